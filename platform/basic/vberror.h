@@ -1,0 +1,29 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+// A run-time error of the kind the old runtime raised to the caller; the code
+// keeps its classic number so that messages and tests can tell them apart.
+class VbError : public std::runtime_error {
+public:
+    enum Code {
+        Overflow = 6,
+        DivisionByZero = 11,
+        TypeMismatch = 13,
+        FileNotFound = 53,
+        InputPastEnd = 62,
+        InvalidProcedureCall = 5,
+        NoCurrentRecord = 3021,
+        ItemNotFound = 3265,
+        DatabaseError = 3000,
+    };
+    VbError(Code code, const std::string& what) : std::runtime_error(what), code_(code) {}
+    Code code() const { return code_; }
+
+private:
+    Code code_;
+};
+
+} // namespace platform

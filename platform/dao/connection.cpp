@@ -1,0 +1,278 @@
+#include "connection.h"
+#include "daoerror.h"
+
+#define SQLITE_HAS_CODEC 1
+#include <sqlite3.h>
+
+#include <algorithm>
+
+namespace platform::dao {
+
+std::string lower(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c + 32);
+    return s;
+}
+
+void fail(sqlite3* db, const std::string& what)
+{
+    throw DaoError(VbError::DatabaseError, what + ": " + (db ? sqlite3_errmsg(db) : "no database"));
+}
+
+FieldType fieldTypeOf(const std::string& declared)
+{
+    const std::string t = lower(declared);
+    auto is = [&](std::initializer_list<const char*> names) {
+        for (const char* n : names)
+            if (t.rfind(n, 0) == 0)
+                return true;
+        return false;
+    };
+    if (is({"bool", "bit", "yesno"}))
+        return FieldType::Boolean;
+    if (is({"byte"}))
+        return FieldType::Byte;
+    if (is({"short", "smallint", "integer16"}))
+        return FieldType::Integer;
+    if (is({"long", "int", "counter", "autoincrement"}))
+        return FieldType::Long;
+    if (is({"currency", "money"}))
+        return FieldType::Currency;
+    if (is({"single", "float4", "real4"}))
+        return FieldType::Single;
+    if (is({"double", "real", "float", "numeric"}))
+        return FieldType::Double;
+    if (is({"date", "time"}))
+        return FieldType::Date;
+    if (is({"memo", "longtext"}))
+        return FieldType::Memo;
+    return FieldType::Text;
+}
+
+// A value as the engine keeps it in a column of that type: single columns
+// hold single-precision numbers and booleans are -1 or 0.
+Value normalise(const Value& v, FieldType type)
+{
+    if (v.isNull())
+        return v;
+    switch (type) {
+    case FieldType::Single:
+        return v.isText() ? v : Value(static_cast<float>(v.toDouble()));
+    case FieldType::Boolean:
+        return v.isText() ? v : Value(v.toDouble() != 0.0);
+    default:
+        return v;
+    }
+}
+
+Statement::Statement(sqlite3* db, const std::string& sql)
+{
+    if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &st, nullptr) != SQLITE_OK)
+        fail(db, "SQL error in \"" + sql + "\"");
+}
+
+Statement::~Statement() { sqlite3_finalize(st); }
+
+void Statement::bind(const std::vector<Value>& params)
+{
+    for (size_t i = 0; i < params.size(); ++i) {
+        const int n = static_cast<int>(i + 1);
+        const Value& p = params[i];
+        int rc;
+        if (p.isNull())
+            rc = sqlite3_bind_null(st, n);
+        else if (p.isInteger())
+            rc = sqlite3_bind_int64(st, n, p.integer());
+        else if (p.isReal())
+            rc = sqlite3_bind_double(st, n, p.real());
+        else
+            rc = sqlite3_bind_text(st, n, p.text().data(), static_cast<int>(p.text().size()), SQLITE_TRANSIENT);
+        if (rc != SQLITE_OK)
+            fail(sqlite3_db_handle(st), "cannot bind parameter");
+    }
+}
+
+bool Statement::step()
+{
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    fail(sqlite3_db_handle(st), "SQL error");
+}
+
+Value Statement::column(int i, FieldType type) const
+{
+    switch (sqlite3_column_type(st, i)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        return normalise(Value(static_cast<long long>(sqlite3_column_int64(st, i))), type);
+    case SQLITE_FLOAT:
+        return normalise(Value(sqlite3_column_double(st, i)), type);
+    default: {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+        return Value(std::string(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(st, i))));
+    }
+    }
+}
+
+int TableData::fieldIndex(const std::string& field) const
+{
+    const std::string f = lower(field);
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (lower(columns[i].name) == f)
+            return static_cast<int>(i);
+    return -1;
+}
+
+const IndexDef* TableData::findIndex(const std::string& index) const
+{
+    const std::string n = lower(index);
+    for (const IndexDef& d : indexes)
+        if (lower(d.name) == n)
+            return &d;
+    return nullptr;
+}
+
+Connection::~Connection()
+{
+    if (db)
+        sqlite3_close(db);
+}
+
+void Connection::exec(const std::string& sql)
+{
+    char* err = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+        const std::string msg = err ? err : "SQL error";
+        sqlite3_free(err);
+        throw DaoError(VbError::DatabaseError, msg);
+    }
+}
+
+namespace {
+
+std::string quoted(const std::string& name)
+{
+    std::string q = "\"";
+    for (char c : name) {
+        q += c;
+        if (c == '"')
+            q += '"';
+    }
+    return q + "\"";
+}
+
+// Indexes are named "<table>.<index>" in the file; a declared primary key is
+// the index "PrimaryKey".
+void loadIndexes(sqlite3* db, TableData& t)
+{
+    std::vector<std::pair<int, int>> pk; // (position in key, column)
+    {
+        Statement st(db, "PRAGMA table_info(" + quoted(t.name) + ")");
+        int col = 0;
+        while (st.step()) {
+            const int pos = sqlite3_column_int(st.st, 5);
+            if (pos > 0)
+                pk.emplace_back(pos, col);
+            ++col;
+        }
+    }
+    if (!pk.empty()) {
+        std::sort(pk.begin(), pk.end());
+        IndexDef d{"PrimaryKey", {}, {}};
+        for (auto& [pos, col] : pk)
+            d.columns.push_back(col);
+        t.indexes.push_back(std::move(d));
+    }
+    const std::string prefix = lower(t.name) + ".";
+    Statement list(db, "SELECT name FROM sqlite_master WHERE type='index' AND name IS NOT NULL");
+    std::vector<std::string> names;
+    while (list.step())
+        names.push_back(list.column(0, FieldType::Text).toString());
+    for (const std::string& full : names) {
+        if (lower(full).rfind(prefix, 0) != 0)
+            continue;
+        IndexDef d{full.substr(prefix.size()), {}, {}};
+        Statement info(db, "PRAGMA index_info(" + quoted(full) + ")");
+        while (info.step())
+            d.columns.push_back(sqlite3_column_int(info.st, 1));
+        t.indexes.push_back(std::move(d));
+    }
+}
+
+void sortIndexes(TableData& t)
+{
+    for (IndexDef& d : t.indexes) {
+        d.order.resize(t.rows.size());
+        for (size_t i = 0; i < t.rows.size(); ++i)
+            d.order[i] = static_cast<int>(i);
+        std::stable_sort(d.order.begin(), d.order.end(), [&](int a, int b) {
+            for (int c : d.columns) {
+                const int r = compareKeys(t.rows[a].values[c], t.rows[b].values[c]);
+                if (r != 0)
+                    return r < 0;
+            }
+            return false;
+        });
+    }
+}
+
+} // namespace
+
+std::shared_ptr<TableData> Connection::table(const std::string& name)
+{
+    auto& slot = tables[lower(name)];
+    if (slot && !slot->stale)
+        return slot;
+    auto t = std::make_shared<TableData>();
+    {
+        Statement find(db, "SELECT name FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE");
+        find.bind({Value(name)});
+        if (!find.step()) {
+            tables.erase(lower(name));
+            throw DaoError(VbError::ItemNotFound, "Table \"" + name + "\" not found in " + file);
+        }
+        t->name = find.column(0, FieldType::Text).toString();
+    }
+    Statement st(db, "SELECT rowid, * FROM " + quoted(t->name));
+    const int n = sqlite3_column_count(st.st) - 1;
+    for (int i = 0; i < n; ++i) {
+        const char* decl = sqlite3_column_decltype(st.st, i + 1);
+        t->columns.push_back({sqlite3_column_name(st.st, i + 1), fieldTypeOf(decl ? decl : "")});
+    }
+    while (st.step()) {
+        Row r;
+        r.rowid = sqlite3_column_int64(st.st, 0);
+        r.values.reserve(n);
+        for (int i = 0; i < n; ++i)
+            r.values.push_back(st.column(i + 1, t->columns[i].type));
+        t->rows.push_back(std::move(r));
+    }
+    loadIndexes(db, *t);
+    sortIndexes(*t);
+    slot = t;
+    return t;
+}
+
+void Connection::invalidate(const std::string& name)
+{
+    auto it = tables.find(lower(name));
+    if (it == tables.end())
+        return;
+    it->second->stale = true;
+    tables.erase(it);
+}
+
+void Connection::invalidateAll()
+{
+    for (auto& [n, t] : tables)
+        t->stale = true;
+    tables.clear();
+}
+
+} // namespace platform::dao

@@ -1,0 +1,222 @@
+#include "database.h"
+#include "connection.h"
+#include "daoerror.h"
+#include "recordset_state.h"
+
+#define SQLITE_HAS_CODEC 1
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+
+namespace fs = std::filesystem;
+
+namespace platform::dao {
+
+namespace {
+
+std::map<std::string, std::shared_ptr<Connection>>& cache()
+{
+    static std::map<std::string, std::shared_ptr<Connection>> c;
+    return c;
+}
+
+// Finds `name` in `dir` without regard to letter case.
+std::optional<fs::path> findEntry(const fs::path& dir, const std::string& name)
+{
+    std::error_code ec;
+    if (fs::exists(dir / name, ec))
+        return dir / name;
+    const std::string want = lower(name);
+    for (const auto& e : fs::directory_iterator(dir, ec))
+        if (lower(e.path().filename().string()) == want)
+            return e.path();
+    return std::nullopt;
+}
+
+bool readable(sqlite3* db)
+{
+    return sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+sqlite3* openFile(const std::string& file, const std::string& key, bool create)
+{
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+        const std::string msg = db ? sqlite3_errmsg(db) : "cannot open";
+        sqlite3_close(db);
+        throw DaoError(VbError::FileNotFound, "Cannot open database " + file + ": " + msg);
+    }
+    if (!key.empty())
+        sqlite3_key(db, key.data(), static_cast<int>(key.size()));
+    return db;
+}
+
+} // namespace
+
+std::string resolveDatabaseFile(const std::string& path)
+{
+    std::string p = path;
+    for (char& c : p)
+        if (c == '\\')
+            c = '/';
+    fs::path want(p);
+    if (lower(want.extension().string()) == ".mdb")
+        want.replace_extension(".db");
+    fs::path dir = want.has_root_directory() ? want.root_path() : fs::path(".");
+    for (const auto& part : want.relative_path()) {
+        if (part.empty() || part == ".")
+            continue;
+        auto found = findEntry(dir, part.string());
+        if (!found)
+            return {};
+        dir = *found;
+    }
+    std::error_code ec;
+    return fs::is_regular_file(dir, ec) ? dir.string() : std::string();
+}
+
+Database Database::open(const std::string& path, const std::string& password)
+{
+    const std::string file = resolveDatabaseFile(path);
+    if (file.empty())
+        throw DaoError(VbError::FileNotFound, "Database file not found: " + path);
+    std::error_code ec;
+    const std::string canon = fs::weakly_canonical(file, ec).string();
+    Database d;
+    auto& slot = cache()[canon];
+    if (slot) {
+        if (!slot->plain && slot->key != password)
+            throw DaoError(VbError::DatabaseError, "Not a valid password: " + path);
+        d.conn_ = slot;
+        return d;
+    }
+    auto conn = std::make_shared<Connection>();
+    conn->file = canon;
+    conn->key = password;
+    conn->db = openFile(canon, password, false);
+    if (!readable(conn->db)) {
+        // A file without a password opens the same way.
+        sqlite3_close(conn->db);
+        conn->db = openFile(canon, "", false);
+        conn->plain = true;
+        if (!readable(conn->db)) {
+            cache().erase(canon);
+            throw DaoError(VbError::DatabaseError, "Not a valid password: " + path);
+        }
+    }
+    slot = conn;
+    d.conn_ = conn;
+    return d;
+}
+
+Database createDatabase(const std::string& file, const std::string& password)
+{
+    std::error_code ec;
+    if (fs::exists(file, ec))
+        throw DaoError(VbError::DatabaseError, "Database already exists: " + file);
+    // An empty file is not keyed yet: writing a first page makes it so.
+    sqlite3* db = openFile(file, password, true);
+    const int rc = sqlite3_exec(db, "CREATE TABLE first_page(x); DROP TABLE first_page;", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    if (rc != SQLITE_OK)
+        throw DaoError(VbError::DatabaseError, "Cannot create database " + file);
+    return Database::open(file, password);
+}
+
+void releaseIdleConnections()
+{
+    for (auto it = cache().begin(); it != cache().end();)
+        it = it->second.use_count() == 1 ? cache().erase(it) : std::next(it);
+}
+
+const std::string& Database::fileName() const
+{
+    static const std::string none;
+    return conn_ ? conn_->file : none;
+}
+
+static Connection& live(const std::shared_ptr<Connection>& c)
+{
+    if (!c)
+        throw DaoError(VbError::DatabaseError, "Database is closed");
+    return *c;
+}
+
+Recordset Database::openTable(const std::string& table) const
+{
+    auto s = std::make_unique<RecordsetState>();
+    s->conn = conn_;
+    s->table = live(conn_).table(table);
+    s->tableName = s->table->name;
+    s->moveToFirst();
+    return Recordset(std::move(s));
+}
+
+Recordset Database::openDynaset(const std::string& table, const std::string& where,
+                                const std::vector<Value>& params, const std::string& orderBy) const
+{
+    Connection& c = live(conn_);
+    const auto t = c.table(table); // the real name and column types
+    std::string sql = "SELECT rowid, * FROM \"" + t->name + "\"";
+    if (!where.empty())
+        sql += " WHERE " + where;
+    if (!orderBy.empty())
+        sql += " ORDER BY " + orderBy;
+    auto s = std::make_unique<RecordsetState>();
+    s->conn = conn_;
+    s->tableName = t->name;
+    s->loadQuery(sql, params, true);
+    return Recordset(std::move(s));
+}
+
+Recordset Database::openQuery(const std::string& sql, const std::vector<Value>& params) const
+{
+    live(conn_);
+    auto s = std::make_unique<RecordsetState>();
+    s->conn = conn_;
+    s->loadQuery(sql, params, false);
+    return Recordset(std::move(s));
+}
+
+int Database::execute(const std::string& sql, const std::vector<Value>& params) const
+{
+    Connection& c = live(conn_);
+    Statement st(c.db, sql);
+    st.bind(params);
+    while (st.step()) {
+    }
+    c.invalidateAll();
+    return sqlite3_changes(c.db);
+}
+
+void Database::executeScript(const std::string& sql) const
+{
+    Connection& c = live(conn_);
+    c.exec(sql);
+    c.invalidateAll();
+}
+
+void Database::beginTrans() const { live(conn_).exec("BEGIN"); }
+void Database::commitTrans() const { live(conn_).exec("COMMIT"); }
+
+void Database::rollback() const
+{
+    Connection& c = live(conn_);
+    c.exec("ROLLBACK");
+    c.invalidateAll();
+}
+
+std::vector<std::string> Database::tableNames() const
+{
+    Connection& c = live(conn_);
+    std::vector<std::string> names{"sqlite_master"};
+    Statement st(c.db, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name");
+    while (st.step())
+        names.push_back(st.column(0, FieldType::Text).toString());
+    return names;
+}
+
+} // namespace platform::dao

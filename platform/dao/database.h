@@ -1,0 +1,70 @@
+#pragma once
+#include "recordset.h"
+#include "value.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform::dao {
+
+struct Connection;
+
+// A database file opened with a password. Files are named as the program
+// names them ("Refrigeratori.mdb", "Archivi\\Refrigeranti.mdb"): the name is
+// found case-insensitively, with the ending ".db" in place of ".mdb".
+//
+// Every handle on one file shares one connection, opened once per run, so
+// that a write through one handle is seen through all the others and the key
+// derivation is paid only once.
+class Database {
+public:
+    Database() = default;
+
+    // Opens `path` with `password`; a file without a password opens the same
+    // way. Throws DaoError when the file is missing or the password is wrong.
+    static Database open(const std::string& path, const std::string& password);
+
+    bool isOpen() const { return conn_ != nullptr; }
+    void close() { conn_.reset(); }
+    const std::string& fileName() const;
+
+    // Table-type recordset, in stored order until an index is set.
+    Recordset openTable(const std::string& table) const;
+    // Rows of one table matching `where` (SQL with ? parameters), ordered by
+    // `orderBy`; editable. Empty `where` or `orderBy` leave them out.
+    Recordset openDynaset(const std::string& table, const std::string& where = {},
+                          const std::vector<Value>& params = {}, const std::string& orderBy = {}) const;
+    // Any SELECT with ? parameters; read-only.
+    Recordset openQuery(const std::string& sql, const std::vector<Value>& params = {}) const;
+
+    // Runs a statement with ? parameters; returns the rows it changed.
+    int execute(const std::string& sql, const std::vector<Value>& params = {}) const;
+
+    // Runs several statements separated by semicolons, without parameters
+    // (the build's data scripts).
+    void executeScript(const std::string& sql) const;
+
+    void beginTrans() const;
+    void commitTrans() const;
+    void rollback() const;
+
+    // Names of every table, system tables included.
+    std::vector<std::string> tableNames() const;
+
+private:
+    std::shared_ptr<Connection> conn_;
+};
+
+// The file that a program-style database name designates, or "" when none.
+std::string resolveDatabaseFile(const std::string& path);
+
+// Closes every cached connection that no handle holds (tests use it to read
+// a file back from disk).
+void releaseIdleConnections();
+
+// Creates a new database file encrypted with `password` (empty: plain).
+// Fails when the file exists.
+Database createDatabase(const std::string& file, const std::string& password);
+
+} // namespace platform::dao

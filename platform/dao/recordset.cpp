@@ -1,0 +1,373 @@
+#include "recordset.h"
+#include "daoerror.h"
+#include "recordset_state.h"
+
+#define SQLITE_HAS_CODEC 1
+#include <sqlite3.h>
+
+namespace platform::dao {
+
+namespace {
+[[noreturn]] void noCurrent() { throw DaoError(VbError::NoCurrentRecord, "No current record"); }
+
+std::string quotedName(const std::string& name)
+{
+    std::string q = "\"";
+    for (char c : name) {
+        q += c;
+        if (c == '"')
+            q += '"';
+    }
+    return q + "\"";
+}
+} // namespace
+
+void RecordsetState::syncGeneration()
+{
+    if (!isTable() || !table->stale)
+        return;
+    // The table was written: take a fresh copy and find the current row again
+    // by its row id; a row that is gone leaves the position where it was.
+    const std::int64_t keep = hasCurrent() ? current().rowid : -1;
+    table = conn->table(tableName);
+    index = indexName.empty() ? nullptr : table->findIndex(indexName);
+    if (keep >= 0)
+        for (long p = 0; p < size(); ++p)
+            if (rows()[rowAt(p)].rowid == keep) {
+                pos = p;
+                return;
+            }
+    if (pos > size())
+        pos = size();
+}
+
+void RecordsetState::moveToFirst()
+{
+    pos = 0; // on an empty table BOF and EOF are both true
+    currentDeleted = false;
+}
+
+int RecordsetState::fieldIndex(const std::string& name) const
+{
+    const std::string n = lower(name);
+    const auto& cols = columns();
+    for (size_t i = 0; i < cols.size(); ++i)
+        if (lower(cols[i].name) == n)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void RecordsetState::loadQuery(const std::string& sql, const std::vector<Value>& params, bool withRowid)
+{
+    Statement st(conn->db, sql);
+    st.bind(params);
+    const int first = withRowid ? 1 : 0;
+    const int n = sqlite3_column_count(st.st) - first;
+    for (int i = 0; i < n; ++i) {
+        const char* decl = sqlite3_column_decltype(st.st, i + first);
+        ownColumns.push_back({sqlite3_column_name(st.st, i + first), fieldTypeOf(decl ? decl : "")});
+    }
+    while (st.step()) {
+        Row r;
+        r.rowid = withRowid ? sqlite3_column_int64(st.st, 0) : 0;
+        for (int i = 0; i < n; ++i)
+            r.values.push_back(st.column(i + first, ownColumns[i].type));
+        ownRows.push_back(std::move(r));
+    }
+    editable = withRowid;
+    pos = 0;
+}
+
+Recordset::Recordset() = default;
+Recordset::~Recordset() = default;
+Recordset::Recordset(Recordset&&) noexcept = default;
+Recordset& Recordset::operator=(Recordset&&) noexcept = default;
+Recordset::Recordset(std::unique_ptr<RecordsetState> s) : s_(std::move(s)) {}
+
+static RecordsetState& open(const std::unique_ptr<RecordsetState>& s)
+{
+    if (!s)
+        throw DaoError(VbError::DatabaseError, "Recordset is closed");
+    s->syncGeneration();
+    return *s;
+}
+
+bool Recordset::isOpen() const { return s_ != nullptr; }
+void Recordset::close() { s_.reset(); }
+
+void Recordset::setIndex(const std::string& name)
+{
+    RecordsetState& s = open(s_);
+    if (!s.isTable())
+        throw DaoError(VbError::DatabaseError, "Only table recordsets have an index");
+    const IndexDef* d = s.table->findIndex(name);
+    if (!d)
+        throw DaoError(VbError::ItemNotFound, "Index \"" + name + "\" not found in table " + s.tableName);
+    s.index = d;
+    s.indexName = d->name;
+    s.noMatch = false;
+    s.moveToFirst();
+}
+
+std::string Recordset::index() const { return s_ ? s_->indexName : std::string(); }
+
+void Recordset::seek(const std::string& comparison, const std::vector<Value>& keys)
+{
+    RecordsetState& s = open(s_);
+    if (!s.index)
+        throw DaoError(VbError::DatabaseError, "Seek needs a current index");
+    const IndexDef& d = *s.index;
+    if (keys.empty() || keys.size() > d.columns.size())
+        throw DaoError(VbError::DatabaseError, "Seek: wrong number of key values");
+    const auto& rows = s.table->rows;
+    auto cmp = [&](long p) {
+        const Row& r = rows[d.order[p]];
+        for (size_t k = 0; k < keys.size(); ++k) {
+            const int c = compareKeys(r.values[d.columns[k]], keys[k]);
+            if (c != 0)
+                return c;
+        }
+        return 0;
+    };
+    // First position whose key compares >= 0 (strict: > 0).
+    auto firstAt = [&](bool strict) {
+        long lo = 0, hi = s.size();
+        while (lo < hi) {
+            const long mid = (lo + hi) / 2;
+            const int c = cmp(mid);
+            if (strict ? c > 0 : c >= 0)
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        return lo;
+    };
+    long p = -1;
+    bool found = false;
+    if (comparison == "=") {
+        p = firstAt(false);
+        found = p < s.size() && cmp(p) == 0;
+    } else if (comparison == ">=") {
+        p = firstAt(false);
+        found = p < s.size();
+    } else if (comparison == ">") {
+        p = firstAt(true);
+        found = p < s.size();
+    } else if (comparison == "<=") {
+        p = firstAt(true) - 1;
+        found = p >= 0;
+    } else if (comparison == "<") {
+        p = firstAt(false) - 1;
+        found = p >= 0;
+    } else {
+        throw DaoError(VbError::InvalidProcedureCall, "Seek: unknown comparison \"" + comparison + "\"");
+    }
+    s.noMatch = !found;
+    s.currentDeleted = false;
+    s.pos = found ? p : s.size();
+}
+
+bool Recordset::noMatch() const { return s_ && s_->noMatch; }
+
+bool Recordset::eof() const
+{
+    RecordsetState& s = open(s_);
+    return s.pos >= s.size();
+}
+
+bool Recordset::bof() const
+{
+    RecordsetState& s = open(s_);
+    return s.pos < 0 || s.size() == 0;
+}
+
+bool Recordset::hasCurrent() const { return s_ && open(s_).hasCurrent(); }
+
+void Recordset::moveFirst()
+{
+    RecordsetState& s = open(s_);
+    s.moveToFirst();
+}
+
+void Recordset::moveLast()
+{
+    RecordsetState& s = open(s_);
+    s.pos = s.size() - 1;
+    if (s.pos < 0)
+        s.pos = 0;
+    s.currentDeleted = false;
+}
+
+void Recordset::moveNext()
+{
+    RecordsetState& s = open(s_);
+    if (s.pos >= s.size())
+        noCurrent();
+    if (s.currentDeleted)
+        s.currentDeleted = false; // the next row has moved into this place
+    else
+        ++s.pos;
+}
+
+void Recordset::movePrevious()
+{
+    RecordsetState& s = open(s_);
+    if (s.pos < 0 || s.size() == 0)
+        noCurrent();
+    s.currentDeleted = false;
+    --s.pos;
+}
+
+long Recordset::recordCount() const { return open(s_).size(); }
+
+int Recordset::fieldCount() const { return static_cast<int>(open(s_).columns().size()); }
+
+std::string Recordset::fieldName(int i) const
+{
+    const auto& c = open(s_).columns();
+    if (i < 0 || i >= static_cast<int>(c.size()))
+        throw DaoError(VbError::ItemNotFound, "Item not found in this collection");
+    return c[i].name;
+}
+
+FieldType Recordset::fieldType(int i) const
+{
+    const auto& c = open(s_).columns();
+    if (i < 0 || i >= static_cast<int>(c.size()))
+        throw DaoError(VbError::ItemNotFound, "Item not found in this collection");
+    return c[i].type;
+}
+
+int Recordset::fieldIndex(const std::string& name) const { return open(s_).fieldIndex(name); }
+
+Value Recordset::value(const std::string& field) const
+{
+    const int i = fieldIndex(field);
+    if (i < 0)
+        throw DaoError(VbError::ItemNotFound, "Field \"" + field + "\" not found");
+    return value(i);
+}
+
+Value Recordset::value(int i) const
+{
+    RecordsetState& s = open(s_);
+    if (i < 0 || i >= static_cast<int>(s.columns().size()))
+        throw DaoError(VbError::ItemNotFound, "Item not found in this collection");
+    if (s.mode != RecordsetState::Mode::None)
+        return s.buffer[i];
+    if (!s.hasCurrent())
+        noCurrent();
+    return s.current().values[i];
+}
+
+void Recordset::addNew()
+{
+    RecordsetState& s = open(s_);
+    if (s.tableName.empty())
+        throw DaoError(VbError::DatabaseError, "This recordset cannot be written");
+    s.mode = RecordsetState::Mode::AddNew;
+    s.buffer.assign(s.columns().size(), Value());
+    s.dirty.assign(s.columns().size(), false);
+}
+
+void Recordset::edit()
+{
+    RecordsetState& s = open(s_);
+    if (s.tableName.empty())
+        throw DaoError(VbError::DatabaseError, "This recordset cannot be written");
+    if (!s.hasCurrent())
+        noCurrent();
+    s.mode = RecordsetState::Mode::Edit;
+    s.buffer = s.current().values;
+    s.dirty.assign(s.columns().size(), false);
+}
+
+void Recordset::set(const std::string& field, const Value& v)
+{
+    RecordsetState& s = open(s_);
+    if (s.mode == RecordsetState::Mode::None)
+        throw DaoError(VbError::DatabaseError, "Update or CancelUpdate without AddNew or Edit");
+    const int i = s.fieldIndex(field);
+    if (i < 0)
+        throw DaoError(VbError::ItemNotFound, "Field \"" + field + "\" not found");
+    s.buffer[i] = normalise(v, s.columns()[i].type);
+    s.dirty[i] = true;
+}
+
+void Recordset::update()
+{
+    RecordsetState& s = open(s_);
+    if (s.mode == RecordsetState::Mode::None)
+        throw DaoError(VbError::DatabaseError, "Update or CancelUpdate without AddNew or Edit");
+    const auto& cols = s.columns();
+    std::vector<Value> params;
+    std::string sql;
+    if (s.mode == RecordsetState::Mode::AddNew) {
+        std::string names, marks;
+        for (size_t i = 0; i < cols.size(); ++i) {
+            if (!s.dirty[i])
+                continue;
+            names += (names.empty() ? "" : ", ") + quotedName(cols[i].name);
+            marks += marks.empty() ? "?" : ", ?";
+            params.push_back(s.buffer[i]);
+        }
+        sql = names.empty() ? "INSERT INTO " + quotedName(s.tableName) + " DEFAULT VALUES"
+                            : "INSERT INTO " + quotedName(s.tableName) + " (" + names + ") VALUES (" + marks + ")";
+    } else {
+        std::string sets;
+        for (size_t i = 0; i < cols.size(); ++i) {
+            if (!s.dirty[i])
+                continue;
+            sets += (sets.empty() ? "" : ", ") + quotedName(cols[i].name) + " = ?";
+            params.push_back(s.buffer[i]);
+        }
+        if (sets.empty()) {
+            s.mode = RecordsetState::Mode::None;
+            return;
+        }
+        params.push_back(Value(static_cast<long long>(s.current().rowid)));
+        sql = "UPDATE " + quotedName(s.tableName) + " SET " + sets + " WHERE rowid = ?";
+    }
+    {
+        Statement st(s.conn->db, sql);
+        st.bind(params);
+        st.step();
+    }
+    const std::int64_t newRowid = sqlite3_last_insert_rowid(s.conn->db);
+    if (!s.isTable()) {
+        if (s.mode == RecordsetState::Mode::AddNew)
+            s.ownRows.push_back({newRowid, s.buffer});
+        else
+            s.current().values = s.buffer;
+    }
+    s.mode = RecordsetState::Mode::None;
+    s.conn->invalidate(s.tableName);
+    s.syncGeneration(); // reload now, staying on the same row
+}
+
+void Recordset::cancelUpdate()
+{
+    RecordsetState& s = open(s_);
+    s.mode = RecordsetState::Mode::None;
+}
+
+void Recordset::deleteRecord()
+{
+    RecordsetState& s = open(s_);
+    if (s.tableName.empty())
+        throw DaoError(VbError::DatabaseError, "This recordset cannot be written");
+    if (!s.hasCurrent())
+        noCurrent();
+    {
+        Statement st(s.conn->db, "DELETE FROM " + quotedName(s.tableName) + " WHERE rowid = ?");
+        st.bind({Value(static_cast<long long>(s.current().rowid))});
+        st.step();
+    }
+    if (!s.isTable())
+        s.ownRows.erase(s.ownRows.begin() + s.pos);
+    s.conn->invalidate(s.tableName);
+    s.syncGeneration();
+    s.currentDeleted = true;
+}
+
+} // namespace platform::dao

@@ -1,0 +1,41 @@
+#pragma once
+// Internal to the data-access layer: what a recordset holds.
+#include "connection.h"
+
+namespace platform::dao {
+
+struct RecordsetState {
+    std::shared_ptr<Connection> conn;
+    std::string tableName;           // the table written by AddNew/Edit/Delete
+    std::shared_ptr<TableData> table; // table-type recordsets
+    std::string indexName;
+    const IndexDef* index = nullptr;
+
+    // Query recordsets keep their own rows; `editable` when they are rows of one table.
+    std::vector<Column> ownColumns;
+    std::vector<Row> ownRows;
+    bool editable = false;
+
+    long pos = 0; // -1: before the first row; size(): after the last
+    bool noMatch = false;
+    bool currentDeleted = false;
+
+    enum class Mode { None, Edit, AddNew } mode = Mode::None;
+    std::vector<Value> buffer;
+    std::vector<bool> dirty;
+
+    bool isTable() const { return table != nullptr; }
+    const std::vector<Column>& columns() const { return isTable() ? table->columns : ownColumns; }
+    std::vector<Row>& rows() { return isTable() ? table->rows : ownRows; }
+    long size() const { return static_cast<long>(isTable() ? table->rows.size() : ownRows.size()); }
+    int rowAt(long p) const { return index ? index->order[p] : static_cast<int>(p); }
+    bool hasCurrent() const { return pos >= 0 && pos < size() && !currentDeleted; }
+    Row& current() { return rows()[rowAt(pos)]; }
+
+    void syncGeneration();
+    void moveToFirst();
+    void loadQuery(const std::string& sql, const std::vector<Value>& params, bool withRowid);
+    int fieldIndex(const std::string& name) const;
+};
+
+} // namespace platform::dao

@@ -1,0 +1,84 @@
+#include "value.h"
+#include "platform/basic/vbnum.h"
+
+#include <charconv>
+#include <optional>
+
+namespace platform::dao {
+
+namespace {
+std::optional<double> numericText(const std::string& s)
+{
+    size_t b = 0, e = s.size();
+    while (b < e && s[b] == ' ')
+        ++b;
+    while (e > b && s[e - 1] == ' ')
+        --e;
+    if (b == e)
+        return std::nullopt;
+    if (s[b] == '+')
+        ++b;
+    double v = 0;
+    const auto [p, ec] = std::from_chars(s.data() + b, s.data() + e, v);
+    if (ec != std::errc() || p != s.data() + e)
+        return std::nullopt;
+    return v;
+}
+
+int lowerAscii(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
+} // namespace
+
+double Value::toDouble() const
+{
+    if (isInteger())
+        return static_cast<double>(integer());
+    if (isReal())
+        return real();
+    if (isText())
+        return numericText(text()).value_or(0.0);
+    return 0.0;
+}
+
+std::string Value::toString() const
+{
+    if (isInteger())
+        return std::to_string(integer());
+    if (isReal())
+        return vb::cText(real(), std::chars_format::general, 17);
+    if (isText())
+        return text();
+    return {};
+}
+
+int compareKeys(const Value& a, const Value& b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull() ? 0 : (a.isNull() ? -1 : 1);
+    if (a.isNumber() && b.isNumber()) {
+        if (a.isInteger() && b.isInteger())
+            return a.integer() < b.integer() ? -1 : (a.integer() > b.integer() ? 1 : 0);
+        const double x = a.toDouble(), y = b.toDouble();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    if (a.isNumber() != b.isNumber()) {
+        const Value& t = a.isText() ? a : b;
+        if (auto n = numericText(t.text())) {
+            const double x = a.isText() ? *n : a.toDouble();
+            const double y = b.isText() ? *n : b.toDouble();
+            return x < y ? -1 : (x > y ? 1 : 0);
+        }
+        return a.isNumber() ? -1 : 1;
+    }
+    const std::string& x = a.text();
+    const std::string& y = b.text();
+    const size_t n = std::min(x.size(), y.size());
+    for (size_t i = 0; i < n; ++i) {
+        const int cx = lowerAscii(static_cast<unsigned char>(x[i]));
+        const int cy = lowerAscii(static_cast<unsigned char>(y[i]));
+        if (cx != cy)
+            return cx < cy ? -1 : 1;
+    }
+    return x.size() < y.size() ? -1 : (x.size() > y.size() ? 1 : 0);
+}
+
+} // namespace platform::dao

@@ -1,0 +1,277 @@
+#include "platform/dao/daoerror.h"
+#include "platform/dao/database.h"
+#include "support/tempfolder.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform::dao;
+
+namespace {
+
+const char* kKey = "k3y";
+
+// A table with a two-field key (Miscela, T), a second index and a mix of types.
+Database sample(const TempFolder& dir)
+{
+    auto db = createDatabase(dir.file("Sample.db"), kKey);
+    db.executeScript(R"(
+        CREATE TABLE PropMiscele (Miscela TEXT COLLATE NOCASE, T DOUBLE, P SINGLE, Nota TEXT,
+                                  Attivo BOOLEAN, PRIMARY KEY (Miscela, T));
+        CREATE INDEX "PropMiscele.Pressione" ON PropMiscele (Miscela, P);
+        INSERT INTO PropMiscele VALUES ('R22', 0, 4.98, 'a', 1), ('R22', 10, 6.81, NULL, 0),
+                                       ('R22', 20, 9.10, 'c', NULL), ('R407C', 0, 5.5, 'd', 1),
+                                       ('R407C', 10, 7.4, 'e', 1);
+    )");
+    return db;
+}
+
+} // namespace
+
+TEST(Dao, SeekOnCompositeKeyWithEachComparison)
+{
+    TempFolder dir;
+    auto db = sample(dir);
+    auto rs = db.openTable("propmiscele");
+    rs.setIndex("Primarykey");
+
+    struct Case {
+        const char* cmp;
+        std::vector<Value> key;
+        bool match;
+        const char* miscela;
+        double t;
+    };
+    const Case cases[] = {
+        {"=", {"r22", 10}, true, "R22", 10},
+        {"=", {"R22", 5}, false, "", 0},
+        {">=", {"R22", 5}, true, "R22", 10},
+        {">=", {"R22", 25}, true, "R407C", 0},
+        {">", {"R22", 10}, true, "R22", 20},
+        {">", {"R407C", 10}, false, "", 0},
+        {"<=", {"R22", 15}, true, "R22", 10},
+        {"<", {"R22", 10}, true, "R22", 0},
+        {"<", {"R22", 0}, false, "", 0},
+        {"=", {"R407C"}, true, "R407C", 0},  // partial key: first row of the group
+        {">", {"R22"}, true, "R407C", 0},    // partial key: past the whole group
+        {"<=", {"R22"}, true, "R22", 20},     // partial key: last row of the group
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cmp) + " " + c.key[0].toString());
+        rs.seek(c.cmp, c.key);
+        EXPECT_EQ(rs.noMatch(), !c.match);
+        if (c.match) {
+            EXPECT_EQ(rs.value("Miscela").text(), c.miscela);
+            EXPECT_EQ(rs.value("T").toDouble(), c.t);
+        } else {
+            EXPECT_FALSE(rs.hasCurrent());
+            EXPECT_THROW(rs.value("T"), DaoError);
+        }
+    }
+}
+
+TEST(Dao, SecondIndexAndNumberAgainstTextKey)
+{
+    TempFolder dir;
+    auto db = sample(dir);
+    auto rs = db.openTable("PropMiscele");
+    rs.setIndex("PRESSIONE");
+    rs.seek(">=", {"R22", 7.0});
+    ASSERT_FALSE(rs.noMatch());
+    EXPECT_FLOAT_EQ(rs.value("p").toDouble(), 9.10f);
+    // A key given as text finds a numeric column's value.
+    rs.setIndex("PrimaryKey");
+    rs.seek("=", {"R22", "20"});
+    EXPECT_FALSE(rs.noMatch());
+    EXPECT_THROW(rs.setIndex("Nessuno"), DaoError);
+}
+
+TEST(Dao, NavigationAtBothEnds)
+{
+    TempFolder dir;
+    auto db = sample(dir);
+    auto rs = db.openTable("PropMiscele");
+    rs.setIndex("PrimaryKey");
+    EXPECT_EQ(rs.recordCount(), 5);
+    EXPECT_FALSE(rs.bof());
+    rs.movePrevious();
+    EXPECT_TRUE(rs.bof());
+    EXPECT_FALSE(rs.hasCurrent());
+    EXPECT_THROW(rs.movePrevious(), DaoError);
+    rs.moveLast();
+    EXPECT_EQ(rs.value("Nota").text(), "e");
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof());
+    EXPECT_THROW(rs.moveNext(), DaoError);
+    rs.moveFirst();
+    int n = 0;
+    for (; !rs.eof(); rs.moveNext())
+        ++n;
+    EXPECT_EQ(n, 5);
+}
+
+TEST(Dao, FieldsByNameAndPositionWithTypesAndNull)
+{
+    TempFolder dir;
+    auto db = sample(dir);
+    auto rs = db.openTable("PropMiscele");
+    ASSERT_EQ(rs.fieldCount(), 5);
+    EXPECT_EQ(rs.fieldName(0), "Miscela");
+    EXPECT_EQ(rs.fieldType(0), FieldType::Text);
+    EXPECT_EQ(rs.fieldType(1), FieldType::Double);
+    EXPECT_EQ(rs.fieldType(2), FieldType::Single);
+    EXPECT_EQ(rs.fieldType(4), FieldType::Boolean);
+    EXPECT_EQ(rs.fieldIndex("NOTA"), 3);
+    EXPECT_EQ(rs.fieldIndex("Manca"), -1);
+    // Stored order: the second row has a null note; booleans read -1 / 0.
+    EXPECT_EQ(rs.value("attivo").integer(), -1);
+    rs.moveNext();
+    EXPECT_TRUE(rs.value(3).isNull());
+    EXPECT_EQ(rs.value("Attivo").integer(), 0);
+    // Single columns hold single-precision values.
+    EXPECT_EQ(rs.value("P").real(), static_cast<double>(6.81f));
+    EXPECT_THROW(rs.value("Manca"), DaoError);
+}
+
+TEST(Dao, FileNamesResolveWithoutRegardToCase)
+{
+    TempFolder dir;
+    sample(dir).close();
+    releaseIdleConnections();
+    EXPECT_EQ(resolveDatabaseFile(dir.file("SAMPLE.mdb")), dir.file("Sample.db"));
+    EXPECT_EQ(resolveDatabaseFile(dir.file("sample.db")), dir.file("Sample.db"));
+    EXPECT_EQ(resolveDatabaseFile(dir.file("Altro.mdb")), "");
+    EXPECT_NO_THROW(Database::open(dir.file("sample.MDB"), kKey));
+    EXPECT_THROW(Database::open(dir.file("Altro.mdb"), kKey), DaoError);
+}
+
+TEST(Dao, WrongPasswordIsAClearError)
+{
+    TempFolder dir;
+    sample(dir).close();
+    releaseIdleConnections();
+    try {
+        Database::open(dir.file("Sample.db"), "sbagliata");
+        FAIL() << "opened with a wrong password";
+    } catch (const DaoError& e) {
+        EXPECT_NE(std::string(e.what()).find("password"), std::string::npos);
+    }
+    // Also while the file is open with the right one.
+    auto db = Database::open(dir.file("Sample.db"), kKey);
+    EXPECT_THROW(Database::open(dir.file("Sample.db"), "sbagliata"), DaoError);
+}
+
+TEST(Dao, PlainFileOpensWithAnyPassword)
+{
+    TempFolder dir;
+    createDatabase(dir.file("Plain.db"), "").executeScript("CREATE TABLE X (a LONG)");
+    releaseIdleConnections();
+    auto db = Database::open(dir.file("plain.mdb"), "58vqm42");
+    EXPECT_EQ(db.openTable("X").recordCount(), 0);
+}
+
+TEST(Dao, WritesSurviveReopeningAndShowThroughOtherHandles)
+{
+    TempFolder dir;
+    {
+        auto db = sample(dir);
+        auto kept = db.openTable("PropMiscele");
+        kept.setIndex("PrimaryKey");
+        kept.seek("=", {"R22", 10});
+
+        auto other = Database::open(dir.file("Sample.db"), kKey);
+        auto rs = other.openTable("PropMiscele");
+        rs.addNew();
+        rs.set("Miscela", "R134a");
+        rs.set("T", 0);
+        rs.set("Nota", "it's new");
+        rs.update();
+        rs.setIndex("PrimaryKey");
+        rs.seek("=", {"R22", 10});
+        rs.edit();
+        rs.set("Nota", "changed");
+        rs.update();
+        EXPECT_EQ(rs.value("Nota").text(), "changed"); // stays on the edited row
+
+        // The kept recordset sees both writes and keeps its row.
+        EXPECT_EQ(kept.value("Nota").text(), "changed");
+        EXPECT_EQ(kept.recordCount(), 6);
+    }
+    releaseIdleConnections();
+    auto db = Database::open(dir.file("Sample.db"), kKey);
+    auto rs = db.openTable("PropMiscele");
+    rs.setIndex("PrimaryKey");
+    rs.seek("=", {"R134A", 0});
+    ASSERT_FALSE(rs.noMatch());
+    EXPECT_EQ(rs.value("Nota").text(), "it's new");
+}
+
+TEST(Dao, DeleteLeavesNoCurrentRecordUntilTheNextMove)
+{
+    TempFolder dir;
+    auto db = sample(dir);
+    auto rs = db.openTable("PropMiscele");
+    rs.setIndex("PrimaryKey");
+    rs.seek("=", {"R22", 10});
+    rs.deleteRecord();
+    EXPECT_FALSE(rs.hasCurrent());
+    rs.moveNext();
+    EXPECT_EQ(rs.value("T").toDouble(), 20);
+    EXPECT_EQ(rs.recordCount(), 4);
+}
+
+TEST(Dao, RolledBackTransactionLeavesNothing)
+{
+    TempFolder dir;
+    auto db = sample(dir);
+    auto rs = db.openTable("PropMiscele");
+    db.beginTrans();
+    db.execute("DELETE FROM PropMiscele WHERE Miscela = ?", {"R22"});
+    EXPECT_EQ(rs.recordCount(), 2);
+    db.rollback();
+    EXPECT_EQ(rs.recordCount(), 5);
+    db.beginTrans();
+    db.execute("DELETE FROM PropMiscele WHERE Miscela = ?", {"R407C"});
+    db.commitTrans();
+    EXPECT_EQ(rs.recordCount(), 3);
+}
+
+TEST(Dao, ParametersHoldQuotesAsPlainText)
+{
+    TempFolder dir;
+    auto db = sample(dir);
+    const std::string hostile = "x' OR '1'='1";
+    db.execute("INSERT INTO PropMiscele (Miscela, T, Nota) VALUES (?, ?, ?)", {hostile, 1, "l'offerta \"A\""});
+    auto q = db.openQuery("SELECT * FROM PropMiscele WHERE Miscela = ?", {hostile});
+    ASSERT_FALSE(q.eof());
+    EXPECT_EQ(q.value("Nota").text(), "l'offerta \"A\"");
+    q.moveNext();
+    EXPECT_TRUE(q.eof());
+    EXPECT_EQ(db.openQuery("SELECT * FROM PropMiscele WHERE Miscela = ?", {"x"}).recordCount(), 0);
+}
+
+TEST(Dao, DynasetRowsAreEditable)
+{
+    TempFolder dir;
+    auto db = sample(dir);
+    auto d = db.openDynaset("propmiscele", "Miscela = ?", {"R407C"}, "T");
+    ASSERT_EQ(d.recordCount(), 2);
+    d.edit();
+    d.set("nota", "upd");
+    d.update();
+    EXPECT_EQ(d.value("Nota").text(), "upd");
+    auto rs = db.openTable("PropMiscele");
+    rs.setIndex("PrimaryKey");
+    rs.seek("=", {"R407C", 0});
+    EXPECT_EQ(rs.value("Nota").text(), "upd");
+    EXPECT_THROW(db.openQuery("SELECT 1").addNew(), DaoError);
+}
+
+TEST(Dao, TableNamesIncludeSystemTables)
+{
+    TempFolder dir;
+    auto db = sample(dir);
+    const auto names = db.tableNames();
+    EXPECT_NE(std::find(names.begin(), names.end(), "PropMiscele"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "sqlite_master"), names.end());
+    EXPECT_THROW(db.openTable("Manca"), DaoError);
+}
