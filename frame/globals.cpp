@@ -1,0 +1,28 @@
+#include "globals.h"
+#include "platform/basic/appenv.h"
+#include "platform/basic/settings.h"
+
+namespace frame {
+
+std::string percorsoApp = platform::programFolder() + "/";
+std::string livelloUtente = "AGENTE";
+int linguaCorrente = 0;
+int linguaStampa = 0;
+std::string marchio = "Orvisel";
+
+platform::dao::Database dbTesti;
+platform::dao::Database dbRefrigeratori;
+platform::dao::Database dbDisegni;
+platform::dao::Recordset rsEvaporatori;
+platform::dao::Recordset rsBatterie;
+platform::dao::Recordset rsCondensatoriFT;
+platform::dao::Recordset rsCondensatoriPiastre;
+platform::dao::Recordset rsEvaporatoriPiastre;
+platform::dao::Recordset rsUnitDisegni;
+
+platform::dao::Database apriDatabase(const std::string& nome)
+{
+    return platform::dao::Database::open(percorsoApp + nome, platform::password(platform::PasswordSetting::Database));
+}
+
+} // namespace frame

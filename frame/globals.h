@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/dao/database.h"
+
+#include <string>
+
+// Application-wide state that start-up sets and every subsystem reads.
+namespace frame {
+
+extern std::string percorsoApp;    // program folder with a trailing separator
+extern std::string livelloUtente;  // "AGENTE", "INTERNO" or "INTERNO1"
+extern int linguaCorrente;         // screen language (table Lingue)
+extern int linguaStampa;           // print language
+extern std::string marchio;        // brand key
+
+// Databases and kept table recordsets opened by start-up and the main menu.
+extern platform::dao::Database dbTesti;
+extern platform::dao::Database dbRefrigeratori;
+extern platform::dao::Database dbDisegni;
+extern platform::dao::Recordset rsEvaporatori;
+extern platform::dao::Recordset rsBatterie;
+extern platform::dao::Recordset rsCondensatoriFT;
+extern platform::dao::Recordset rsCondensatoriPiastre;
+extern platform::dao::Recordset rsEvaporatoriPiastre;
+extern platform::dao::Recordset rsUnitDisegni;
+
+// Opens a database of the program folder by its program name ("testi.mdb")
+// with the database password setting.
+platform::dao::Database apriDatabase(const std::string& nome);
+
+} // namespace frame

@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/basic/controls.h"
+#include "platform/dao/recordset.h"
+
+#include <string>
+
+// Readers that never fail: empty, null, missing and unreadable values read
+// as "" or 0. Numbers stored as text and control texts follow the user's
+// regional rules.
+namespace frame {
+
+std::string leggiCampoTesto(const platform::dao::Recordset& rs, const std::string& campo);
+float leggiCampoNumero(const platform::dao::Recordset& rs, const std::string& campo);
+float valoreControllo(const platform::ValueControl& ctl);
+// True when `rs` has a field named exactly `nome` (case counts).
+bool esisteCampoRecordset(const platform::dao::Recordset& rs, const std::string& nome);
+
+} // namespace frame
