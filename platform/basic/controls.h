@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -10,6 +11,40 @@ class ValueControl {
 public:
     virtual ~ValueControl() = default;
     virtual std::string valueText() const = 0;
+};
+
+} // namespace platform
+
+namespace platform {
+
+// The entries of a list or combo box.
+class ListControl {
+public:
+    virtual ~ListControl() = default;
+    virtual int listCount() const = 0;
+    virtual std::string listText(int i) const = 0;
+};
+
+// A list or combo box that code fills: cleared, items added, one selected.
+class FillableList : public ListControl {
+public:
+    virtual void clear() = 0;
+    virtual void addItem(const std::string& text) = 0;
+    virtual void setListIndex(int i) = 0;
+};
+
+// The names of the controls of a form, in the form's order.
+class ControlNames {
+public:
+    virtual ~ControlNames() = default;
+    virtual std::vector<std::string> controlNames() const = 0;
+};
+
+// A surface painted in vertical colour bands, x from 0 to 256.
+class BandSurface {
+public:
+    virtual ~BandSurface() = default;
+    virtual void drawBand(int x, int red, int green, int blue) = 0;
 };
 
 } // namespace platform

@@ -1,0 +1,43 @@
+#include "ui.h"
+
+#include <QCoreApplication>
+
+namespace platform {
+
+namespace {
+std::shared_ptr<UiService>& slot()
+{
+    static std::shared_ptr<UiService> s = std::make_shared<UiService>();
+    return s;
+}
+} // namespace
+
+int defaultAnswer(int code)
+{
+    switch (code & 7) {
+    case vbAbortRetryIgnore: return vbAbort;
+    case vbYesNoCancel:
+    case vbYesNo: return vbYes;
+    case vbRetryCancel: return vbRetry;
+    default: return vbOK;
+    }
+}
+
+int UiService::msgBox(const MessageRequest& m) { return defaultAnswer(m.code); }
+
+void UiService::doEvents()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+}
+
+void UiService::endProgram()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::exit(0);
+}
+
+UiService& ui() { return *slot(); }
+void setUi(std::shared_ptr<UiService> s) { slot() = s ? std::move(s) : std::make_shared<UiService>(); }
+
+} // namespace platform
