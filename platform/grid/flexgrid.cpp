@@ -1,0 +1,125 @@
+#include "flexgrid.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPalette>
+
+namespace platform {
+
+class FlexGrid::Adapter : public QAbstractTableModel {
+public:
+    explicit Adapter(const GridModel& g, QObject* parent) : QAbstractTableModel(parent), g_(g) {}
+    int rowCount(const QModelIndex& = {}) const override { return g_.rows(); }
+    int columnCount(const QModelIndex& = {}) const override { return g_.cols(); }
+    QVariant data(const QModelIndex& i, int role) const override
+    {
+        const int r = i.row(), c = i.column();
+        const bool fixed = r < g_.fixedRows() || c < g_.fixedCols();
+        switch (role) {
+        case Qt::DisplayRole:
+            return QString::fromStdString(g_.textMatrix(r, c));
+        case Qt::FontRole: {
+            QFont f = QApplication::font();
+            f.setBold(g_.isBold(r, c));
+            return f;
+        }
+        case Qt::ForegroundRole:
+            if (selected(r, c) && !fixed)
+                return QApplication::palette().highlightedText();
+            if (const unsigned rgb = g_.cellForeColor(r, c))
+                return QColor(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff); // stored as 0x00BBGGRR
+            return {};
+        case Qt::BackgroundRole:
+            if (fixed)
+                return QApplication::palette().button();
+            if (selected(r, c))
+                return QApplication::palette().highlight();
+            return {};
+        case Qt::TextAlignmentRole: {
+            const int a = g_.colAlignment(c);
+            const Qt::Alignment h = a == 4 ? Qt::AlignHCenter : (a >= 6 ? Qt::AlignRight : Qt::AlignLeft);
+            return QVariant::fromValue(h | Qt::AlignVCenter);
+        }
+        default:
+            return {};
+        }
+    }
+    void reset()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+
+private:
+    bool selected(int r, int c) const
+    {
+        if (g_.highLight() == 0 || g_.rowSel() < 0)
+            return false;
+        const int r0 = std::min(g_.row(), g_.rowSel()), r1 = std::max(g_.row(), g_.rowSel());
+        const int c0 = std::min(g_.col(), g_.colSel()), c1 = std::max(g_.col(), g_.colSel());
+        return r >= r0 && r <= r1 && c >= c0 && c <= c1;
+    }
+    const GridModel& g_;
+};
+
+FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), adapter_(new Adapter(grid_, this))
+{
+    setModel(adapter_);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setFocusPolicy(Qt::StrongFocus);
+    grid_.onChanged([this] { refresh(); });
+    refresh();
+}
+
+void FlexGrid::refresh()
+{
+    adapter_->reset();
+    if (parentWidget()) // a grid without a parent would open as a window of its own
+        setVisible(grid_.visible());
+    // Column widths are kept in twips: 15 to a pixel at 96 dots per inch.
+    const double pxPerTwip = logicalDpiX() / 1440.0;
+    for (int c = 0; c < grid_.cols(); ++c)
+        if (grid_.colWidth(c) >= 0)
+            setColumnWidth(c, static_cast<int>(grid_.colWidth(c) * pxPerTwip));
+}
+
+void FlexGrid::pick(const QModelIndex& index)
+{
+    if (!index.isValid() || index.row() < grid_.fixedRows())
+        return;
+    grid_.setRow(index.row());
+    grid_.setCol(std::max(index.column(), grid_.fixedCols()));
+    grid_.click();
+}
+
+void FlexGrid::mouseReleaseEvent(QMouseEvent* e)
+{
+    QTableView::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton)
+        pick(indexAt(e->position().toPoint()));
+}
+
+void FlexGrid::keyPressEvent(QKeyEvent* e)
+{
+    const int r = grid_.row();
+    if ((e->key() == Qt::Key_Down || e->key() == Qt::Key_Up) && grid_.rows() > grid_.fixedRows()) {
+        const int next = std::clamp(r + (e->key() == Qt::Key_Down ? 1 : -1), grid_.fixedRows(), grid_.rows() - 1);
+        pick(adapter_->index(next, grid_.col()));
+        scrollTo(adapter_->index(next, grid_.col()));
+        return;
+    }
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space) {
+        grid_.click();
+        return;
+    }
+    QTableView::keyPressEvent(e);
+}
+
+} // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+#include "gridmodel.h"
+
+#include <QAbstractTableModel>
+#include <QTableView>
+
+namespace platform {
+
+// The grid on screen: shows a GridModel (fixed rows and columns shaded,
+// bold and coloured cells, the selected range highlighted) and turns a
+// user's click or Enter into the model's current cell and its Click.
+class FlexGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit FlexGrid(QWidget* parent = nullptr);
+    GridModel& grid() { return grid_; }
+    const GridModel& grid() const { return grid_; }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    class Adapter;
+    void refresh();
+    void pick(const QModelIndex& index);
+
+    GridModel grid_;
+    Adapter* adapter_;
+};
+
+} // namespace platform
