@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/lingue.h"
 #include "platform/basic/collection.h"
 #include "platform/basic/controls.h"
 #include "platform/dao/database.h"
@@ -90,6 +91,11 @@ public:
     // `testo` with every occurrence of `srcStr` replaced by `repStr`, searching
     // again from the start after each replacement.
     std::string convertiTesto(std::string testo, const std::string& srcStr, const std::string& repStr) const;
+
+    // The languages of table Lingue in index order; absent until
+    // loadLingue() builds it from dbTesti, anew at each call.
+    std::shared_ptr<platform::Collection<cls_Lingua_Item>> vLingua;
+    void loadLingue();
 
 protected:
     void markBold(platform::GridModel& g, int r, int firstCol) const;

@@ -10,6 +10,9 @@ int linguaCorrente = 0;
 int linguaStampa = 0;
 std::string marchio = "Orvisel";
 
+bool filtroCondAria1 = false, filtroCondAcqua1 = false, filtroAcquaRef1 = false;
+bool filtroCondAria2 = false, filtroCondAcqua2 = false, filtroAcquaRef2 = false;
+
 platform::dao::Database dbTesti;
 platform::dao::Database dbRefrigeratori;
 platform::dao::Database dbDisegni;

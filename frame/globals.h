@@ -12,6 +12,10 @@ extern int linguaCorrente;         // screen language (table Lingue)
 extern int linguaStampa;           // print language
 extern std::string marchio;        // brand key
 
+// The unit type last chosen in the unit-type chooser; at most one is true.
+extern bool filtroCondAria1, filtroCondAcqua1, filtroAcquaRef1;
+extern bool filtroCondAria2, filtroCondAcqua2, filtroAcquaRef2;
+
 // Databases and kept table recordsets opened by start-up and the main menu.
 extern platform::dao::Database dbTesti;
 extern platform::dao::Database dbRefrigeratori;

@@ -10,6 +10,7 @@ class VbError : public std::runtime_error {
 public:
     enum Code {
         Overflow = 6,
+        SubscriptOutOfRange = 9,
         DivisionByZero = 11,
         TypeMismatch = 13,
         FileNotFound = 53,

@@ -16,6 +16,30 @@ std::string lower(std::string s)
     return s;
 }
 
+bool sameName(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z')
+            x = static_cast<char>(x + 32);
+        if (y >= 'A' && y <= 'Z')
+            y = static_cast<char>(y + 32);
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+int findColumn(const std::vector<Column>& columns, const std::string& name)
+{
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (sameName(columns[i].name, name))
+            return static_cast<int>(i);
+    return -1;
+}
+
 void fail(sqlite3* db, const std::string& what)
 {
     throw DaoError(VbError::DatabaseError, what + ": " + (db ? sqlite3_errmsg(db) : "no database"));
@@ -122,18 +146,13 @@ Value Statement::column(int i, FieldType type) const
 
 int TableData::fieldIndex(const std::string& field) const
 {
-    const std::string f = lower(field);
-    for (size_t i = 0; i < columns.size(); ++i)
-        if (lower(columns[i].name) == f)
-            return static_cast<int>(i);
-    return -1;
+    return findColumn(columns, field);
 }
 
 const IndexDef* TableData::findIndex(const std::string& index) const
 {
-    const std::string n = lower(index);
     for (const IndexDef& d : indexes)
-        if (lower(d.name) == n)
+        if (sameName(d.name, index))
             return &d;
     return nullptr;
 }

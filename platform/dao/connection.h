@@ -70,6 +70,10 @@ struct Statement {
 FieldType fieldTypeOf(const std::string& declaredType);
 Value normalise(const Value& v, FieldType type);
 std::string lower(std::string s);
+// Names compare without regard to (ASCII) letter case, without copying.
+bool sameName(const std::string& a, const std::string& b);
+// Position of `name` among `columns`, or -1.
+int findColumn(const std::vector<Column>& columns, const std::string& name);
 [[noreturn]] void fail(sqlite3* db, const std::string& what);
 
 } // namespace platform::dao

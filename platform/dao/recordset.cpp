@@ -47,15 +47,7 @@ void RecordsetState::moveToFirst()
     currentDeleted = false;
 }
 
-int RecordsetState::fieldIndex(const std::string& name) const
-{
-    const std::string n = lower(name);
-    const auto& cols = columns();
-    for (size_t i = 0; i < cols.size(); ++i)
-        if (lower(cols[i].name) == n)
-            return static_cast<int>(i);
-    return -1;
-}
+int RecordsetState::fieldIndex(const std::string& name) const { return findColumn(columns(), name); }
 
 void RecordsetState::loadQuery(const std::string& sql, const std::vector<Value>& params, bool withRowid)
 {

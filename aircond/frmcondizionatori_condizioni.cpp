@@ -1,0 +1,136 @@
+// Condition boxes of the standard air-conditioner form: shown in the user's
+// display units, handed to the run in °C and percent, checked before a run.
+#include "frmcondizionatori.h"
+
+#include "engine/tipicdz.h"
+#include "frame/clsutilities.h"
+#include "frame/messaggi.h"
+#include "frame/mod_units.h"
+#include "frame/readers.h"
+#include "frame/testiform.h"
+#include "platform/basic/regional.h"
+
+namespace aircond {
+
+namespace {
+// Boxes that hold a relative humidity in percent in every unit system.
+bool isUmidita(int box) { return box == 12 || box == 13; }
+} // namespace
+
+double frmCondizionatori::temperatura(int box) const
+{
+    return frame::daUnitaUtente(frame::valoreControllo(*txtCondizioni(box)), "TEMP");
+}
+
+void frmCondizionatori::scriviTemperatura(int box, double gradiC)
+{
+    txtCondizioni(box)->setText(platform::forms::qs(frame::aUnitaUtente("TEMP", static_cast<float>(gradiC))));
+}
+
+double frmCondizionatori::get_TwIn() const { return temperatura(0); }
+double frmCondizionatori::get_TwOut() const { return temperatura(1); }
+double frmCondizionatori::get_TwInPDC() const { return temperatura(2); }
+double frmCondizionatori::get_TwOutPDC() const { return temperatura(3); }
+double frmCondizionatori::get_TwInAgg() const { return temperatura(4); }
+double frmCondizionatori::get_TwOutAgg() const { return temperatura(5); }
+double frmCondizionatori::get_TwInAggPDC() const { return temperatura(6); }
+double frmCondizionatori::get_TwOutAggPDC() const { return temperatura(7); }
+double frmCondizionatori::get_TaEsterna() const { return temperatura(8); }
+double frmCondizionatori::get_TaEsternaPDC() const { return temperatura(9); }
+double frmCondizionatori::get_TaInterna() const { return temperatura(10); }
+double frmCondizionatori::get_TaInternaPDC() const { return temperatura(11); }
+double frmCondizionatori::get_URInterna() const { return frame::valoreControllo(*txtCondizioni(12)); }
+double frmCondizionatori::get_UREsternaPDC() const { return frame::valoreControllo(*txtCondizioni(13)); }
+double frmCondizionatori::get_TwInCND() const { return temperatura(14); }
+double frmCondizionatori::get_TwOutCND() const { return temperatura(15); }
+double frmCondizionatori::get_TcCDZ() const { return temperatura(18); }
+double frmCondizionatori::get_TwinRec() const { return temperatura(19); }
+double frmCondizionatori::get_TwOutRec() const { return temperatura(20); }
+
+void frmCondizionatori::txtCondizioni_GotFocus(int)
+{
+    if (frame::utilita.getValue(*txtCondizioni(12)) > 100)
+        txtCondizioni(12)->setText("100");
+}
+
+// At load, after the screen texts: the boxes and the unit captions in the
+// display units.
+void frmCondizionatori::impostaUnita()
+{
+    frame::aggiornaEtichettaUnita(*lblKw, "CAP");
+    for (int i = 0; i <= 20; ++i)
+        if (!isUmidita(i))
+            txtCondizioni(i)->setText(platform::forms::qs(
+                frame::aUnitaUtente("TEMP", frame::valoreControllo(*txtCondizioni(i)))));
+    for (int i = 1; i <= 6; ++i)
+        frame::aggiornaEtichettaUnita(*Titolo(i), "CAP");
+    for (Label* l : {Label1, Label2, Label3})
+        frame::aggiornaEtichettaUnita(*l, "TEMP");
+}
+
+// At unload: the boxes back in °C. A box that holds no number keeps its text.
+void frmCondizionatori::convertiCondizioni()
+{
+    const auto& reg = platform::Regional::current();
+    for (int i = 0; i <= 20; ++i) {
+        if (isUmidita(i) || !reg.parse(platform::forms::ss(txtCondizioni(i)->text())))
+            continue;
+        const float c = frame::daUnitaUtente(frame::valoreControllo(*txtCondizioni(i)), "TEMP");
+        txtCondizioni(i)->setText(platform::forms::qs(reg.text(c)));
+    }
+}
+
+// The inputs of a run must be numbers: a visible box that is blank or holds
+// no number, or water that leaves a coil or condenser at the temperature it
+// enters, stops the run with a message naming the row; a blank water outlet
+// of the chilled-water coil is allowed (the nominal flow is used).
+bool frmCondizionatori::condizioniValide()
+{
+    const auto& reg = platform::Regional::current();
+    auto rigaDi = [this](int box) -> Label* {
+        if (box <= 3) return lblEvaporatore;
+        if (box <= 7) return lblCondensatore;
+        if (box == 8 || box == 9 || box == 13) return Label2;
+        if (box <= 12) return Label3;
+        if (box <= 17) return Label4;
+        return Label1;
+    };
+    const std::string pfnom = platform::forms::ss(txtPfnom->text());
+    if (pfnom.find_first_not_of(' ') != std::string::npos && !reg.parse(pfnom)) {
+        frame::mostraMessaggio(2301, " " + lblPfnom->caption());
+        txtPfnom->setFocus();
+        return false;
+    }
+    for (int i = 0; i <= 18; ++i) {
+        TextBox* t = txtCondizioni(i);
+        if (t->isHidden())
+            continue;
+        const std::string s = platform::forms::ss(t->text());
+        if (i == 1 && s.find_first_not_of(' ') == std::string::npos)
+            continue;
+        if (!reg.parse(s)) {
+            frame::mostraMessaggio(2301, " " + rigaDi(i)->caption());
+            t->setFocus();
+            t->selectAll();
+            return false;
+        }
+    }
+    const std::string codice = lblCodSerie->caption();
+    auto uguali = [&](int in, int out) {
+        if (txtCondizioni(out)->text().trimmed().isEmpty() || temperatura(in) != temperatura(out))
+            return false;
+        frame::mostraMessaggio(2302, " " + rigaDi(in)->caption());
+        txtCondizioni(out)->setFocus();
+        return true;
+    };
+    if (engine::isTipoAcquaRefrigerata(codice) && uguali(0, 1))
+        return false;
+    if (!engine::isCondensazioneRemota(codice) && engine::isTipoEspansioneDiretta(codice) &&
+        !engine::isCondensazioneAria(codice) && uguali(14, 15))
+        return false;
+    if (OptAcc(1)->value() && uguali(6, 7))
+        return false;
+    return true;
+}
+
+} // namespace aircond

@@ -1,0 +1,86 @@
+// Result grid of the standard air-conditioner form: its set-up, the row pick
+// with the picked result's details, and the model-list and offer-list
+// commands around it.
+#include "frmcondizionatori.h"
+#include "listeofferte.h"
+
+#include "engine/risultati.h"
+#include "engine/tipicdz.h"
+#include "platform/basic/regional.h"
+
+namespace aircond {
+
+namespace {
+// Column alignments of the grid: left and vertically centred, centred.
+constexpr int allineaSinistra = 1;
+constexpr int allineaCentro = 4;
+
+std::string unDecimale(double v) { return platform::Regional::current().fixed(v, 1); }
+} // namespace
+
+void frmCondizionatori::initGriglia(bool svuotaModelli)
+{
+    Titoli(2)->setCaption("");
+    auto& g = flxResa->grid();
+    g.setRows(0);
+    for (int i = 0; i < g.cols(); ++i) {
+        g.setColWidth(i, Titolo(i)->property("larghezzaTwips").toInt() - 15);
+        g.setColAlignment(i, i == 0 ? allineaSinistra : allineaCentro);
+    }
+    if (svuotaModelli)
+        lstModelli->clear();
+    for (int i = 0; i < 4; ++i)
+        lbRis(i)->setCaption("");
+}
+
+void frmCondizionatori::flxResa_Click()
+{
+    auto& g = flxResa->grid();
+    if (g.rows() >= 1) {
+        const int r = g.row();
+        g.setCol(0);
+        g.setRowSel(r);
+        g.setColSel(g.cols() - 1);
+        if (r <= engine::ultimaRigaRisultati) {
+            const auto& v = engine::vRisultati[r];
+            lbRis(0)->setCaption(unDecimale(v.Te));
+            lbRis(1)->setCaption(unDecimale(v.Tc));
+            if (engine::isTipoPompaCalore(lblCodSerie->caption())) {
+                lbRis(2)->setCaption(unDecimale(v.TeInv));
+                lbRis(3)->setCaption(unDecimale(v.TcInv));
+            }
+            lbCodDescr->setCaption(v.codDescr);
+        }
+        lbNota->setVisible(!optVers(0)->value());
+    }
+    // The accessory grids of the version open here once their pickers exist.
+}
+
+void frmCondizionatori::flxResa_GotFocus()
+{
+    // The accessory grids reopen here once their pickers exist.
+}
+
+void frmCondizionatori::cmdSiModelli_Click()
+{
+    for (int i = 0; i < lstModelli->listCount(); ++i)
+        lstModelli->setSelected(i, true);
+}
+
+void frmCondizionatori::cmdNoModelli_Click()
+{
+    for (int i = 0; i < lstModelli->listCount(); ++i)
+        lstModelli->setSelected(i, false);
+}
+
+void frmCondizionatori::loadOfferte() { caricaOfferte(*cmbOfferte); }
+
+void frmCondizionatori::loadItem(const std::string& offerta)
+{
+    caricaPosizioni(*cmbPosizioni, offerta);
+    cmbPosizioni->setEditText({});
+}
+
+void frmCondizionatori::cmbOfferte_Click() { loadItem(platform::forms::ss(cmbOfferte->currentText())); }
+
+} // namespace aircond

@@ -1,0 +1,369 @@
+// The select command of the standard air-conditioner form: rates the models
+// of the chosen series through the rating that the series code selects,
+// keeps those within the margin and lists them in flxResa, one result record
+// per row in vRisultati.
+#include "frmcondizionatori.h"
+#include "umidificatori.h"
+#include "valoriofferta.h"
+
+#include "engine/bilanciamento.h"
+#include "engine/calcolocdzaria.h"
+#include "frame/messaggi.h"
+#include "engine/caricabatterie.h"
+#include "engine/immaginireport.h"
+#include "engine/querycdz.h"
+#include "engine/risultati.h"
+#include "engine/tipicdz.h"
+#include "exchangers/datibatteria.h"
+#include "exchangers/getkcorr.h"
+#include "exchangers/newcoils.h"
+#include "frame/clsutilities.h"
+#include "frame/globals.h"
+#include "frame/mod_units.h"
+#include "frame/readers.h"
+#include "frame/testiform.h"
+#include "platform/basic/regional.h"
+#include "platform/basic/ui.h"
+#include "properties/modfluidi.h"
+#include "properties/modrefr.h"
+#include "properties/psy.h"
+
+#include <cmath>
+
+namespace aircond {
+
+using exchangers::Batteria;
+using platform::dao::Recordset;
+
+namespace {
+
+const platform::Regional& reg() { return platform::Regional::current(); }
+
+// A number written in the user's display unit of kind `tipo`, read back from
+// its text, so that it carries the rounding the user sees.
+double inUnitaUtente(const std::string& tipo, double valore)
+{
+    return reg().parse(frame::aUnitaUtente(tipo, static_cast<float>(valore))).value_or(0.0);
+}
+
+// A catalogue text read as a number; empty or not a number gives `vuoto`.
+double numeroDaTesto(const std::string& testo, double vuoto = 0.0) { return reg().parse(testo).value_or(vuoto); }
+
+// Capacities from 100 up without decimals, smaller ones with one.
+std::string formatoResa(double v, double riferimento) { return reg().fixed(v, riferimento >= 100 ? 0 : 1); }
+
+// Air mass flow, kg/h, of an air flow in m³/h at the site altitude.
+double massaAria(double qAria) { return qAria * 1.2 * std::pow(1 - 0.0000226 * properties::altitudine, 4.256); }
+
+// The supply air after the cooling coil, from the indoor air state (°C, %),
+// its mass flow (kg/h) and the capacities (kW): the dry bulb from the
+// sensible capacity, the humidity from the total; above 98 % the humidity is
+// held at 98 % and the dry bulb follows from the enthalpy. True when capped.
+bool statoMandata(double Tain, double URin, double massa, double Pf, double Ps, double kPf, double kPs, double& Taout,
+                  double& URout)
+{
+    Taout = Tain - Ps * 860 / (massa * kPs * 0.24);
+    double ur = URin, x = 0;
+    const double Hin = properties::psyEntalpia(Tain, -100, ur, x);
+    const double Hout = Hin - Pf * 860 / (massa * kPf);
+    URout = properties::psyUR_T_H(static_cast<float>(Taout), Hout);
+    if (URout <= 98)
+        return false;
+    URout = 98;
+    Taout = properties::psyTBS_H_UR(Hout, 98, -70, 70);
+    return true;
+}
+
+// The colour of a label's text as the grid stores it (0x00BBGGRR).
+unsigned coloreGriglia(const QWidget* w)
+{
+    const QColor c = w->palette().color(QPalette::WindowText);
+    return static_cast<unsigned>(c.red()) | (static_cast<unsigned>(c.green()) << 8) |
+           (static_cast<unsigned>(c.blue()) << 16);
+}
+
+} // namespace
+
+void frmCondizionatori::cmdSeleziona_Click()
+{
+    GridUmid->grid().setVisible(false);
+    CmdEsci2->hide();
+    GridBattEL->grid().setVisible(false);
+    deltaBattEl = 0;
+    deltaUmidificatore = 0;
+    if (optVers(1)->value() || optVers(2)->value() || optVers(3)->value())
+        lbNota->show();
+    if (frame::utilita.getValue(*txtCondizioni(12)) > 100)
+        txtCondizioni(12)->setText("100");
+    if (!condizioniValide())
+        return;
+    const double richiesta = frame::daUnitaUtente(frame::valoreControllo(*txtPfnom), "CAP");
+    {
+        platform::Hourglass clessidra;
+        calcSelezione(richiesta);
+    }
+    for (platform::FlexGrid* g : {GridBattEL, GridUmid})
+        for (int c = 0; c < 2; ++c)
+            g->grid().setColWidth(c, 1350);
+}
+
+void frmCondizionatori::calcSelezione(double richiesta)
+{
+    initGriglia(false);
+    const std::string sql = engine::getSQLCondizionatori(contratto());
+    if (sql.empty() || (lstModelli->listCount() < 1 && richiesta <= 0))
+        return;
+
+    const std::string codice = lblCodSerie->caption();
+    const auto rating = engine::scegliRatingCDZ(codice);
+    if (rating != engine::RatingCDZ::CondAria && rating != engine::RatingCDZ::AcquaRefrigerata) {
+        // Remote condensation by the customer and water-cooled units have
+        // no rating procedure yet: say so rather than list nothing.
+        frame::mostraMessaggio(2303, " " + codice);
+        return;
+    }
+    auto& g = flxResa->grid();
+
+    const auto db = frame::apriDatabase("Refrigeratori.mdb");
+    Recordset rs = db.openQuery(sql);
+    Recordset tabSerie = db.openTable("Serie");
+    tabSerie.setIndex("PrimaryKey");
+    if (rs.eof())
+        return;
+
+    properties::apriPropMiscele();
+    struct ChiudiPropMiscele {
+        ~ChiudiPropMiscele() { properties::chiudiPropMiscele(); }
+    } chiusura;
+    g.setRows(1);
+    g.setRow(0);
+
+    double Pf = 0, Ps = 0, Pa = 0, TE = 0, TC = 0, qw = 0, dpw = 0;
+    const double Pt = 0, Pat = 0, TeInv = 0, TcInv = 0; // this run rates no heating
+    double battAcqua = 0, qwAgg = 0, dpwAgg = 0;
+    double TaoutMandata = 0, URoutMandata = 0;
+    bool primaRiga = true;
+    const bool conAcquaCalda = OptAcc(1)->value();
+    const bool conUmidificatore = optVers(2)->value() || optVers(3)->value();
+    const bool conAccessorio = optVers(1)->value() || optVers(2)->value();
+
+    for (int i = 0; !rs.eof(); ++i, rs.moveNext()) {
+        const std::string serie = frame::leggiCampoTesto(rs, "Serie");
+        Titoli(2)->setCaption(serie);
+        tabSerie.seek("=", {codice, serie});
+
+        const bool daValutare =
+            richiesta == 0 && lstModelli->listCount() >= 1 ? lstModelli->selected(i) : richiesta > 0;
+        if (!daValutare)
+            continue;
+
+        engine::TevMin = frame::leggiCampoNumero(rs, "TevMinEst");
+        engine::TevMax = frame::leggiCampoNumero(rs, "TevMaxEst");
+        engine::TcMin = frame::leggiCampoNumero(rs, "TcMinEst");
+        engine::TcMax = frame::leggiCampoNumero(rs, "TcMaxEst");
+        if (engine::TcMax == 0) {
+            engine::TevMin = frame::leggiCampoNumero(tabSerie, "TevMinEst");
+            engine::TevMax = frame::leggiCampoNumero(tabSerie, "TevMaxEst");
+            engine::TcMin = frame::leggiCampoNumero(tabSerie, "TcMinEst");
+            engine::TcMax = frame::leggiCampoNumero(tabSerie, "TcMaxEst");
+        }
+
+        const double kPf = exchangers::getKCorr(rs, "kCorrPf");
+        const double kPs = exchangers::getKCorr(rs, "kCorrPs");
+        const double portataAria = frame::leggiCampoNumero(rs, "PortataAriaIndoor");
+        Pf = 0;
+        if (rating == engine::RatingCDZ::CondAria) {
+            Pf = engine::calcoloCDZCondAria(db, rs, serie, get_TaEsterna(), get_TaInterna(), get_URInterna(), TE, TC,
+                                            Pa, Ps);
+            if (Ps > Pf)
+                Ps = Pf;
+            // The supply air of the whole unit: indoor air and the unit's
+            // air flow, whatever coil the rating rated last.
+            if (Pf > 0 && portataAria > 0) {
+                Batteria.Tain = get_TaInterna();
+                Batteria.URin = get_URInterna();
+                statoMandata(Batteria.Tain, Batteria.URin, massaAria(portataAria), Pf, Ps, kPf, kPs, Batteria.Taout,
+                             Batteria.URout);
+            }
+            TaoutMandata = Batteria.Taout;
+            URoutMandata = Batteria.URout;
+        } else if (rating == engine::RatingCDZ::AcquaRefrigerata) {
+            properties::caricaFluido(0);
+            double C = 0;
+            properties::getProprietaFluido(9.5f, C, properties::cpFluido, properties::densitaFluido,
+                                           properties::viscositaFluido);
+            if (!engine::setBatteriaBFA(frame::leggiCampoTesto(rs, "BattIndoorW"), get_TwIn(), get_TwOut(),
+                                        get_TaInterna(), get_URInterna(), portataAria,
+                                        static_cast<platform::vb::Integer>(std::max(0, cmbFluidoPrimario->listIndex()))))
+                continue;
+            if (txtCondizioni(1)->text().trimmed().isEmpty())
+                Batteria.qw = properties::getPortataFluido(frame::leggiCampoNumero(rs, "PfNom"), 12, 7,
+                                                           properties::cpFluido, properties::densitaFluido) *
+                              1000;
+            exchangers::calcolaBatteria(Batteria);
+            Pf = Batteria.Qt / 1000 * kPf;
+            Ps = Batteria.Qs / 1000 * kPs;
+            if (Ps > Pf)
+                Ps = Pf;
+            if (Pf > 0 && exchangers::portataMassicaAria > 0 &&
+                statoMandata(Batteria.Tain, Batteria.URin, exchangers::portataMassicaAria, Pf, Ps, kPf, kPs,
+                             Batteria.Taout, Batteria.URout))
+                Ps = kPs * 0.24 * exchangers::portataMassicaAria * (Batteria.Tain - Batteria.Taout) / 860;
+            qw = Batteria.qw * kPf / 1000;
+            dpw = Batteria.dpw * kPf;
+            TaoutMandata = Batteria.Taout;
+            URoutMandata = Batteria.URout;
+        }
+
+        // Margin: within percResaCdz of the required capacity, or any
+        // positive capacity when none is required.
+        const bool nelMargine =
+            richiesta != 0
+                ? std::fabs(Pf - richiesta) / richiesta <= percResaCdz / 100 &&
+                      std::fabs(static_cast<float>((Pf - richiesta) * 100 / richiesta)) <= static_cast<float>(percResaCdz)
+                : Pf > 0;
+        if (!nelMargine)
+            continue;
+
+        // A row for the model, unless the result store is full: then the
+        // run stops with the message of the store.
+        const int riga = primaRiga ? 0 : g.rows();
+        engine::RisultatoSelezione* ris = engine::nuovaRigaRisultati(riga, frame::leggiCampoTesto(rs, "Cod"));
+        if (!ris)
+            break;
+        if (!primaRiga)
+            g.setRows(riga + 1);
+        primaRiga = false;
+        g.setRow(riga);
+
+        const double PfU = inUnitaUtente("CAP", Pf), PsU = inUnitaUtente("CAP", Ps), PaU = inUnitaUtente("CAP", Pa);
+
+        battAcqua = qwAgg = dpwAgg = 0;
+        if (conAcquaCalda) {
+            properties::caricaFluido(0);
+            double C = 0;
+            properties::getProprietaFluido(42.5f, C, properties::cpFluido, properties::densitaFluido,
+                                           properties::viscositaFluido);
+            if (engine::setBatteriaBCA(frame::leggiCampoTesto(rs, "BattAgg1"), get_TwInAggPDC(), get_TwOutAggPDC(),
+                                       get_TaInternaPDC(), 50, portataAria,
+                                       static_cast<platform::vb::Integer>(std::max(0, cmbFluidi->listIndex())))) {
+                exchangers::calcolaBatteria(Batteria);
+                // An empty factor is an uncalibrated coil.
+                battAcqua = numeroDaTesto(frame::leggiCampoTesto(rs, "KcorrptAgg"), 1.0) * Batteria.Qt / 1000;
+                qwAgg = Batteria.qw;
+                dpwAgg = Batteria.dpw;
+            }
+        }
+        const double battAcquaU = inUnitaUtente("CAP", battAcqua);
+
+        auto& u = frame::utilita;
+        ris->Serie = serie;
+        ris->Modello = frame::leggiCampoTesto(rs, "Modello");
+        ris->CodImage = frame::leggiCampoTesto(rs, "CodImage");
+        ris->PathImageUnita = engine::getImmagineReport(db, ris->CodImage);
+        ris->Eurovent = engine::getEurovent(db, ris->CodImage);
+        ris->PathImage = engine::cartellaImmagini();
+        ris->Pf = PfU;
+        ris->Ps = PsU;
+        ris->Pa = PaU;
+        ris->Pt = inUnitaUtente("CAP", Pt);
+        ris->Pat = inUnitaUtente("CAP", Pat);
+        ris->battAcqua = battAcquaU;
+        ris->Te = TE;
+        ris->Tc = TC;
+        ris->TeInv = TeInv;
+        ris->TcInv = TcInv;
+        ris->codDescr = frame::leggiCampoTesto(rs, "codDescrizione");
+        ris->qwCond = qw;
+        ris->dpwCond = dpw;
+        ris->qwCondPDC = qwAgg;
+        ris->dpwCondPDC = dpwAgg;
+        // The supply air of the cooling treatment, also when the hot-water
+        // coil was rated after it.
+        ris->TbsOutBatt = static_cast<float>(inUnitaUtente("TEMP", TaoutMandata));
+        ris->UrOutBatt = static_cast<float>(URoutMandata);
+        ris->FlussoAria = OptFlusso(0)->value() ? "V" : "H";
+        ris->DisegnoCond = u.getField(rs, ris->FlussoAria == "V" ? "DisegnoCond" : "DisegnoCond_H");
+        ris->TipoCompr = optCompr(0)->value() ? "SCROLL" : "INVERTER";
+        ris->Disegno = u.getField(rs, "Disegno");
+        ris->SiglaCondRemoto = u.getField(rs, "SiglaCondRemoto");
+
+        if (conUmidificatore) {
+            ris->CodUmidificatore = u.getField(rs, "CodUmidificatore");
+            ris->Umidificatore = u.getField(rs, "Umidificatore");
+            ris->UmidifScelto = static_cast<float>(numeroDaTesto(ris->Umidificatore));
+            ris->PotUmidificatore = static_cast<float>(
+                inUnitaUtente("CAP", getAssEletUmidificatore(ris->CodUmidificatore, ris->Umidificatore)));
+            ris->UmidifBase = static_cast<float>(numeroDaTesto(ris->Umidificatore));
+        }
+        if (OptAcc(0)->value() && conAccessorio) {
+            ris->Codbattelet = u.getField(rs, "Codbattelet");
+            ris->Potbattelt = static_cast<float>(inUnitaUtente("CAP", numeroDaTesto(u.getField(rs, "Potbattelt"))));
+        }
+        if (OptAcc(2)->value() && conAccessorio) {
+            ris->CodBattGas = u.getField(rs, "CodBattGas");
+            ris->PotBattHotGas = static_cast<float>(inUnitaUtente("CAP", numeroDaTesto(u.getField(rs, "PotBattHotGas"))));
+        }
+
+        const double ventilatori = inUnitaUtente("CAP", frame::leggiCampoNumero(rs, "PnVenttotIndoor"));
+        const double umidificatore = inUnitaUtente("CAP", frame::leggiCampoNumero(rs, "PotMaxAssUmidif"));
+        double PaTotale = ventilatori + PaU;
+        if (conRiscaldamento && conUmidificazione)
+            PaTotale = umidificatore + ventilatori + PaU + ris->Potbattelt + ris->PotUmidificatore;
+        else if (OptAcc(2)->value())
+            PaTotale = ris->PotBattHotGas + PaU;
+        else if (conRiscaldamento)
+            PaTotale = ventilatori + PaU + ris->Potbattelt;
+        else if (conUmidificazione)
+            PaTotale = umidificatore + ventilatori + PaU + ris->PotUmidificatore;
+        ris->PaTotale = PaTotale;
+
+        g.setTextMatrix(riga, 0, engine::getDescrizioneCDZ(contratto(), ris->Serie, ris->Modello, ris->SiglaCondRemoto));
+        g.setTextMatrix(riga, 1, formatoResa(PfU, PfU));
+        g.setTextMatrix(riga, 2, formatoResa(PsU, PsU));
+        g.setTextMatrix(riga, 3, formatoResa(PaTotale, PaU));
+        g.setTextMatrix(riga, 4, "-");
+        g.setTextMatrix(riga, 5, "-");
+
+        g.setCol(6);
+        g.setCellForeColor(coloreGriglia(Titolo(6)));
+        auto titoloAccessorio = [this](const char* caption) {
+            Titolo(6)->setCaption(caption);
+            frame::aggiornaEtichettaUnita(*Titolo(6), "CAP");
+        };
+        if (OptAcc(0)->value()) {
+            titoloAccessorio("Elett. [KW]");
+            const std::string t = frame::aUnitaUtente("CAP", frame::leggiCampoNumero(rs, "Potbattelt"));
+            g.setTextMatrix(riga, 6, t);
+            ris->PotBattElScelta = static_cast<float>(numeroDaTesto(t));
+        } else if (OptAcc(1)->value()) {
+            titoloAccessorio("Acqua. [KW]");
+            g.setTextMatrix(riga, 6, battAcquaU == 0 ? "-" : formatoResa(battAcquaU, battAcquaU));
+        } else if (OptAcc(2)->value()) {
+            titoloAccessorio("Gas. [KW]");
+            g.setTextMatrix(riga, 6, frame::aUnitaUtente("CAP", frame::leggiCampoNumero(rs, "PotBattHotGas")));
+        }
+
+        if (richiesta != 0) {
+            const double Rd = inUnitaUtente("CAP", richiesta);
+            g.setTextMatrix(riga, 7, reg().fixed((PfU - Rd) * 100 / Rd, 0));
+        } else {
+            g.setTextMatrix(riga, 7, "-");
+        }
+        if (conUmidificatore) {
+            ris->Umidificazione = getUmidificatore(u.getField(rs, "CodUmidificatore"),
+                                                   static_cast<float>(numeroDaTesto(u.getField(rs, "Umidificatore"))));
+            g.setTextMatrix(riga, 8, ris->Umidificazione);
+        } else {
+            g.setTextMatrix(riga, 8, "-");
+            ris->Umidificazione.clear();
+        }
+    }
+
+    if (g.rows() >= 1) {
+        g.setRow(0);
+        flxResa_Click();
+    }
+}
+
+} // namespace aircond

@@ -1,0 +1,75 @@
+// Series list, model list and input mask of the standard air-conditioner
+// form: a new series code lists its series and shows the condition boxes
+// that the unit kind needs; a series pick lists its models, all ticked.
+#include "frmcondizionatori.h"
+
+#include "engine/querycdz.h"
+#include "frame/globals.h"
+#include "frame/readers.h"
+#include "platform/basic/ui.h"
+
+namespace aircond {
+
+namespace {
+// Condition boxes 0 to 18 follow the mask; 19 and 20 belong to the hot-gas coil.
+constexpr int boxMaschera = 19;
+} // namespace
+
+void frmCondizionatori::lblCodSerie_Change()
+{
+    initGriglia(true);
+    const std::string codice = lblCodSerie->caption();
+    lstSerie->clear();
+    try {
+        const auto db = frame::apriDatabase("Refrigeratori.mdb");
+        auto rs = db.openDynaset("serie", "codSerie = ?", {codice}, "Serie");
+        for (; !rs.eof(); rs.moveNext())
+            lstSerie->addItem(frame::leggiCampoTesto(rs, "Serie"));
+        rs.close();
+
+        auto maschera = db.openTable("SequenzeInput");
+        maschera.setIndex("PrimaryKey");
+        maschera.seek("=", {codice});
+        if (maschera.noMatch()) {
+            for (int i = 0; i < boxMaschera - 1; ++i)
+                txtCondizioni(i)->hide();
+        } else {
+            const std::string dati = frame::leggiCampoTesto(maschera, "DatiInput");
+            for (int i = 0; i < boxMaschera; ++i)
+                txtCondizioni(i)->setVisible(i < static_cast<int>(dati.size()) && dati[i] == '1');
+        }
+    } catch (const std::exception& e) {
+        // A catalogue that cannot be read leaves the lists empty; say why.
+        platform::MsgBox(std::string("Refrigeratori.mdb: ") + e.what(), platform::vbCritical, "ATTENZIONE");
+    }
+    initGriglia(true);
+    // The additional coil's inputs follow the coil choice rather than the mask.
+    for (auto& [i, o] : OptAcc.items())
+        if (o->value())
+            attivaAccessorio(i);
+}
+
+void frmCondizionatori::lstSerie_Click() { loadModelli(*lstModelli); }
+
+void frmCondizionatori::loadModelli(ListBox& lst)
+{
+    platform::Hourglass clessidra;
+    lst.clear();
+    const std::string sql = engine::getSQLCondizionatori(contratto());
+    if (!sql.empty()) {
+        try {
+            const auto db = frame::apriDatabase("Refrigeratori.mdb");
+            auto rs = db.openQuery(sql);
+            for (; !rs.eof(); rs.moveNext()) {
+                lst.addItem(frame::leggiCampoTesto(rs, "Modello"));
+                lst.setSelected(lst.listCount() - 1, true);
+            }
+        } catch (const std::exception& e) {
+            platform::MsgBox(std::string("Refrigeratori.mdb: ") + e.what(), platform::vbCritical, "ATTENZIONE");
+        }
+    }
+    if (lst.listCount() > 0)
+        lst.setListIndex(0);
+}
+
+} // namespace aircond

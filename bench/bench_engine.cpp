@@ -1,0 +1,86 @@
+// Balance of each shipped air-cooled air conditioner at its nominal
+// conditions (indoor air 24 °C / 50 %, outdoor air 35 °C), one benchmark per
+// model, and of the whole shipped catalogue: the unit of work of every
+// air-conditioner selection.
+#include "engine/bilanciamento.h"
+#include "engine/calcolocdzaria.h"
+#include "engine/tipicdz.h"
+#include "frame/globals.h"
+#include "frame/readers.h"
+#include "properties/modfluidi.h"
+#include "properties/modrefr.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Modello {
+    std::string cod, serie;
+};
+
+// The model's cooling limits, or its series' when the model has none.
+void impostaLimiti(const platform::dao::Recordset& riga, platform::dao::Recordset& serie)
+{
+    const platform::dao::Recordset* da = &riga;
+    if (frame::leggiCampoNumero(riga, "TcMaxEst") == 0) {
+        serie.seek("=", {frame::leggiCampoTesto(riga, "codSerie"), frame::leggiCampoTesto(riga, "Serie")});
+        da = &serie;
+    }
+    engine::TevMin = frame::leggiCampoNumero(*da, "TevMinEst");
+    engine::TevMax = frame::leggiCampoNumero(*da, "TevMaxEst");
+    engine::TcMin = frame::leggiCampoNumero(*da, "TcMinEst");
+    engine::TcMax = frame::leggiCampoNumero(*da, "TcMaxEst");
+}
+
+double bilancia(platform::dao::Recordset& righe, platform::dao::Recordset& serie, const Modello& m)
+{
+    righe.seek("=", {m.cod});
+    impostaLimiti(righe, serie);
+    double te = 0, tc = 0, pa = 0, ps = 0;
+    return engine::calcoloCDZCondAria(frame::dbRefrigeratori, righe, m.serie, 35, 24, 50, te, tc, pa, ps);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    frame::percorsoApp = std::string(ORVISEL_APP_DIR) + "/";
+    frame::dbRefrigeratori = frame::apriDatabase("Refrigeratori.mdb");
+    frame::rsBatterie = frame::dbRefrigeratori.openTable("Batterie");
+    frame::rsBatterie.setIndex("PrimaryKey");
+    properties::apriCoeffFluidi();
+    properties::apriPropMiscele();
+
+    auto righe = frame::dbRefrigeratori.openTable("Condizionatori");
+    righe.setIndex("PrimaryKey");
+    auto serie = frame::dbRefrigeratori.openTable("Serie");
+    serie.setIndex("PrimaryKey");
+
+    std::vector<Modello> modelli;
+    auto elenco = frame::dbRefrigeratori.openQuery("select Cod, Serie, codSerie from Condizionatori order by Serie, Indice");
+    for (; !elenco.eof(); elenco.moveNext())
+        if (engine::scegliRatingCDZ(frame::leggiCampoTesto(elenco, "codSerie")) == engine::RatingCDZ::CondAria)
+            modelli.push_back({frame::leggiCampoTesto(elenco, "Cod"), frame::leggiCampoTesto(elenco, "Serie")});
+
+    for (const auto& m : modelli)
+        benchmark::RegisterBenchmark(("CondAria/" + m.cod).c_str(), [&, m](benchmark::State& st) {
+            for (auto _ : st)
+                benchmark::DoNotOptimize(bilancia(righe, serie, m));
+        })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("CondAria/CatalogoCompleto", [&](benchmark::State& st) {
+        for (auto _ : st)
+            for (const auto& m : modelli)
+                benchmark::DoNotOptimize(bilancia(righe, serie, m));
+        st.counters["modelli"] = static_cast<double>(modelli.size());
+    })->Unit(benchmark::kMillisecond);
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    properties::chiudiPropMiscele();
+    properties::chiudiCoeffFluidi();
+    return 0;
+}

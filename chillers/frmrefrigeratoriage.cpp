@@ -1,0 +1,19 @@
+#include "frmrefrigeratoriage.h"
+#include "frame/globals.h"
+#include "frame/testiform.h"
+
+namespace chillers {
+
+frmRefrigeratoriAGE::frmRefrigeratoriAGE() : Form("frmRefrigeratoriAGE")
+{
+    setCaption("QXJ - Refrigeratori");
+    setSizeTwips(13125, 8670);
+}
+
+void frmRefrigeratoriAGE::Form_Load()
+{
+    frame::caricaTestiForm(static_cast<std::int16_t>(frame::linguaCorrente), *this);
+    centre();
+}
+
+} // namespace chillers

@@ -1,0 +1,98 @@
+#!/usr/bin/env python3
+"""Draws the data-sheet pictures of the air-conditioner series (table
+ImageReport) into Image/: an indoor unit with its front grille beside its
+air-cooled condenser with fans, in the series' colour. Plain PNG, no
+libraries beyond the standard one. Run it again after changing a series."""
+import math
+import os
+import struct
+import zlib
+
+W, H = 520, 320
+SFONDO = (255, 255, 255)
+TRATTO = (40, 40, 48)
+
+# picture code: (cabinet colour, number of condenser fans)
+SERIE = {
+    "VKA": ((70, 120, 180), 1),
+    "VKB": ((60, 150, 110), 2),
+    "VKC": ((190, 120, 60), 1),
+}
+
+
+class Tela:
+    def __init__(self):
+        self.px = [[SFONDO] * W for _ in range(H)]
+
+    def punto(self, x, y, c):
+        if 0 <= x < W and 0 <= y < H:
+            self.px[y][x] = c
+
+    def rettangolo(self, x0, y0, x1, y1, c, pieno=True):
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                if pieno or y in (y0, y1) or x in (x0, x1):
+                    self.punto(x, y, c)
+
+    def cerchio(self, cx, cy, r, c, spessore=2):
+        for y in range(cy - r, cy + r + 1):
+            for x in range(cx - r, cx + r + 1):
+                d = math.hypot(x - cx, y - cy)
+                if r - spessore <= d <= r:
+                    self.punto(x, y, c)
+
+    def pale(self, cx, cy, r, c):
+        for k in range(3):
+            a0 = k * 2 * math.pi / 3
+            for i in range(r):
+                for da in (-0.25, 0, 0.25):
+                    a = a0 + da * (1 - i / r)
+                    self.punto(int(cx + i * math.cos(a)), int(cy + i * math.sin(a)), c)
+
+    def png(self, percorso):
+        grezzo = b"".join(b"\x00" + bytes(v for p in riga for v in p) for riga in self.px)
+
+        def blocco(tipo, dati):
+            return struct.pack(">I", len(dati)) + tipo + dati + struct.pack(">I", zlib.crc32(tipo + dati))
+
+        with open(percorso, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n")
+            f.write(blocco(b"IHDR", struct.pack(">IIBBBBB", W, H, 8, 2, 0, 0, 0)))
+            f.write(blocco(b"IDAT", zlib.compress(grezzo, 9)))
+            f.write(blocco(b"IEND", b""))
+
+
+def disegna(colore, ventilatori):
+    t = Tela()
+    chiaro = tuple(min(255, v + 70) for v in colore)
+    # Indoor unit: cabinet, grille, filter door.
+    t.rettangolo(30, 40, 200, 290, colore)
+    t.rettangolo(30, 40, 200, 290, TRATTO, pieno=False)
+    for y in range(60, 140, 8):
+        t.rettangolo(45, y, 185, y + 3, chiaro)
+    t.rettangolo(45, 160, 185, 275, chiaro)
+    t.rettangolo(45, 160, 185, 275, TRATTO, pieno=False)
+    # Condenser: casing, fans seen from above.
+    larg = 110 * ventilatori + 30
+    x0 = 240
+    t.rettangolo(x0, 150, x0 + larg, 290, chiaro)
+    t.rettangolo(x0, 150, x0 + larg, 290, TRATTO, pieno=False)
+    for k in range(ventilatori):
+        cx = x0 + 70 + 110 * k
+        t.cerchio(cx, 220, 48, TRATTO, 3)
+        t.pale(cx, 220, 44, colore)
+    # Refrigerant lines between the two.
+    t.rettangolo(200, 250, x0, 253, TRATTO)
+    t.rettangolo(200, 262, x0, 264, TRATTO)
+    return t
+
+
+def main():
+    cartella = os.path.join(os.path.dirname(os.path.abspath(__file__)), "Image")
+    os.makedirs(cartella, exist_ok=True)
+    for codice, (colore, ventilatori) in SERIE.items():
+        disegna(colore, ventilatori).png(os.path.join(cartella, codice + ".png"))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,72 @@
+-- Offers: one header row per offer and one row per position (a selected unit).
+-- The air-conditioner and chiller position writers share table Posizioni.
+-- TEvap, FLI and Corrassorbita receive text from one writer (a caption or a
+-- formatted number) and numbers from the other: they are DOUBLE columns, which
+-- keep numbers as numbers and any other text as it was written.
+
+CREATE TABLE Offerte (
+  Offerta TEXT NOT NULL PRIMARY KEY COLLATE NOCASE,
+  Moltiplicatore SHORT,
+  Arrot SHORT,
+  Valuta TEXT,
+  Report TEXT,
+  ReportRiepilogo TEXT,
+  Lingua SHORT
+);
+
+CREATE TABLE Posizioni (
+  Offerta TEXT NOT NULL COLLATE NOCASE,
+  Posizione TEXT NOT NULL COLLATE NOCASE,
+  Lingua SHORT,
+  Tipo TEXT,
+  codDescr TEXT,
+  Cod TEXT,
+  codSerie TEXT,
+  Serie TEXT,
+  Modello TEXT,
+  SerieMod TEXT,
+  TipoCompr TEXT,
+  PathDisegno TEXT, PathDisegnoCond TEXT, PathDisegno2 TEXT,
+  PathImageUnita TEXT, PathImage TEXT, CodImage TEXT,
+  LogoSW TEXT,
+  FlussoAria TEXT,
+  CorrUM TEXT,
+  Umidificazione TEXT,
+  codFluido1 SHORT, Fluido1 TEXT,
+  codFluido2 SHORT, Fluido2 TEXT,
+  Pf SINGLE, Ps SINGLE, PaTotale SINGLE, Pa DOUBLE,
+  battAcqua DOUBLE, battEl SINGLE,
+  Corrassorbita DOUBLE,
+  qwEvap DOUBLE, dpwEvap DOUBLE, qwEvapPDC DOUBLE, dpwEvapPDC DOUBLE,
+  qwCond DOUBLE, dpwCond DOUBLE, qwCondPDC DOUBLE, dpwCondPDC DOUBLE,
+  qwRec DOUBLE, dpwRec DOUBLE,
+  Pt DOUBLE, Pat DOUBLE, Ptr DOUBLE, Ptd DOUBLE,
+  Pfc DOUBLE, TwInFC SINGLE, TwOutFC SINGLE,
+  Quant SINGLE,
+  TEvap DOUBLE,
+  TEstEvapIn SINGLE, TEstEvapOut SINGLE,
+  TCond SINGLE,
+  TEstCondIn SINGLE, TEstCondOut SINGLE,
+  TInvCondIn DOUBLE, TInvCondOut SINGLE,
+  TEstAriaEst SINGLE, TInvAriaEst SINGLE,
+  TEstAriaInt SINGLE, TInvAriaInt SINGLE,
+  TInvEvapIn DOUBLE, TInvEvapOut SINGLE,
+  RcIn SINGLE, RcOut SINGLE, UR SINGLE,
+  Refr TEXT,
+  TipoBattAcc TEXT,
+  TbsOutBatt SINGLE, UrOutBatt SINGLE,
+  PathDiagrammaPS TEXT,
+  przAccessori LONG, Accessori MEMO,
+  Listino DOUBLE, Netto DOUBLE,
+  UsoBattFCdual TEXT,
+  PfBattFCdual DOUBLE, PsBattFCdual DOUBLE, qwBattFCdual DOUBLE, dpwBattFCdual DOUBLE,
+  TwinBattAggFCdual SINGLE, TwOutBattAggFCdual SINGLE,
+  battaggiuntiva BOOLEAN,
+  FLI DOUBLE, FLA SINGLE, SA SINGLE,
+  DescrqaUM TEXT, DescrcapUM TEXT, DescrqwUM TEXT, DescrdpaUM TEXT, DescrdpwUM TEXT,
+  DescrTempUM TEXT, DescrvaUM TEXT,
+  pesoTrasp SINGLE, pesoFunz SINGLE,
+  Dimensioni TEXT,
+  PrevPompa DOUBLE,
+  PRIMARY KEY (Offerta, Posizione)
+);

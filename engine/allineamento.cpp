@@ -1,0 +1,7 @@
+#include "allineamento.h"
+
+namespace engine {
+
+bool modoAllineamento = false;
+
+} // namespace engine

@@ -1,0 +1,103 @@
+#include "bilanciamento.h"
+
+#include "allineamento.h"
+#include "exchangers/datibatteria.h"
+#include "exchangers/modcompressori.h"
+#include "frame/globals.h"
+#include "frame/readers.h"
+#include "platform/basic/regional.h"
+#include "platform/basic/settings.h"
+#include "platform/basic/ui.h"
+#include "platform/basic/vbnum.h"
+
+namespace engine {
+
+double TevMin = 0, TevMax = 0, TcMin = 0, TcMax = 0;
+
+std::string nomeRefrigerante(int indice)
+{
+    switch (indice) {
+    case 0: return "R22";
+    case 1: return "R134a";
+    case 2: return "R407C";
+    case 3: return "R410A";
+    default: return "";
+    }
+}
+
+void segnalaCollegamento(const char* testo, const std::string& serie, const std::string& modello, bool conBeep)
+{
+    if (conBeep)
+        platform::Beep();
+    platform::MsgBox(testo + serie + " " + modello, platform::vbCritical, "ATTENZIONE");
+}
+
+bool entroLimiti(double TE, double TC)
+{
+    return TE >= TevMin && TE <= TevMax && TC >= TcMin && TC <= TcMax;
+}
+
+void segnalaFuoriLimiti(double TE, double TC, const std::string& serie, const std::string& modello)
+{
+    if (!modoAllineamento)
+        return;
+    const auto& reg = platform::Regional::current();
+    const auto avviso = [&](const char* nome, double t, double min, double max) {
+        platform::MsgBox(std::string(nome) + reg.fixed(t, 2) + " fuori dai limiti [" + reg.text(min) + "/" +
+                         reg.text(max) + "]. Impossibile Allineare la macchina " + serie + " " + modello);
+    };
+    if (TC < TcMin || TC > TcMax)
+        avviso("TC calcolato: ", TC, TcMin, TcMax);
+    if (TE < TevMin || TE > TevMax)
+        avviso("TE calcolato: ", TE, TevMin, TevMax);
+}
+
+Compressori::Compressori(const platform::dao::Database& db, const platform::dao::Recordset& riga)
+    : rs_(db.openTable("Compressori"))
+{
+    rs_.setIndex("PrimaryKey");
+    cod1_ = frame::leggiCampoTesto(riga, "Compr1");
+    cod2_ = frame::leggiCampoTesto(riga, "Compr2");
+    n1_ = platform::vb::CInt(frame::leggiCampoNumero(riga, "NCompr1"));
+    n2_ = platform::vb::CInt(frame::leggiCampoNumero(riga, "NCompr2"));
+}
+
+double Compressori::resa(double TE, double TC, double& potenza)
+{
+    double p1 = 0, p2 = 0;
+    const double q2 = exchangers::getResaCompressore(rs_, cod2_, n2_, TE, TC, p2);
+    const double q1 = exchangers::getResaCompressore(rs_, cod1_, n1_, TE, TC, p1);
+    potenza = p2 + p1;
+    return q2 + q1;
+}
+
+bool Compressori::collegamentoMancante()
+{
+    const auto manca = [this](const std::string& cod, short n) {
+        if (n <= 0 || cod.empty())
+            return false;
+        rs_.seek("=", {cod});
+        return rs_.noMatch();
+    };
+    return manca(cod1_, n1_) || manca(cod2_, n2_);
+}
+
+CoilDbAperto::CoilDbAperto()
+{
+    using namespace exchangers;
+    dbNewCoils = frame::apriDatabase("coils.mdb");
+    rsParametriBatterie = dbNewCoils.openTable("ParametriBatterie");
+    rsParametriBatterie.setIndex("Primarykey");
+    rsMateriali = dbNewCoils.openTable("Materiali");
+    rsMateriali.setIndex("Primarykey");
+}
+
+CoilDbAperto::~CoilDbAperto()
+{
+    using namespace exchangers;
+    rsMateriali.close();
+    rsParametriBatterie.close();
+    dbNewCoils.close();
+}
+
+} // namespace engine

@@ -1,0 +1,12 @@
+#include "livelloutente.h"
+#include "frame/globals.h"
+
+namespace engine {
+
+std::int16_t lenLivelloUtente()
+{
+    const auto n = static_cast<std::int16_t>(frame::livelloUtente.size());
+    return n <= 7 ? n : static_cast<std::int16_t>(n - 1);
+}
+
+} // namespace engine

@@ -1,0 +1,278 @@
+#include "coilcore.h"
+#include "frame/readers.h"
+#include "properties/modfluidi.h"
+#include "properties/modrefr.h"
+#include "properties/psy.h"
+
+#include <cmath>
+
+namespace exchangers {
+
+namespace {
+
+using platform::vb::CSng;
+using platform::vb::roundHalfEven;
+
+constexpr double pi = 3.1415926;
+
+// Row correction of the evaporating and chilled-water cores: deep coils lose
+// less than the coefficient of the geometry says.
+double correzioneRanghi(Integer ranghi)
+{
+    return ranghi <= 8 ? FCorr : FCorr + (1.0 - FCorr) * ranghi / 20.0;
+}
+
+// Overall coefficient referred to the air-side surface; 0 when either side carries no heat.
+double coefficienteGlobale(double alfaAria, double efficienza, double alfaInterno)
+{
+    if (alfaAria <= 0 || efficienza <= 0 || alfaInterno <= 0)
+        return 0;
+    return 1.0 / (1.0 / (alfaAria * efficienza) + kGeometria / alfaInterno);
+}
+
+// Air-side part of every core: overall coefficient times surface, W/K.
+double conduttanza(const DatiBatteria& b, double qAria, double alfaInterno)
+{
+    Single eta = 0;
+    const double alfaA = getAlfaAria(qAria, eta, b.NRanghi, b.NTubi, b.NCircuiti, b.Lunghezza, b.PassoAlette,
+                                     b.spAlette);
+    const Single s = calcolaSuperfici(getPassoTubi(), getPassoRanghi(), b.PassoAlette, b.Lunghezza, getDi(), getDe(),
+                                      b.spAlette, b.NTubi, b.NRanghi);
+    superficieCorrente = s;
+    return coefficienteGlobale(alfaA, eta, alfaInterno) * s;
+}
+
+double areaFrontaleTubi(Integer lunghezza, Integer nTubi)
+{
+    return nTubi * getPassoTubi() * lunghezza / 1e6;
+}
+
+} // namespace
+
+Single getPassoTubi() { return frame::leggiCampoNumero(rsParametriBatterie, "PTubi"); }
+Single getPassoRanghi() { return frame::leggiCampoNumero(rsParametriBatterie, "PRanghi"); }
+
+Single getVelocitaFrontale(double qAria, Integer lunghezza, Integer nTubi)
+{
+    const double area = areaFrontaleTubi(lunghezza, nTubi);
+    return area > 0 ? CSng(qAria / (area * 3600.0)) : 0.0f;
+}
+
+Single getPortataAria(Single velocita, Integer lunghezza, Integer nTubi)
+{
+    return CSng(areaFrontaleTubi(lunghezza, nTubi) * 3600.0 * velocita);
+}
+
+Single calcolaSuperfici(Single passoTubi, Single passoRanghi, double passoAlette, Integer lunghezza, Single di,
+                        Single de, double spAlette, Integer tubiRango, Integer ranghi)
+{
+    if (passoAlette <= 0)
+        return 0;
+    const double r = de / 2.0 + spAlette; // collar radius
+    const double perAletta =
+        2.0 * (passoTubi * passoRanghi - 3.14 * r * r) + 2.0 * 3.14 * r * (passoAlette - spAlette); // mm²
+    const double s = static_cast<double>(ranghi) * tubiRango * (perAletta * (1000.0 / passoAlette) / 1e6)
+                     * lunghezza / 1000.0;
+    return CSng(s + s * (spAlette - 0.1) * 0.5);
+}
+
+double getAlfaAria(double qAria, Single& efficienzaAletta, Integer ranghi, Integer nTubi, Integer circuiti,
+                   Integer lunghezza, double passoAlette, double spAlette)
+{
+    efficienzaAletta = 0;
+    if (passoAlette <= 0)
+        return 0;
+    const double passoT = getPassoTubi();
+    const double de = getDe();
+    const double alette = roundHalfEven(lunghezza / passoAlette);
+    const double areaLibera =
+        nTubi * (passoT * lunghezza - (passoT - de) * alette * spAlette - lunghezza * de) / 1e6 * 3600.0;
+    if (areaLibera <= 0)
+        return 0;
+    const double v = qAria / areaLibera;
+    const double alfa = 24.0 * std::pow(v, 0.62);
+    Batteria.alfaAria = alfa;
+
+    const double raggio = std::sqrt(passoT * getPassoRanghi() / pi);
+    const double conduzione = kAlette * spAlette / 1000.0;
+    double eta = 0;
+    if (conduzione > 0) {
+        const double x = (raggio - de / 2.0) / 1000.0 * std::sqrt(2.0 * alfa / conduzione);
+        eta = 0.3158875 * x * x - 0.6675663 * std::pow(x, 5) + 2.048935 * std::pow(x, 4) - 1.91069 * std::pow(x, 3)
+              - 0.1474381 * x + 1.000742;
+    }
+    if (eta < 0.5)
+        eta = 0.5 * std::pow(std::max<double>(kAlette, 0) / 180.0, 0.3);
+    efficienzaAletta = CSng(eta);
+    return alfa;
+}
+
+double getAlfaAcqua(double qw, Single tMedia, Integer tubi, Integer circuiti, Integer lunghezza)
+{
+    using properties::cpFluido;
+    using properties::densitaFluido;
+    using properties::viscositaFluido;
+    const double v = velocitaTubi(CSng(qw / 3600.0), circuiti);
+    double lambda = 0;
+    properties::getProprietaFluido(tMedia, lambda, cpFluido, densitaFluido, viscositaFluido);
+    if (v <= 0 || lambda <= 0 || viscositaFluido <= 0 || lunghezza <= 0)
+        return 0;
+    double t = circuiti > 0 ? roundHalfEven(static_cast<double>(tubi) / circuiti) : 0;
+    if (t <= 0)
+        t = 2;
+    const double di = getDi();
+    const double pr = cpFluido * viscositaFluido / lambda;
+    const double re = di / 1000.0 * v * densitaFluido / viscositaFluido;
+    const double k = lambda / (di * 1e-3);
+    const double lunghezzaCircuito = lunghezza * t;
+    double alfa;
+    if (re >= 2000) {
+        alfa = KiAlto * k * std::pow(re, ERe) * std::pow(pr, 0.4);
+    } else if (re > 1000) {
+        const double laminare = KiBasso * k * std::pow(di / lunghezzaCircuito * 1000.0 * pr, 0.3);
+        const double turbolento = KiAlto * k * std::pow(2000.0, ERe) * std::pow(pr, 0.4);
+        alfa = laminare + (re - 1000.0) / 1000.0 * (turbolento - laminare);
+    } else {
+        alfa = KiBasso * k * std::pow(di / lunghezzaCircuito * re * pr, 0.3);
+    }
+    alfa *= std::pow(std::max<double>(kTubi, 0) / 380.0, 0.01);
+    Batteria.alfaInterno = alfa;
+    return alfa;
+}
+
+Single getCapacitaAria(double qAria)
+{
+    const double densita = 1.2 * std::pow(1.0 - 0.0000226 * properties::altitudine, 4.256);
+    portataMassicaAria = densita * qAria;
+    return CSng(densita * qAria / 3600.0 * 1004.64);
+}
+
+Single getCapacitaAcqua(double twIn, double twOut, double qw)
+{
+    double lambda = 0;
+    properties::getProprietaFluido(CSng((twIn + twOut) / 2.0), lambda, properties::cpFluido, properties::densitaFluido,
+                                   properties::viscositaFluido);
+    return CSng(qw / 1000.0 / 3600.0 * properties::cpFluido * properties::densitaFluido);
+}
+
+double getFattoreBypass(Integer ranghi, double velocita, double tAin, double urIn, Integer lunghezza, double spAlette,
+                        double passoAlette)
+{
+    if (velocita <= 0 || passoAlette <= 0 || ranghi <= 0)
+        return kByPass;
+    const double passoT = getPassoTubi();
+    const double p = 25.4 / passoAlette; // fins per inch
+    const auto tubi = static_cast<Integer>(passoT > 0 ? roundHalfEven(1000.0 / passoT) : 0);
+    const double sr =
+        calcolaSuperfici(CSng(passoT), getPassoRanghi(), passoAlette, lunghezza, getDi(), getDe(), spAlette, tubi, 1);
+    double ur = urIn, x = 0;
+    properties::psyEntalpia(tAin, properties::psyNonDato, ur, x);
+    const double vs = properties::psyVs(CSng(tAin), 1000.0 * x);
+    const double esponente = std::pow(velocita, std::pow(ranghi, 0.23) * (0.66 - 0.025 * p)) * (-4.0 * std::pow(p, 0.6))
+                             * sr * ranghi / ((1.0 / vs) * 0.24 * 3600.0 * velocita);
+    return kByPass * std::exp(esponente);
+}
+
+Single getBypass(double area, double qAria, Integer ranghi, double tAin, double urIn, double spAlette,
+                 double passoAlette)
+{
+    const double w = area > 0 ? qAria / (area * 3600.0) : 0;
+    return CSng(getFattoreBypass(ranghi, w, tAin, urIn, 1000, spAlette, passoAlette));
+}
+
+Single fattoreUmido(double xIn, double& xOut)
+{
+    if (xOut > xIn) {
+        xOut = xIn;
+        return 1;
+    }
+    return CSng(1.0 - 7.0 * (xIn - xOut));
+}
+
+Single getPortataMaxAcqua(Integer circuiti)
+{
+    const double r = getDi() / 2.0 / 1000.0;
+    return CSng(pi * r * r * 1000.0 * 5.0 * 3600.0 * circuiti);
+}
+
+double efficienzaControcorrente(double ntu, double cr)
+{
+    if (std::fabs(1.0 - cr) < 1e-9)
+        return ntu / (1.0 + ntu);
+    const double e = std::exp(-(1.0 - cr) * ntu);
+    return (1.0 - e) / (1.0 - cr * e);
+}
+
+Single resaBFA(double tAin, double& tAout, double qAria, double twIn, double twOut, double qw, const DatiBatteria& b,
+               Single vs)
+{
+    const double alfaI = getAlfaAcqua(qw, CSng((twIn + twOut) / 2.0), b.NTubi, b.NCircuiti, b.Lunghezza);
+    const double us = conduttanza(b, qAria, alfaI);
+    const double ca = getCapacitaAria(qAria);
+    const double cw = getCapacitaAcqua(twIn, twOut, qw);
+    const double cMin = std::min(ca, cw), cMax = std::max(ca, cw);
+    if (cMin <= 0)
+        return 0;
+    double eps = efficienzaControcorrente(us / cMin, cMin / cMax) * correzioneRanghi(b.NRanghi);
+    if (eps > 0.99)
+        eps = 0.99;
+    else if (eps < 0.19)
+        eps = 0.19;
+    const Single q = CSng((tAin - twIn) * cMin * eps);
+    tAout = tAin - q * 0.86 * vs / (qAria * 0.24);
+    return q;
+}
+
+Single resaBCA(double tAin, double urIn, double& tAout, double qAria, double twIn, double twOut, double qw,
+               const DatiBatteria& b)
+{
+    const double alfaI = getAlfaAcqua(qw, CSng((twIn + twOut) / 2.0), static_cast<Integer>(b.NRanghi * b.NTubi),
+                                      b.NCircuiti, b.Lunghezza);
+    const double us = conduttanza(b, qAria, alfaI);
+    const double ca = getCapacitaAria(qAria);
+    const double cw = getCapacitaAcqua(twIn, twOut, qw);
+    const double cMin = std::min(ca, cw), cMax = std::max(ca, cw);
+    if (cMin <= 0)
+        return 0;
+    double eps = efficienzaControcorrente(us / cMin, std::min(cMin / cMax, 1.0)) * FCorr;
+    if (eps > 0.99)
+        eps = 0.99;
+    const Single q = CSng((twIn - tAin) * cMin * eps);
+    double ur = urIn, x = 0;
+    properties::psyEntalpia(tAin, properties::psyNonDato, ur, x);
+    const double vs = properties::psyVs(CSng(tAin), 1000.0 * x);
+    tAout = tAin + q * 0.86 / (qAria * 0.24 / vs);
+    return q;
+}
+
+Single resaBED(double tAin, double& tAout, double qAria, double tRefr, double qRefr, const DatiBatteria& b, Single vs)
+{
+    const double alfaI = properties::getAlfaEvaporazione(tAin, qRefr, b.NTubi, b.NCircuiti);
+    const double us = conduttanza(b, qAria, alfaI);
+    const double ca = getCapacitaAria(qAria);
+    if (ca <= 0)
+        return 0;
+    double eps = (1.0 - std::exp(-us / ca)) * correzioneRanghi(b.NRanghi);
+    if (eps > 0.99)
+        eps = 0.99;
+    const Single q = CSng((tAin - (tRefr + deltaSurriscaldamento / 10.0)) * ca * eps);
+    tAout = tAin - q * 0.86 * vs / (qAria * 0.24);
+    return q;
+}
+
+Single resaBCC(double tAin, double& tAout, double qAria, double tRefr, double qRefr, const DatiBatteria& b, Single vs)
+{
+    const double alfaI = properties::getAlfaCondensazione(qRefr, b.NTubi, b.NCircuiti);
+    const double us = conduttanza(b, qAria, alfaI);
+    const double ca = getCapacitaAria(qAria);
+    if (ca <= 0)
+        return 0;
+    double eps = (1.0 - std::exp(-us / ca)) * FCorr;
+    if (eps > 0.99)
+        eps = 0.99;
+    const Single q = CSng((tRefr - tAin) * ca * eps);
+    tAout = tAin + q * 0.86 / (qAria * 0.24 / vs);
+    return q;
+}
+
+} // namespace exchangers

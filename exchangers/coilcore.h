@@ -1,0 +1,47 @@
+#pragma once
+#include "datibatteria.h"
+
+// Physics shared by every finned-coil type: air-side geometry and velocities,
+// finned surface, air- and water-side coefficients, capacity rates, bypass
+// factor, wet-coil factor and one effectiveness core per coil type. The
+// geometry is the one the rating entry loaded (module state of datibatteria.h);
+// the pitches come from the current row of rsParametriBatterie.
+namespace exchangers {
+
+Single getPassoTubi();   // mm
+Single getPassoRanghi(); // mm
+
+Single getVelocitaFrontale(double qAria, Integer lunghezza, Integer nTubi);
+Single getPortataAria(Single velocita, Integer lunghezza, Integer nTubi);
+// Finned surface, m².
+Single calcolaSuperfici(Single passoTubi, Single passoRanghi, double passoAlette, Integer lunghezza, Single di,
+                        Single de, double spAlette, Integer tubiRango, Integer ranghi);
+// Air-side coefficient W/m²K and the fin efficiency.
+double getAlfaAria(double qAria, Single& efficienzaAletta, Integer ranghi, Integer nTubi, Integer circuiti,
+                   Integer lunghezza, double passoAlette, double spAlette);
+// Water-side coefficient W/m²K; sets cpFluido, densitaFluido and viscositaFluido at the mean temperature.
+double getAlfaAcqua(double qw, Single tMedia, Integer tubi, Integer circuiti, Integer lunghezza);
+Single getCapacitaAria(double qAria);                           // W/K; sets portataMassicaAria
+Single getCapacitaAcqua(double twIn, double twOut, double qw); // W/K
+double getFattoreBypass(Integer ranghi, double velocita, double tAin, double urIn, Integer lunghezza, double spAlette,
+                        double passoAlette);
+Single getBypass(double area, double qAria, Integer ranghi, double tAin, double urIn, double spAlette,
+                 double passoAlette);
+// Sensible-to-total factor of a coil that removes moisture; an outlet humidity
+// above the inlet one is set back to it.
+Single fattoreUmido(double xIn, double& xOut);
+Single getPortataMaxAcqua(Integer circuiti); // l/h at 5 m/s in every circuit
+
+// Counter-flow effectiveness; at equal capacity rates its limit NTU / (1 + NTU).
+double efficienzaControcorrente(double ntu, double cr);
+
+// Cores at fixed rows, circuits, flows and temperatures: capacity in W; the
+// outlet air temperature goes to tAout. vs: specific volume of the inlet air, m³/kg.
+Single resaBFA(double tAin, double& tAout, double qAria, double twIn, double twOut, double qw, const DatiBatteria& b,
+               Single vs);
+Single resaBCA(double tAin, double urIn, double& tAout, double qAria, double twIn, double twOut, double qw,
+               const DatiBatteria& b);
+Single resaBED(double tAin, double& tAout, double qAria, double tRefr, double qRefr, const DatiBatteria& b, Single vs);
+Single resaBCC(double tAin, double& tAout, double qAria, double tRefr, double qRefr, const DatiBatteria& b, Single vs);
+
+} // namespace exchangers

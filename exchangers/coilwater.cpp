@@ -1,0 +1,288 @@
+#include "coilwater.h"
+#include "coilcore.h"
+#include "coildp.h"
+#include "coilsearch.h"
+#include "properties/modfluidi.h"
+#include "properties/psy.h"
+
+#include <cmath>
+
+namespace exchangers {
+
+namespace {
+
+using platform::vb::CInt;
+using platform::vb::CSng;
+using properties::cpFluido;
+using properties::densitaFluido;
+using properties::psyNonDato;
+
+constexpr int maxPassateBFA = 22;
+// Bisections on a temperature or flow bracket close long before this.
+constexpr int maxPassateBisezione = 200;
+
+bool dato(double temperatura) { return temperatura > nonDato; }
+
+double areaFrontale(const DatiBatteria& b)
+{
+    return CSng(static_cast<Single>(b.Lunghezza) * b.Altezza) / 1e6;
+}
+
+void preparaAria(DatiBatteria& b)
+{
+    if (b.MaxDp == 0)
+        b.MaxDp = 30;
+    const Single passo = getPassoTubi();
+    b.NTubi = passo > 0 ? CInt(b.Altezza / passo) : 0;
+    if (b.qAria != 0)
+        b.Va = getVelocitaFrontale(b.qAria, b.Lunghezza, b.NTubi);
+    else
+        b.qAria = getPortataAria(CSng(b.Va), b.Lunghezza, b.NTubi);
+}
+
+void perditeEVelocita(DatiBatteria& b)
+{
+    b.dpAria = getDpAria(b.NRanghi, b.Va, b.PassoAlette, b.Qt, b.Qs);
+    b.Vw = velocitaTubi(CSng(b.qw / 3600.0), b.NCircuiti);
+    b.Superficie = superficieCorrente;
+}
+
+double dpAcqua(const DatiBatteria& b, double qw, double twOut)
+{
+    return getDpAcquaBatteria(qw, CSng((b.Twin + twOut) / 2.0), b.NRanghi, b.NCircuiti, b.Lunghezza, b.NTubi)
+           + perditaCollettori(qw);
+}
+
+// Outlet air of a coil with bypass factor bf that cools the air by the sensible capacity qs.
+void ariaUscitaUmida(DatiBatteria& b, double qs, double bf, double vs, double& xOut)
+{
+    b.Taout = b.Tain - qs * 0.86 * vs / (b.qAria * 0.24);
+    const double tadp = (b.Taout - bf * b.Tain) / (1 - bf);
+    const double hadp = properties::psyEntalpia(tadp, 100.0);
+    b.Hout = hadp + (b.Hin - hadp) * bf;
+    xOut = properties::psyX_T_H(b.Taout, b.Hout);
+    b.URout = properties::psyUR_T_X(b.Taout, xOut);
+    if (b.URout > 100) {
+        b.URout = 100;
+        double ur = 100;
+        b.Hout = properties::psyEntalpia(b.Taout, psyNonDato, ur, xOut);
+    }
+}
+
+void ariaUscitaSecca(DatiBatteria& b, double x)
+{
+    b.URout = properties::psyUR_T_X(b.Taout, x);
+    double ur = b.URout, xOut = 0;
+    b.Hout = properties::psyEntalpia(b.Taout, psyNonDato, ur, xOut);
+}
+
+} // namespace
+
+double perditaCollettori(double qw)
+{
+    return KvCorrente * (qw / 1000.0) * (qw / 1000.0);
+}
+
+Integer calcolaBFA(DatiBatteria& b)
+{
+    preparaAria(b);
+    const double area = areaFrontale(b);
+    double qt;
+    if (b.NRanghi <= 0) {
+        if (dato(b.Twout)) {
+            if (dato(b.Taout))
+                qt = cercaRanghiBFA(b, modoPortata, area);
+            else if (b.Qt > 0)
+                qt = cercaRanghiBFAResa(b, b.Qt * 1000.0, modoPortata, area);
+            else
+                return 3;
+        } else if (b.qw <= 0) {
+            return 5;
+        } else if (dato(b.Taout)) {
+            qt = cercaRanghiBFA(b, modoUscita, area);
+        } else if (b.Qt > 0) {
+            qt = cercaRanghiBFAResa(b, b.Qt * 1000.0, modoUscita, area);
+        } else {
+            return 4;
+        }
+    } else if (b.qw > 0) {
+        qt = b.NCircuiti <= 0 ? cercaCircuitiBFAPortata(b, area) : risolviBFAPortata(b, b.Twout, area);
+    } else if (dato(b.Twout)) {
+        qt = b.NCircuiti <= 0 ? cercaCircuitiBFA(b, area)
+                              : risolviBFA(b, b.Twout, b.qw, CSng(10.0 * b.NCircuiti), getPortataMaxAcqua(b.NCircuiti),
+                                           area);
+    } else {
+        return 2;
+    }
+    b.Qt = qt;
+    properties::psyEntalpia(b.Tain, psyNonDato, b.URin, b.Xin);
+    properties::psyEntalpia(b.Taout, psyNonDato, b.URout, b.Xout);
+    perditeEVelocita(b);
+    return 0;
+}
+
+Integer calcolaBCA(DatiBatteria& b)
+{
+    preparaAria(b);
+    double qt;
+    if (b.NRanghi <= 0) {
+        if (dato(b.Twout)) {
+            if (dato(b.Taout))
+                qt = cercaRanghiBCA(b, modoPortata);
+            else if (b.Qt > 0)
+                qt = cercaRanghiBCAResa(b, b.Qt, modoPortata);
+            else
+                return 3;
+        } else if (b.qw <= 0) {
+            return 5;
+        } else if (dato(b.Taout)) {
+            qt = cercaRanghiBCA(b, modoUscita);
+        } else if (b.Qt > 0) {
+            qt = cercaRanghiBCAResa(b, b.Qt, modoUscita);
+        } else {
+            return 4;
+        }
+    } else if (b.qw > 0) {
+        qt = b.NCircuiti <= 0 ? cercaCircuitiBCAPortata(b) : risolviBCAPortata(b, b.Twout);
+    } else if (dato(b.Twout)) {
+        qt = b.NCircuiti <= 0
+                 ? cercaCircuitiBCA(b)
+                 : risolviBCA(b, b.Twout, b.qw, CSng(10.0 * b.NCircuiti), getPortataMaxAcqua(b.NCircuiti));
+    } else {
+        return 2;
+    }
+    b.Qt = qt;
+    perditeEVelocita(b);
+    return 0;
+}
+
+Single risolviBFA(DatiBatteria& b, double& twOut, double& qw, Single qwMin, Single qwMax, double area)
+{
+    double bf = getBypass(area, b.qAria, b.NRanghi, b.Tain, b.URin, b.spAlette, b.PassoAlette);
+    bf = std::min(bf, 0.99); // the wet-coil lines divide by 1 - BF
+    double xIn = 0;
+    b.Hin = properties::psyEntalpia(b.Tain, psyNonDato, b.URin, xIn);
+    const Single vs = properties::psyVs(CSng(b.Tain), 1000.0 * xIn);
+
+    // Flow that carries the capacity with the requested water rise.
+    qw = (static_cast<double>(qwMin) + qwMax) / 2;
+    const bool limitiStretti = std::fabs(static_cast<double>(qwMax) - qwMin) < 0.1;
+    for (int passata = 1;; ++passata) {
+        b.Qs = resaBFA(b.Tain, b.Taout, b.qAria, b.Twin, twOut, qw, b, vs);
+        const double t = b.Twin + properties::getDTFluido(b.Qs, qw, 0, cpFluido, densitaFluido);
+        if (std::fabs(t - twOut) < 0.001)
+            break;
+        const double salto = twOut - b.Twin;
+        const double nuova = salto != 0 ? properties::getPortataFluido(b.Qs, twOut, b.Twin, cpFluido, densitaFluido) : 0;
+        if (limitiStretti || passata >= maxPassateBFA || !(nuova > 0) || !std::isfinite(nuova)) {
+            twOut = t; // the flow cannot give the requested outlet: keep the one reached
+            break;
+        }
+        qw = nuova;
+    }
+
+    // Wet coil: the apparatus dew point fixes the outlet enthalpy.
+    const double tadp = (b.Taout - bf * b.Tain) / (1 - bf);
+    const double hadp = CSng(properties::psyEntalpia(tadp, 100.0));
+    b.Hout = hadp + (b.Hin - hadp) * bf;
+    double xOut = properties::psyX_T_H(b.Taout, b.Hout);
+    b.Qs = fattoreUmido(xIn, xOut) * b.Qs;
+    ariaUscitaUmida(b, b.Qs, bf, vs, xOut);
+
+    double qt = b.qAria / vs * (b.Hin - b.Hout) / 0.86;
+    if (b.Qs > qt) { // no moisture removed
+        qt = b.Qs;
+        b.Hout = b.Hin - qt * 0.86 / (b.qAria / vs);
+        b.URout = properties::psyUR_T_X(b.Taout, xIn);
+    }
+    if (twOut != b.Twin)
+        qw = properties::getPortataFluido(qt, twOut, b.Twin, cpFluido, densitaFluido);
+    b.dpw = dpAcqua(b, qw, twOut);
+    return CSng(qt);
+}
+
+Single risolviBCA(DatiBatteria& b, double& twOut, double& qw, Single qwMin, Single qwMax)
+{
+    double x = 0;
+    b.Hin = properties::psyEntalpia(b.Tain, psyNonDato, b.URin, x);
+    double lo = qwMin, hi = qwMax, q = 0, t = twOut;
+    bool chiuso = false;
+    for (int passata = 0;; ++passata) {
+        qw = (lo + hi) / 2;
+        q = resaBCA(b.Tain, b.URin, b.Taout, b.qAria, b.Twin, twOut, qw, b);
+        t = b.Twin - properties::getDTFluido(q, qw, 0, cpFluido, densitaFluido);
+        if (std::fabs(t - twOut) < 0.01)
+            break;
+        if (t < twOut)
+            lo = qw;
+        else
+            hi = qw;
+        if (std::fabs(lo - hi) < 1 || passata >= maxPassateBisezione) {
+            chiuso = true;
+            break;
+        }
+    }
+    ariaUscitaSecca(b, x);
+    if (chiuso)
+        twOut = t;
+    b.dpw = dpAcqua(b, qw, twOut);
+    b.Qs = q;
+    return CSng(q);
+}
+
+Single risolviBFAPortata(DatiBatteria& b, double& twOut, double area)
+{
+    double x = 0;
+    b.Hin = properties::psyEntalpia(b.Tain, psyNonDato, b.URin, x);
+    double t1 = b.Tain, t2 = b.Twin;
+    Single qt = 0;
+    for (int passata = 0; passata < maxPassateBisezione; ++passata) {
+        twOut = (t1 + t2) / 2;
+        double twCopia = twOut, qwNecessaria = b.qw;
+        qt = risolviBFA(b, twCopia, qwNecessaria, CSng(0.1 * b.qw), CSng(b.qw), area);
+        if (std::fabs(b.qw - qwNecessaria) < 100)
+            break;
+        if (b.qw >= qwNecessaria)
+            t1 = twOut;
+        else
+            t2 = twOut;
+        if (std::fabs(t2 - t1) < 0.001)
+            break;
+    }
+    b.dpw = dpAcqua(b, b.qw, twOut);
+    return qt;
+}
+
+Single risolviBCAPortata(DatiBatteria& b, double& twOut)
+{
+    double x = 0;
+    b.Hin = properties::psyEntalpia(b.Tain, psyNonDato, b.URin, x);
+    if (b.qw <= 0)
+        return 0;
+    double t1 = b.Tain, t2 = b.Twin, q = 0;
+    bool chiuso = false;
+    for (int passata = 0;; ++passata) {
+        twOut = (t1 + t2) / 2;
+        q = resaBCA(b.Tain, b.URin, b.Taout, b.qAria, b.Twin, twOut, b.qw, b);
+        const double t = b.Twin - q * 0.86 / b.qw;
+        if (std::fabs(twOut - t) < 0.01)
+            break;
+        if (t >= twOut)
+            t1 = twOut;
+        else
+            t2 = twOut;
+        if (std::fabs(t2 - t1) < 0.01 || passata >= maxPassateBisezione) {
+            chiuso = true;
+            break;
+        }
+    }
+    // Closed against an end: the water cannot deliver the heat between the air and its inlet.
+    if (chiuso && (std::fabs(twOut - b.Tain) < 0.1 || std::fabs(twOut - b.Twin) < 0.1))
+        return 0;
+    ariaUscitaSecca(b, x);
+    b.dpw = dpAcqua(b, b.qw, twOut);
+    b.Qs = q;
+    return CSng(q);
+}
+
+} // namespace exchangers

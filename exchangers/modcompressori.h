@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/basic/vbnum.h"
+#include "platform/dao/recordset.h"
+
+#include <string>
+
+// Compressor capacity and absorbed power from the polynomials of table
+// Compressori of the catalogue. te and tc in °C, results in kW for n
+// compressors of one code. The recordset must be a table recordset on
+// Compressori with index "PrimaryKey"; it is left on the compressor's row
+// (or without a current row when the code is missing).
+namespace exchangers {
+
+// Refrigerating capacity kW, 0 when the code is not in the table; the
+// absorbed power goes to `potenza`. tipoCalcolo "STD": nine-term form with
+// kCorr and kCorrPa; "COP": ten-term EN 12900 form in kW; any other text:
+// the ten-term form in W.
+double getResaCompressore(platform::dao::Recordset& rs, const std::string& codice, platform::vb::Integer n, double te,
+                          double tc, double& potenza);
+double calcoloPolinomioCOP(platform::dao::Recordset& rs, const std::string& codice, platform::vb::Integer n, double te,
+                           double tc, double& potenza);
+double calcoloPolinomio10(platform::dao::Recordset& rs, const std::string& codice, platform::vb::Integer n, double te,
+                          double tc, double& potenza);
+
+} // namespace exchangers

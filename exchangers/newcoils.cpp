@@ -1,0 +1,220 @@
+#include "newcoils.h"
+#include "coildx.h"
+#include "coilwater.h"
+#include "frame/globals.h"
+#include "frame/readers.h"
+#include "properties/modfluidi.h"
+#include "properties/modrefr.h"
+
+#include <cmath>
+
+namespace exchangers {
+
+namespace {
+
+using frame::leggiCampoNumero;
+using platform::vb::CInt;
+using platform::vb::CSng;
+
+// The circuit rule changes a count at most a couple of times; a bound keeps
+// a rule that would not settle from looping.
+constexpr int maxPassateCircuiti = 10;
+
+// Geometry values of the current row that every coil procedure reads.
+void caricaGeometriaCorrente()
+{
+    kGeometria = leggiCampoNumero(rsParametriBatterie, "kGeometria");
+    kByPass = leggiCampoNumero(rsParametriBatterie, "kByPass");
+    DiCorrente = leggiCampoNumero(rsParametriBatterie, "Di");
+    DeCorrente = leggiCampoNumero(rsParametriBatterie, "De");
+}
+
+bool trova(platform::dao::Recordset& rs, const std::string& chiave)
+{
+    rs.seek("=", {chiave});
+    return !rs.noMatch();
+}
+
+void apriDatabaseBatterie()
+{
+    dbNewCoils = frame::apriDatabase("coils.mdb");
+    rsParametriBatterie = dbNewCoils.openTable("ParametriBatterie");
+    rsParametriBatterie.setIndex("Primarykey");
+    rsMateriali = dbNewCoils.openTable("Materiali");
+    rsMateriali.setIndex("Primarykey");
+}
+
+void chiudiDatabaseBatterie()
+{
+    rsParametriBatterie.close();
+    rsMateriali.close();
+    dbNewCoils.close();
+}
+
+// Geometry, dimensions and materials a rating can work with: every pitch,
+// diameter, count and conductivity the cores divide by is positive.
+bool datiValidi(const DatiBatteria& b, Single passoTubi)
+{
+    return passoTubi > 0 && leggiCampoNumero(rsParametriBatterie, "PRanghi") > 0 && DiCorrente > 0
+           && DeCorrente > DiCorrente && b.PassoAlette > b.spAlette && b.spAlette > 0 && b.Lunghezza > 0
+           && b.NTubi > 0 && kAlette > 0 && kTubi > 0 && (b.qAria > 0 || b.Va > 0 || b.tipo == tipoBCC); // a condenser defaults to 3 m/s
+}
+
+void nessunRisultato(DatiBatteria& b)
+{
+    b.Qt = 0;
+    b.Qs = 0;
+}
+
+// One pass of the dispatch; false when a water coil was given too little to rate.
+bool valutaTipo(DatiBatteria& b)
+{
+    if (b.tipo == tipoBFA) {
+        if (calcolaBFA(b) != 0)
+            return false;
+        if (!verificaLimiteBatteria(b.Twout - b.Twin, limiteDTAcquaFredda))
+            b.Qt = 0;
+    } else if (b.tipo == tipoBCA) {
+        if (calcolaBCA(b) != 0)
+            return false;
+        if (!verificaLimiteBatteria(b.Twin - b.Twout, limiteDTAcquaCalda))
+            b.Qt = 0;
+    } else if (b.tipo == tipoBED) {
+        calcolaBED(b);
+    } else if (b.tipo == tipoBCC) {
+        calcolaBCC(b);
+    }
+    return true;
+}
+
+void valuta(DatiBatteria& b)
+{
+    if (!trova(rsParametriBatterie, b.Geometria)) {
+        nessunRisultato(b);
+        return;
+    }
+    caricaCoeffBatteria(b.Geometria, b.tipo);
+    if (b.spTubo != 0)
+        DeCorrente = DiCorrente + 2 * b.spTubo;
+    const Single passoTubi = leggiCampoNumero(rsParametriBatterie, "PTubi");
+    if (passoTubi > 0)
+        b.NTubi = CInt(CSng(static_cast<Single>(b.Altezza) / passoTubi));
+    KvCorrente = b.Kv;
+    if (b.spAlette == 0)
+        b.spAlette = leggiCampoNumero(rsParametriBatterie, "SpAlette");
+
+    kAlette = trova(rsMateriali, b.matAlette) ? leggiCampoNumero(rsMateriali, "K") : 0;
+    if (trova(rsMateriali, b.matTubi)) {
+        kTubi = leggiCampoNumero(rsMateriali, "K");
+        properties::KRigaturaTubo = leggiCampoNumero(rsMateriali, "KRigatura");
+        properties::dpfFactorTubo = leggiCampoNumero(rsMateriali, "dpfFactor");
+        properties::ERigaturaTubo = leggiCampoNumero(rsMateriali, "ERigatura");
+    } else {
+        kTubi = 0;
+    }
+    // The material seeks move no geometry row: the pitches stay those of b.Geometria.
+    if (!datiValidi(b, passoTubi)) {
+        nessunRisultato(b);
+        return;
+    }
+    properties::caricaFluido(b.codFluido);
+
+    for (int passata = 0; passata < maxPassateCircuiti; ++passata) {
+        circuitiCambiati = 0;
+        if (!valutaTipo(b)) {
+            // Nothing rated: no capacity of an earlier coil may pass for this one's.
+            nessunRisultato(b);
+            return;
+        }
+        if (verificaCircuiti(b) && !circuitiCambiati)
+            return;
+    }
+}
+
+} // namespace
+
+void calcolaBatteria(DatiBatteria& b)
+{
+    apriDatabaseBatterie();
+    try {
+        valuta(b);
+    } catch (...) {
+        chiudiDatabaseBatterie();
+        throw;
+    }
+    chiudiDatabaseBatterie();
+}
+
+void caricaCoeffBatteria(const std::string& geometria, const std::string& tipo)
+{
+    if (rsParametriBatterie.isOpen() && trova(rsParametriBatterie, geometria))
+        caricaGeometriaCorrente();
+    KiAlto = leggiCampoNumero(rsParametriBatterie, "KiAlto");
+    KiBasso = leggiCampoNumero(rsParametriBatterie, "KiBasso");
+    ERe = leggiCampoNumero(rsParametriBatterie, "ERe");
+    if (tipo == tipoBFA) {
+        FCorr = leggiCampoNumero(rsParametriBatterie, "FCorrBFA");
+    } else if (tipo == tipoBED) {
+        FCorr = leggiCampoNumero(rsParametriBatterie, "FCorrBED");
+    } else if (tipo == tipoBCA) {
+        FCorr = leggiCampoNumero(rsParametriBatterie, "FCorrBCA");
+    } else if (tipo == tipoBCC || tipo == tipoBCV) {
+        FCorr = leggiCampoNumero(rsParametriBatterie, "FCorrBCC");
+        if (Batteria.Refrigerante == "R717")
+            FCorr = CSng(FCorr * 1.16);
+    } else {
+        FCorr = 1;
+    }
+}
+
+bool verificaLimiteBatteria(double valore, Integer idLimite)
+{
+    auto rs = dbNewCoils.openTable("Messaggi");
+    rs.setIndex("Primarykey");
+    rs.seek("=", {static_cast<int>(idLimite), frame::linguaCorrente});
+    if (rs.noMatch())
+        return false;
+    const Single v = CSng(valore);
+    return v >= leggiCampoNumero(rs, "Min") && v <= leggiCampoNumero(rs, "Max");
+}
+
+bool verificaCircuiti(DatiBatteria& b)
+{
+    if (b.NCircuiti <= 0)
+        return true;
+    const double d = platform::vb::roundHalfEven(static_cast<double>(b.NRanghi) * b.NTubi / b.NCircuiti);
+    const std::string& g = b.Geometria;
+    const Integer r = b.NRanghi;
+    Integer nuovi = b.NCircuiti;
+    if (g == "20" || g == "32") {
+        if (r > 10 && d < 5)
+            nuovi = calcolaCircuiti(r, b.NTubi, 6);
+        else if (r >= 5 && r <= 10 && b.tipo != tipoBCV && d < 3)
+            nuovi = calcolaCircuiti(r, b.NTubi, 4);
+    } else if (g == "52" || g == "56" || g == "66") {
+        if (r > 10 && d < 5)
+            nuovi = calcolaCircuiti(r, b.NTubi, 6);
+        else if (r >= 7 && r <= 10 && d < 3)
+            nuovi = calcolaCircuiti(r, b.NTubi, 4);
+    } else if (g == "36") {
+        if (d < r)
+            nuovi = b.NTubi;
+    }
+    if (nuovi == b.NCircuiti)
+        return true;
+    b.NCircuiti = nuovi;
+    circuitiCambiati = 1;
+    return b.Qt == 0;
+}
+
+Integer calcolaCircuiti(Integer ranghi, Integer tubiRango, Integer tubiCircuito)
+{
+    const Integer n = platform::vb::checkedInteger(static_cast<long long>(ranghi) * tubiRango);
+    const double t = std::max<Integer>(tubiCircuito, 1);
+    double i = std::max(std::floor(n / t), 1.0);
+    while (n / i < t && i <= n)
+        i += 1;
+    return static_cast<Integer>(i);
+}
+
+} // namespace exchangers

@@ -1,0 +1,16 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace frame {
+
+// Shows message `numero` of table Messaggi in the current language (else in
+// language 0) followed by `testo`, with the message's buttons, icon and title;
+// returns the answer (1 OK ... 6 Yes, 7 No).
+std::int16_t mostraMessaggio(std::int16_t numero, const std::string& testo = {});
+
+// Shows the message of code `codice` in the current language (no fallback)
+// with the caller's buttons and icon; a title naming the code.
+std::int16_t mostraErrore(const std::string& codice, std::int16_t pulsanti);
+
+} // namespace frame

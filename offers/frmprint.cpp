@@ -1,0 +1,43 @@
+#include "frmprint.h"
+
+#include <QApplication>
+#include <QVBoxLayout>
+
+namespace offers {
+
+namespace {
+frmPrint::Runner& runner()
+{
+    static frmPrint::Runner r;
+    return r;
+}
+} // namespace
+
+frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("frmPrint");
+    setWindowTitle(QStringLiteral("PreView"));
+    setWindowIcon(QApplication::windowIcon());
+    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
+    resize(792, 573); // its designed size, before it is maximised
+    crViewer1 = new platform::report::ReportViewer(this);
+    crViewer1->setObjectName("crViewer1");
+    auto* box = new QVBoxLayout(this); // keeps the viewer filling the window at every size
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(crViewer1);
+}
+
+void frmPrint::showModal()
+{
+    if (runner()) {
+        runner()(*this);
+        return;
+    }
+    setWindowState(windowState() | Qt::WindowMaximized);
+    crViewer1->setFocus();
+    exec();
+}
+
+void frmPrint::setModalRunner(Runner r) { runner() = std::move(r); }
+
+} // namespace offers

@@ -1,0 +1,114 @@
+#include "modreport.h"
+
+#include "frmprint.h"
+#include "frame/globals.h"
+#include "platform/basic/settings.h"
+#include "platform/basic/ui.h"
+#include "platform/report/renderer.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include <filesystem>
+
+namespace offers {
+
+using namespace platform::report;
+
+namespace {
+
+std::function<void(const std::string&)>& opener()
+{
+    static std::function<void(const std::string&)> o;
+    return o;
+}
+
+void ripuntaTabella(ReportTable& t)
+{
+    const std::string file = nomeFileTabella(t.property("Database Name"));
+    t.deleteAll();
+    t.add("Database Name", frame::percorsoApp + file);
+    t.add("Database Password", platform::password(platform::PasswordSetting::Database));
+}
+
+// The pointer goes back to the default however the procedure ends.
+struct DefaultPointer {
+    ~DefaultPointer() { platform::ui().setBusy(false); }
+};
+
+} // namespace
+
+std::string nomeFileTabella(const std::string& databaseName)
+{
+    const auto cut = databaseName.find_last_of("\\/:");
+    const std::string name = cut == std::string::npos ? databaseName : databaseName.substr(cut + 1);
+    if (name.empty() || name == "." || name == "..")
+        throw ReportError("table stored against \"" + databaseName + "\": no database file name");
+    return name;
+}
+
+void ripuntaTabelle(Report& r)
+{
+    for (auto& t : r.tables)
+        ripuntaTabella(t);
+    for (const auto& s : r.sections)
+        for (const auto& o : s.objects)
+            if (o.kind == ObjectKind::Subreport)
+                for (auto& t : r.openSubreport(o.subreport).tables)
+                    ripuntaTabella(t);
+}
+
+std::string percorsoEsportazionePdf()
+{
+    return (std::filesystem::path(frame::percorsoApp) / "Archivi" / "Report" / "pdf_report.pdf").string();
+}
+
+bool stampaReport(int modo, const std::string& nomeReport, const std::string& formula)
+{
+    DefaultPointer pointer;
+    try {
+        if (nomeReport.empty() || nomeReport.find_first_of("\\/:") != std::string::npos || nomeReport == "..")
+            throw ReportError("report name \"" + nomeReport + "\" is not a file name");
+        Report report = openReport(frame::percorsoApp + nomeReport + ".rpt");
+        ripuntaTabelle(report);
+        report.formulaSyntax = 0;
+        report.setRecordSelectionFormula(formula);
+
+        switch (modo) {
+        case 0: {
+            auto doc = renderReport(report, frame::percorsoApp);
+            frmPrint form;
+            form.crViewer1->setDocument(std::move(doc));
+            form.crViewer1->setVisible(true);
+            platform::ui().doEvents();
+            form.showModal();
+            return true;
+        }
+        case 3: {
+            const std::string path = percorsoEsportazionePdf();
+            std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+            writePdf(renderReport(report, frame::percorsoApp), path);
+            apriDocumento(path);
+            return true;
+        }
+        default:
+            return false;
+        }
+    } catch (const std::exception& e) {
+        platform::MsgBox(e.what(), platform::vbCritical, "PreView");
+        return false;
+    }
+}
+
+void apriDocumento(const std::string& percorso)
+{
+    if (opener()) {
+        opener()(percorso);
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(percorso)));
+}
+
+void setApriDocumento(std::function<void(const std::string&)> o) { opener() = std::move(o); }
+
+} // namespace offers

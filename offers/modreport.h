@@ -1,0 +1,36 @@
+#pragma once
+#include "platform/report/report.h"
+
+#include <functional>
+#include <string>
+
+// The report step of the print commands: open a layout of the program folder,
+// point its tables at the program folder's databases, put the caller's record
+// selection formula in place, then preview or export.
+namespace offers {
+
+// modo 0: preview in frmPrint (returns when the user has closed it);
+// 3: PDF document "Archivi/Report/pdf_report.pdf", then opened;
+// any other: the report is prepared, nothing is shown or written.
+// Errors of the report (layout, tables, formula, export) are shown in a
+// message box; the result tells whether the report was shown or written.
+bool stampaReport(int modo, const std::string& nomeReport, const std::string& formula);
+
+// Opens a document in the application the desktop associates with it.
+void apriDocumento(const std::string& percorso);
+// Tests replace the opener (nullptr puts the desktop's back).
+void setApriDocumento(std::function<void(const std::string&)> opener);
+
+// The plain file name kept from a table's stored "Database Name": the text
+// after the last folder separator. Throws ReportError when nothing usable is
+// left (empty, "." or "..").
+std::string nomeFileTabella(const std::string& databaseName);
+
+// Points every table of `r`, and of the reports embedded in its sections, at
+// the file of the same name in the program folder, with the database password.
+void ripuntaTabelle(platform::report::Report& r);
+
+// Where the PDF export is written.
+std::string percorsoEsportazionePdf();
+
+} // namespace offers

@@ -1,0 +1,219 @@
+#include "controls.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+
+namespace platform::forms {
+
+void setIndex(QWidget* w, int index) { w->setProperty("Index", index); }
+int controlIndex(const QWidget* w)
+{
+    const QVariant v = w->property("Index");
+    return v.isValid() ? v.toInt() : -1;
+}
+void setDataField(QWidget* w, const std::string& field) { w->setProperty("DataField", qs(field)); }
+std::string dataField(const QWidget* w) { return ss(w->property("DataField").toString()); }
+void setTag(QWidget* w, const std::string& t) { w->setProperty("Tag", qs(t)); }
+std::string tag(const QWidget* w) { return ss(w->property("Tag").toString()); }
+void setCharset(QWidget* w, int cs) { w->setProperty("Charset", cs); }
+int charset(const QWidget* w) { return w->property("Charset").toInt(); }
+
+std::string caption(const QWidget* w)
+{
+    if (auto l = qobject_cast<const QLabel*>(w))
+        return ss(l->text());
+    if (auto b = qobject_cast<const QAbstractButton*>(w))
+        return ss(b->text());
+    if (auto g = qobject_cast<const QGroupBox*>(w))
+        return ss(g->title());
+    return {};
+}
+
+void setCaption(QWidget* w, const std::string& text)
+{
+    if (auto l = qobject_cast<Label*>(w))
+        l->setCaption(text);
+    else if (auto q = qobject_cast<QLabel*>(w))
+        q->setText(qs(text));
+    else if (auto b = qobject_cast<QAbstractButton*>(w))
+        b->setText(qs(text));
+    else if (auto g = qobject_cast<QGroupBox*>(w))
+        g->setTitle(qs(text));
+}
+
+Label::Label(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+
+void Label::setCaption(const std::string& c)
+{
+    const QString t = qs(c);
+    if (t == text())
+        return;
+    setText(t);
+    emit change();
+}
+
+void Label::setClickable(bool on)
+{
+    clickable_ = on;
+    setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+    setCursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+namespace {
+int shiftCode(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? 1 : 0) + (m & Qt::ControlModifier ? 2 : 0) + (m & Qt::AltModifier ? 4 : 0);
+}
+int buttonCode(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+} // namespace
+
+void Label::mousePressEvent(QMouseEvent* e)
+{
+    pressed_ = e->button() == Qt::LeftButton;
+    emit mouseDown(buttonCode(e->button()), shiftCode(e->modifiers()));
+    QLabel::mousePressEvent(e);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* e)
+{
+    const bool inside = rect().contains(e->position().toPoint());
+    if (pressed_ && e->button() == Qt::LeftButton && inside) {
+        pressed_ = false;
+        emit click();
+        return;
+    }
+    pressed_ = false;
+    QLabel::mouseReleaseEvent(e);
+}
+
+void Label::keyPressEvent(QKeyEvent* e)
+{
+    if (clickable_ && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space)) {
+        emit click();
+        return;
+    }
+    QLabel::keyPressEvent(e);
+}
+
+void Label::paintEvent(QPaintEvent* e)
+{
+    QLabel::paintEvent(e);
+    if (clickable_ && hasFocus()) {
+        QPainter p(this);
+        QPen pen(palette().color(QPalette::WindowText));
+        pen.setStyle(Qt::DotLine);
+        p.setPen(pen);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
+
+void TextBox::keyPressEvent(QKeyEvent* e)
+{
+    const QString t = e->text();
+    if (onKeyPress && t.size() == 1 && t.at(0).isPrint()) {
+        const QChar c = onKeyPress(t.at(0));
+        if (c.isNull())
+            return;
+        if (c != t.at(0)) {
+            QKeyEvent replaced(e->type(), e->key(), e->modifiers(), QString(c), e->isAutoRepeat(), e->count());
+            QLineEdit::keyPressEvent(&replaced);
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void TextBox::keyReleaseEvent(QKeyEvent* e)
+{
+    QLineEdit::keyReleaseEvent(e);
+    if (onKeyUp && !e->isAutoRepeat())
+        onKeyUp();
+}
+
+OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent)
+{
+    connect(this, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            emit click();
+    });
+}
+
+void OptionButton::setValue(bool v)
+{
+    if (v == isChecked())
+        return;
+    if (v) {
+        setChecked(true);
+        return;
+    }
+    // Unchecking one button of an exclusive group needs the exclusivity lifted.
+    const bool exclusive = autoExclusive();
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(exclusive);
+}
+
+CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent)
+{
+    connect(this, &QCheckBox::stateChanged, this, [this](int) { emit click(); });
+}
+
+int CheckBox::value() const
+{
+    switch (checkState()) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    default: return 0;
+    }
+}
+
+void CheckBox::setValue(int v)
+{
+    if (v == 2)
+        setTristate(true);
+    setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
+{
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int) {
+        if (!filling_)
+            emit click();
+    });
+}
+
+// Filling the list moves the position without being a choice.
+void ComboBox::clear()
+{
+    filling_ = true;
+    QComboBox::clear();
+    filling_ = false;
+}
+
+void ComboBox::addItem(const std::string& text)
+{
+    filling_ = true;
+    QComboBox::addItem(qs(text));
+    if (count() == 1)
+        setCurrentIndex(-1);
+    filling_ = false;
+}
+
+void ComboBox::setItemData(int i, int data) { QComboBox::setItemData(i, data); }
+int ComboBox::itemData(int i) const { return QComboBox::itemData(i).toInt(); }
+
+CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) { setAutoDefault(false); }
+
+} // namespace platform::forms

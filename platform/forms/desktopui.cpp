@@ -1,0 +1,73 @@
+#include "desktopui.h"
+#include "platform/basic/shell.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace platform::forms {
+
+int DesktopUi::msgBox(const platform::MessageRequest& m)
+{
+    QMessageBox box;
+    box.setText(QString::fromStdString(m.prompt));
+    box.setWindowTitle(QString::fromStdString(m.title.empty() ? "Orvisel" : m.title));
+    switch (m.code & 0x70) {
+    case vbCritical: box.setIcon(QMessageBox::Critical); break;
+    case vbQuestion: box.setIcon(QMessageBox::Question); break;
+    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+    case vbInformation: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    struct B { QMessageBox::StandardButton b; int answer; };
+    std::vector<B> buttons;
+    switch (m.code & 7) {
+    case vbOKCancel: buttons = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
+    case vbAbortRetryIgnore:
+        buttons = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+        break;
+    case vbYesNoCancel:
+        buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+        break;
+    case vbYesNo: buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}; break;
+    case vbRetryCancel: buttons = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}; break;
+    default: buttons = {{QMessageBox::Ok, vbOK}}; break;
+    }
+    QMessageBox::StandardButtons set;
+    for (const B& b : buttons)
+        set |= b.b;
+    box.setStandardButtons(set);
+    box.setDefaultButton(buttons.front().b);
+    // The close box answers Cancel where the set has it, else the first button.
+    box.setEscapeButton(set & QMessageBox::Cancel ? QMessageBox::Cancel : buttons.front().b);
+    const int pressed = box.exec();
+    for (const B& b : buttons)
+        if (b.b == pressed)
+            return b.answer;
+    return defaultAnswer(m.code);
+}
+
+void DesktopUi::beep() { QApplication::beep(); }
+
+void DesktopUi::setBusy(bool on)
+{
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+void DesktopUi::endProgram()
+{
+    QApplication::closeAllWindows();
+    QApplication::exit(0);
+}
+
+void installDesktopUi()
+{
+    platform::setUi(std::make_shared<DesktopUi>());
+    platform::setUrlOpener([](const std::string& a) { QDesktopServices::openUrl(QUrl(QString::fromStdString(a))); });
+}
+
+} // namespace platform::forms

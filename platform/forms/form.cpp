@@ -1,0 +1,110 @@
+#include "form.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cmath>
+
+namespace platform::forms {
+
+int twips(int t)
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    const double dpi = s ? s->logicalDotsPerInchX() : 96.0;
+    return static_cast<int>(std::lround(t * dpi / 1440.0));
+}
+
+namespace {
+Form::ModalRunner& runner()
+{
+    static Form::ModalRunner r;
+    return r;
+}
+} // namespace
+
+Form::Form(const std::string& name, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(qs(name));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+Form::~Form() = default;
+
+void Form::load()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    Form_Load();
+}
+
+void Form::unload()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    Form_Unload();
+    done(0); // hides the window and ends its modal wait
+    deleteLater();
+}
+
+void Form::showModal()
+{
+    load();
+    if (unloaded_)
+        return;
+    if (runner()) {
+        runner()(*this);
+        return;
+    }
+    setWindowModality(Qt::ApplicationModal);
+    exec();
+}
+
+void Form::showModeless()
+{
+    load();
+    if (unloaded_)
+        return;
+    show();
+    raise();
+    activateWindow();
+}
+
+std::vector<std::string> Form::controlNames() const
+{
+    std::vector<std::string> names;
+    names.reserve(controls_.size());
+    for (const QWidget* w : controls_)
+        names.push_back(ss(w->objectName()));
+    return names;
+}
+
+void Form::centre()
+{
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    const QRect area = s->availableGeometry();
+    const QSize size = frameGeometry().size().isValid() ? frameGeometry().size() : this->size();
+    move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+}
+
+void Form::setModalRunner(ModalRunner r) { runner() = std::move(r); }
+
+void Form::place(QWidget* w, int left, int top, int width, int height)
+{
+    w->setGeometry(twips(left), twips(top), twips(width), twips(height));
+}
+
+void Form::setSizeTwips(int width, int height) { resize(twips(width), twips(height)); }
+
+// The window's close box unloads the form.
+void Form::closeEvent(QCloseEvent* e)
+{
+    e->accept();
+    unload();
+}
+
+} // namespace platform::forms

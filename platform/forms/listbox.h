@@ -1,0 +1,44 @@
+#pragma once
+#include "platform/basic/controls.h"
+
+#include <QListWidget>
+
+#include <string>
+
+// A list box of the old runtime: plain (one current entry, which is the
+// selected one) or with a check box per entry (Selected is the tick, apart
+// from the current entry). Click runs when the current entry changes, by the
+// user or from code, and when the user ticks an entry.
+namespace platform::forms {
+
+class ListBox : public QListWidget, public platform::FillableList {
+    Q_OBJECT
+public:
+    enum class Stile { Normale, CheckBox };
+    explicit ListBox(Stile stile = Stile::Normale, QWidget* parent = nullptr);
+
+    int listCount() const override { return count(); }
+    std::string listText(int i) const override;
+    void clear() override;
+    void addItem(const std::string& text) override;
+    void setListIndex(int i) override;
+    int listIndex() const { return currentRow(); }
+    bool selected(int i) const;
+    void setSelected(int i, bool on);
+    // Display columns: entries flow top to bottom and wrap into this many columns.
+    void setColumns(int n);
+
+signals:
+    void click();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void adattaColonne();
+    Stile stile_;
+    int colonne_ = 0;
+    bool filling_ = false;
+};
+
+} // namespace platform::forms

@@ -1,0 +1,516 @@
+#include "renderer.h"
+
+#include "platform/basic/regional.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+
+namespace platform::report {
+
+using platform::dao::Value;
+
+namespace {
+
+// Fonts are measured at this resolution; the layout is then the same on
+// every device.
+constexpr double kRefPxPerMm = 1200.0 / 25.4;
+
+QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+QFont makeFont(const std::string& family, double pt, bool bold, bool italic, double pxPerMm)
+{
+    QFont f(qs(family));
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(pt / 72.0 * 25.4 * pxPerMm))));
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+double lineHeight(const std::string& family, double pt, bool bold, bool italic)
+{
+    return QFontMetricsF(makeFont(family, pt, bold, italic, kRefPxPerMm)).lineSpacing() / kRefPxPerMm;
+}
+
+std::vector<std::string> wrap(const std::string& text, double widthMm, const std::string& family, const ReportObject& o)
+{
+    const QFontMetricsF fm(makeFont(family, o.size, o.bold, o.italic, kRefPxPerMm));
+    const double limit = widthMm * kRefPxPerMm;
+    std::vector<std::string> lines;
+    for (const QString& para : qs(text).split('\n')) {
+        QString line;
+        for (const QString& word : para.split(' ', Qt::SkipEmptyParts)) {
+            const QString tryLine = line.isEmpty() ? word : line + ' ' + word;
+            if (!line.isEmpty() && fm.horizontalAdvance(tryLine) > limit) {
+                lines.push_back(line.toStdString());
+                line = word;
+            } else {
+                line = tryLine;
+            }
+        }
+        if (!line.isEmpty())
+            lines.push_back(line.toStdString());
+    }
+    return lines;
+}
+
+std::string valueText(const Value& v, const std::string& format)
+{
+    if (v.isNull())
+        return {};
+    if (v.isText())
+        return v.text();
+    const auto& reg = platform::Regional::current();
+    if (!format.empty()) {
+        const auto dot = format.find('.');
+        const int decimals = dot == std::string::npos ? 0 : static_cast<int>(format.size() - dot - 1);
+        return reg.fixed(v.toDouble(), decimals);
+    }
+    if (v.isInteger())
+        return std::to_string(v.integer());
+    return reg.text(static_cast<float>(v.real()));
+}
+
+// Fills the {Table.Field[:format]} places of a text; page numbers stay
+// places until the pages are counted.
+std::string fill(const std::string& tpl, const Record& rec)
+{
+    std::string out;
+    for (size_t i = 0; i < tpl.size(); ++i) {
+        const char c = tpl[i];
+        if ((c == '{' || c == '}') && i + 1 < tpl.size() && tpl[i + 1] == c) {
+            out += c;
+            ++i;
+            continue;
+        }
+        const auto close = c == '{' ? tpl.find('}', i) : std::string::npos;
+        if (close == std::string::npos) {
+            out += c;
+            continue;
+        }
+        std::string name = tpl.substr(i + 1, close - i - 1);
+        i = close;
+        if (name == "PageNumber" || name == "TotalPages") {
+            out += "{" + name + "}";
+            continue;
+        }
+        std::string format;
+        if (const auto colon = name.find(':'); colon != std::string::npos) {
+            format = name.substr(colon + 1);
+            name.resize(colon);
+        }
+        const auto dot = name.find('.');
+        if (dot == std::string::npos)
+            throw ReportError("text \"" + tpl + "\": field {" + name + "} lacks its table");
+        out += valueText(recordValue(rec, {name.substr(0, dot), name.substr(dot + 1)}), format);
+    }
+    return out;
+}
+
+bool shown(const std::shared_ptr<Expr>& when, const Record& rec)
+{
+    return !when || evaluate(*when, [&](const FieldRef& f) { return recordValue(rec, f); });
+}
+
+std::string plainName(const std::string& value)
+{
+    const auto cut = value.find_last_of("/\\");
+    std::string name = cut == std::string::npos ? value : value.substr(cut + 1);
+    return name == "." || name == ".." ? std::string() : name;
+}
+
+// An item placed in the flow of the body, before the pages are cut.
+struct Placed {
+    PageItem item;
+    int record = 0;
+};
+
+class Layouter {
+public:
+    Layouter(const std::string& programFolder, const std::string& family) : folder_(programFolder), family_(family) {}
+
+    // Lays out one section at (x0, y0); returns its height.
+    double section(const Report& r, const Section& s, const Record& rec, int lang, double x0, double y0,
+                   int recIndex, std::vector<Placed>& out)
+    {
+        if (!shown(s.when, rec))
+            return 0;
+        std::vector<const ReportObject*> objs;
+        for (const auto& o : s.objects)
+            objs.push_back(&o);
+        std::stable_sort(objs.begin(), objs.end(), [](auto a, auto b) { return a->y < b->y; });
+
+        std::vector<std::pair<double, double>> growths; // original bottom, change of height
+        auto shiftAt = [&](double y) {
+            double d = 0;
+            for (const auto& [bottom, delta] : growths)
+                if (bottom <= y + 1e-6)
+                    d += delta;
+            return d;
+        };
+        double bottom = 0;
+        for (const ReportObject* o : objs) {
+            const double top = y0 + o->y + shiftAt(o->y);
+            const double h = object(r, *o, rec, lang, x0, top, recIndex, out);
+            // Only growing objects and embedded reports move what lies below;
+            // a hidden fixed object leaves its place empty.
+            if (h != o->h && (o->grow || o->kind == ObjectKind::Subreport))
+                growths.emplace_back(o->y + o->h, h - o->h);
+            bottom = std::max(bottom, o->y + shiftAt(o->y) + h);
+        }
+        return std::max(0.0, std::max(bottom, s.height + shiftAt(s.height)));
+    }
+
+private:
+    // Places one object; returns the height it takes.
+    double object(const Report& r, const ReportObject& o, const Record& rec, int lang, double x0, double top,
+                  int recIndex, std::vector<Placed>& out)
+    {
+        if (!shown(o.when, rec))
+            return 0;
+        PageItem it;
+        it.x = x0 + o.x;
+        it.y = top;
+        it.w = o.w;
+        it.h = o.h;
+        it.colour = o.colour;
+        it.fill = o.fill;
+        it.lineWidth = o.lineWidth;
+        switch (o.kind) {
+        case ObjectKind::Text:
+        case ObjectKind::Field: {
+            const auto tr = o.translations.find(lang);
+            // Blanks around an empty field (a missing unit, a currency) go.
+            const std::string text = QString::fromStdString(fill(tr == o.translations.end() ? o.text : tr->second, rec))
+                                         .trimmed()
+                                         .toStdString();
+            it.size = o.size;
+            it.bold = o.bold;
+            it.italic = o.italic;
+            it.align = o.align;
+            if (!o.grow) {
+                if (!text.empty()) {
+                    it.text = text;
+                    out.push_back({it, recIndex});
+                }
+                return o.h;
+            }
+            const double lh = lineHeight(family_, o.size, o.bold, o.italic);
+            const auto lines = wrap(text, o.w, family_, o);
+            for (size_t i = 0; i < lines.size(); ++i) {
+                it.text = lines[i];
+                it.y = top + static_cast<double>(i) * lh;
+                it.h = lh;
+                out.push_back({it, recIndex});
+            }
+            // Grows to its lines, never below its designed height; empty, it
+            // gives its place back.
+            return lines.empty() ? 0 : std::max(o.h, static_cast<double>(lines.size()) * lh);
+        }
+        case ObjectKind::Picture: {
+            std::string path;
+            if (o.field) {
+                const std::string name = plainName(recordValue(rec, *o.field).toString());
+                const std::string dir = pathInside(folder_, o.folder);
+                if (!name.empty() && !dir.empty())
+                    path = dir + "/" + name;
+            } else {
+                path = pathInside(folder_, o.file);
+            }
+            std::error_code ec;
+            if (!path.empty() && std::filesystem::is_regular_file(path, ec)) {
+                it.kind = PageItem::Kind::Picture;
+                it.file = path;
+                out.push_back({it, recIndex});
+            }
+            return o.h;
+        }
+        case ObjectKind::Line:
+            it.kind = PageItem::Kind::Line;
+            it.w = x0 + o.w;
+            it.h = top - o.y + o.h;
+            out.push_back({it, recIndex});
+            return std::max(0.0, o.h - o.y);
+        case ObjectKind::Box:
+            it.kind = PageItem::Kind::Box;
+            out.push_back({it, recIndex});
+            return o.h;
+        case ObjectKind::Subreport: {
+            const Report& sub = r.subreport(o.subreport);
+            double y = top;
+            for (const Record& own : fetchRecords(sub, &rec)) {
+                Record merged = rec; // the parent's fields stay reachable
+                for (const auto& [k, v] : own)
+                    merged[k] = v;
+                for (const Section& s : sub.sections)
+                    if (s.kind == SectionKind::Detail)
+                        y += section(sub, s, merged, lang, x0 + o.x, y, recIndex, out);
+            }
+            return y - top;
+        }
+        }
+        return o.h;
+    }
+
+    std::string folder_;
+    std::string family_;
+};
+
+int languageOf(const Report& r, const std::vector<Record>& records)
+{
+    if (!r.language || records.empty())
+        return -1;
+    return static_cast<int>(recordValue(records.front(), r.language->ref).toDouble());
+}
+
+std::string replaceAll(std::string s, const std::string& what, const std::string& with)
+{
+    for (size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + with.size()))
+        s.replace(p, what.size(), with);
+    return s;
+}
+
+} // namespace
+
+std::vector<std::string> RenderedDocument::texts(int page) const
+{
+    std::vector<std::string> out;
+    for (size_t p = 0; p < pages.size(); ++p)
+        if (page < 0 || static_cast<size_t>(page) == p)
+            for (const auto& it : pages[p].items)
+                if (it.kind == PageItem::Kind::Text)
+                    out.push_back(it.text);
+    return out;
+}
+
+std::string pathInside(const std::string& folder, const std::string& relative)
+{
+    std::string rel = relative;
+    std::replace(rel.begin(), rel.end(), '\\', '/');
+    if (rel.empty() || rel.front() == '/' || rel.find(':') != std::string::npos)
+        return {};
+    std::filesystem::path out(folder);
+    for (const auto& part : std::filesystem::path(rel)) {
+        const std::string s = part.string();
+        if (s == "..")
+            return {};
+        if (!s.empty() && s != ".")
+            out /= part;
+    }
+    return out.string();
+}
+
+RenderedDocument renderReport(const Report& r, const std::string& programFolder)
+{
+    RenderedDocument doc;
+    doc.title = r.name;
+    doc.width = r.page.width;
+    doc.height = r.page.height;
+    doc.fontFamily = r.fontFamily;
+
+    const auto records = fetchRecords(r);
+    const int lang = languageOf(r, records);
+    Layouter lay(programFolder, r.fontFamily);
+    const double x0 = r.page.left;
+
+    // The body as one long flow.
+    std::vector<Placed> flow;
+    std::vector<double> breaks; // flow heights where a new page must start
+    std::vector<std::pair<double, double>> blocks; // sections, kept on one page when they fit one
+    double y = 0;
+    const Record none;
+    auto band = [&](SectionKind kind, const Record& rec, int index) {
+        for (const Section& s : r.sections)
+            if (s.kind == kind) {
+                if (s.newPage && y > 0)
+                    breaks.push_back(y);
+                const double h = lay.section(r, s, rec, lang, x0, y, index, flow);
+                const bool embeds = std::any_of(s.objects.begin(), s.objects.end(),
+                                                [](const ReportObject& o) { return o.kind == ObjectKind::Subreport; });
+                if (!embeds) // embedded reports may run long: they flow line by line
+                    blocks.emplace_back(y, y + h);
+                y += h;
+            }
+    };
+    band(SectionKind::ReportHeader, records.empty() ? none : records.front(), 0);
+    for (size_t i = 0; i < records.size(); ++i)
+        band(SectionKind::Detail, records[i], static_cast<int>(i));
+    band(SectionKind::ReportFooter, records.empty() ? none : records.back(), static_cast<int>(records.size()) - 1);
+
+    double headerH = 0, footerH = 0;
+    for (const Section& s : r.sections) {
+        if (s.kind == SectionKind::PageHeader)
+            headerH += s.height;
+        if (s.kind == SectionKind::PageFooter)
+            footerH += s.height;
+    }
+    const double bodyTop = r.page.top + headerH;
+    const double bodyBottom = r.page.height - r.page.bottom - footerH;
+
+    // Cut the flow into pages a row at a time: items that start at the same
+    // height move to the next page together.
+    std::stable_sort(flow.begin(), flow.end(), [](const Placed& a, const Placed& b) { return a.item.y < b.item.y; });
+    std::map<size_t, std::pair<double, double>> blockAt; // first item of a section -> the section
+    for (const auto& blk : blocks) {
+        const auto first = std::lower_bound(flow.begin(), flow.end(), blk.first - 1e-6,
+                                            [](const Placed& p, double y) { return p.item.y < y; });
+        if (first != flow.end() && first->item.y < blk.second)
+            blockAt.emplace(static_cast<size_t>(first - flow.begin()), blk);
+    }
+    std::vector<int> firstRecord;
+    doc.pages.emplace_back();
+    firstRecord.push_back(flow.empty() ? 0 : flow.front().record);
+    double offset = 0;
+    bool pageEmpty = true;
+    for (size_t i = 0; i < flow.size();) {
+        size_t j = i;
+        double rowBottom = 0;
+        while (j < flow.size() && flow[j].item.y - flow[i].item.y < 1e-6) {
+            const PageItem& it = flow[j].item;
+            rowBottom = std::max(rowBottom, it.kind == PageItem::Kind::Line ? std::max(it.y, it.h) : it.y + it.h);
+            ++j;
+        }
+        bool forced = false;
+        while (!breaks.empty() && breaks.front() <= flow[i].item.y + 1e-6) {
+            forced = true;
+            breaks.erase(breaks.begin());
+        }
+        if (const auto b = blockAt.find(i); b != blockAt.end())
+            if (b->second.second - b->second.first <= bodyBottom - bodyTop && bodyTop + b->second.second - offset > bodyBottom + 1e-6)
+                forced = true;
+        if (!pageEmpty && (forced || bodyTop + rowBottom - offset > bodyBottom + 1e-6)) {
+            offset = flow[i].item.y;
+            doc.pages.emplace_back();
+            firstRecord.push_back(flow[i].record);
+        }
+        for (size_t k = i; k < j; ++k) {
+            PageItem it = flow[k].item;
+            it.y += bodyTop - offset;
+            if (it.kind == PageItem::Kind::Line)
+                it.h += bodyTop - offset;
+            doc.pages.back().items.push_back(it);
+        }
+        pageEmpty = false;
+        i = j;
+    }
+
+    // Page header and footer on every page, with the page numbers.
+    const std::string total = std::to_string(doc.pages.size());
+    for (size_t p = 0; p < doc.pages.size(); ++p) {
+        const Record& rec = records.empty() ? none : records[static_cast<size_t>(firstRecord[p])];
+        std::vector<Placed> extra;
+        double hy = r.page.top;
+        double fy = r.page.height - r.page.bottom - footerH;
+        for (const Section& s : r.sections) {
+            if (s.kind == SectionKind::PageHeader)
+                hy += lay.section(r, s, rec, lang, x0, hy, 0, extra);
+            else if (s.kind == SectionKind::PageFooter)
+                fy += lay.section(r, s, rec, lang, x0, fy, 0, extra);
+        }
+        for (auto& e : extra) {
+            e.item.text = replaceAll(replaceAll(e.item.text, "{PageNumber}", std::to_string(p + 1)), "{TotalPages}", total);
+            doc.pages[p].items.push_back(e.item);
+        }
+    }
+    return doc;
+}
+
+void paintPage(QPainter& p, const RenderedDocument& d, int page, double pxPerMm)
+{
+    if (page < 0 || static_cast<size_t>(page) >= d.pages.size())
+        return;
+    std::map<std::string, QImage> images;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const PageItem& it : d.pages[static_cast<size_t>(page)].items) {
+        const QRectF rect(it.x * pxPerMm, it.y * pxPerMm, it.w * pxPerMm, it.h * pxPerMm);
+        QPen pen(QColor(qs(it.colour)));
+        pen.setWidthF(std::max(0.5, it.lineWidth * pxPerMm));
+        switch (it.kind) {
+        case PageItem::Kind::Text: {
+            p.setFont(makeFont(d.fontFamily, it.size, it.bold, it.italic, pxPerMm));
+            p.setPen(QColor(qs(it.colour)));
+            const int align = (it.align == 1 ? Qt::AlignHCenter : it.align == 2 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop;
+            p.drawText(rect, align | Qt::TextDontClip | Qt::TextSingleLine, qs(it.text));
+            break;
+        }
+        case PageItem::Kind::Picture: {
+            auto found = images.find(it.file);
+            if (found == images.end())
+                found = images.emplace(it.file, QImage(qs(it.file))).first;
+            const QImage& img = found->second;
+            if (img.isNull())
+                break;
+            const QSizeF fit = QSizeF(img.size()).scaled(rect.size(), Qt::KeepAspectRatio);
+            const QRectF target(rect.x() + (rect.width() - fit.width()) / 2, rect.y() + (rect.height() - fit.height()) / 2,
+                                fit.width(), fit.height());
+            p.drawImage(target, img);
+            break;
+        }
+        case PageItem::Kind::Line:
+            p.setPen(pen);
+            p.drawLine(QPointF(it.x * pxPerMm, it.y * pxPerMm), QPointF(it.w * pxPerMm, it.h * pxPerMm));
+            break;
+        case PageItem::Kind::Box:
+            p.setPen(pen);
+            p.setBrush(it.fill.empty() ? QBrush(Qt::NoBrush) : QBrush(QColor(qs(it.fill))));
+            p.drawRect(rect);
+            p.setBrush(Qt::NoBrush);
+            break;
+        }
+    }
+    p.restore();
+}
+
+void writePdf(const RenderedDocument& d, const std::string& path)
+{
+    QPdfWriter w(qs(path));
+    w.setTitle(qs(d.title));
+    w.setCreator(QStringLiteral("Orvisel"));
+    w.setResolution(600);
+    w.setPageLayout(QPageLayout(QPageSize(QSizeF(d.width, d.height), QPageSize::Millimeter),
+                                QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    QPainter p;
+    if (!p.begin(&w))
+        throw ReportError("cannot write the PDF file " + path);
+    const double pxPerMm = w.resolution() / 25.4;
+    for (size_t i = 0; i < d.pages.size(); ++i) {
+        if (i > 0)
+            w.newPage();
+        paintPage(p, d, static_cast<int>(i), pxPerMm);
+    }
+    if (!p.end())
+        throw ReportError("cannot write the PDF file " + path);
+}
+
+void printDocument(const RenderedDocument& d, QPrinter& printer)
+{
+    printer.setFullPage(true);
+    printer.setDocName(qs(d.title));
+    QPainter p;
+    if (!p.begin(&printer))
+        throw ReportError("the printer cannot be opened");
+    const double pxPerMm = printer.resolution() / 25.4;
+    const int n = static_cast<int>(d.pages.size());
+    int from = printer.fromPage() > 0 ? printer.fromPage() : 1;
+    int to = printer.toPage() > 0 ? std::min(printer.toPage(), n) : n;
+    for (int i = from; i <= to; ++i) {
+        if (i > from)
+            printer.newPage();
+        paintPage(p, d, i - 1, pxPerMm);
+    }
+    p.end();
+}
+
+} // namespace platform::report

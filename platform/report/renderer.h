@@ -1,0 +1,61 @@
+#pragma once
+#include "report.h"
+#include "reportdata.h"
+
+#include <string>
+#include <vector>
+
+class QPainter;
+class QPrinter;
+
+// Turns a report and its records into pages of placed items (millimetres on
+// the page), which one painting routine draws on the screen, into a PDF and
+// on a printer. The items keep their texts, so what a page says can be read
+// back without any device.
+namespace platform::report {
+
+struct PageItem {
+    enum class Kind { Text, Picture, Line, Box } kind = Kind::Text;
+    double x = 0, y = 0, w = 0, h = 0; // line: from (x, y) to (w, h)
+    std::string text;
+    double size = 9;
+    bool bold = false, italic = false;
+    int align = 0;
+    std::string colour = "#000000";
+    std::string fill;
+    double lineWidth = 0.2;
+    std::string file; // picture: a checked path inside the program folder
+};
+
+struct RenderedPage {
+    std::vector<PageItem> items;
+};
+
+struct RenderedDocument {
+    std::string title;
+    double width = 210, height = 297;
+    std::string fontFamily;
+    std::vector<RenderedPage> pages;
+
+    // The text items of one page (or of every page with -1), in drawing order.
+    std::vector<std::string> texts(int page = -1) const;
+};
+
+// Lays the report out. Pictures are looked for inside `programFolder` only.
+// Needs a GUI application (fonts are measured). Throws ReportError.
+RenderedDocument renderReport(const Report& r, const std::string& programFolder);
+
+// The path of `relative` inside `folder`, or "" when it would leave it
+// (absolute paths, ".." parts).
+std::string pathInside(const std::string& folder, const std::string& relative);
+
+// Draws one page with `pxPerMm` device pixels a millimetre.
+void paintPage(QPainter& p, const RenderedDocument& d, int page, double pxPerMm);
+
+// Writes every page to a PDF file. Throws ReportError when it cannot.
+void writePdf(const RenderedDocument& d, const std::string& path);
+
+// Prints the pages the printer's range asks for (all when it asks none).
+void printDocument(const RenderedDocument& d, QPrinter& printer);
+
+} // namespace platform::report

@@ -1,0 +1,116 @@
+#pragma once
+#include "formula.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// A report layout of our own readable text format (see layoutparser.h) and the
+// object model that the program works on: tables with their connection
+// properties, sections with their objects, embedded reports, the page, the
+// record selection formula.
+namespace platform::report {
+
+class ReportError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The named connection properties of one table ("Database Name", ...).
+class ReportTable {
+public:
+    std::string name;
+
+    // Value of a property by name (letter case ignored), "" when absent.
+    std::string property(const std::string& key) const;
+    void deleteAll() { props_.clear(); }
+    void add(const std::string& key, const std::string& value) { props_.emplace_back(key, value); }
+    const std::vector<std::pair<std::string, std::string>>& properties() const { return props_; }
+
+private:
+    std::vector<std::pair<std::string, std::string>> props_;
+};
+
+// A table joined to the ones before it on equal fields.
+struct Join {
+    std::string table;
+    std::vector<std::pair<FieldRef, FieldRef>> on;
+};
+
+// Object kinds; an embedded report is kind 5.
+enum class ObjectKind { Field = 1, Text = 2, Line = 3, Box = 4, Subreport = 5, Picture = 6 };
+
+struct ReportObject {
+    ObjectKind kind = ObjectKind::Text;
+    double x = 0, y = 0, w = 0, h = 0;     // millimetres within the section (line: x,y to w,h)
+    std::string text;                       // template: "{T.F}", "{T.F:0.0}", "{PageNumber}", "{TotalPages}"
+    std::map<int, std::string> translations; // template by print language
+    double size = 9;                        // font points
+    bool bold = false, italic = false, grow = false;
+    int align = 0;                          // 0 left, 1 centre, 2 right
+    std::string colour = "#000000";
+    std::string fill;                       // box fill, "" none
+    double lineWidth = 0.2;                 // mm
+    std::string file;                       // picture: path within the program folder
+    std::optional<FieldRef> field;          // picture named by a field
+    std::string folder;                     // folder of a picture named by a field
+    std::string subreport;                  // embedded report name
+    std::shared_ptr<Expr> when;             // shown only when true
+};
+
+enum class SectionKind { ReportHeader, PageHeader, Detail, ReportFooter, PageFooter };
+
+struct Section {
+    SectionKind kind = SectionKind::Detail;
+    double height = 0;
+    std::vector<ReportObject> objects;
+    std::shared_ptr<Expr> when;
+    bool newPage = false; // starts on a new page (not before the first)
+};
+
+struct PageSetup {
+    double width = 210, height = 297; // A4, millimetres
+    bool landscape = false;
+    double left = 15, top = 12, right = 15, bottom = 12;
+};
+
+class Report {
+public:
+    std::string name;
+    PageSetup page;
+    std::string fontFamily = "DejaVu Sans";
+    std::vector<ReportTable> tables;                       // the first drives, the rest are joined
+    std::vector<Join> joins;
+    std::vector<std::pair<FieldRef, FieldRef>> links;      // embedded: own field = parent field
+    std::vector<std::pair<FieldRef, bool>> order;          // field, descending
+    std::shared_ptr<Expr> language;                        // field giving the print language
+    std::vector<Section> sections;
+    int formulaSyntax = 0;
+
+    // The record selection formula (parsed when set: FormulaError on bad text).
+    void setRecordSelectionFormula(const std::string& formula);
+    const std::string& recordSelectionFormula() const { return formula_; }
+    const Expr* selection() const { return selection_.get(); }
+
+    // An embedded report by name, the live object that rendering uses.
+    Report& openSubreport(const std::string& name);
+    const Report& subreport(const std::string& name) const;
+    const std::map<std::string, std::shared_ptr<Report>>& subreports() const { return subreports_; }
+    void addSubreport(std::shared_ptr<Report> r) { subreports_[r->name] = std::move(r); }
+
+    ReportTable* table(const std::string& name);
+
+private:
+    std::string formula_;
+    std::shared_ptr<Expr> selection_;
+    std::map<std::string, std::shared_ptr<Report>> subreports_;
+};
+
+// Reads a layout file. Throws ReportError naming the file and line.
+Report openReport(const std::string& path);
+Report parseReport(const std::string& text, const std::string& source = "layout");
+
+} // namespace platform::report

@@ -1,0 +1,80 @@
+#pragma once
+#include "renderer.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+class QComboBox;
+class QLabel;
+class QPrinter;
+class QScrollArea;
+
+// The report viewer: the pages of a rendered report with page navigation,
+// zoom, printing and saving as PDF, by toolbar, keyboard and mouse wheel.
+namespace platform::report {
+
+// The dialogs the viewer needs, in one service that tests replace, so no
+// test ever waits on a dialog.
+class ReportDialogs {
+public:
+    virtual ~ReportDialogs() = default;
+    // The PDF file to write, "" when the user cancels.
+    virtual std::string pdfFileName(QWidget* parent, const std::string& suggested);
+    // Lets the user choose the printer and pages; false when cancelled.
+    virtual bool setupPrinter(QWidget* parent, QPrinter& printer);
+    virtual void showError(QWidget* parent, const std::string& text);
+};
+
+ReportDialogs& reportDialogs();
+// Installs `d` (nullptr puts the desktop dialogs back).
+void setReportDialogs(std::shared_ptr<ReportDialogs> d);
+
+class PageView;
+
+class ReportViewer : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReportViewer(QWidget* parent = nullptr);
+
+    // The report to show; the first page comes up.
+    void setDocument(RenderedDocument d);
+    const RenderedDocument& document() const { return doc_; }
+
+    int pageCount() const { return static_cast<int>(doc_.pages.size()); }
+    int currentPage() const { return page_; } // from 0
+    void showPage(int page);
+    void nextPage() { showPage(page_ + 1); }
+    void previousPage() { showPage(page_ - 1); }
+    void firstPage() { showPage(0); }
+    void lastPage() { showPage(pageCount() - 1); }
+
+    // 1.0 shows the page at its paper size.
+    double zoom() const { return zoom_; }
+    void setZoom(double z);
+    void zoomIn();
+    void zoomOut();
+    void fitWidth();
+
+    // Through the dialog service; true when something was printed or written.
+    bool printReport();
+    bool savePdf();
+
+    // Page size on screen in logical pixels at the current zoom.
+    QSize pageSizePixels() const;
+
+private:
+    void refresh();
+
+    RenderedDocument doc_;
+    int page_ = 0;
+    double zoom_ = 1.0;
+    QScrollArea* scroll_ = nullptr;
+    PageView* view_ = nullptr;
+    QLabel* pageLabel_ = nullptr;
+    QComboBox* zoomBox_ = nullptr;
+    friend class PageView;
+};
+
+} // namespace platform::report

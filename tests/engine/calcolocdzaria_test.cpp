@@ -1,0 +1,268 @@
+#include "catalogo.h"
+#include "engine/allineamento.h"
+#include "engine/caricabatterie.h"
+#include "engine/calcolocdzaria.h"
+#include "exchangers/newcoils.h"
+#include "support/tempfolder.h"
+#include "engine/tipicdz.h"
+#include "fakeui.h"
+
+#include <gtest/gtest.h>
+
+
+using namespace engine;
+
+namespace {
+
+class CondAria : public ::testing::Test {
+protected:
+    CatalogoSpedito catalogo;
+    UiDiProva ui;
+};
+
+} // namespace
+
+// Every shipped air-cooled model, uncorrected, at indoor air 24 °C / 50 % and
+// outdoor air 35 °C (46 °C for the hot-climate condensers): within 15 % of
+// its catalogue capacity, at evaporating and condensing temperatures of a
+// real unit.
+TEST_F(CondAria, EveryShippedModelMeetsItsCatalogueAtNominalConditions)
+{
+    auto rs = frame::dbRefrigeratori.openQuery("select * from Condizionatori order by Serie, Indice");
+    int modelli = 0;
+    for (; !rs.eof(); rs.moveNext()) {
+        const std::string codSerie = frame::leggiCampoTesto(rs, "codSerie");
+        if (scegliRatingCDZ(codSerie) != RatingCDZ::CondAria)
+            continue;
+        const std::string nome = frame::leggiCampoTesto(rs, "Cod");
+        SCOPED_TRACE(nome);
+        catalogo.impostaLimiti(rs);
+        const double tae = (codSerie[0] == '5' || codSerie[0] == '6') ? 46 : 35;
+        double te = 0, tc = 0, pa = 0, ps = 0;
+        const double pf = calcoloCDZCondAria(frame::dbRefrigeratori, rs, frame::leggiCampoTesto(rs, "Serie"), tae,
+                                             24, 50, te, tc, pa, ps) /
+                          exchangers::getKCorr(rs, "kCorrPf");
+        const double pfNom = frame::leggiCampoNumero(rs, "PfNom");
+        SCOPED_TRACE(::testing::Message() << "Pf " << pf << " of " << pfNom << ", TE " << te << ", TC " << tc);
+        EXPECT_NEAR(pf, pfNom, 0.15 * pfNom);
+        EXPECT_GE(te, 5);
+        EXPECT_LE(te, 10);
+        EXPECT_GE(tc, 45);
+        EXPECT_LE(tc, 55);
+        EXPECT_GT(ps, 0.5 * pf);
+        EXPECT_LE(ps, pf * exchangers::getKCorr(rs, "kCorrPf"));
+        ++modelli;
+    }
+    EXPECT_GE(modelli, 12);
+    EXPECT_TRUE(ui.ui->messaggi.empty());
+}
+
+namespace {
+
+// Model rows of our own beside the shipped catalogue, which still gives the
+// compressors and coils: VKA10 (R410A) and VKC13 (R407C) as shipped, and
+// variants of them.
+class CondAriaVarianti : public CondAria {
+protected:
+    void SetUp() override
+    {
+        db = platform::dao::createDatabase(dir.file("m.db"), "");
+        db.executeScript(R"(
+            CREATE TABLE M (Cod TEXT PRIMARY KEY, Modello TEXT, Refrigerante SHORT, PfNom SINGLE,
+                Compr1 TEXT, NCompr1 SHORT, Compr2 TEXT, NCompr2 SHORT,
+                BattIndoorED TEXT, nBattIndoorED SHORT, PortataAriaIndoor SINGLE,
+                BattOutdoor TEXT, nBattOutdoor SHORT, PortataAriaOutdoor SINGLE,
+                kCorrPf DOUBLE, kCorrPs DOUBLE, kCorrPa DOUBLE);
+            INSERT INTO M VALUES
+              ('A', '10', 3, 9.3, 'SCA100', 1, NULL, 0, 'VKA10-EV', 1, 1950, 'VKA10-CD', 1, 4300, 1, 1, 1),
+              ('C', '13', 2, 12.4, 'SCC130', 1, NULL, 0, 'VKC13-EV', 1, 2500, 'VKC13-CD', 1, 5800, 1, 1, 1);
+        )");
+        engine::TevMin = 0;
+        engine::TevMax = 15;
+        engine::TcMin = 30;
+        engine::TcMax = 60;
+    }
+    void TearDown() override { engine::modoAllineamento = false; }
+
+    // Adds a copy of row `da` under `cod` with `modifiche` ("field = value, ...").
+    void variante(const std::string& da, const std::string& cod, const std::string& modifiche)
+    {
+        db.execute("INSERT INTO M SELECT ?, Modello, Refrigerante, PfNom, Compr1, NCompr1, Compr2, NCompr2, "
+                   "BattIndoorED, nBattIndoorED, PortataAriaIndoor, BattOutdoor, nBattOutdoor, PortataAriaOutdoor, "
+                   "kCorrPf, kCorrPs, kCorrPa FROM M WHERE Cod = ?",
+                   {cod, da});
+        db.execute("UPDATE M SET " + modifiche + " WHERE Cod = ?", {cod});
+    }
+
+    struct Esito {
+        double pf, te, tc, pa, ps;
+    };
+    Esito valuta(const std::string& cod, double tae = 35)
+    {
+        auto rs = db.openTable("M");
+        rs.setIndex("PrimaryKey");
+        rs.seek("=", {cod});
+        Esito e{0, 0, 0, 0, 0};
+        e.pf = calcoloCDZCondAria(frame::dbRefrigeratori, rs, "VK", tae, 24, 50, e.te, e.tc, e.pa, e.ps);
+        return e;
+    }
+
+    TempFolder dir;
+    platform::dao::Database db;
+};
+
+} // namespace
+
+TEST_F(CondAriaVarianti, CompressorsMeetTheCoilsAtTheBalancePoint)
+{
+    for (const char* cod : {"A", "C"}) {
+        SCOPED_TRACE(cod);
+        const auto e = valuta(cod);
+        ASSERT_GT(e.pf, 0);
+        // The indoor coil rated afresh at the final TE absorbs what the compressors deliver.
+        ASSERT_TRUE(setBatteriaBED(cod == std::string("A") ? "VKA10-EV" : "VKC13-EV", e.te, e.tc, 24, 50,
+                                   cod == std::string("A") ? 1950 : 2500, cod == std::string("A") ? "R410A" : "R407C"));
+        exchangers::calcolaBatteria(exchangers::Batteria);
+        EXPECT_NEAR(exchangers::Batteria.Qt / 1000, e.pf, 0.03 * e.pf);
+    }
+    // The R407C condenser rejects the compressors' heat at the final TC.
+    const auto e = valuta("C");
+    ASSERT_TRUE(setBatteriaBCC("VKC13-CD", e.te, e.tc, 35, 5800, "R407C"));
+    exchangers::calcolaBatteria(exchangers::Batteria);
+    EXPECT_NEAR(exchangers::Batteria.Qt / 1000, e.pf + e.pa, 0.03 * (e.pf + e.pa));
+    EXPECT_TRUE(ui.ui->messaggi.empty());
+}
+
+TEST_F(CondAriaVarianti, R410AIsRatedAtTheMidpointOfTheCondensingBracket)
+{
+    EXPECT_EQ(valuta("A", 35).tc, 53.5);
+    EXPECT_EQ(valuta("A", 40).tc, 56);
+    const auto c = valuta("C", 35);
+    EXPECT_NE(c.tc, 53.5); // other refrigerants bisect it
+}
+
+TEST_F(CondAriaVarianti, CorrectionFactorsMultiplyAndZeroOrEmptyCountsAsOne)
+{
+    const auto base = valuta("A");
+    ASSERT_GT(base.pf, 0);
+    variante("A", "K1", "kCorrPf = 0.9, kCorrPs = 0, kCorrPa = NULL");
+    variante("A", "K2", "kCorrPf = 0, kCorrPs = 1.1, kCorrPa = 1.2");
+    variante("A", "K3", "kCorrPs = 5");
+    const auto k1 = valuta("K1");
+    EXPECT_NEAR(k1.pf, static_cast<double>(0.9f) * base.pf, 1e-9); // the stored single, widened
+    EXPECT_NEAR(k1.ps, base.ps, 1e-9);
+    EXPECT_NEAR(k1.pa, base.pa, 1e-9);
+    const auto k2 = valuta("K2");
+    EXPECT_NEAR(k2.pf, base.pf, 1e-9);
+    EXPECT_NEAR(k2.ps, static_cast<double>(1.1f) * base.ps, 1e-9);
+    EXPECT_NEAR(k2.pa, static_cast<double>(1.2f) * base.pa, 1e-6);
+    EXPECT_EQ(valuta("K3").ps, base.pf); // the sensible capacity never exceeds the total
+}
+
+TEST_F(CondAriaVarianti, OutsideTheLimitsNoResult)
+{
+    const auto base = valuta("C");
+    ASSERT_GT(base.pf, 0);
+    // Bounds are inside.
+    engine::TevMin = engine::TevMax = base.te;
+    engine::TcMin = engine::TcMax = base.tc;
+    EXPECT_EQ(valuta("C").pf, base.pf);
+
+    engine::TevMax = base.te - 0.01;
+    const auto fuori = valuta("C");
+    EXPECT_EQ(fuori.pf, 0);
+    EXPECT_EQ(fuori.te, base.te); // the last pass stays in the outputs
+    EXPECT_EQ(fuori.pa, base.pa);
+    EXPECT_TRUE(ui.ui->messaggi.empty());
+
+    // In calibration mode the temperatures outside are named, TC first.
+    engine::modoAllineamento = true;
+    engine::TcMin = base.tc + 1;
+    engine::TcMax = 60;
+    EXPECT_EQ(valuta("C").pf, 0);
+    ASSERT_EQ(ui.ui->messaggi.size(), 2u);
+    EXPECT_EQ(ui.ui->messaggi[0].prompt.rfind("TC calcolato: ", 0), 0u);
+    EXPECT_NE(ui.ui->messaggi[0].prompt.find(" fuori dai limiti ["), std::string::npos);
+    EXPECT_NE(ui.ui->messaggi[0].prompt.find("/60]. Impossibile Allineare la macchina VK 13"), std::string::npos);
+    EXPECT_EQ(ui.ui->messaggi[1].prompt.rfind("TE calcolato: ", 0), 0u);
+}
+
+TEST_F(CondAriaVarianti, BrokenCatalogueLinksGiveNoResultWithTheirMessage)
+{
+    ASSERT_GT(valuta("A").pf, 0); // a good unit rated first leaves its coils in the records
+    struct Caso {
+        const char* modifiche;
+        const char* messaggio;
+        int beep;
+    } casi[] = {
+        {"BattIndoorED = 'NESSUNA'", "Manca il collegamento allo scambiatore GAS/ARIA per il modello VK 10", 1},
+        {"BattOutdoor = 'NESSUNA'", "Manca il collegamento al condensatore ad aria per il modello VK 10", 0},
+        {"Compr1 = 'NESSUNO'", "Manca il collegamento al compressore per il modello VK 10", 1},
+        {"Compr2 = 'NESSUNO', NCompr2 = 1", "Manca il collegamento al compressore per il modello VK 10", 1},
+        {"Compr1 = NULL", "Manca il collegamento al compressore per il modello VK 10", 1},
+    };
+    int n = 0;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.modifiche);
+        const std::string cod = "R" + std::to_string(n++);
+        variante("A", cod, c.modifiche);
+        ui.ui->messaggi.clear();
+        ui.ui->beep_ = 0;
+        EXPECT_EQ(valuta(cod).pf, 0);
+        ASSERT_EQ(ui.ui->messaggi.size(), 1u);
+        EXPECT_EQ(ui.ui->messaggi[0].prompt, c.messaggio);
+        EXPECT_EQ(ui.ui->messaggi[0].title, "ATTENZIONE");
+        EXPECT_EQ(ui.ui->messaggi[0].code, platform::vbCritical);
+        EXPECT_EQ(ui.ui->beep_, c.beep);
+    }
+    // A code with no compressors counted is no link at all.
+    variante("A", "S", "Compr2 = 'NESSUNO', NCompr2 = 0");
+    ui.ui->messaggi.clear();
+    EXPECT_GT(valuta("S").pf, 0);
+    EXPECT_TRUE(ui.ui->messaggi.empty());
+}
+
+TEST_F(CondAriaVarianti, UnitsWithoutCoilsOrAirGiveNoResultQuietly)
+{
+    variante("A", "N1", "nBattIndoorED = 0");
+    variante("A", "N2", "nBattOutdoor = 0");
+    variante("A", "N3", "PortataAriaIndoor = 0");
+    variante("A", "N4", "PortataAriaOutdoor = NULL");
+    for (const char* cod : {"N1", "N2", "N3", "N4"}) {
+        SCOPED_TRACE(cod);
+        EXPECT_EQ(valuta(cod).pf, 0);
+    }
+    EXPECT_TRUE(ui.ui->messaggi.empty());
+}
+
+TEST_F(CondAriaVarianti, NoNominalCapacityRunsThePassLimitAndStillRates)
+{
+    const auto base = valuta("C");
+    variante("C", "Z", "PfNom = NULL");
+    const auto z = valuta("Z");
+    EXPECT_NEAR(z.pf, base.pf, 0.02 * base.pf);
+    EXPECT_NEAR(z.te, base.te, 0.3);
+}
+
+// A coil rated at the previous TE must not pass for balanced because the
+// compressors at the new TE happen to match it: with this unit the
+// compressors at TE 9 deliver what the coil absorbs at TE 4.
+TEST_F(CondAriaVarianti, EvaporatorIsRatedAgainAfterTheEvaporatingTemperatureMoves)
+{
+    db.executeScript(R"(
+        CREATE TABLE Batterie (Cod TEXT PRIMARY KEY COLLATE NOCASE, NumRanghi DOUBLE, Alim DOUBLE,
+            DiamTubi DOUBLE, Geom TEXT, A DOUBLE, B DOUBLE, Kv SINGLE, PassoAlette DOUBLE);
+        INSERT INTO Batterie VALUES ('EV', 4, 10, 9.52, '20', 800, 500, 0, 2.1),
+                                    ('CD', 2, 9, 9.52, '20', 1200, 850, 0, 2.1);
+        INSERT INTO M VALUES ('X', '13', 3, 12, 'SCA130', 1, NULL, 0, 'EV', 1, 2500, 'CD', 1, 5600, 1, 1, 1);
+    )");
+    auto spedite = std::move(frame::rsBatterie);
+    frame::rsBatterie = db.openTable("Batterie");
+    frame::rsBatterie.setIndex("PrimaryKey");
+    const auto e = valuta("X");
+    ASSERT_TRUE(setBatteriaBED("EV", e.te, e.tc, 24, 50, 2500, "R410A"));
+    exchangers::calcolaBatteria(exchangers::Batteria);
+    frame::rsBatterie = std::move(spedite);
+    EXPECT_NEAR(exchangers::Batteria.Qt / 1000, e.pf, 0.03 * e.pf);
+    EXPECT_LT(e.te, 7);
+}

@@ -1,0 +1,65 @@
+#include "engine/immaginireport.h"
+#include "frame/globals.h"
+#include "platform/dao/database.h"
+#include "support/tempfolder.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+class ImmaginiReport : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        savedMarchio = frame::marchio;
+        savedPercorso = frame::percorsoApp;
+        frame::marchio = "Orvisel";
+        frame::percorsoApp = "/prog/";
+        db = platform::dao::createDatabase(dir.file("c.db"), "");
+        db.executeScript(R"(
+            CREATE TABLE ImageReport (brandt TEXT, CodImage TEXT, DefaultImageGrande BOOLEAN,
+                                      ImageGrande TEXT, Eurovent BOOLEAN);
+            INSERT INTO ImageReport VALUES
+              ('Orvisel', 'VKA', 0, 'piccola.png', 0),
+              ('Orvisel', 'VKA', -1, 'VKA.png', -1),
+              ('Orvisel', 'VKA', -1, 'seconda.png', 0),
+              ('Altro', 'VKB', -1, 'altro.png', -1),
+              ('Orvisel', 'O''K', -1, 'ok.png', 0),
+              ('Orvisel', 'NUL', -1, NULL, NULL),
+              ('Orvisel', '', -1, 'vuoto.png', -1);
+        )");
+    }
+    void TearDown() override
+    {
+        frame::marchio = savedMarchio;
+        frame::percorsoApp = savedPercorso;
+    }
+    TempFolder dir;
+    platform::dao::Database db;
+    std::string savedMarchio, savedPercorso;
+};
+
+} // namespace
+
+TEST_F(ImmaginiReport, FirstDefaultPictureOfThisBrand)
+{
+    EXPECT_EQ(getImmagineReport(db, "VKA"), "/prog/Archivi/Image/VKA.png");
+    EXPECT_EQ(getEurovent(db, "VKA"), "True");
+    EXPECT_EQ(getImmagineReport(db, "O'K"), "/prog/Archivi/Image/ok.png");
+    EXPECT_EQ(getEurovent(db, "O'K"), "False");
+    EXPECT_EQ(cartellaImmagini(), "/prog/Archivi/Image/");
+}
+
+TEST_F(ImmaginiReport, MissingPicturesAndNullFields)
+{
+    EXPECT_EQ(getImmagineReport(db, "VKB"), "-"); // only another brand has it
+    EXPECT_EQ(getEurovent(db, "VKB"), "False");
+    EXPECT_EQ(getImmagineReport(db, "ZZZ"), "-");
+    EXPECT_EQ(getImmagineReport(db, "NUL"), "/prog/Archivi/Image/"); // a Null name gives the folder
+    EXPECT_EQ(getEurovent(db, "NUL"), "False");
+    EXPECT_EQ(getImmagineReport(db, ""), "/prog/Archivi/Image/vuoto.png");
+    frame::marchio = "Altro";
+    EXPECT_EQ(getImmagineReport(db, "VKB"), "/prog/Archivi/Image/altro.png");
+}

@@ -1,0 +1,177 @@
+// Chilled- and hot-water coils: main roads, row and circuit searches, the
+// range check, and that a coil given too little to rate leaves no capacity behind.
+#include "coilfixture.h"
+#include "exchangers/newcoils.h"
+
+using namespace exchangers;
+
+namespace {
+
+DatiBatteria acquaFredda(double qAria, double tAin, double twIn, double twOut)
+{
+    auto b = CoilTest::batteria(tipoBFA, 4, 8, 800, 325);
+    b.qAria = qAria;
+    b.Tain = tAin;
+    b.URin = 50;
+    b.Twin = twIn;
+    b.Twout = twOut;
+    return b;
+}
+
+DatiBatteria acquaCalda(double qAria, double tAin, double twIn, double twOut)
+{
+    auto b = CoilTest::batteria(tipoBCA, 2, 4, 800, 325);
+    b.qAria = qAria;
+    b.Tain = tAin;
+    b.URin = 50;
+    b.Twin = twIn;
+    b.Twout = twOut;
+    return b;
+}
+
+struct Punto {
+    double qAria, tAin, twIn;
+};
+
+} // namespace
+
+// Exposes the fixture's coil builder to the helpers above.
+class WaterCoilTest : public CoilTest {};
+
+TEST_F(WaterCoilTest, ChilledWaterCapacityRisesAndRemovesMoisture)
+{
+    const Punto punti[] = {{1500, 27, 7}, {2300, 27, 7}, {3000, 27, 7}, {3000, 27, 5}, {3000, 30, 5}};
+    double precedente = 0;
+    for (const auto& p : punti) {
+        auto b = acquaFredda(p.qAria, p.tAin, p.twIn, p.twIn + 5);
+        calcolaBatteria(b);
+        SCOPED_TRACE(testing::Message() << p.qAria << " m3/h " << p.tAin << " C water " << p.twIn);
+        EXPECT_GT(b.Qt, precedente);
+        EXPECT_LT(b.Qs, b.Qt);
+        EXPECT_LT(b.Xout, b.Xin);
+        EXPECT_LE(b.URout, 100);
+        // The flow carries the capacity with the requested 5 K rise.
+        EXPECT_NEAR(b.qw, b.Qt * 0.86 / 5, 0.03 * b.qw);
+        EXPECT_GT(b.dpw, 0);
+        precedente = b.Qt;
+    }
+}
+
+TEST_F(WaterCoilTest, ChilledWaterWithGivenFlowFindsTheOutlet)
+{
+    auto b = acquaFredda(2300, 27, 7, nonDato);
+    b.qw = 1800;
+    calcolaBatteria(b);
+    EXPECT_GT(b.Qt, 0);
+    EXPECT_GT(b.Twout, 7);
+    EXPECT_LT(b.Twout, 27);
+    EXPECT_EQ(b.qw, 1800);
+}
+
+TEST_F(WaterCoilTest, ChilledWaterSearchesReachTheirTargets)
+{
+    // Rows for a target outlet air: 15 °C is reached, and the count is never 7.
+    auto righe = acquaFredda(2300, 27, 7, 12);
+    righe.NRanghi = 0;
+    righe.Taout = 15;
+    righe.URout = 0;
+    calcolaBatteria(righe);
+    EXPECT_LE(righe.Taout, 15.01);
+    EXPECT_NE(righe.NRanghi, 7);
+    EXPECT_GT(righe.Qt, 0);
+
+    // Rows for a target capacity of 8 kW.
+    auto resa = acquaFredda(2300, 27, 7, 12);
+    resa.NRanghi = 0;
+    resa.Qt = 8;
+    calcolaBatteria(resa);
+    EXPECT_GE(resa.Qt, 8000);
+
+    // Circuits within the water drop.
+    auto circuiti = acquaFredda(2300, 27, 7, 12);
+    circuiti.NCircuiti = 0;
+    circuiti.MaxDp = 20;
+    calcolaBatteria(circuiti);
+    EXPECT_GT(circuiti.NCircuiti, 0);
+    EXPECT_LE(circuiti.dpw, 20);
+}
+
+TEST_F(WaterCoilTest, HotWaterCapacityRisesWithAirFlowAndTemperatureDifference)
+{
+    const Punto punti[] = {{1500, 10, 70}, {2300, 10, 70}, {3000, 10, 70}, {3000, 0, 70}, {3000, 0, 80}};
+    double precedente = 0;
+    for (const auto& p : punti) {
+        auto b = acquaCalda(p.qAria, p.tAin, p.twIn, p.twIn - 10);
+        calcolaBatteria(b);
+        SCOPED_TRACE(testing::Message() << p.qAria << " m3/h " << p.tAin << " C water " << p.twIn);
+        EXPECT_GT(b.Qt, precedente);
+        EXPECT_EQ(b.Qs, b.Qt);
+        EXPECT_GT(b.Taout, p.tAin);
+        EXPECT_LT(b.Taout, p.twIn);
+        precedente = b.Qt;
+    }
+}
+
+TEST_F(WaterCoilTest, HotWaterSearchesReachTheirTargets)
+{
+    auto righe = acquaCalda(2300, 10, 70, 60);
+    righe.NRanghi = 0;
+    righe.Taout = 35;
+    calcolaBatteria(righe);
+    EXPECT_GE(righe.Taout, 35);
+
+    auto resa = acquaCalda(2300, 10, 70, 60);
+    resa.NRanghi = 0;
+    resa.Qt = 15;
+    calcolaBatteria(resa);
+    EXPECT_GE(resa.Qt, 15000);
+}
+
+TEST_F(WaterCoilTest, HotWaterFlowFarTooSmallGivesNoResult)
+{
+    auto b = acquaCalda(3000, 10, 70, nonDato);
+    b.qw = 2;
+    calcolaBatteria(b);
+    EXPECT_EQ(b.Qt, 0);
+}
+
+TEST_F(WaterCoilTest, WaterRiseOutsideTheRangeGivesNoCapacityButKeepsTheAir)
+{
+    auto b = acquaFredda(2300, 27, 7, 25); // 18 K rise: above the admitted 15 K
+    calcolaBatteria(b);
+    EXPECT_EQ(b.Qt, 0);
+    EXPECT_LT(b.Taout, 27);
+
+    frame::linguaCorrente = 9; // a language without range rows
+    auto senzaRiga = acquaFredda(2300, 27, 7, 12);
+    calcolaBatteria(senzaRiga);
+    EXPECT_EQ(senzaRiga.Qt, 0);
+}
+
+TEST_F(WaterCoilTest, CoilGivenTooLittleLeavesNoStaleCapacity)
+{
+    // Each record first holds a good rating, then loses what the next needs.
+    auto righeSenzaObiettivo = acquaFredda(2300, 27, 7, 12);
+    auto senzaUscitaNePortata = acquaCalda(2300, 10, 70, 60);
+    auto righeSenzaAcqua = acquaFredda(2300, 27, 7, 12);
+    calcolaBatteria(righeSenzaObiettivo);
+    calcolaBatteria(senzaUscitaNePortata);
+    calcolaBatteria(righeSenzaAcqua);
+    ASSERT_GT(righeSenzaObiettivo.Qt, 0);
+    ASSERT_GT(senzaUscitaNePortata.Qt, 0);
+
+    righeSenzaObiettivo.NRanghi = 0; // code 3: no outlet air, no capacity
+    righeSenzaObiettivo.Taout = nonDato;
+    righeSenzaObiettivo.Qt = 0;
+    senzaUscitaNePortata.Twout = nonDato; // code 2
+    senzaUscitaNePortata.qw = 0;
+    righeSenzaAcqua.NRanghi = 0; // code 5
+    righeSenzaAcqua.Twout = nonDato;
+    righeSenzaAcqua.qw = 0;
+    for (auto* b : {&righeSenzaObiettivo, &senzaUscitaNePortata, &righeSenzaAcqua}) {
+        b->Qs = 1234;
+        calcolaBatteria(*b);
+        EXPECT_EQ(b->Qt, 0) << b->tipo;
+        EXPECT_EQ(b->Qs, 0) << b->tipo;
+    }
+}

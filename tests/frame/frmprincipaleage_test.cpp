@@ -1,0 +1,219 @@
+#include "cartellaprogramma.h"
+#include "testui.h"
+#include "frame/avvio.h"
+#include "frame/avvioprogramma.h"
+#include "frame/cls_liveupdate.h"
+#include "frame/frmfiltro.h"
+#include "frame/frmpassword.h"
+#include "frame/frmprincipaleage.h"
+#include "frame/frmunits.h"
+#include "frame/globals.h"
+#include "frame/mod_units.h"
+#include "chillers/frmrefrigeratoriage.h"
+#include "engine/allineamento.h"
+#include "platform/basic/shell.h"
+#include "properties/modfluidi.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+using namespace frame;
+using platform::forms::ss;
+using platform::forms::Form;
+using platform::forms::SharedForm;
+
+namespace {
+
+struct Menu : ::testing::Test {
+    CartellaProgramma cartella;
+    TestUiScope ui;
+    std::vector<std::string> modali;
+    std::string password; // typed into the user-level form when it shows
+
+    void SetUp() override
+    {
+        Form::setModalRunner([this](Form& f) {
+            modali.push_back(f.name());
+            if (auto* p = qobject_cast<frmPassword*>(&f)) {
+                QTest::keyClicks(p->txtChiave, QString::fromStdString(password));
+                p->Command1_Click();
+            }
+        });
+    }
+    void TearDown() override
+    {
+        Form::setModalRunner(nullptr);
+        SharedForm<frmPrincipaleAGE>::unload();
+        SharedForm<FrmFiltro>::unload();
+        SharedForm<frmUnits>::unload();
+        SharedForm<chillers::frmRefrigeratoriAGE>::unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        liveUpdate.reset();
+        utilitaUM.reset();
+    }
+    frmPrincipaleAGE& avvia()
+    {
+        Main();
+        return frmPrincipaleAGE::instance();
+    }
+    std::string lingua() const
+    {
+        std::ifstream in(cartella.file("lingua.txt"), std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+};
+
+} // namespace
+
+TEST_F(Menu, FirstStartShowsTheMenuInLanguageZeroWithItsDatabasesOpen)
+{
+    frmPrincipaleAGE& m = avvia();
+    EXPECT_EQ(lingua(), "1\r\n");
+    EXPECT_EQ(linguaCorrente, 0);
+    EXPECT_TRUE(m.isVisible());
+    EXPECT_EQ(m.caption(), "Orvisel - Menù principale");
+    EXPECT_EQ(m.cmbLingue->listCount(), 2);
+    EXPECT_EQ(ss(m.cmbLingue->currentText()), "ITALIANO");
+    EXPECT_TRUE(dbRefrigeratori.isOpen());
+    EXPECT_EQ(rsBatterie.index(), "PrimaryKey");
+    EXPECT_TRUE(rsUnitDisegni.isOpen());
+    EXPECT_TRUE(properties::rsCoeffFluidi.isOpen());
+    EXPECT_TRUE(m.PicDownload->isHidden()); // the shipped update list is empty
+    EXPECT_EQ(livelloUtente, "AGENTE");
+    EXPECT_TRUE(utilitaUM);
+}
+
+TEST_F(Menu, ChoosingALanguageSwitchesEveryText)
+{
+    frmPrincipaleAGE& m = avvia();
+    m.cmbLingue->setListIndex(1);
+    EXPECT_EQ(linguaCorrente, 1);
+    EXPECT_EQ(linguaStampa, 1);
+    EXPECT_EQ(m.caption(), "Orvisel - Main menu");
+    EXPECT_EQ(m.lbUM->caption(), "Units of measure");
+    EXPECT_EQ(m.lbScelta(13)->caption(), "Belvanta - Air conditioners");
+    EXPECT_EQ(m.lbScelta(3)->caption(), "Exit");
+    m.cmbLingue->setListIndex(0);
+    EXPECT_EQ(m.lbUM->caption(), "Unità di misura");
+    EXPECT_EQ(m.lbScelta(3)->caption(), "Esci");
+}
+
+TEST_F(Menu, TheLanguageListSelectsTheCurrentLanguageByNumber)
+{
+    cartella.sql("testi.db", "DELETE FROM Lingue; INSERT INTO Lingue VALUES (1, 'ENGLISH'), (2, 'DEUTSCH'), (3, 'X');");
+    cartella.write("lingua.txt", "1\r\n");
+    frmPrincipaleAGE& m = avvia();
+    EXPECT_EQ(m.cmbLingue->listIndex(), 0);
+    EXPECT_EQ(linguaCorrente, 1);
+    EXPECT_EQ(m.lbUM->caption(), "Units of measure");
+}
+
+TEST_F(Menu, EntriesClearCalibrationReadTheUnitsAndOpenTheirForms)
+{
+    frmPrincipaleAGE& m = avvia();
+    engine::modoAllineamento = true;
+    m.lbScelta(13)->click();
+    EXPECT_FALSE(engine::modoAllineamento);
+    EXPECT_EQ(umPotenza, 1); // the shipped choice
+    m.lbUM->click();
+    EXPECT_EQ(modali, (std::vector<std::string>{"FrmFiltro", "frmUnits"}));
+    m.lbScelta_Click(0);
+    EXPECT_TRUE(chillers::frmRefrigeratoriAGE::instance().isVisible());
+    m.lbScelta_Click(14);
+    EXPECT_EQ(modali.size(), 2u);
+    EXPECT_EQ(ui->fine, 0);
+}
+
+TEST_F(Menu, ExitWritesTheLanguageAndEndsWithoutClosingTheDatabases)
+{
+    frmPrincipaleAGE& m = avvia();
+    m.cmbLingue->setListIndex(1);
+    m.lbScelta(3)->click();
+    EXPECT_EQ(ui->fine, 1);
+    EXPECT_EQ(lingua(), "1\r\n");
+    EXPECT_TRUE(dbTesti.isOpen());
+    EXPECT_TRUE(dbRefrigeratori.isOpen());
+}
+
+TEST_F(Menu, ClosingTheWindowClosesEverythingAndEnds)
+{
+    frmPrincipaleAGE& m = avvia();
+    m.close();
+    EXPECT_EQ(ui->fine, 1);
+    EXPECT_EQ(lingua(), "0\r\n");
+    EXPECT_FALSE(dbTesti.isOpen());
+    EXPECT_FALSE(dbRefrigeratori.isOpen());
+    EXPECT_FALSE(rsBatterie.isOpen());
+    EXPECT_FALSE(liveUpdate);
+    EXPECT_FALSE(utilitaUM);
+}
+
+TEST_F(Menu, OnlyCtrlAltWithTheLeftButtonOpensTheUserLevelForm)
+{
+    frmPrincipaleAGE& m = avvia();
+    m.Image1_MouseDown(1, 7);
+    m.Image1_MouseDown(2, 6);
+    m.Image1_MouseDown(1, 2);
+    EXPECT_TRUE(modali.empty());
+    QTest::mousePress(m.Image1, Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(modali, std::vector<std::string>{"frmPassword"});
+}
+
+TEST_F(Menu, AnInternalPasswordReopensTheMenuAtThatLevelWithConversionsWorking)
+{
+    frmPrincipaleAGE* prima = &avvia();
+    password = "orvtaratura";
+    prima->Image1_MouseDown(1, 6);
+    EXPECT_EQ(livelloUtente, "INTERNO1");
+    EXPECT_TRUE(prima->isUnloaded());
+    frmPrincipaleAGE& dopo = frmPrincipaleAGE::instance();
+    EXPECT_NE(&dopo, prima);
+    EXPECT_TRUE(dopo.isVisible());
+    EXPECT_EQ(ui->fine, 0);
+    EXPECT_FALSE(liveUpdate); // no second update check
+    EXPECT_TRUE(dopo.PicDownload->isHidden());
+    EXPECT_TRUE(dbTesti.isOpen());
+    EXPECT_TRUE(dbRefrigeratori.isOpen());
+    ASSERT_TRUE(utilitaUM);
+    dopo.lbScelta_Click(14);
+    EXPECT_FLOAT_EQ(daUnitaUtente(35.17f, "CAP"), 35.2f);
+}
+
+TEST_F(Menu, AWrongPasswordLeavesTheMenuAsItIs)
+{
+    frmPrincipaleAGE* prima = &avvia();
+    password = "sbagliata";
+    prima->Image1_MouseDown(1, 6);
+    EXPECT_EQ(livelloUtente, "");
+    EXPECT_FALSE(prima->isUnloaded());
+    EXPECT_EQ(&frmPrincipaleAGE::instance(), prima);
+}
+
+TEST_F(Menu, DownloadLinkOpensOnlyWebAddressesAndFallsBackToLanguageZero)
+{
+    cartella.sql("testi.db", "INSERT INTO LinkDownload VALUES (0, 'https://example.org/setup'), (1, 'file:///etc/passwd');");
+    std::vector<std::string> aperti;
+    platform::setUrlOpener([&](const std::string& a) { aperti.push_back(a); });
+    frmPrincipaleAGE& m = avvia();
+    m.lbScelta_Click(9);
+    m.cmbLingue->setListIndex(1);
+    m.lbScelta_Click(9);
+    linguaCorrente = 4;
+    m.lbScelta_Click(9);
+    platform::setUrlOpener(nullptr);
+    EXPECT_EQ(aperti, (std::vector<std::string>{"https://example.org/setup", "https://example.org/setup"}));
+}
+
+TEST_F(Menu, NoHidesTheUpdatePanel)
+{
+    frmPrincipaleAGE& m = avvia();
+    m.PicDownload->show();
+    QTest::keyClick(m.cmdDownloadNO, Qt::Key_Space);
+    EXPECT_TRUE(m.PicDownload->isHidden());
+}

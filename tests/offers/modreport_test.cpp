@@ -1,0 +1,261 @@
+// The report step of the print commands and the shipped data-sheet layout.
+#include "frame/globals.h"
+#include "offers/frmprint.h"
+#include "offers/modreport.h"
+#include "platform/basic/regional.h"
+#include "platform/basic/settings.h"
+#include "platform/basic/ui.h"
+#include "platform/dao/database.h"
+#include "platform/report/formula.h"
+#include "platform/report/renderer.h"
+#include "support/tempfolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+using namespace offers;
+using platform::report::ReportError;
+using platform::report::stringLiteral;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Messages : platform::UiService {
+    std::vector<std::string> shown;
+    int msgBox(const platform::MessageRequest& m) override
+    {
+        shown.push_back(m.prompt);
+        return platform::vbOK;
+    }
+};
+
+std::string password() { return platform::password(platform::PasswordSetting::Database); }
+
+// A program folder with the shipped layout, databases and pictures, and the
+// texts of the preview of each call.
+class Report : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const fs::path app(ORVISEL_APP_DIR);
+        for (const char* f : {"Condizionatori.rpt", "Offerte.db", "testi.db"})
+            fs::copy_file(app / f, dir.path() / f);
+        fs::create_directories(dir.path() / "Archivi");
+        fs::copy(app / "Archivi" / "Image", dir.path() / "Archivi" / "Image", fs::copy_options::recursive);
+        frame::percorsoApp = dir.path().string() + "/";
+        platform::Regional::setCurrent({',', '.'});
+        platform::setUi(ui);
+        frmPrint::setModalRunner([this](frmPrint& f) {
+            ++previews;
+            title = f.windowTitle().toStdString();
+            doc = f.crViewer1->document();
+        });
+        setApriDocumento([this](const std::string& p) { opened.push_back(p); });
+    }
+    void TearDown() override
+    {
+        frmPrint::setModalRunner(nullptr);
+        setApriDocumento(nullptr);
+        platform::setUi(nullptr);
+        platform::Regional::useSystemLocale();
+    }
+
+    // One air-conditioner position as the position writer leaves it.
+    void posizione(const std::string& offerta, const std::string& pos, const std::string& serieMod, int lingua)
+    {
+        auto db = platform::dao::Database::open(dir.file("Offerte.mdb"), password());
+        db.execute("INSERT OR IGNORE INTO Offerte (Offerta, Report, Lingua) VALUES (?, 'Condizionatori', ?)",
+                   {offerta, lingua});
+        db.execute(R"(INSERT INTO Posizioni (Offerta, Posizione, Lingua, Tipo, codDescr, Cod, Serie, Modello, SerieMod,
+                        TipoCompr, PathImageUnita, FlussoAria, Refr, Pf, Ps, Pa, PaTotale, TEstAriaEst, TEstAriaInt, RcIn,
+                        TbsOutBatt, UrOutBatt, Quant, TipoBattAcc, battEl, Corrassorbita, FLI, FLA, SA, Listino, Netto,
+                        UsoBattFCdual, DescrcapUM, DescrTempUM, DescrdpwUM, qwCond, battaggiuntiva, Umidificazione)
+                      VALUES (?, ?, ?, 'Cdz', 'DESCR1', '501', 'VKA', '12', ?, 'SCROLL',
+                        'C:\Programmi\Orvisel\Archivi\Image\VKA.png', 'V', 'R410A', 12.3, 9.1, 3.45, 4.2, 35, 27, 50,
+                        14.5, 92, 1, 'EL', 6, '9,8', '14,75', 21.5, 88, 10500, 10500, 'NO', '[kW]', '[°C]', '[kPa]',
+                        0, 0, ''))",
+                   {offerta, pos, lingua, serieMod});
+    }
+
+    void paragrafi()
+    {
+        auto db = platform::dao::Database::open(dir.file("testi.mdb"), password());
+        db.execute("INSERT INTO SequenzaParagrafi (CodDescr, LinguaStampa, Par01, Par02) VALUES ('DESCR1', 0, "
+                   "'STRUTTURA', 'COMPRESSORI')");
+        db.execute("INSERT INTO Paragrafi_2015 VALUES ('DESCR1', 'COMPRESSORI', 2), ('DESCR1', 'STRUTTURA', 1)");
+    }
+
+    bool has(const std::string& text) const
+    {
+        const auto all = doc.texts();
+        return std::find(all.begin(), all.end(), text) != all.end();
+    }
+    bool contains(const std::string& part) const
+    {
+        for (const auto& t : doc.texts())
+            if (t.find(part) != std::string::npos)
+                return true;
+        return false;
+    }
+
+    TempFolder dir;
+    std::shared_ptr<Messages> ui = std::make_shared<Messages>();
+    int previews = 0;
+    std::string title;
+    platform::report::RenderedDocument doc;
+    std::vector<std::string> opened;
+};
+
+std::string formula(const std::string& offerta, const std::string& pos)
+{
+    return "{Offerte.Offerta} = " + stringLiteral(offerta) + " and {Posizioni.Offerta} = " + stringLiteral(offerta) +
+           " and {Posizioni.posizione} = " + stringLiteral(pos);
+}
+
+} // namespace
+
+TEST(ModReport, TablesKeepOnlyTheirPlainFileName)
+{
+    const struct {
+        const char* stored;
+        const char* file;
+    } cases[] = {
+        {"C:\\Progetti\\Dati\\Offerte.mdb", "Offerte.mdb"},
+        {"Offerte.mdb", "Offerte.mdb"},
+        {"\\\\server\\share\\testi.mdb", "testi.mdb"},
+        {"..\\..\\Windows\\system.mdb", "system.mdb"},
+        {"../../etc/passwd", "passwd"},
+        {"C:Listino.mdb", "Listino.mdb"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(nomeFileTabella(c.stored), c.file) << c.stored;
+    for (const char* bad : {"", "C:\\Dati\\", "..", "C:\\Dati\\.."})
+        EXPECT_THROW(nomeFileTabella(bad), ReportError) << bad;
+}
+
+TEST(ModReport, RepointsEveryTableOfTheReportAndOfItsEmbeddedReports)
+{
+    frame::percorsoApp = "/app/";
+    auto r = platform::report::parseReport(R"(
+table Offerte
+  property "Database Name" "D:\Altrove\Offerte.mdb"
+  property "User ID" "admin"
+table Posizioni
+  property "Database Name" "Offerte.mdb"
+table Nuda
+section Detail height 5
+  text 0 0 10 5 "x"
+  subreport 0 0 10 5 Interno
+begin subreport Interno
+  table Paragrafi
+    property "Database Name" "\\pc\c$\testi.mdb"
+    property "Server" "pc"
+  section Detail height 5
+    subreport 0 0 10 5 Profondo
+  begin subreport Profondo
+    table Altro
+      property "Database Name" "C:\x\Altro.mdb"
+  end
+end
+)");
+    EXPECT_THROW(ripuntaTabelle(r), ReportError); // a table without any database name
+    r.tables.pop_back();
+    ripuntaTabelle(r);
+    using P = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(r.tables[0].properties(), (P{{"Database Name", "/app/Offerte.mdb"}, {"Database Password", password()}}));
+    EXPECT_EQ(r.tables[1].property("Database Name"), "/app/Offerte.mdb");
+    const auto& sub = r.openSubreport("Interno");
+    EXPECT_EQ(sub.tables[0].properties(), (P{{"Database Name", "/app/testi.mdb"}, {"Database Password", password()}}));
+    // Only the reports placed in the opened report's sections are visited.
+    EXPECT_EQ(sub.subreport("Profondo").tables[0].property("Database Name"), "C:\\x\\Altro.mdb");
+}
+
+TEST_F(Report, DataSheetOfAPositionShowsItsDataInThePrintLanguage)
+{
+    posizione("O'NEIL \"SUD\"", "P1", "VKA 12 R", 0);
+    posizione("O'NEIL", "P1", "ALTRA UNITA", 0);
+    posizione("O'NEIL \"SUD\"", "P2", "TERZA UNITA", 0);
+    paragrafi();
+
+    const bool shown = stampaReport(0, "Condizionatori", formula("O'NEIL \"SUD\"", "P1"));
+    ASSERT_TRUE(shown) << ui->shown.front();
+    EXPECT_EQ(previews, 1);
+    EXPECT_EQ(title, "PreView");
+    ASSERT_FALSE(doc.pages.empty());
+    for (const char* t : {"ORVISEL", "Scheda tecnica", "VKA 12 R", "O'NEIL \"SUD\"", "Serie VKA, modello 12",
+                          "Potenza frigorifera totale", "12,30 [kW]", "9,10 [kW]", "35,0 [°C]", "50 %",
+                          "Resistenza elettrica", "6,00 [kW] - 9,8 A", "14,75 [kW]", "21,5 A", "88,0 A", "10500",
+                          "Flusso aria: verticale", "Struttura", "Compressori"})
+        EXPECT_TRUE(has(t)) << t;
+    EXPECT_FALSE(contains("ALTRA UNITA"));
+    EXPECT_FALSE(contains("TERZA UNITA"));
+    EXPECT_FALSE(has("Portata acqua al condensatore")); // air-cooled: no condenser water
+    EXPECT_FALSE(has("Umidificatore"));
+    EXPECT_TRUE(has("Pagina 1 di " + std::to_string(doc.pages.size())));
+    // Paragraphs in their sequence: the cabinet before the compressors.
+    const auto all = doc.texts();
+    EXPECT_LT(std::find(all.begin(), all.end(), "Struttura"), std::find(all.begin(), all.end(), "Compressori"));
+    // The logo and the unit's picture, from the program folder only.
+    int pictures = 0;
+    for (const auto& it : doc.pages[0].items)
+        if (it.kind == platform::report::PageItem::Kind::Picture) {
+            ++pictures;
+            EXPECT_EQ(it.file.rfind(dir.path().string(), 0), 0u) << it.file;
+        }
+    EXPECT_EQ(pictures, 2);
+}
+
+TEST_F(Report, EnglishSheetAndPdfExport)
+{
+    posizione("ROSSI", "1", "VKB 20", 1);
+    paragrafi();
+    {
+        auto db = platform::dao::Database::open(dir.file("testi.mdb"), password());
+        db.execute("UPDATE SequenzaParagrafi SET LinguaStampa = 1");
+    }
+    ASSERT_TRUE(stampaReport(0, "Condizionatori", formula("ROSSI", "1")));
+    for (const char* t : {"Technical data sheet", "Total cooling capacity", "Electric heater", "Cabinet"})
+        EXPECT_TRUE(has(t)) << t;
+
+    ASSERT_TRUE(stampaReport(3, "Condizionatori", formula("ROSSI", "1")));
+    const auto pdf = percorsoEsportazionePdf();
+    EXPECT_EQ(pdf, (dir.path() / "Archivi" / "Report" / "pdf_report.pdf").string());
+    std::ifstream in(pdf, std::ios::binary);
+    std::string head(5, '\0');
+    in.read(head.data(), 5);
+    EXPECT_EQ(head, "%PDF-");
+    EXPECT_EQ(opened, std::vector<std::string>{pdf});
+}
+
+TEST_F(Report, OtherModesShowNothingAndErrorsReachTheUser)
+{
+    posizione("ROSSI", "1", "VKB 20", 0);
+    EXPECT_FALSE(stampaReport(1, "Condizionatori", ""));
+    EXPECT_FALSE(stampaReport(4, "Condizionatori", ""));
+    EXPECT_EQ(previews, 0);
+    EXPECT_TRUE(ui->shown.empty());
+
+    EXPECT_FALSE(stampaReport(0, "Mancante", ""));
+    EXPECT_FALSE(stampaReport(0, "../Condizionatori", ""));
+    EXPECT_FALSE(stampaReport(0, "Condizionatori", "{Offerte.Offerta} = 'x'; DELETE FROM Offerte"));
+    EXPECT_FALSE(stampaReport(0, "Condizionatori", "{Offerte.Offerta} = 'x' or {Offerte.Segreto} = 1"));
+    EXPECT_EQ(ui->shown.size(), 4u);
+    EXPECT_EQ(previews, 0);
+
+    // An empty formula shows every position.
+    posizione("BIANCHI", "1", "VKC 30", 0);
+    ASSERT_TRUE(stampaReport(0, "Condizionatori", ""));
+    // Each position starts a page of its own.
+    auto pageOf = [&](const std::string& t) {
+        for (size_t p = 0; p < doc.pages.size(); ++p)
+            for (const auto& s : doc.texts(static_cast<int>(p)))
+                if (s == t)
+                    return static_cast<int>(p);
+        return -1;
+    };
+    EXPECT_EQ(pageOf("VKC 30"), 0); // BIANCHI comes first
+    EXPECT_GT(pageOf("VKB 20"), 0);
+}

@@ -1,0 +1,409 @@
+// The report layer: selection formula, layout text, records, pages, PDF and viewer.
+#include "platform/dao/database.h"
+#include "platform/report/formula.h"
+#include "platform/report/renderer.h"
+#include "platform/report/report.h"
+#include "platform/report/reportdata.h"
+#include "platform/report/reportviewer.h"
+#include "support/tempfolder.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QWheelEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+using namespace platform::report;
+using platform::dao::Value;
+
+namespace {
+
+const char* kKey = "r3p";
+
+// Offers with awkward names in one database of a temporary folder.
+std::string offerte(const TempFolder& dir)
+{
+    auto db = platform::dao::createDatabase(dir.file("Offerte.db"), kKey);
+    db.executeScript(R"(
+        CREATE TABLE Offerte (Offerta TEXT PRIMARY KEY COLLATE NOCASE, Lingua SHORT);
+        CREATE TABLE Posizioni (Offerta TEXT COLLATE NOCASE, Posizione TEXT COLLATE NOCASE, Pf SINGLE,
+                                Testo MEMO, PRIMARY KEY (Offerta, Posizione));
+    )");
+    const char* names[] = {"ROSSI", "O'NEIL \"SUD\"", "X' OR '1'='1", "Y\"; DROP TABLE Offerte; --"};
+    int i = 0;
+    for (const char* n : names) {
+        db.execute("INSERT INTO Offerte VALUES (?, 0)", {n});
+        db.execute("INSERT INTO Posizioni VALUES (?, 'P1', ?, NULL)", {n, 10.5 + i++});
+    }
+    db.execute("INSERT INTO Posizioni VALUES ('ROSSI', 'P2', 7.1, NULL)");
+    return dir.file("Offerte.mdb");
+}
+
+Report twoTables(const std::string& file)
+{
+    Report r = parseReport(R"(
+report Prova
+table Posizioni
+table Offerte
+join Offerte on {Offerte.Offerta} = {Posizioni.Offerta}
+order {Posizioni.Offerta}
+order {Posizioni.Posizione}
+section Detail height 6
+  text 0 0 100 6 "{Posizioni.Offerta}/{Posizioni.Posizione}: {Posizioni.Pf:0.0}"
+)");
+    for (auto& t : r.tables) {
+        t.add("Database Name", file);
+        t.add("Database Password", kKey);
+    }
+    return r;
+}
+
+std::vector<std::string> selected(Report& r, const std::string& formula)
+{
+    r.setRecordSelectionFormula(formula);
+    std::vector<std::string> out;
+    for (const auto& rec : fetchRecords(r))
+        out.push_back(recordValue(rec, {"Posizioni", "Offerta"}).toString() + "/" +
+                      recordValue(rec, {"Posizioni", "Posizione"}).toString());
+    return out;
+}
+
+} // namespace
+
+TEST(Formula, StringLiteralKeepsEveryNameExactly)
+{
+    for (const std::string name : {"", "ROSSI", "O'NEIL", "A \"B\" C", "\"\"", "X' OR '1'='1", "{Offerte.Offerta}"}) {
+        const auto e = parseFormula("{Offerte.Offerta} = " + stringLiteral(name));
+        ASSERT_TRUE(e);
+        ASSERT_EQ(e->kind, Expr::Kind::Compare);
+        EXPECT_EQ(e->args[1]->value.text(), name);
+    }
+    // The other quote of the syntax, doubled inside.
+    EXPECT_EQ(parseFormula("{T.F} = 'it''s'")->args[1]->value.text(), "it's");
+}
+
+TEST(Formula, SqlHasOnlyPlacesForLiteralsAndPrecedenceHolds)
+{
+    const auto e = parseFormula("{A.x} = 'a' or not ({A.y} >= 2.5 and {B.z} <> \"c\") AND {A.w} < -3");
+    std::vector<Value> params;
+    const auto sql = toSql(*e, [](const FieldRef& f) { return f.table + "." + f.field; }, params);
+    EXPECT_EQ(sql, "((A.x = ?) OR ((NOT ((A.y >= ?) AND (B.z <> ?))) AND (A.w < ?)))");
+    ASSERT_EQ(params.size(), 4u);
+    EXPECT_EQ(params[1].real(), 2.5);
+    EXPECT_EQ(params[3].integer(), -3);
+    EXPECT_EQ(parseFormula("   "), nullptr);
+}
+
+TEST(Formula, MalformedAndInjectedTextIsRejected)
+{
+    for (const char* bad : {
+             "{Offerte.Offerta} = 'x'; DROP TABLE Offerte",
+             "{Offerte.Offerta} = 'x' -- comment",
+             "{Offerte.Offerta} = x",
+             "{Offerte.Offerta} = 'x",
+             "{Offerte.Offerta} = 'x' or",
+             "({Offerte.Offerta} = 'x'",
+             "{Offerta} = 'x'",
+             "{Offerte.Offerta = 'x'",
+             "{Offerte.Offerta} == 'x'",
+             "'a' 'b'",
+             "{A.b} = 1.2.3",
+         }) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(parseFormula(bad), FormulaError);
+    }
+}
+
+TEST(Formula, EvaluatesOnARecord)
+{
+    const Record rec{{"p.tipo", Value("EL")}, {"p.pf", Value(12.5)}, {"p.cod", Value("0012")}};
+    auto f = [&](const FieldRef& r) { return recordValue(rec, r); };
+    EXPECT_TRUE(evaluate(*parseFormula("{P.Tipo} = 'el' and {P.Pf} > 12"), f));
+    EXPECT_TRUE(evaluate(*parseFormula("{P.Cod} = 12"), f)); // numeric text against a number
+    EXPECT_TRUE(evaluate(*parseFormula("{P.Nessuno} = '' and {P.Nessuno} = 0"), f));
+    EXPECT_FALSE(evaluate(*parseFormula("not ({P.Tipo} = 'EL' or {P.Pf} < 0)"), f));
+}
+
+TEST(ReportData, QuotedNamesSelectExactlyTheirOfferAndInjectionFindsNothing)
+{
+    TempFolder dir;
+    const auto file = offerte(dir);
+    Report r = twoTables(file);
+
+    EXPECT_EQ(selected(r, "").size(), 5u);
+    EXPECT_EQ(selected(r, "{Offerte.Offerta} = " + stringLiteral("O'NEIL \"SUD\"")),
+              std::vector<std::string>{"O'NEIL \"SUD\"/P1"});
+    EXPECT_EQ(selected(r, "{Offerte.Offerta} = " + stringLiteral("X' OR '1'='1") + " and {Posizioni.posizione} = 'p1'"),
+              std::vector<std::string>{"X' OR '1'='1/P1"});
+    EXPECT_EQ(selected(r, "{Posizioni.Offerta} = " + stringLiteral("Y\"; DROP TABLE Offerte; --")).size(), 1u);
+    EXPECT_TRUE(selected(r, "{Offerte.Offerta} = 'ROSSI'' OR ''1''=''1'").empty());
+    EXPECT_EQ(selected(r, "({Posizioni.Pf} >= 11 and {Posizioni.Pf} < 13) or {Posizioni.Posizione} = 'P2'"),
+              (std::vector<std::string>{"O'NEIL \"SUD\"/P1", "ROSSI/P2", "X' OR '1'='1/P1"}));
+
+    // Names outside the report's tables and fields never reach the SQL.
+    for (const char* bad : {"{Offerte.Offerta\" = '' OR 1=1 OR \"} = 'x'", "{sqlite_master.name} = 'x'",
+                            "{Offerte.Nessuno} = 1"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(selected(r, bad), ReportError);
+    }
+    EXPECT_EQ(selected(r, "").size(), 5u); // the table is still there
+}
+
+TEST(ReportData, EmbeddedReportFollowsItsLinkAndTablesMustShareADatabase)
+{
+    TempFolder dir;
+    const auto file = offerte(dir);
+    Report r = parseReport(R"(
+table Offerte
+section Detail height 5
+  subreport 0 0 100 5 Righe
+begin subreport Righe
+  table Posizioni
+  link {Posizioni.Offerta} = {Offerte.Offerta}
+  order {Posizioni.Posizione} desc
+  section Detail height 5
+    text 0 0 50 5 "{Posizioni.Posizione}"
+end
+)");
+    for (Report* x : {&r, &r.openSubreport("righe")}) {
+        x->tables.front().add("Database Name", file);
+        x->tables.front().add("Database Password", kKey);
+    }
+    Record parent{{"offerte.offerta", Value("rossi")}};
+    const auto rows = fetchRecords(r.subreport("Righe"), &parent);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(recordValue(rows[0], {"Posizioni", "Posizione"}).text(), "P2");
+
+    Report two = twoTables(file);
+    two.tables[1].deleteAll();
+    two.tables[1].add("Database Name", dir.file("Altro.mdb"));
+    EXPECT_THROW(fetchRecords(two), ReportError);
+}
+
+TEST(Layout, ReadsObjectsAndReportsFaultsWithTheirLine)
+{
+    const Report r = parseReport(R"(# comment
+report Scheda
+page A4 landscape margins 10 11 12 13
+table Posizioni
+  property "Database Name" "C:\Dati\Offerte.mdb"
+  property "User ID" "admin"
+section PageHeader height 20
+  text 1 2 30 5 size 12 bold align right tr 1 "Data sheet" "Scheda ""tecnica"""
+  picture 0 0 10 10 field {Posizioni.Foto} folder "Archivi/Image"
+)");
+    EXPECT_EQ(r.name, "Scheda");
+    EXPECT_EQ(r.page.width, 297);
+    EXPECT_EQ(r.page.bottom, 13);
+    EXPECT_EQ(r.tables[0].property("database name"), "C:\\Dati\\Offerte.mdb");
+    EXPECT_EQ(r.tables[0].properties().size(), 2u);
+    const auto& t = r.sections[0].objects[0];
+    EXPECT_EQ(t.text, "Scheda \"tecnica\"");
+    EXPECT_EQ(t.translations.at(1), "Data sheet");
+    EXPECT_TRUE(t.bold);
+    EXPECT_EQ(t.align, 2);
+    EXPECT_EQ(r.sections[0].objects[1].field->field, "Foto");
+
+    const struct {
+        const char* text;
+        const char* message;
+    } faults[] = {
+        {"section Detail\n  text 0 0 x 5 \"a\"", "line 2"},
+        {"text 0 0 5 5 \"a\"", "outside a section"},
+        {"section Detail\n  subreport 0 0 5 5 Manca", "Manca"},
+        {"begin subreport A\nsection Detail", "without end"},
+        {"selection \"{A.b} = \"", "line 1"},
+        {"section Detail\n  picture 0 0 5 5", "either a file or a field"},
+    };
+    for (const auto& f : faults) {
+        SCOPED_TRACE(f.text);
+        try {
+            parseReport(f.text, "prova.rpt");
+            ADD_FAILURE() << "accepted";
+        } catch (const ReportError& e) {
+            EXPECT_NE(std::string(e.what()).find(f.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(Render, PathsStayInsideTheProgramFolder)
+{
+    EXPECT_EQ(pathInside("/app", "Archivi/Image/a.png"), "/app/Archivi/Image/a.png");
+    EXPECT_EQ(pathInside("/app/", "Archivi\\Image\\a.png"), "/app/Archivi/Image/a.png");
+    for (const char* bad : {"../a.png", "Archivi/../../a.png", "/etc/passwd", "C:\\x.png", "", "\\\\server\\x.png"})
+        EXPECT_EQ(pathInside("/app", bad), "") << bad;
+}
+
+TEST(Render, GrowingTextsPushTheRestDownAndBreakPages)
+{
+    TempFolder dir;
+    const auto file = offerte(dir);
+    {
+        auto db = platform::dao::Database::open(file, kKey);
+        std::string lungo;
+        for (int i = 0; i < 1500; ++i)
+            lungo += "parola" + std::to_string(i) + " ";
+        db.execute("UPDATE Posizioni SET Testo = ? WHERE Offerta = 'ROSSI' AND Posizione = 'P1'", {lungo});
+    }
+    Report r = twoTables(file);
+    r = parseReport(R"(
+report Lungo
+table Posizioni
+section PageHeader height 10
+  text 0 0 100 5 "Testata"
+section PageFooter height 6
+  text 0 0 100 5 "Pagina {PageNumber} di {TotalPages}"
+section Detail height 20
+  text 0 0 100 5 bold "{Posizioni.Offerta} {Posizioni.Posizione}"
+  text 0 5 180 5 grow "{Posizioni.Testo}"
+  text 0 10 100 5 "Fine {Posizioni.Posizione}"
+  text 0 15 100 5 when "{Posizioni.Pf} > 100" "nascosto"
+)");
+    r.tables[0].add("Database Name", file);
+    r.tables[0].add("Database Password", kKey);
+    r.setRecordSelectionFormula("{Posizioni.Offerta} = 'ROSSI'");
+    const auto doc = renderReport(r, dir.path().string());
+    ASSERT_GE(doc.pages.size(), 2u);
+    const auto all = doc.texts();
+    EXPECT_EQ(std::count(all.begin(), all.end(), "Testata"), static_cast<long>(doc.pages.size()));
+    EXPECT_EQ(std::count(all.begin(), all.end(), "nascosto"), 0);
+    const std::string last = "Pagina " + std::to_string(doc.pages.size()) + " di " + std::to_string(doc.pages.size());
+    EXPECT_NE(std::find(all.begin(), all.end(), last), all.end());
+
+    // "Fine P1" comes after the last line of the long text, on the page it ends on.
+    double lastLine = -1, fine = -1;
+    size_t lastPage = 0, finePage = 0;
+    for (size_t p = 0; p < doc.pages.size(); ++p)
+        for (const auto& it : doc.pages[p].items) {
+            EXPECT_LE(it.y + it.h, doc.height + 1e-6);
+            if (it.text.find("parola1499") != std::string::npos)
+                lastLine = it.y, lastPage = p;
+            if (it.text == "Fine P1")
+                fine = it.y, finePage = p;
+        }
+    ASSERT_GE(fine, 0);
+    EXPECT_TRUE(finePage > lastPage || (finePage == lastPage && fine > lastLine));
+}
+
+namespace {
+
+// Answers the viewer's dialogs: a PDF name, or a printer printing to a file.
+struct FakeDialogs : ReportDialogs {
+    std::string pdf, printed, error;
+    int asked = 0;
+    std::string pdfFileName(QWidget*, const std::string&) override
+    {
+        ++asked;
+        return pdf;
+    }
+    bool setupPrinter(QWidget*, QPrinter& p) override
+    {
+        ++asked;
+        if (printed.empty())
+            return false;
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(QString::fromStdString(printed));
+        return true;
+    }
+    void showError(QWidget*, const std::string& e) override { error = e; }
+};
+
+std::string head(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::string s(4, '\0');
+    in.read(s.data(), 4);
+    return s;
+}
+
+RenderedDocument pages(int n)
+{
+    RenderedDocument d;
+    d.title = "Prova";
+    d.fontFamily = "DejaVu Sans";
+    for (int i = 0; i < n; ++i) {
+        PageItem it;
+        it.x = 20, it.y = 20, it.w = 100, it.h = 6;
+        it.text = "Pagina " + std::to_string(i + 1);
+        d.pages.push_back({{it}});
+    }
+    return d;
+}
+
+} // namespace
+
+TEST(Viewer, PagesAndZoomByKeyboardAndWheel)
+{
+    ReportViewer v;
+    v.resize(900, 700);
+    v.show();
+    QApplication::setActiveWindow(&v);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    v.setDocument(pages(3));
+    EXPECT_EQ(v.currentPage(), 0);
+    QTest::keyClick(&v, Qt::Key_PageDown);
+    QTest::keyClick(&v, Qt::Key_PageDown);
+    QTest::keyClick(&v, Qt::Key_PageDown);
+    EXPECT_EQ(v.currentPage(), 2);
+    QTest::keyClick(&v, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(v.currentPage(), 0);
+    QTest::keyClick(&v, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(v.currentPage(), 2);
+
+    const QSize at100 = v.pageSizePixels();
+    EXPECT_NEAR(at100.width(), 210.0 * v.logicalDpiX() / 25.4, 1);
+    v.setZoom(2.0);
+    EXPECT_NEAR(v.pageSizePixels().width(), 2 * at100.width(), 2);
+    QTest::keyClick(&v, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(v.zoom(), 1.5);
+    v.zoomIn();
+    EXPECT_DOUBLE_EQ(v.zoom(), 2.0);
+    v.fitWidth();
+    EXPECT_LT(v.pageSizePixels().width(), v.width());
+
+    auto* page = v.findChild<QScrollArea*>()->widget();
+    QWheelEvent wheel(QPointF(50, 50), page->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    const double before = v.zoom();
+    QApplication::sendEvent(page, &wheel);
+    EXPECT_LT(v.zoom(), before);
+
+    // The page is drawn at the screen's scaling without trouble.
+    QImage shot(v.size() * 2, QImage::Format_ARGB32);
+    shot.setDevicePixelRatio(2.0);
+    v.render(&shot);
+    EXPECT_FALSE(shot.isNull());
+}
+
+TEST(Viewer, PrintsAndSavesThroughTheDialogService)
+{
+    TempFolder dir;
+    auto fake = std::make_shared<FakeDialogs>();
+    setReportDialogs(fake);
+    ReportViewer v;
+    v.setDocument(pages(2));
+    v.show();
+    QApplication::setActiveWindow(&v);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+
+    EXPECT_FALSE(v.savePdf()); // cancelled
+    EXPECT_FALSE(v.printReport());
+    fake->pdf = dir.file("salvato.pdf");
+    fake->printed = dir.file("stampato.pdf");
+    QTest::keyClick(&v, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(head(fake->pdf), "%PDF");
+    EXPECT_TRUE(v.printReport());
+    EXPECT_EQ(head(fake->printed), "%PDF");
+    EXPECT_EQ(fake->asked, 4);
+
+    fake->pdf = dir.file("manca/cartella/x.pdf");
+    EXPECT_FALSE(v.savePdf());
+    EXPECT_FALSE(fake->error.empty());
+    setReportDialogs(nullptr);
+}

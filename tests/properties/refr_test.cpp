@@ -1,0 +1,103 @@
+// Refrigerant look-ups on the shipped PropMiscele table.
+#include "frame/globals.h"
+#include "properties/modrefr.h"
+
+#include <gtest/gtest.h>
+#include <map>
+
+using namespace properties;
+
+namespace {
+
+class Refr : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        frame::percorsoApp = ORVISEL_APP_DIR "/";
+        apriPropMiscele();
+    }
+    void TearDown() override { chiudiPropMiscele(); }
+
+    // A field of one shipped row, as the look-ups read it (single precision).
+    static double riga(const std::string& miscela, double T, const std::string& campo)
+    {
+        auto rs = dbRefrigeranti.openQuery("SELECT * FROM PropMiscele WHERE Miscela = ? AND T = ?", {miscela, T});
+        return static_cast<float>(rs.value(campo).toDouble());
+    }
+};
+
+} // namespace
+
+TEST_F(Refr, RowsAreReturnedExactly)
+{
+    for (const char* r : {"R22", "R134a", "R407C", "R410A", "R404A"})
+        for (double T : {-40.0, -10.0, 0.0, 7.0, 45.0, 65.0}) {
+            SCOPED_TRACE(testing::Message() << r << " " << T);
+            const double P = riga(r, T, "P");
+            EXPECT_EQ(getPsat_T(r, T), P);
+            EXPECT_EQ(getTsat_P(r, P), T);
+        }
+    // Known saturation pressures (dew point for the blends).
+    EXPECT_NEAR(getPsat_T("R134a", 0), 292803, 1);
+    EXPECT_NEAR(getPsat_T("R134a", 40), 1016600, 100);
+    EXPECT_NEAR(getPsat_T("R22", 0), 497988, 1);
+}
+
+TEST_F(Refr, InterpolatesBetweenRows)
+{
+    const double p0 = riga("R407C", 5, "P"), p1 = riga("R407C", 6, "P");
+    EXPECT_NEAR(getPsat_T("R407C", 5.25), p0 + 0.25 * (p1 - p0), 1e-6);
+    EXPECT_NEAR(getTsat_P("R407C", p0 + 0.75 * (p1 - p0)), 5.75, 1e-9);
+}
+
+TEST_F(Refr, EachRefrigerantUnderItsOwnName)
+{
+    // R410A has its own rows: about 800 kPa at 0 °C, not R22's 498 kPa.
+    EXPECT_NEAR(getPsat_T("R410A", 0), 798083, 1);
+    EXPECT_EQ(nomeTabellaRefrigerante("R410A"), "R410A");
+    EXPECT_EQ(nomeTabellaRefrigerante("r410a"), "r410a");
+    // A name the table lacks falls back to the R22 rows.
+    EXPECT_EQ(nomeTabellaRefrigerante("R1234ze"), "R22");
+    EXPECT_EQ(getPsat_T("R1234ze", 3.3), getPsat_T("R22", 3.3));
+    EXPECT_EQ(getEffettoFrigorifero("R1234ze", 2, 5, 45, 3), getEffettoFrigorifero("R22", 2, 5, 45, 3));
+}
+
+TEST_F(Refr, OutsideTheRowsAlongTheRefrigerantsOwnEndRows)
+{
+    const double a = riga("R134a", -40, "P"), b = riga("R134a", -39, "P");
+    EXPECT_NEAR(getPsat_T("R134a", -41), a - (b - a), 1e-6);
+    const double y = riga("R134a", 69, "P"), z = riga("R134a", 70, "P");
+    EXPECT_NEAR(getPsat_T("R134a", 71), z + (z - y), 1e-6);
+    // R22 follows R134a in the index: its first row must not pair with R134a's last.
+    const double p0 = riga("R22", -40, "P"), p1 = riga("R22", -39, "P");
+    EXPECT_NEAR(getTsat_P("R22", p0 - 0.5 * (p1 - p0)), -40.5, 1e-9);
+}
+
+TEST_F(Refr, RefrigeratingEffect)
+{
+    const double hv = riga("R134a", 0, "HXV"), hl = riga("R134a", 40, "HXL"), hs = riga("R134a", 0, "HSURR");
+    EXPECT_NEAR(getEffettoFrigorifero("R134a", 0, 0, 40, 0), (hv - hl) / 4186.8, 1e-9);
+    EXPECT_NEAR(getEffettoFrigorifero("R134a", 0, 50, 40, 0), (hs - hl) / 4186.8, 1e-9);
+    EXPECT_NEAR(getEffettoFrigorifero("R134a", 0, 10, 40, 0), (hv + (hs - hv) / 5 - hl) / 4186.8, 1e-9);
+    // Subcooling between two rows interpolates the liquid enthalpy.
+    const double hl37 = riga("R134a", 37, "HXL"), hl38 = riga("R134a", 38, "HXL");
+    EXPECT_NEAR(getEffettoFrigorifero("R134a", 0, 0, 40, 2.5), (hv - (hl37 + hl38) / 2) / 4186.8, 1e-9);
+    // The properties are left at Te.
+    EXPECT_EQ(DLRefr, riga("R134a", 0, "DL"));
+    EXPECT_EQ(RMUVRefr, riga("R134a", 0, "RMUV"));
+    EXPECT_NEAR(CPLRefr * RMULRefr / CTLRefr, 3.6, 0.5); // liquid Prandtl number of R134a
+}
+
+TEST_F(Refr, LatentHeatFromTheUpperRowVapourInterpolated)
+{
+    getEffettoFrigorifero("R407C", 0.5, 0, 40, 0);
+    EXPECT_NEAR(caloreLatenteRefr, (riga("R407C", 1, "HV") - riga("R407C", 1, "HL")) / 4186.8, 1e-9);
+    EXPECT_NEAR(DVRefr, (riga("R407C", 0, "DV") + riga("R407C", 1, "DV")) / 2, 1e-5);
+}
+
+TEST_F(Refr, LiquidBelowTheFirstRowUsesTheRefrigerantsOwnRows)
+{
+    const double hv = riga("R22", -40, "HXV");
+    const double l0 = riga("R22", -40, "HXL"), l1 = riga("R22", -39, "HXL");
+    EXPECT_NEAR(getEffettoFrigorifero("R22", -40, 0, -40, 0.5), (hv - (l0 - 0.5 * (l1 - l0))) / 4186.8, 1e-9);
+}
