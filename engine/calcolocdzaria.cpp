@@ -7,7 +7,6 @@
 #include "exchangers/coildx.h"
 #include "exchangers/newcoils.h"
 #include "frame/readers.h"
-#include "platform/basic/ui.h"
 #include "platform/basic/vbnum.h"
 
 #include <cmath>

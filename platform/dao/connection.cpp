@@ -16,6 +16,17 @@ std::string lower(std::string s)
     return s;
 }
 
+std::string quoted(const std::string& name)
+{
+    std::string q = "\"";
+    for (char c : name) {
+        q += c;
+        if (c == '"')
+            q += '"';
+    }
+    return q + "\"";
+}
+
 bool sameName(const std::string& a, const std::string& b)
 {
     if (a.size() != b.size())
@@ -174,17 +185,6 @@ void Connection::exec(const std::string& sql)
 }
 
 namespace {
-
-std::string quoted(const std::string& name)
-{
-    std::string q = "\"";
-    for (char c : name) {
-        q += c;
-        if (c == '"')
-            q += '"';
-    }
-    return q + "\"";
-}
 
 // Indexes are named "<table>.<index>" in the file; a declared primary key is
 // the index "PrimaryKey".

@@ -70,6 +70,8 @@ struct Statement {
 FieldType fieldTypeOf(const std::string& declaredType);
 Value normalise(const Value& v, FieldType type);
 std::string lower(std::string s);
+// A table or column name quoted for SQL.
+std::string quoted(const std::string& name);
 // Names compare without regard to (ASCII) letter case, without copying.
 bool sameName(const std::string& a, const std::string& b);
 // Position of `name` among `columns`, or -1.

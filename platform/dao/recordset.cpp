@@ -9,17 +9,6 @@ namespace platform::dao {
 
 namespace {
 [[noreturn]] void noCurrent() { throw DaoError(VbError::NoCurrentRecord, "No current record"); }
-
-std::string quotedName(const std::string& name)
-{
-    std::string q = "\"";
-    for (char c : name) {
-        q += c;
-        if (c == '"')
-            q += '"';
-    }
-    return q + "\"";
-}
 } // namespace
 
 void RecordsetState::syncGeneration()
@@ -299,18 +288,18 @@ void Recordset::update()
         for (size_t i = 0; i < cols.size(); ++i) {
             if (!s.dirty[i])
                 continue;
-            names += (names.empty() ? "" : ", ") + quotedName(cols[i].name);
+            names += (names.empty() ? "" : ", ") + quoted(cols[i].name);
             marks += marks.empty() ? "?" : ", ?";
             params.push_back(s.buffer[i]);
         }
-        sql = names.empty() ? "INSERT INTO " + quotedName(s.tableName) + " DEFAULT VALUES"
-                            : "INSERT INTO " + quotedName(s.tableName) + " (" + names + ") VALUES (" + marks + ")";
+        sql = names.empty() ? "INSERT INTO " + quoted(s.tableName) + " DEFAULT VALUES"
+                            : "INSERT INTO " + quoted(s.tableName) + " (" + names + ") VALUES (" + marks + ")";
     } else {
         std::string sets;
         for (size_t i = 0; i < cols.size(); ++i) {
             if (!s.dirty[i])
                 continue;
-            sets += (sets.empty() ? "" : ", ") + quotedName(cols[i].name) + " = ?";
+            sets += (sets.empty() ? "" : ", ") + quoted(cols[i].name) + " = ?";
             params.push_back(s.buffer[i]);
         }
         if (sets.empty()) {
@@ -318,7 +307,7 @@ void Recordset::update()
             return;
         }
         params.push_back(Value(static_cast<long long>(s.current().rowid)));
-        sql = "UPDATE " + quotedName(s.tableName) + " SET " + sets + " WHERE rowid = ?";
+        sql = "UPDATE " + quoted(s.tableName) + " SET " + sets + " WHERE rowid = ?";
     }
     {
         Statement st(s.conn->db, sql);
@@ -351,7 +340,7 @@ void Recordset::deleteRecord()
     if (!s.hasCurrent())
         noCurrent();
     {
-        Statement st(s.conn->db, "DELETE FROM " + quotedName(s.tableName) + " WHERE rowid = ?");
+        Statement st(s.conn->db, "DELETE FROM " + quoted(s.tableName) + " WHERE rowid = ?");
         st.bind({Value(static_cast<long long>(s.current().rowid))});
         st.step();
     }

@@ -51,13 +51,13 @@ void Form::unload()
 
 void Form::showModal()
 {
-    load();
-    if (unloaded_)
-        return;
     if (runner()) {
         runner()(*this);
         return;
     }
+    load();
+    if (unloaded_)
+        return;
     setWindowModality(Qt::ApplicationModal);
     exec();
 }

@@ -68,8 +68,9 @@ public:
     // Places the form in the middle of the screen.
     void centre();
 
-    // How modal forms are shown. The default waits in the form's own event
-    // loop; tests install a runner that records the form and returns.
+    // How modal forms are shown. The default loads the form and waits in its
+    // own event loop; tests install a runner that records the form and returns
+    // (loading it only when it calls load() itself).
     using ModalRunner = std::function<void(Form&)>;
     static void setModalRunner(ModalRunner r);
 

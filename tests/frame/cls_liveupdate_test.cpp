@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QUrl>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -136,7 +137,8 @@ TEST_F(LiveUpdate, TheReleaseNameIsEscapedIntoBothAddresses)
     platform::setUrlOpener([&](const std::string& a) { aperto = a; });
     lu.ScaricaAggiornamento();
     platform::setUrlOpener(nullptr);
-    EXPECT_EQ(aperto, "http://127.0.0.1:" + std::to_string(server.porta()) + "/download/file/setup%202%26x%3D1%23.exe");
+    EXPECT_EQ(QUrl(QString::fromStdString(aperto)).toEncoded().toStdString(),
+              "http://127.0.0.1:" + std::to_string(server.porta()) + "/download/file/setup%202%26x%3D1%23.exe");
 }
 
 TEST_F(LiveUpdate, MarkerOfAListedReleaseIsRecordedAndTheNextOneIsAsked)

@@ -39,6 +39,7 @@ struct Menu : ::testing::Test {
         Form::setModalRunner([this](Form& f) {
             modali.push_back(f.name());
             if (auto* p = qobject_cast<frmPassword*>(&f)) {
+                p->load();
                 QTest::keyClicks(p->txtChiave, QString::fromStdString(password));
                 p->Command1_Click();
             }
@@ -118,10 +119,10 @@ TEST_F(Menu, EntriesClearCalibrationReadTheUnitsAndOpenTheirForms)
 {
     frmPrincipaleAGE& m = avvia();
     engine::modoAllineamento = true;
-    m.lbScelta(13)->click();
+    QTest::mouseClick(m.lbScelta(13), Qt::LeftButton);
     EXPECT_FALSE(engine::modoAllineamento);
     EXPECT_EQ(umPotenza, 1); // the shipped choice
-    m.lbUM->click();
+    QTest::keyClick(m.lbUM, Qt::Key_Return); // the keyboard reaches every entry
     EXPECT_EQ(modali, (std::vector<std::string>{"FrmFiltro", "frmUnits"}));
     m.lbScelta_Click(0);
     EXPECT_TRUE(chillers::frmRefrigeratoriAGE::instance().isVisible());

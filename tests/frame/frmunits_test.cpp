@@ -6,6 +6,7 @@
 #include "frame/mod_units.h"
 
 #include <QCoreApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace frame;
@@ -42,7 +43,7 @@ TEST_F(FormUnits, EmptyTableShowsTheFirstUnitsAndConfirmWritesSevenRows)
     for (auto* g : {&f.optAirFlowUM, &f.optCapUM, &f.optLiquidFlowUM, &f.optdpAirUM, &f.optdpLiqUM, &f.optTemp, &f.optVel})
         EXPECT_TRUE((*g)(0)->value());
     EXPECT_EQ(ui->beep_count, 0);
-    f.cmdConfirm->click();
+    QTest::keyClick(f.cmdConfirm, Qt::Key_Space);
     EXPECT_EQ(righe(), (std::vector<std::string>{"optAirFlowUM=0/-1", "optCapUM=0/-1", "optLiquidFlowUM=0/-1",
                                                  "optdpAirUM=0/-1", "optdpLiqUM=0/-1", "optTemp=0/-1", "optVel=0/-1"}));
     EXPECT_TRUE(f.isUnloaded());
@@ -52,9 +53,9 @@ TEST_F(FormUnits, ConfirmStoresTheChoiceAndSetsTheUnitsAtOnce)
 {
     svuota();
     frmUnits& f = frmUnits::instance();
-    f.optCapUM(1)->click();
-    f.optTemp(1)->click();
-    f.optLiquidFlowUM(2)->click();
+    f.optCapUM(1)->setValue(true);
+    f.optTemp(1)->setValue(true);
+    f.optLiquidFlowUM(2)->setValue(true);
     f.cmdConfirm_Click();
     EXPECT_EQ(umPotenza, 1);
     EXPECT_EQ(umTemperatura, 1);
@@ -93,7 +94,7 @@ TEST_F(FormUnits, ClosingWithoutConfirmKeepsTableAndUnits)
     frmUnits& f = frmUnits::instance();
     f.getUM();
     EXPECT_EQ(umPotenza, 1); // the shipped choice: kW
-    f.optCapUM(0)->click();
+    f.optCapUM(0)->setValue(true);
     f.close();
     EXPECT_TRUE(f.isUnloaded());
     EXPECT_EQ(righe(), prima);
@@ -106,7 +107,7 @@ TEST_F(FormUnits, AFailedSaveLeavesTheStoredRowsWholeAndIsReported)
     dbTesti.executeScript("CREATE TRIGGER rifiuta BEFORE INSERT ON DefaultUM WHEN NEW.Nome = 'optTemp' "
                           "BEGIN SELECT RAISE(ABORT, 'disco pieno'); END;");
     frmUnits& f = frmUnits::instance();
-    f.optTemp(0)->click();
+    f.optTemp(0)->setValue(true);
     f.cmdConfirm_Click();
     EXPECT_EQ(righe(), prima);
     ASSERT_EQ(ui->messaggi.size(), 1u);

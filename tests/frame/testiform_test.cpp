@@ -31,7 +31,7 @@ public:
     explicit FormProva(const std::string& nome = "frmProva") : Form(nome)
     {
         setCaption("designer");
-        const std::pair<QWidget*, const char*> testi[] = {{lbl, "d1"}, {lblMancante, "d99"}, {lblNullo, "d2"},
+        const std::pair<QWidget*, const char*> testi[] = {{lbl, "d1"}, {lblMancante, "D1"}, {lblNullo, "d2"},
                                                           {txtFT, "d1"}, {chk, "d5"}, {cmb, "d6"}};
         for (auto [w, campo] : testi) {
             platform::forms::setCaption(w, "designer");
@@ -65,7 +65,7 @@ TEST_F(TestiForm, TextsGoToEachKindOfControlByItsField)
     FormProva f;
     EXPECT_TRUE(caricaTestiForm(1, f));
     EXPECT_EQ(f.lbl->caption(), "Uno");
-    EXPECT_EQ(f.lblMancante->caption(), "designer"); // no field of that name
+    EXPECT_EQ(f.lblMancante->caption(), "designer"); // field names compare exactly
     EXPECT_EQ(f.lblNullo->caption(), "");            // a null field empties it
     EXPECT_EQ(f.txtFT->caption(), "designer");
     EXPECT_EQ(ss(f.cmd->text()), "Tre");
