@@ -1,0 +1,419 @@
+#include "aircond/frmcondizionatori.h"
+#include "aircond/valoriofferta.h"
+
+#include "engine/risultati.h"
+#include "frame/clsutilities.h"
+#include "frame/globals.h"
+#include "frame/mod_units.h"
+#include "platform/basic/regional.h"
+#include "platform/basic/ui.h"
+#include "properties/modfluidi.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+using aircond::frmCondizionatori;
+
+namespace {
+
+// Message boxes answered at once and recorded; the hourglass counted.
+struct UiProva : platform::UiService {
+    std::vector<platform::MessageRequest> messaggi;
+    int clessidre = 0;
+    int msgBox(const platform::MessageRequest& m) override
+    {
+        messaggi.push_back(m);
+        return platform::defaultAnswer(m.code);
+    }
+    void setBusy(bool on) override { clessidre += on ? 1 : 0; }
+};
+
+enum class Modo { Aria, Acqua, AcquaRef };
+
+// The shipped program folder, opened as the main menu opens it, with the
+// units in °C and kW unless a test asks otherwise.
+class FrmCondizionatori : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        regionale = platform::Regional::current();
+        platform::Regional::setCurrent({'.', ','});
+        ui = std::make_shared<UiProva>();
+        platform::setUi(ui);
+        frame::percorsoApp = std::string(ORVISEL_APP_DIR) + "/";
+        frame::livelloUtente = "AGENTE";
+        frame::linguaCorrente = frame::linguaStampa = 0;
+        frame::dbTesti = frame::apriDatabase("testi.mdb");
+        frame::dbRefrigeratori = frame::apriDatabase("Refrigeratori.mdb");
+        frame::rsBatterie = frame::dbRefrigeratori.openTable("Batterie");
+        frame::rsBatterie.setIndex("PrimaryKey");
+        properties::apriCoeffFluidi();
+        frame::umTemperatura = 1;
+        frame::umPotenza = 1;
+        frame::umPortataLiquido = 1;
+        frame::umPerditaLiquido = 1;
+    }
+    void TearDown() override
+    {
+        form.reset();
+        properties::chiudiCoeffFluidi();
+        frame::rsBatterie.close();
+        frame::dbRefrigeratori.close();
+        frame::dbTesti.close();
+        frame::umTemperatura = frame::umPotenza = frame::umPortataLiquido = frame::umPerditaLiquido = 0;
+        platform::setUi(nullptr);
+        platform::Regional::setCurrent(regionale);
+    }
+
+    frmCondizionatori& apri(Modo m)
+    {
+        form = std::make_unique<frmCondizionatori>();
+        form->BelvantaAria = m == Modo::Aria;
+        form->BelvantaAcqua = m == Modo::Acqua;
+        form->BelvantaAcquaRef = m == Modo::AcquaRef;
+        form->load();
+        return *form;
+    }
+
+    std::set<int> boxVisibili() const
+    {
+        std::set<int> v;
+        for (auto& [i, t] : form->txtCondizioni.items())
+            if (!t->isHidden())
+                v.insert(i);
+        return v;
+    }
+
+    void scegliSerie(const std::string& nome)
+    {
+        for (int i = 0; i < form->lstSerie->listCount(); ++i)
+            if (form->lstSerie->listText(i) == nome)
+                form->lstSerie->setListIndex(i);
+    }
+
+    std::string cella(int r, int c) const { return form->flxResa->grid().textMatrix(r, c); }
+
+    platform::Regional regionale;
+    std::shared_ptr<UiProva> ui;
+    std::unique_ptr<frmCondizionatori> form;
+};
+
+TEST_F(FrmCondizionatori, EachModeOpensWithItsSeriesCodeTypesAndMask)
+{
+    struct Caso {
+        Modo modo;
+        const char* codice;
+        std::set<int> tipi;
+        std::set<int> boxes;
+    } casi[] = {
+        {Modo::Aria, "00463001", {0}, {8, 10, 12}},
+        {Modo::Acqua, "41463000", {1, 2, 4}, {10, 12, 14, 15}},
+        {Modo::AcquaRef, "43361000", {3, 5}, {0, 1, 10, 12}},
+    };
+    for (const auto& c : casi) {
+        auto& f = apri(c.modo);
+        EXPECT_EQ(f.lblCodSerie->caption(), c.codice);
+        EXPECT_EQ(f.GetCodSerie(), c.codice);
+        std::set<int> tipi;
+        for (auto& [i, o] : f.optTip.items())
+            if (!o->isHidden())
+                tipi.insert(i);
+        EXPECT_EQ(tipi, c.tipi) << c.codice;
+        EXPECT_EQ(boxVisibili(), c.boxes) << c.codice;
+        EXPECT_EQ(f.objectName(), "frmCondizionatori");
+        EXPECT_EQ(f.caption(), "Condizionatori autonomi"); // screen texts of language 0
+        EXPECT_TRUE(f.picDati->isHidden());                // an agent does not see the temperatures
+    }
+    // Water mode: the inverter is hidden, plug fan with scroll.
+    auto& f = apri(Modo::Acqua);
+    EXPECT_TRUE(f.optCompr(1)->isHidden());
+    EXPECT_TRUE(f.OptTipoFan(1)->value());
+    EXPECT_TRUE(f.optCompr(0)->value());
+    EXPECT_EQ(f.txtCondizioni(14)->text(), "30.0");
+    EXPECT_EQ(f.txtCondizioni(15)->text(), "35.0");
+}
+
+TEST_F(FrmCondizionatori, InternalLevelsSeeTheTechnicalPanelAndEnglishTextsApply)
+{
+    for (const char* livello : {"INTERNO", "INTERNO1"}) {
+        frame::livelloUtente = livello;
+        EXPECT_FALSE(apri(Modo::Aria).picDati->isHidden()) << livello;
+    }
+    frame::livelloUtente = "";
+    EXPECT_TRUE(apri(Modo::Aria).picDati->isHidden());
+    frame::linguaCorrente = 1;
+    auto& f = apri(Modo::Aria);
+    EXPECT_EQ(f.caption(), "Packaged air conditioners");
+    EXPECT_EQ(f.Label3->caption(), "Indoor air D.B. [°C] / R.H. [%]");
+}
+
+TEST_F(FrmCondizionatori, OptionClicksRebuildTheCode)
+{
+    auto& f = apri(Modo::Aria);
+    // Digit 5: discharge plus 2 for the plug fan; the fan and compressor rules.
+    f.OptTipoFan(0)->setValue(true); // centrifugal checks SCROLL
+    EXPECT_TRUE(f.optCompr(0)->value());
+    EXPECT_EQ(f.lblCodSerie->caption(), "00461000");
+    f.optVent(2)->setValue(true);
+    EXPECT_EQ(f.lblCodSerie->caption(), "00462000");
+    f.optCompr(1)->setValue(true); // inverter checks the plug fan
+    EXPECT_TRUE(f.OptTipoFan(1)->value());
+    EXPECT_EQ(f.lblCodSerie->caption(), "00464001");
+    f.optCompr(0)->setValue(true); // plug fan with scroll stays reachable
+    EXPECT_EQ(f.lblCodSerie->caption(), "00464000");
+
+    // Version rules: the heater becomes the additional coil, flags follow.
+    f.optVers(1)->setValue(true);
+    EXPECT_EQ(f.lblCodSerie->caption(), "00464100");
+    EXPECT_TRUE(f.OptAcc(0)->value());
+    EXPECT_TRUE(f.OptAcc(2)->isEnabled());
+    EXPECT_TRUE(aircond::conRiscaldamento);
+    EXPECT_FALSE(aircond::conUmidificazione);
+    EXPECT_FALSE(f.lbNota->isHidden());
+    f.optVers(3)->setValue(true);
+    EXPECT_TRUE(f.OptAcc(3)->value());
+    EXPECT_FALSE(f.OptAcc(0)->isEnabled());
+    EXPECT_FALSE(aircond::conRiscaldamento);
+    EXPECT_TRUE(aircond::conUmidificazione);
+    f.optVers(0)->setValue(true);
+    EXPECT_TRUE(f.lbNota->isHidden());
+
+    // Remote condensers: 5 and 6 write 46 °C outdoors and empty the models.
+    f.lblCodSerie->setCaption("00463001");
+    scegliSerie("VKA");
+    ASSERT_GT(f.lstModelli->listCount(), 0);
+    f.optCondensazione(5)->setValue(true);
+    EXPECT_EQ(f.txtCondizioni(8)->text(), "46.0");
+    EXPECT_EQ(f.lblCodSerie->caption(), "50464000");
+    f.optCondensazione(1)->setValue(true);
+    EXPECT_EQ(f.txtCondizioni(8)->text(), "35.0");
+    EXPECT_EQ(f.lstModelli->listCount(), 0);
+
+    // Another type checks "nessuno"; back to type 0 gives "A cura cliente".
+    f.optTip(1)->setValue(true);
+    EXPECT_EQ(f.lblCodSerie->caption().substr(0, 2), "41");
+    f.optTip(0)->setValue(true);
+    EXPECT_EQ(f.lblCodSerie->caption().substr(0, 2), "30");
+    EXPECT_EQ(boxVisibili(), (std::set<int>{8, 10, 12, 18})); // the customer's condenser: condensing temperature
+}
+
+TEST_F(FrmCondizionatori, ChilledWaterTypesAndTheMargin)
+{
+    auto& f = apri(Modo::AcquaRef);
+    EXPECT_TRUE(f.optRefr(3)->value());
+    EXPECT_FALSE(f.optRefr(4)->isEnabled());
+    EXPECT_FALSE(aircond::flagDatiElettrici);
+    f.optTip(5)->setValue(true); // keeps H2O
+    EXPECT_TRUE(f.optRefr(3)->value());
+    EXPECT_EQ(f.txtCondizioni(0)->text(), "13.0");
+    f.optTip(1)->setValue(true); // water-cooled: R410A checked and enabled again
+    EXPECT_TRUE(f.optRefr(4)->value());
+    EXPECT_TRUE(f.optRefr(4)->isEnabled());
+    EXPECT_FALSE(aircond::flagDatiElettrici); // types 1 and 2 leave it alone
+
+    EXPECT_EQ(f.percResaCdz, 10);
+    f.optResa(2)->setValue(true);
+    EXPECT_EQ(f.percResaCdz, 30);
+    EXPECT_FLOAT_EQ(f.getpercresa(), 0.3f);
+}
+
+TEST_F(FrmCondizionatori, AdditionalCoilInputsOverrideTheMask)
+{
+    auto& f = apri(Modo::Aria);
+    f.optVers(1)->setValue(true);
+    f.OptAcc(1)->setValue(true); // hot-water coil
+    EXPECT_TRUE(boxVisibili().count(6) && boxVisibili().count(7) && boxVisibili().count(11));
+    EXPECT_FALSE(f.cmbFluidi->isHidden());
+    f.optVent(2)->setValue(true); // a new code: the coil's inputs stay
+    EXPECT_TRUE(boxVisibili().count(6) && boxVisibili().count(7) && boxVisibili().count(11));
+    scegliSerie("VKA");
+    f.OptAcc(2)->setValue(true); // hot gas: box 11 only, models emptied
+    EXPECT_FALSE(boxVisibili().count(6) || boxVisibili().count(7));
+    EXPECT_TRUE(boxVisibili().count(11));
+    EXPECT_EQ(f.lstModelli->listCount(), 0);
+    f.OptAcc(0)->setValue(true);
+    EXPECT_FALSE(boxVisibili().count(6) || boxVisibili().count(7) || boxVisibili().count(11));
+
+    f.AttivaBatGas(true);
+    EXPECT_FALSE(f.txtCondizioni(19)->isHidden());
+    EXPECT_FALSE(f.txtCondizioni(19)->isEnabled());
+
+    f.AttivaBatGas(false);
+
+    // A code the catalogue has no mask for hides boxes 0 to 17, not 18.
+    f.txtCondizioni(18)->show();
+    f.lblCodSerie->setCaption("99999999");
+    EXPECT_EQ(boxVisibili(), (std::set<int>{18}));
+    EXPECT_EQ(f.lstSerie->listCount(), 0);
+}
+
+TEST_F(FrmCondizionatori, SeriesPickListsItsModelsAllTicked)
+{
+    auto& f = apri(Modo::Aria);
+    ASSERT_EQ(f.lstSerie->listCount(), 1);
+    EXPECT_EQ(f.lstSerie->listText(0), "VKA");
+    scegliSerie("VKA");
+    ASSERT_EQ(f.lstModelli->listCount(), 5);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(f.lstModelli->selected(i));
+    EXPECT_EQ(f.lstModelli->listText(0), "06");
+    EXPECT_EQ(f.lstModelli->listIndex(), 0);
+    f.cmdNoModelli_Click();
+    EXPECT_FALSE(f.lstModelli->selected(2));
+    f.cmdSiModelli_Click();
+    EXPECT_TRUE(f.lstModelli->selected(2));
+}
+
+TEST_F(FrmCondizionatori, DisplayUnitsRoundTrip)
+{
+    frame::umTemperatura = 0; // °F
+    auto& f = apri(Modo::Aria);
+    EXPECT_EQ(f.txtCondizioni(8)->text(), "95.0");
+    EXPECT_DOUBLE_EQ(f.get_TaEsterna(), 35.0);
+    EXPECT_EQ(f.txtCondizioni(12)->text(), "50");
+    EXPECT_DOUBLE_EQ(f.get_UREsternaPDC(), 90.0);
+    EXPECT_NE(f.Label2->caption().find("[°F]"), std::string::npos);
+    f.txtCondizioni(10)->setText("75.27");
+    EXPECT_NEAR(f.get_TaInterna(), 24.0, 1e-4); // (75.27 - 32) * 5 / 9 = 24.04, one decimal
+    f.unload();
+    EXPECT_EQ(f.txtCondizioni(8)->text(), "35");
+
+    frame::umTemperatura = 1;
+    auto& c = apri(Modo::Aria);
+    EXPECT_EQ(c.txtCondizioni(8)->text(), "35.0");
+    c.txtCondizioni(10)->setText("24.46");
+    EXPECT_NEAR(c.get_TaInterna(), 24.5, 1e-4);
+    // Humidity above 100 comes back to 100 when any box takes the focus.
+    c.txtCondizioni(12)->setText("120");
+    c.txtCondizioni_GotFocus(8);
+    EXPECT_EQ(c.txtCondizioni(12)->text(), "100");
+}
+
+TEST_F(FrmCondizionatori, SelectionKeepsTheModelsWithinTheMargin)
+{
+    auto& f = apri(Modo::Aria);
+    scegliSerie("VKA");
+    // Without a required capacity only the ticked models are rated.
+    f.cmdNoModelli_Click();
+    f.lstModelli->setSelected(2, true); // model 10
+    f.txtPfnom->setText("");
+    f.cmdSeleziona_Click();
+    ASSERT_EQ(f.flxResa->grid().rows(), 1);
+    EXPECT_EQ(engine::vCodRisultati[0], "VKA10");
+    EXPECT_EQ(cella(0, 7), "-");
+    EXPECT_GT(ui->clessidre, 0);
+    const double pf = std::stod(cella(0, 1));
+    EXPECT_NEAR(pf, 9.3, 9.3 * 0.15); // the catalogue's nominal capacity, within the engine's tolerance
+
+    // With that capacity required, the neighbours (20 % and more away) drop out.
+    f.txtPfnom->setText(QString::number(pf));
+    f.cmdSeleziona_Click();
+    ASSERT_EQ(f.flxResa->grid().rows(), 1) << cella(0, 0);
+    EXPECT_EQ(engine::vCodRisultati[0], "VKA10");
+    EXPECT_EQ(cella(0, 0).rfind("VKA 10", 0), 0u) << cella(0, 0);
+    EXPECT_EQ(cella(0, 7), "0");
+    EXPECT_EQ(cella(0, 4), "-");
+    EXPECT_EQ(cella(0, 5), "-");
+    EXPECT_EQ(cella(0, 8), "-");
+    const auto& r = engine::vRisultati[0];
+    EXPECT_EQ(r.Serie, "VKA");
+    EXPECT_EQ(r.Modello, "10");
+    EXPECT_GT(r.Ps, 0);
+    EXPECT_LE(r.Ps, r.Pf);
+    EXPECT_GT(r.Te, 0);
+    EXPECT_GT(r.Tc, r.Te);
+    EXPECT_LT(r.TbsOutBatt, 24);
+    EXPECT_LE(r.UrOutBatt, 98);
+    EXPECT_EQ(r.TipoCompr, "INVERTER");
+    EXPECT_EQ(r.FlussoAria, "V");
+    // PaTotale of cooling only: the indoor fans and the compressors.
+    EXPECT_NEAR(r.PaTotale, r.Pa + 0.37, 0.051);
+    EXPECT_EQ(cella(0, 3), platform::Regional::current().fixed(r.PaTotale, 1));
+    // The pick shows the row's temperatures with one decimal.
+    EXPECT_EQ(f.lbRis(0)->caption(), platform::Regional::current().fixed(r.Te, 1));
+    EXPECT_EQ(f.lbRis(1)->caption(), platform::Regional::current().fixed(r.Tc, 1));
+    EXPECT_EQ(f.lbRis(2)->caption(), "");
+    EXPECT_EQ(f.flxResa->grid().colSel(), 8);
+
+    // A 30 % margin takes more of the series.
+    f.optResa(2)->setValue(true);
+    f.txtPfnom->setText("8.5");
+    f.cmdSeleziona_Click();
+    EXPECT_GE(f.flxResa->grid().rows(), 2);
+    EXPECT_TRUE(ui->messaggi.empty());
+}
+
+TEST_F(FrmCondizionatori, GridColumnsFollowTheirHeadings)
+{
+    auto& f = apri(Modo::Aria);
+    const int larghezze[] = {2040, 480, 480, 480, 480, 480, 600, 300, 540};
+    const auto& g = f.flxResa->grid();
+    ASSERT_EQ(g.cols(), 9);
+    EXPECT_EQ(g.rows(), 0);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(g.colWidth(i), larghezze[i]) << i;
+        EXPECT_EQ(g.colAlignment(i), i == 0 ? 1 : 4) << i;
+    }
+    // Version 1 with the electric heater: the heading names the heater and its unit.
+    f.optVers(1)->setValue(true);
+    f.lblCodSerie->setCaption("00463001"); // the shipped series is of version 0
+    scegliSerie("VKA");
+    f.txtPfnom->setText("9.3");
+    f.cmdSeleziona_Click();
+    ASSERT_GE(g.rows(), 1);
+    EXPECT_EQ(f.Titolo(6)->caption(), "Elett. [kW]");
+    EXPECT_FALSE(g.textMatrix(0, 6).empty());
+    EXPECT_EQ(aircond::deltaBattElRiga(0), 0.0f);
+}
+
+TEST_F(FrmCondizionatori, BadInputStopsTheRunWithAMessage)
+{
+    auto& f = apri(Modo::Aria);
+    scegliSerie("VKA");
+    f.txtPfnom->setText("9.3");
+    f.txtCondizioni(8)->setText("abc");
+    f.cmdSeleziona_Click();
+    ASSERT_EQ(ui->messaggi.size(), 1u);
+    EXPECT_NE(ui->messaggi[0].prompt.find("T.aria esterna"), std::string::npos);
+    EXPECT_EQ(f.flxResa->grid().rows(), 0);
+
+    f.txtCondizioni(8)->setText("35");
+    f.txtPfnom->setText("9,x");
+    f.cmdSeleziona_Click();
+    EXPECT_EQ(ui->messaggi.size(), 2u);
+
+    // Chilled water entering and leaving at the same temperature.
+    auto& r = apri(Modo::AcquaRef);
+    r.txtCondizioni(0)->setText("7");
+    r.txtCondizioni(1)->setText("7");
+    r.cmdSeleziona_Click();
+    ASSERT_EQ(ui->messaggi.size(), 3u);
+    EXPECT_NE(ui->messaggi[2].prompt.find("diversa"), std::string::npos);
+
+    // Water-cooled units have no rating yet: said, not an empty grid.
+    auto& w = apri(Modo::Acqua);
+    w.txtPfnom->setText("20");
+    w.lstSerie->addItem("X");
+    w.cmdSeleziona_Click();
+    ASSERT_EQ(ui->messaggi.size(), 4u);
+    EXPECT_NE(ui->messaggi[3].prompt.find("41463000"), std::string::npos);
+}
+
+TEST_F(FrmCondizionatori, OfferNamesAreTypedInCapitals)
+{
+    auto& f = apri(Modo::Aria);
+    f.show();
+    f.cmbOfferte->setFocus();
+    QTest::keyClicks(f.cmbOfferte->lineEdit(), "ab1");
+    EXPECT_EQ(f.cmbOfferte->currentText(), "AB1");
+    QTest::keyClicks(f.cmbPosizioni->lineEdit(), "p'1");
+    EXPECT_EQ(f.cmbPosizioni->currentText(), "P'1");
+    f.loadItem("O'HARA"); // a quote in the name is a parameter, not SQL
+    EXPECT_EQ(f.cmbPosizioni->count(), 0);
+    EXPECT_EQ(f.cmbPosizioni->currentText(), "");
+}
+
+} // namespace
