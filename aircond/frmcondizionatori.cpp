@@ -49,7 +49,7 @@ frmCondizionatori::frmCondizionatori() : Form("frmCondizionatori"), contratto_(n
     QFont f = font();
     f.setPointSizeF(8.25);
     setFont(f);
-    setSizeTwips(13080, 10260);
+    setSizeTwips(13080, 10860);
 
     lblCodSerie = nuovo<Label>(this, "lblCodSerie", -1, 0, 0, 1200, 240);
     lblCodSerie->hide();
@@ -101,9 +101,10 @@ void frmCondizionatori::creaOpzioni()
                              {"VKT SL (SL)", "d85"}, {"VKT SSL(SV)", "d104"}};
     // "nessuno" (4) shares the place of "A cura cliente": it is only checked by code.
     const int colCond[] = {0, 1, 2, 3, 3, 0, 1, 2};
+    const int xCond[] = {60, 1200, 2400, 3720};
     for (int i = 0; i < 8; ++i)
-        optCondensazione.add(i, testo(nuovo<OptionButton>(fraCond, "optCondensazione", i, 60 + colCond[i] * 1300,
-                                                          15 + (i >= 4 ? 285 : 0), 1280, 270),
+        optCondensazione.add(i, testo(nuovo<OptionButton>(fraCond, "optCondensazione", i, xCond[colCond[i]],
+                                                          15 + (i >= 4 ? 285 : 0), 1500, 270),
                                       cond[i][0], cond[i][1]));
     optCondensazione(4)->hide();
     optCondensazione(4)->setEnabled(false);
@@ -112,29 +113,29 @@ void frmCondizionatori::creaOpzioni()
     OptFlusso.add(0, testo(nuovo<OptionButton>(fraFlusso, "OptFlusso", 0, 60, 15, 2580, 270), "Flusso Aria Verticale", "d75"));
     OptFlusso.add(1, testo(nuovo<OptionButton>(fraFlusso, "OptFlusso", 1, 2640, 15, 2580, 270), "Flusso Aria Horizontale", "d76"));
 
-    fraVent = testo(nuovo<Frame>(this, "fraVent", -1, x, 3060, 3180, 600), "MANDATA ARIA", "d13");
+    fraVent = testo(nuovo<Frame>(this, "fraVent", -1, x, 3060, w, 600), "MANDATA ARIA", "d13");
     const char* vent[][2] = {{"Nessuno", "d33"}, {"U - Verso l'alto", "d14"}, {"D - Sottopavimento", "d15"}, {"D - AltaPrevalenza", "d15"}};
     const int colVent[] = {0, 0, 1, 1};
     for (int i = 0; i < 4; ++i)
-        optVent.add(i, testo(nuovo<OptionButton>(fraVent, "optVent", i, 90 + colVent[i] * 1500, 255, 1500, 270), vent[i][0], vent[i][1]));
+        optVent.add(i, testo(nuovo<OptionButton>(fraVent, "optVent", i, 90 + colVent[i] * 2580, 255, 2520, 270), vent[i][0], vent[i][1]));
     optVent(0)->hide();
     optVent(3)->hide();
-    fraFan = testo(nuovo<Frame>(this, "fraFan", -1, x + 3240, 3060, w - 3240, 600), "VENTILATORE", "d29");
-    OptTipoFan.add(0, testo(nuovo<OptionButton>(fraFan, "OptTipoFan", 0, 90, 255, 960, 270), "Centrifugo", "d103"));
-    OptTipoFan.add(1, testo(nuovo<OptionButton>(fraFan, "OptTipoFan", 1, 1050, 255, 960, 270), "Plag-Fan", "d100"));
+    fraFan = testo(nuovo<Frame>(this, "fraFan", -1, x, 3690, 2580, 600), "VENTILATORE", "d29");
+    OptTipoFan.add(0, testo(nuovo<OptionButton>(fraFan, "OptTipoFan", 0, 90, 255, 1260, 270), "Centrifugo", "d103"));
+    OptTipoFan.add(1, testo(nuovo<OptionButton>(fraFan, "OptTipoFan", 1, 1350, 255, 1200, 270), "Plag-Fan", "d100"));
 
-    PicCompr = testo(nuovo<Frame>(this, "PicCompr", -1, x, 3690, 2580, 600), "COMPRESSORE", "d28");
+    PicCompr = testo(nuovo<Frame>(this, "PicCompr", -1, x + 2640, 3690, w - 2640, 600), "COMPRESSORE", "d28");
     optCompr.add(0, testo(nuovo<OptionButton>(PicCompr, "optCompr", 0, 90, 255, 1200, 270), "SCROLL", "d108"));
     optCompr.add(1, testo(nuovo<OptionButton>(PicCompr, "optCompr", 1, 1290, 255, 1260, 270), "INVERTER", "d109"));
-    fraResa = testo(nuovo<Frame>(this, "fraResa", -1, x + 2640, 3690, w - 2640, 600), "MARGINE DI RESA", "d27");
+    fraResa = testo(nuovo<Frame>(this, "fraResa", -1, x, 4320, w, 600), "MARGINE DI RESA", "d27");
     for (int i = 0; i < 3; ++i) {
         const std::string t = std::to_string((i + 1) * 10) + " %";
-        optResa.add(i, nuovo<OptionButton>(fraResa, "optResa", i, 90 + i * 840, 255, 800, 270));
+        optResa.add(i, nuovo<OptionButton>(fraResa, "optResa", i, 90 + i * 1260, 255, 1200, 270));
         optResa(i)->setText(qs(t));
         setTag(optResa(i), "0." + std::to_string(i + 1));
     }
 
-    fraVers = testo(nuovo<Frame>(this, "fraVers", -1, x, 4320, w, 1290), "VERSIONE", "d26");
+    fraVers = testo(nuovo<Frame>(this, "fraVers", -1, x, 4950, w, 1290), "VERSIONE", "d26");
     const char* vers[][2] = {{" Raffreddamento", "d7"},
                              {" Raffreddamento + Riscaldamento elettrico", "d8"},
                              {"Raffreddamento + Riscaldamento elettrico + Umid + Deum", "d6"},
@@ -142,9 +143,9 @@ void frmCondizionatori::creaOpzioni()
     for (int i = 0; i < 4; ++i)
         optVers.add(i, testo(nuovo<OptionButton>(fraVers, "optVers", i, 90, 240 + i * 255, w - 180, 255), vers[i][0], vers[i][1]));
 
-    fraAcc = testo(nuovo<Frame>(this, "fraAcc", -1, x, 5640, w, 870), "BATTERIA AGGIUNTIVA", "d16");
+    fraAcc = testo(nuovo<Frame>(this, "fraAcc", -1, x, 6270, w, 840), "BATTERIA AGGIUNTIVA", "d16");
     const char* acc[][2] = {{"Batteria elettrica", "d92"}, {"Batteria ad acqua calda", "d17"}, {"Hot gas coil", "d93"}, {"", nullptr}};
-    const int posAcc[][2] = {{90, 240}, {2640, 240}, {90, 525}, {2640, 525}};
+    const int posAcc[][2] = {{90, 240}, {2640, 240}, {90, 510}, {2640, 510}};
     for (int i = 0; i < 4; ++i) {
         OptAcc.add(i, testo(nuovo<OptionButton>(fraAcc, "OptAcc", i, posAcc[i][0], posAcc[i][1], 2520, 270), acc[i][0], acc[i][1]));
         OptAcc(i)->setEnabled(i == 3);
@@ -240,6 +241,7 @@ void frmCondizionatori::creaCondizioni()
     LbFluido = testo(nuovo<Label>(this, "LbFluido", -1, 5640, 4110, 3000, 255), "FLUIDO", "d68");
     striscia(LbFluido);
     LbFluido->setAutoFillBackground(false);
+    LbFluido->hide();
     lbDryCooler = testo(nuovo<Label>(this, "lbDryCooler", -1, 5520, 4440, 3000, 255), "Fluido condensatore", "d4");
     lbAcquaRefr = testo(nuovo<Label>(this, "lbAcquaRefr", -1, 5520, 4440, 3000, 255), "Fluido acqua refrigerata", "d5");
     cmbFluidoPrimario = nuovo<ComboBox>(this, "cmbFluidoPrimario", -1, 8640, 4410, 3000, 315);
@@ -277,7 +279,7 @@ void frmCondizionatori::creaRisultati()
     const char* titoli[][2] = {{" Serie", "d34"}, {"Pf [kW]", "d38"}, {"Ps [kW]", "d39"},
                                {"Pa [kW]", "d40"}, {"Pt [kW]", "d41"}, {"Pa [kW]", "d42"},
                                {"[kW]", "d44"},    {" M [%]", "d45"},  {"Deum [kg/h]", "d91"}};
-    const int x0 = 120, yGruppi = 6600, yTitoli = 6840, hTitoli = 420;
+    const int x0 = 120, yGruppi = 7200, yTitoli = 7440, hTitoli = 420;
     int x = x0;
     int left[9];
     for (int i = 0; i < 9; ++i) {
@@ -306,14 +308,14 @@ void frmCondizionatori::creaRisultati()
     Titoli(2)->setFrameShape(QFrame::NoFrame);
 
     flxResa = add(new platform::FlexGrid(this), "flxResa");
-    place(flxResa, x0, yTitoli + hTitoli, x - x0 + 300, 8700 - yTitoli - hTitoli);
+    place(flxResa, x0, yTitoli + hTitoli, x - x0 + 300, 9300 - yTitoli - hTitoli);
     flxResa->grid().setCols(9);
     flxResa->grid().setFixedCols(0);
     flxResa->grid().setFixedRows(0);
     flxResa->grid().setRows(0);
 
     // Technical details of the picked row (internal levels only).
-    picDati = nuovo<QWidget>(this, "picDati", -1, 6300, 7740, 6660, 660);
+    picDati = nuovo<QWidget>(this, "picDati", -1, 6600, 7800, 6360, 660);
     picDati->setAutoFillBackground(true);
     lbDescr.add(9, testo(nuovo<Label>(picDati, "lbDescr", 9, 60, 60, 2700, 255), "T. evaporazione [°C]", "d46"));
     lbDescr.add(13, testo(nuovo<Label>(picDati, "lbDescr", 13, 60, 360, 2700, 255), "T. condensazione [°C]", "d47"));
@@ -323,35 +325,35 @@ void frmCondizionatori::creaRisultati()
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lbRis.add(i, l);
     }
-    lbCodDescr = nuovo<Label>(this, "lbCodDescr", -1, 6300, 8460, 1200, 240);
+    lbCodDescr = nuovo<Label>(this, "lbCodDescr", -1, 6600, 8460, 1200, 240);
     lbCodDescr->hide();
-    lbNota = testo(nuovo<Label>(this, "lbNota", -1, x0, 8760, 5280, 240),
+    lbNota = testo(nuovo<Label>(this, "lbNota", -1, x0, 9360, 6300, 240),
                    "per modificare i dati clicca 1 volte sulla griglia ---------------------", "d89");
     lbNota->hide();
 
     // Accessory grids, hidden until a row pick lists the row's accessories.
     GridBattEL = add(new platform::FlexGrid(this), "GridBattEL");
-    place(GridBattEL, 5520, 8760, 3060, 915);
+    place(GridBattEL, 6600, 8760, 3060, 915);
     GridUmid = add(new platform::FlexGrid(this), "GridUmid");
-    place(GridUmid, 8700, 8760, 3060, 915);
+    place(GridUmid, 9840, 8760, 3060, 915);
     for (platform::FlexGrid* g : {GridBattEL, GridUmid}) {
         g->grid().setCols(2);
         g->grid().setVisible(false); // the grid widget follows its model's visibility
     }
     const char* umid[][2] = {{"Umidificazione", "d87"}, {"Assorbimento [kW]", "d88"}, {"", nullptr}, {"Modello", "d90"}};
     for (int i : {0, 1, 3}) {
-        LbUmid.add(i, testo(nuovo<Label>(this, "LbUmid", i, 8700, 8520, 1500, 240), umid[i][0], umid[i][1]));
+        LbUmid.add(i, testo(nuovo<Label>(this, "LbUmid", i, 9840, 8520, 1500, 240), umid[i][0], umid[i][1]));
         LbUmid(i)->hide();
     }
-    CmdEsci = testo(nuovo<CommandButton>(this, "CmdEsci", -1, 5520, 9690, 600, 300), "END");
-    CmdEsci2 = testo(nuovo<CommandButton>(this, "CmdEsci2", -1, 6180, 9690, 600, 300), "END");
+    CmdEsci = testo(nuovo<CommandButton>(this, "CmdEsci", -1, 6600, 9720, 600, 300), "END");
+    CmdEsci2 = testo(nuovo<CommandButton>(this, "CmdEsci2", -1, 7260, 9720, 600, 300), "END");
     CmdEsci->hide();
     CmdEsci2->hide();
 }
 
 void frmCondizionatori::creaOfferte()
 {
-    fraOfferte = testo(nuovo<Frame>(this, "fraOfferte", -1, 120, 9060, 5280, 1080), "GESTIONE OFFERTE", "d21");
+    fraOfferte = testo(nuovo<Frame>(this, "fraOfferte", -1, 120, 9660, 5280, 1080), "GESTIONE OFFERTE", "d21");
     Label17 = testo(nuovo<Label>(fraOfferte, "Label17", -1, 120, 285, 960, 255), "Offerta", "d22");
     cmbOfferte = nuovo<ComboBox>(fraOfferte, "cmbOfferte", -1, 1080, 240, 1920, 315);
     Label18 = testo(nuovo<Label>(fraOfferte, "Label18", -1, 120, 645, 960, 255), "Posizione", "d23");
@@ -369,9 +371,9 @@ void frmCondizionatori::creaOfferte()
     cmdOfferte->hide();
     cmdOfferte->setEnabled(false);
 
-    cmdCopia = testo(nuovo<CommandButton>(this, "cmdCopia", -1, 10440, 9780, 1200, 360), "Copia", "d110");
+    cmdCopia = testo(nuovo<CommandButton>(this, "cmdCopia", -1, 10440, 10380, 1200, 360), "Copia", "d110");
     cmdCopia->setToolTip("Copia");
-    Command1 = testo(nuovo<CommandButton>(this, "Command1", -1, 11760, 9780, 1200, 360), "Chiudi", "d107");
+    Command1 = testo(nuovo<CommandButton>(this, "Command1", -1, 11760, 10380, 1200, 360), "Chiudi", "d107");
     Command1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 }
 

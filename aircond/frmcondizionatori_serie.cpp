@@ -42,6 +42,9 @@ void frmCondizionatori::lblCodSerie_Change()
         // A catalogue that cannot be read leaves the lists empty; say why.
         platform::MsgBox(std::string("Refrigeratori.mdb: ") + e.what(), platform::vbCritical, "ATTENZIONE");
     }
+    // The slash between dry bulb and humidity follows the humidity boxes.
+    lnTUR(0)->setVisible(!txtCondizioni(12)->isHidden());
+    lnTUR(1)->setVisible(!txtCondizioni(13)->isHidden());
     initGriglia(true);
     // The additional coil's inputs follow the coil choice rather than the mask.
     for (auto& [i, o] : OptAcc.items())

@@ -1,22 +1,14 @@
 #include "querycdz.h"
 
 #include "frame/readers.h"
+#include "platform/basic/quoting.h"
 
 namespace engine {
 
 namespace {
 
 // A text literal of the query: quoted, each single quote doubled.
-std::string letterale(const std::string& s)
-{
-    std::string r = "'";
-    for (char c : s) {
-        r += c;
-        if (c == '\'')
-            r += '\'';
-    }
-    return r + "'";
-}
+std::string letterale(const std::string& s) { return platform::quotedText(s, '\''); }
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "connection.h"
 #include "daoerror.h"
+#include "platform/basic/quoting.h"
 
 #define SQLITE_HAS_CODEC 1
 #include <sqlite3.h>
@@ -8,24 +9,9 @@
 
 namespace platform::dao {
 
-std::string lower(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c + 32);
-    return s;
-}
+std::string lower(std::string s) { return lowerAscii(std::move(s)); }
 
-std::string quoted(const std::string& name)
-{
-    std::string q = "\"";
-    for (char c : name) {
-        q += c;
-        if (c == '"')
-            q += '"';
-    }
-    return q + "\"";
-}
+std::string quoted(const std::string& name) { return quotedText(name, '"'); }
 
 bool sameName(const std::string& a, const std::string& b)
 {

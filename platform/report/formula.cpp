@@ -1,5 +1,7 @@
 #include "formula.h"
 
+#include "platform/basic/quoting.h"
+
 #include <cctype>
 
 namespace platform::report {
@@ -235,16 +237,7 @@ std::unique_ptr<Expr> parseFormula(const std::string& text)
     return Parser(text).parse();
 }
 
-std::string stringLiteral(const std::string& text)
-{
-    std::string out = "\"";
-    for (char c : text) {
-        out += c;
-        if (c == '"')
-            out += '"';
-    }
-    return out + "\"";
-}
+std::string stringLiteral(const std::string& text) { return quotedText(text, '"'); }
 
 void collectFields(const Expr& e, std::vector<FieldRef>& out)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/dao/daoerror.h"
 #include "platform/dao/database.h"
+#include "platform/basic/quoting.h"
 
 #include <algorithm>
 
@@ -12,23 +13,8 @@ using platform::dao::Value;
 
 namespace {
 
-std::string lower(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
-std::string quoteId(const std::string& id)
-{
-    std::string out = "\"";
-    for (char c : id) {
-        out += c;
-        if (c == '"')
-            out += '"';
-    }
-    return out + "\"";
-}
+std::string quoteId(const std::string& id) { return quotedText(id, '"'); }
 
 // One table of the report as the database has it.
 struct SourceTable {
@@ -43,8 +29,8 @@ public:
     {
         const auto names = db.tableNames();
         for (const auto& t : r.tables) {
-            const auto it = std::find_if(names.begin(), names.end(), [&](const std::string& n) { return lower(n) == lower(t.name); });
-            if (it == names.end() || lower(*it) == "sqlite_master")
+            const auto it = std::find_if(names.begin(), names.end(), [&](const std::string& n) { return lowerAscii(n) == lowerAscii(t.name); });
+            if (it == names.end() || lowerAscii(*it) == "sqlite_master")
                 throw ReportError("report " + r.name + ": table " + t.name + " not found in " + db.fileName());
             SourceTable s{t.name, *it, {}};
             const auto rs = db.openQuery("SELECT * FROM " + quoteId(*it) + " WHERE 0");
@@ -58,10 +44,10 @@ public:
     std::string column(const FieldRef& f) const
     {
         for (const auto& t : tables_) {
-            if (lower(t.layoutName) != lower(f.table))
+            if (lowerAscii(t.layoutName) != lowerAscii(f.table))
                 continue;
             for (const auto& c : t.columns)
-                if (lower(c) == lower(f.field))
+                if (lowerAscii(c) == lowerAscii(f.field))
                     return quoteId(t.realName) + "." + quoteId(c);
             throw ReportError("report " + r_.name + ": table " + f.table + " has no field " + f.field);
         }
@@ -71,7 +57,7 @@ public:
     const SourceTable& table(const std::string& name) const
     {
         for (const auto& t : tables_)
-            if (lower(t.layoutName) == lower(name))
+            if (lowerAscii(t.layoutName) == lowerAscii(name))
                 return t;
         throw ReportError("report " + r_.name + ": join names no table of the report: " + name);
     }
@@ -85,7 +71,7 @@ private:
 
 } // namespace
 
-std::string recordKey(const FieldRef& f) { return lower(f.table) + "." + lower(f.field); }
+std::string recordKey(const FieldRef& f) { return lowerAscii(f.table) + "." + lowerAscii(f.field); }
 
 Value recordValue(const Record& r, const FieldRef& f)
 {
@@ -99,7 +85,7 @@ std::vector<Record> fetchRecords(const Report& r, const Record* parent)
         return {Record{}};
     const std::string file = r.tables.front().property("Database Name");
     for (const auto& t : r.tables)
-        if (lower(t.property("Database Name")) != lower(file))
+        if (lowerAscii(t.property("Database Name")) != lowerAscii(file))
             throw ReportError("report " + r.name + ": its tables lie in different databases");
     if (file.empty())
         throw ReportError("report " + r.name + ": table " + r.tables.front().name + " has no database");
