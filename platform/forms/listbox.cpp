@@ -6,10 +6,18 @@ namespace platform::forms {
 ListBox::ListBox(Stile stile, QWidget* parent) : QListWidget(parent), stile_(stile)
 {
     setSelectionMode(stile == Stile::Normale ? QAbstractItemView::SingleSelection : QAbstractItemView::NoSelection);
-    connect(this, &QListWidget::currentRowChanged, this, [this](int r) {
-        if (!filling_ && r >= 0)
-            emit click();
-    });
+    // A mouse press moves the current row before it selects it: the plain
+    // list reports its pick once the selection has followed.
+    if (stile == Stile::Normale)
+        connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+            if (!filling_ && currentRow() >= 0)
+                emit click();
+        });
+    else
+        connect(this, &QListWidget::currentRowChanged, this, [this](int r) {
+            if (!filling_ && r >= 0)
+                emit click();
+        });
     connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem*) {
         if (!filling_)
             emit click();

@@ -265,6 +265,15 @@ TEST_F(FrmCondizionatori, SeriesPickListsItsModelsAllTicked)
     EXPECT_FALSE(f.lstModelli->selected(2));
     f.cmdSiModelli_Click();
     EXPECT_TRUE(f.lstModelli->selected(2));
+
+    // The same pick with the mouse: the models follow the selection.
+    f.lstModelli->clear();
+    f.lstSerie->clearSelection();
+    f.lstSerie->setCurrentRow(-1);
+    f.show();
+    QTest::mouseClick(f.lstSerie->viewport(), Qt::LeftButton, {},
+                      f.lstSerie->visualItemRect(f.lstSerie->item(0)).center());
+    EXPECT_EQ(f.lstModelli->listCount(), 5);
 }
 
 TEST_F(FrmCondizionatori, DisplayUnitsRoundTrip)
