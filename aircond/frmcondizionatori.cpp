@@ -406,6 +406,9 @@ void frmCondizionatori::collegaEventi()
     connect(cmdSiModelli, &CommandButton::clicked, this, &frmCondizionatori::cmdSiModelli_Click);
     connect(cmdNoModelli, &CommandButton::clicked, this, &frmCondizionatori::cmdNoModelli_Click);
     connect(Command1, &CommandButton::clicked, this, [this] { unload(); });
+    connect(cmdSalvaOfferta, &CommandButton::clicked, this, &frmCondizionatori::cmdSalvaOfferta_Click);
+    connect(cmdStampa, &CommandButton::clicked, this, &frmCondizionatori::cmdStampa_Click);
+    connect(cmdCopia, &CommandButton::clicked, this, &frmCondizionatori::cmdCopia_Click);
 
     // Offer and position names are typed in capitals.
     for (ComboBox* c : {cmbOfferte, cmbPosizioni})

@@ -99,6 +99,10 @@ public:
     void cmbOfferte_Click();
     void cmdSiModelli_Click();
     void cmdNoModelli_Click();
+    // offer commands (frmcondizionatori_offerte.cpp)
+    void cmdSalvaOfferta_Click();
+    void cmdStampa_Click();
+    void cmdCopia_Click();
 
     // ---- controls
     Label* lblCodSerie = nullptr;

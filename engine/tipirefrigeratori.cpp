@@ -2,6 +2,7 @@
 
 #include "frame/globals.h"
 #include "frame/readers.h"
+#include "platform/basic/quoting.h"
 
 #include <initializer_list>
 #include <vector>
@@ -22,16 +23,7 @@ bool cifraTra(const FormRefrigeratori& frm, std::size_t posizione, std::initiali
     return false;
 }
 
-std::string letterale(const std::string& s)
-{
-    std::string r = "'";
-    for (char c : s) {
-        r += c;
-        if (c == '\'')
-            r += '\'';
-    }
-    return r + "'";
-}
+std::string letterale(const std::string& s) { return platform::quotedText(s, '\''); }
 
 std::string oppure(const std::vector<std::string>& prove)
 {

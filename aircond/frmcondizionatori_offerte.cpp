@@ -1,0 +1,103 @@
+// The offer commands of the standard air-conditioner form: save the picked
+// result row as a position of the offer, preview its data sheet, copy the
+// result grid to the clipboard.
+#include "frmcondizionatori.h"
+#include "valoriofferta.h"
+
+#include "engine/querycdz.h"
+#include "offers/cmdstampa.h"
+#include "offers/modofferte.h"
+#include "platform/basic/ui.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+namespace aircond {
+
+using platform::forms::qs;
+using platform::forms::ss;
+
+namespace {
+
+// The form as the offer store and the position writer read it.
+class FormOffertaCdz : public offers::FormCondizionatoreOfferta {
+public:
+    explicit FormOffertaCdz(frmCondizionatori& f) : f_(f) {}
+
+    std::string nomeForm() const override { return f_.name(); }
+    std::string testoOfferta() const override { return ss(f_.cmbOfferte->currentText()); }
+    std::string testoPosizione() const override { return ss(f_.cmbPosizioni->currentText()); }
+    platform::GridModel& flxResa() override { return f_.flxResa->grid(); }
+    std::string lblCodSerie() const override { return f_.lblCodSerie->caption(); }
+    bool optTip(int i) const override { return attivo(f_.optTip, i); }
+    std::string refrigeranteScelto() const override
+    {
+        for (const auto& [i, o] : f_.optRefr.items())
+            if (o->value())
+                return platform::forms::caption(o);
+        return {};
+    }
+    bool optAcc(int i) const override { return attivo(f_.OptAcc, i); }
+    bool aggiuntiva() const override { return f_.chkAggiuntiva->value() == 1; }
+    offers::SceltaFluido cmbFluidoPrimario() const override { return fluido(*f_.cmbFluidoPrimario); }
+    offers::SceltaFluido cmbFluidi() const override { return fluido(*f_.cmbFluidi); }
+    std::optional<offers::SceltaFluido> cmbFluidoBattAgg() const override { return std::nullopt; }
+    std::string txtQuant() const override { return f_.txtQuant->valueText(); }
+    void setTxtQuant(const std::string& t) override { f_.txtQuant->setText(qs(t)); }
+    std::string lbRis0() const override { return f_.lbRis(0)->caption(); }
+    const platform::ValueControl* txtCondizioni(int i) const override { return f_.txtCondizioni(i); }
+    std::string descrizioneCDZ(const std::string& serie, const std::string& modello,
+                               const std::string& sigla) const override
+    {
+        return engine::getDescrizioneCDZ(f_.contratto(), serie, modello, sigla);
+    }
+    bool conRiscaldamento() const override { return aircond::conRiscaldamento; }
+    bool conUmidificazione() const override { return aircond::conUmidificazione; }
+    bool flagDatiElettrici() const override { return aircond::flagDatiElettrici; }
+    float deltaBattEl(int r) const override { return deltaBattElRiga(r); }
+    float deltaUmidificatore(int r) const override { return deltaUmidificatoreRiga(r); }
+
+private:
+    static bool attivo(const ControlArray<OptionButton>& g, int i) { return g.has(i) && g(i)->value(); }
+    static offers::SceltaFluido fluido(const ComboBox& c) { return {c.listIndex(), c.valueText()}; }
+    frmCondizionatori& f_;
+};
+
+} // namespace
+
+void frmCondizionatori::cmdSalvaOfferta_Click()
+{
+    if (flxResa->grid().rows() <= 0) {
+        platform::Beep();
+        return;
+    }
+    FormOffertaCdz form(*this);
+    offers::salvaPosizioneCondizionatore(form.testoOfferta(), form.testoPosizione(), form);
+}
+
+void frmCondizionatori::cmdStampa_Click()
+{
+    offers::stampaPosizione(ss(cmbOfferte->currentText()), ss(cmbPosizioni->currentText()),
+                            offers::stampaCondizionatori);
+}
+
+void frmCondizionatori::cmdCopia_Click()
+{
+    auto& g = flxResa->grid();
+    if (g.rows() <= 0) {
+        platform::Beep();
+        return;
+    }
+    const int riga = g.row();
+    QApplication::clipboard()->clear();
+    g.setCol(0);
+    g.setRow(0);
+    g.setColSel(g.cols() - 1);
+    g.setRowSel(g.rows() - 1);
+    QApplication::clipboard()->setText(qs(g.clip()));
+    g.setRow(riga);
+    g.setRowSel(riga);
+    g.setColSel(g.cols() - 1);
+}
+
+} // namespace aircond

@@ -1,0 +1,134 @@
+#!/usr/bin/env python3
+"""Writes 32_condizionatori_vkw.sql and ../Listino/25_prezzi_cdz_acqua.sql:
+the chilled-water packaged air conditioners VKW (no compressor, one
+chilled-water cooling coil) with their series rows, coils, data-sheet picture
+and list prices.
+
+The chilled-water form builds the codes 4 3 3 6 d 0 0 0 plus the version:
+unit type 3 (chilled water), refrigerant 3 ("H2O"), no remote condenser and
+no compressor choice. Digit 5 is the air discharge (1 upward, 2 underfloor)
+plus 2 for the plug fan, digit 6 the version (0 cooling, 1 electric heating,
+2 heating and humidification, 3 humidification). Every size is offered in
+every one of these 16 codes; model code = series, size, "-", digits 5 and 6.
+
+Sizing at indoor air 24 °C / 50 % and chilled water 7 -> 12 °C: about 250 m³/h
+of air per kW, face velocity about 2.4 m/s, water about 0.9 to 1.4 m/s in the
+tubes. Geometry "20" (3/8" tube) up to 20 kW, "32" (1/2") above. PfNom and
+PsNom are the coil's rating at those conditions, rounded as the catalogue
+states them. The hot-water coil of the heating versions has the cooling
+coil's face and two rows (water 45 -> 40 °C, air 20 °C). Run it again after
+changing a model."""
+import os
+
+SERIE = "VKW"
+IMMAGINE = "VKB.png"  # same cabinet as the VKB indoor units
+
+# size: PfNom, PsNom (kW), air m³/h, cooling coil (geometry, tube mm, A, B mm,
+# rows, circuits), hot-water coil circuits, centrifugal fan kW, fan current A,
+# electric heater kW, humidifier kg/h and its absorbed kW, base price (euro)
+TAGLIE = [
+    ("06", 6.1, 5.0, 1500, ("20", 9.52, 700, 250, 5, 5), 3, 0.35, 1.6, 3.0, 2, 1.5, 4150),
+    ("12", 12.5, 10.2, 3000, ("20", 9.52, 1000, 350, 5, 8), 6, 0.6, 2.7, 6.0, 3, 2.25, 5380),
+    ("20", 20.6, 16.9, 5000, ("20", 9.52, 1300, 450, 5, 15), 9, 1.0, 4.4, 9.0, 5, 3.75, 7120),
+    ("28", 27.7, 23.8, 7500, ("32", 12.7, 1600, 540, 4, 12), 9, 1.5, 6.5, 12.0, 8, 6.0, 9260),
+    ("42", 42.4, 36.0, 11250, ("32", 12.7, 2000, 635, 4, 15), 14, 2.2, 9.5, 18.0, 10, 7.5, 12480),
+    ("57", 57.1, 48.3, 15000, ("32", 12.7, 2200, 762, 4, 18), 16, 3.0, 13.0, 24.0, 15, 11.25, 15350),
+]
+
+PLUG_FAN = 0.8          # absorbed power of the plug fans, share of the centrifugal fans'
+PREZZO_PLUG_FAN = 0.08  # plug fan with speed control, share of the base price
+PREZZO_SOTTO = 150      # underfloor discharge plenum
+PREZZO_RISCALDAMENTO = 45  # electric heater, euro per kW
+PREZZO_UMIDIFICATORE = 160  # humidifier, euro per kg/h
+
+
+def testo(v):
+    return "NULL" if v is None else "'" + str(v).replace("'", "''") + "'"
+
+
+def numero(v):
+    return repr(float(v)) if isinstance(v, float) else str(v)
+
+
+def codici():
+    """(code, discharge digit, version digit) of every code of the form's chilled-water mode."""
+    for mandata in (1, 2, 3, 4):
+        for versione in (0, 1, 2, 3):
+            yield f"4336{mandata}{versione}00", mandata, versione
+
+
+def main():
+    cartella = os.path.dirname(os.path.abspath(__file__))
+    righe = ["-- Written by genera_condizionatori_acqua.py: the VKW chilled-water packaged",
+             "-- air conditioners (6 to 57 kW at 24 °C / 50 %, water 7 -> 12 °C), every",
+             "-- size in every code of the chilled-water form, with their coils, series",
+             "-- and picture. The evaporating and condensing limits do not apply.", ""]
+    righe.append("INSERT INTO Serie (codSerie, Serie, TevMinEst, TevMaxEst, TcMinEst, TcMaxEst) VALUES")
+    righe.append(",\n".join(f"({testo(c)}, {testo(SERIE)}, 0, 0, 0, 0)" for c, _, _ in codici()) + ";")
+    righe.append("")
+
+    batterie = []
+    modelli = []
+    prezzi = []
+    indice = 0
+    for (nome, pf, ps, aria, (geom, tubo, a, b, ranghi, circuiti), circuitiCalda, vent, corrente,
+         riscaldamento, umidif, potUmidif, prezzo) in TAGLIE:
+        bFredda, bCalda = f"BFA{SERIE}{nome}", f"BCA{SERIE}{nome}"
+        batterie.append(f"({testo(bFredda)}, 'Batteria acqua refrigerata {SERIE}{nome}, {ranghi} ranghi, {aria} m3/h', "
+                        f"{ranghi}, {circuiti}, {tubo}, {testo(geom)}, {a}, {b}, 0, 2.1, 1, 1)")
+        batterie.append(f"({testo(bCalda)}, 'Batteria acqua calda {SERIE}{nome}, 2 ranghi, {aria} m3/h', "
+                        f"2, {circuitiCalda}, {tubo}, {testo(geom)}, {a}, {b}, 0, 2.1, 1, 1)")
+        for codSerie, mandata, versione in codici():
+            indice += 1
+            cod = f"{SERIE}{nome}-{mandata}{versione}"
+            plug = mandata >= 3
+            ventilatori = round(vent * (PLUG_FAN if plug else 1), 2)
+            conRiscaldamento = versione in (1, 2)
+            conUmidificatore = versione in (2, 3)
+            campi = {
+                "Cod": testo(cod), "codSerie": testo(codSerie), "Serie": testo(SERIE), "Modello": testo(nome),
+                "Indice": indice, "PfNom": pf, "PsNom": ps, "PaNom": 0,
+                "PortataAriaIndoor": aria, "BattIndoorW": testo(bFredda),
+                "BattAgg1": testo(bCalda if conRiscaldamento else None),
+                "kCorrPf": 1, "kCorrPs": 1, "kCorrPa": 1, "kCorrPt": 1, "kCorrPat": 1, "kCorrPtAgg": 1,
+                "TevMinEst": 0, "TevMaxEst": 0, "TcMinEst": 0, "TcMaxEst": 0,
+                "CodImage": testo(SERIE), "codDescrizione": testo(f"{SERIE}-STD"),
+                "Codbattelet": testo(f"BE{SERIE}" if conRiscaldamento else None),
+                "Potbattelt": riscaldamento if conRiscaldamento else 0,
+                "CodUmidificatore": testo(f"UM{SERIE}" if conUmidificatore else None),
+                "Umidificatore": testo(str(umidif) if conUmidificatore else None),
+                "PotMaxAssUmidif": potUmidif if conUmidificatore else 0,
+                "PnVentIndoor": ventilatori, "PnVenttotIndoor": ventilatori, "PnVentOutdoor": 0,
+                "PotMaxAssCompr": 0, "IMaxAssCompr": 0, "ISpuntoCompr": 0,
+                "InVenttotIndoor": round(corrente * (PLUG_FAN if plug else 1), 1), "InVentOutdoor": 0,
+            }
+            modelli.append("INSERT INTO Condizionatori (" + ", ".join(campi) + ") VALUES (" +
+                           ", ".join(numero(v) for v in campi.values()) + ");")
+            listino = prezzo + (round(prezzo * PREZZO_PLUG_FAN, -1) if plug else 0) \
+                + (PREZZO_SOTTO if mandata in (2, 4) else 0) \
+                + (round(riscaldamento * PREZZO_RISCALDAMENTO, -1) if conRiscaldamento else 0) \
+                + (umidif * PREZZO_UMIDIFICATORE if conUmidificatore else 0)
+            prezzi.append(f"({testo(cod)}, {int(listino)})")
+
+    righe.append("INSERT INTO Batterie (Cod, Descrizione, NumRanghi, Alim, DiamTubi, Geom, A, B, Kv, PassoAlette, "
+                 "kBatterie, KdpAria) VALUES")
+    righe.append(",\n".join(batterie) + ";")
+    righe.append("")
+    righe.extend(modelli)
+    righe.append("")
+    righe.append("INSERT INTO ImageReport (brandt, CodImage, DefaultImageGrande, ImageGrande, Eurovent) VALUES")
+    righe.append(f"('Orvisel', {testo(SERIE)}, -1, {testo(IMMAGINE)}, 0);")
+    with open(os.path.join(cartella, "32_condizionatori_vkw.sql"), "w", encoding="utf-8") as f:
+        f.write("\n".join(righe) + "\n")
+
+    listino = ["-- Written by data/Refrigeratori/genera_condizionatori_acqua.py: list prices of",
+               "-- the VKW chilled-water air conditioners (euro, one unit, as configured by",
+               "-- its code: plug fan, underfloor discharge, electric heater, humidifier).", "",
+               "INSERT INTO ListinoCdz (Cod, Versione_RR) VALUES",
+               ",\n".join(prezzi) + ";"]
+    with open(os.path.join(cartella, "..", "Listino", "25_prezzi_cdz_acqua.sql"), "w", encoding="utf-8") as f:
+        f.write("\n".join(listino) + "\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,193 @@
+#include "cmdstampa.h"
+
+#include "modofferte.h"
+#include "modreport.h"
+
+#include "frame/globals.h"
+#include "frame/messaggi.h"
+#include "frame/readers.h"
+#include "platform/basic/ui.h"
+#include "platform/basic/vbnum.h"
+#include "platform/report/formula.h"
+#include "properties/modfluidi.h"
+
+#include <exception>
+#include <filesystem>
+#include <optional>
+
+namespace offers {
+
+using platform::report::stringLiteral;
+
+const ValoriStampa stampaCondizionatori{16, false, "Condizionatori", "Cdz", setLinguaDisegnoCondizionatore,
+                                        "Condizionatori"};
+const ValoriStampa stampaCondizionatoriM{16, false, "Condizionatori", "Cdz", setLinguaDisegnoCondizionatore,
+                                         "Condizionatori_A"};
+const ValoriStampa stampaRefrigeratori{206, true, "SchedaTecnica", "", setLinguaDisegnoRefrigeratore,
+                                       "Refrigeratori"};
+
+namespace {
+
+void setLinguaDisegno(const char* tabellaCatalogo, const std::string& cod, int lingua)
+{
+    const auto cat = frame::apriDatabase("Refrigeratori.mdb");
+    auto modello = cat.openTable(tabellaCatalogo);
+    modello.setIndex("PrimaryKey");
+    modello.seek("=", {cod});
+    if (modello.noMatch())
+        return;
+    const std::string disegno = frame::leggiCampoTesto(modello, "Disegno");
+    const auto dbDisegni = frame::apriDatabase("Disegni.mdb");
+    auto d = dbDisegni.openTable("Disegni");
+    d.setIndex("PrimaryKey");
+    d.seek("=", {disegno});
+    if (d.noMatch())
+        return;
+    d.edit();
+    d.set("Lingua", lingua);
+    d.update();
+}
+
+// The description paragraphs of the unit are printed in `lingua`.
+void setLinguaParagrafi(const std::string& codDescr, int lingua)
+{
+    auto t = frame::dbTesti.openTable("SequenzaParagrafi");
+    t.setIndex("PrimaryKey");
+    t.seek("=", {codDescr});
+    if (t.noMatch())
+        return;
+    t.edit();
+    t.set("LinguaStampa", lingua);
+    t.update();
+}
+
+// Marks the offer header for the report, adding it when it went missing.
+void segnaOfferta(const std::string& offerta, const std::string& report)
+{
+    rsOfferte.seek("=", {offerta});
+    if (rsOfferte.noMatch()) {
+        rsOfferte.addNew();
+        rsOfferte.set("Offerta", offerta);
+        rsOfferte.set("Moltiplicatore", 1);
+        rsOfferte.set("Arrot", 1);
+    } else {
+        rsOfferte.edit();
+    }
+    rsOfferte.set("Report", report);
+    rsOfferte.set("ReportRiepilogo", "Riepilogo");
+    rsOfferte.set("Lingua", frame::linguaCorrente);
+    rsOfferte.update();
+}
+
+void cartellaProgramma()
+{
+    std::error_code ec;
+    std::filesystem::current_path(frame::percorsoApp, ec);
+}
+
+} // namespace
+
+void setLinguaDisegnoCondizionatore(const std::string& cod, int lingua)
+{
+    setLinguaDisegno("Condizionatori", cod, lingua);
+}
+
+void setLinguaDisegnoRefrigeratore(const std::string& cod, int lingua)
+{
+    setLinguaDisegno("Refrigeratori", cod, lingua);
+}
+
+std::string formulaStampa(const std::string& offerta, const std::string& posizione)
+{
+    std::string f = "{Offerte.Offerta} = " + stringLiteral(offerta) + " and {Posizioni.Offerta} = " +
+                    stringLiteral(offerta);
+    if (!nomeInBianco(posizione))
+        f += " and {Posizioni.Posizione} = " + stringLiteral(posizione);
+    return f;
+}
+
+void aggiornaFluidiPosizione(const std::string& offerta, const std::string& posizione)
+{
+    rsPosizioni.seek("=", {offerta, posizione});
+    if (rsPosizioni.noMatch())
+        return;
+    auto fluidi = properties::dbFluidi.openTable("Fluidi");
+    fluidi.setIndex("PrimaryKey");
+    auto nome = [&fluidi](const char* campoCodice) {
+        const int codice = platform::vb::CInt(frame::leggiCampoNumero(rsPosizioni, campoCodice));
+        fluidi.seek("=", {frame::linguaStampa, codice});
+        return fluidi.noMatch() ? std::string() : frame::leggiCampoTesto(fluidi, "Fluido");
+    };
+    const std::string fluido1 = nome("codFluido1");
+    const std::string fluido2 = nome("codFluido2");
+    rsPosizioni.edit();
+    rsPosizioni.set("Fluido1", fluido1);
+    rsPosizioni.set("Fluido2", fluido2);
+    rsPosizioni.update();
+}
+
+bool stampaPosizione(const std::string& offerta, const std::string& posizione, const ValoriStampa& valori)
+{
+    std::optional<platform::Hourglass> clessidra(std::in_place);
+    if (nomeInBianco(offerta)) {
+        if (valori.beepOffertaMancante)
+            platform::Beep();
+        clessidra.reset();
+        frame::mostraMessaggio(valori.messaggioOffertaMancante);
+        return false;
+    }
+    const std::string formula = formulaStampa(offerta, posizione);
+
+    bool trovata = false;
+    bool inTransazione = false;
+    try {
+        apriOfferte();
+        rsPosizioni.seek("=", {offerta, posizione});
+        trovata = !rsPosizioni.noMatch() &&
+                  (valori.tipoPosizione.empty() || frame::leggiCampoTesto(rsPosizioni, "Tipo") == valori.tipoPosizione);
+        if (trovata) {
+            const std::string cod = frame::leggiCampoTesto(rsPosizioni, "Cod");
+            const std::string codDescr = frame::leggiCampoTesto(rsPosizioni, "codDescr");
+
+            dbOfferte.beginTrans();
+            inTransazione = true;
+            segnaOfferta(offerta, valori.report);
+            rsPosizioni.seek("=", {offerta, posizione});
+            rsPosizioni.edit();
+            rsPosizioni.set("Lingua", frame::linguaCorrente);
+            rsPosizioni.update();
+            aggiornaFluidiPosizione(offerta, posizione);
+            dbOfferte.commitTrans();
+            inTransazione = false;
+
+            valori.linguaDisegno(cod, frame::linguaCorrente);
+            setLinguaParagrafi(codDescr, frame::linguaCorrente);
+        }
+    } catch (const std::exception& e) {
+        if (inTransazione) {
+            try {
+                dbOfferte.rollback();
+            } catch (const std::exception&) {
+                // The connection is gone; SQLite drops the open transaction with it.
+            }
+        }
+        chiudiOfferte(false);
+        cartellaProgramma();
+        clessidra.reset();
+        frame::mostraMessaggio(2402, e.what());
+        return false;
+    }
+
+    // The preview has the default pointer; the report step resets it too.
+    clessidra.reset();
+    bool mostrata = false;
+    if (trovata)
+        mostrata = stampaReport(0, valori.fileReport, formula);
+    else
+        frame::mostraMessaggio(207);
+    chiudiOfferte(false);
+    cartellaProgramma();
+    return mostrata;
+}
+
+} // namespace offers

@@ -1,0 +1,313 @@
+#include "scriviposizionecondizionatore.h"
+
+#include "listini.h"
+
+#include "engine/risultati.h"
+#include "frame/globals.h"
+#include "frame/mod_units.h"
+#include "frame/readers.h"
+#include "platform/basic/regional.h"
+#include "platform/basic/vbnum.h"
+#include "properties/modfluidi.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+namespace offers {
+
+using platform::dao::Recordset;
+namespace vb = platform::vb;
+
+namespace {
+
+// A text as the value readers see it, for valoreControllo.
+struct Testo : platform::ValueControl {
+    explicit Testo(std::string t) : testo(std::move(t)) {}
+    std::string valueText() const override { return testo; }
+    std::string testo;
+};
+
+// The catalogue fields that the electrical data are made of.
+struct DatiCatalogo {
+    bool senzaVentilatoriCond = false; // condenser by the customer, or none
+    float nCompressori = 0, PotMaxAssCompr = 0, PnVentTotIndoor = 0, PnVentOutdoor = 0, Ncond = 0;
+    float IMaxAssCompr = 0, ISpuntoCompr = 0, InVenttotIndoor = 0, InVentOutdoor = 0, CorMaxAssUmidif = 0;
+};
+
+// Accessory powers and currents of the filed row.
+struct Accessori {
+    float potenzaBatteria = 0, potenzaUmidificatore = 0;
+    float correnteBatteria = 0, correnteUmidificatore = 0;
+};
+
+std::string conBarra(std::string s)
+{
+    std::replace(s.begin(), s.end(), '\\', '/');
+    return s;
+}
+
+// Full-load power input, full-load current and starting current: the
+// compressors and indoor fans, plus the accessories of the chosen version,
+// plus the condenser fans of a unit that has its own. A humidifier term
+// marked as leaving the data with flagDatiElettrici is taken off again.
+void scriviDatiElettrici(Recordset& rs, const DatiCatalogo& c, const Accessori& a, bool risc, bool umid,
+                         bool flagDatiElettrici)
+{
+    const float nC = c.nCompressori;
+    float fli = c.PotMaxAssCompr * nC + c.PnVentTotIndoor;
+    float fla = c.IMaxAssCompr * nC + c.InVenttotIndoor;
+    float sa = c.ISpuntoCompr + (nC - 1) * c.IMaxAssCompr + c.InVenttotIndoor;
+    float togliFli = 0, togliFla = 0, togliSa = 0;
+
+    if (c.senzaVentilatoriCond) {
+        if (risc) {
+            fli += a.potenzaBatteria;
+            fla += a.correnteBatteria;
+            sa += a.correnteBatteria;
+        }
+        if (umid) {
+            fli += a.potenzaUmidificatore;
+            fla += a.correnteUmidificatore;
+            sa += a.correnteUmidificatore;
+            togliFli = a.potenzaUmidificatore;
+            togliFla = a.correnteUmidificatore;
+            togliSa = a.correnteUmidificatore;
+        }
+    } else {
+        if (risc)
+            fli += a.potenzaBatteria;
+        if (umid) {
+            fli += a.potenzaUmidificatore;
+            togliFli = a.potenzaUmidificatore;
+        }
+        fli += c.Ncond * c.PnVentOutdoor;
+        if (risc) {
+            fla += a.correnteBatteria;
+            sa += a.correnteBatteria;
+        }
+        if (risc && umid) {
+            // The outdoor fans counted once and the catalogue's humidifier
+            // current, whatever flagDatiElettrici says.
+            fla += c.CorMaxAssUmidif;
+            fla += c.InVentOutdoor;
+            sa += c.CorMaxAssUmidif;
+            sa += c.InVentOutdoor;
+        } else if (umid) {
+            fla += c.CorMaxAssUmidif;
+            fla += c.Ncond * c.InVentOutdoor;
+            togliFla = c.CorMaxAssUmidif;
+            sa += c.CorMaxAssUmidif;
+            sa += c.InVentOutdoor;
+        } else {
+            fla += c.Ncond * c.InVentOutdoor;
+            sa += c.Ncond * c.InVentOutdoor;
+        }
+    }
+    if (flagDatiElettrici) {
+        fli -= togliFli;
+        fla -= togliFla;
+        sa -= togliSa;
+    }
+    rs.set("FLI", frame::aUnitaUtente("CAP", fli));
+    rs.set("FLA", fla);
+    rs.set("SA", sa);
+}
+
+} // namespace
+
+std::string percorsoInArchivi(const std::string& percorso)
+{
+    if (percorso.empty() || percorso == "-")
+        return percorso;
+    const std::string archivi = conBarra(frame::percorsoApp) + "Archivi/";
+    const std::string p = conBarra(percorso);
+    if (p.size() <= archivi.size() || p.compare(0, archivi.size(), archivi) != 0)
+        return "-";
+    for (const auto& parte : std::filesystem::path(p.substr(archivi.size())))
+        if (parte == ".." || parte.string().find(':') != std::string::npos)
+            return "-";
+    return percorso;
+}
+
+void scriviPosizioneCondizionatore(Recordset& rs, FormCondizionatoreOfferta& frm)
+{
+    auto& g = frm.flxResa();
+    g.setRow(g.rowSel());
+    const int r = g.row();
+    if (r < 0 || r > engine::ultimaRigaRisultati)
+        throw std::out_of_range("the selected grid row " + std::to_string(r) + " has no result");
+    const engine::RisultatoSelezione& ris = engine::vRisultati[static_cast<size_t>(r)];
+    const std::string& cod = engine::vCodRisultati[static_cast<size_t>(r)];
+
+    auto cat = frame::dbRefrigeratori.openTable("Condizionatori");
+    cat.setIndex("PrimaryKey");
+    cat.seek("=", {cod});
+
+    // Working values: a larger heater picked on the row raises its power, a
+    // smaller one does not lower it; the humidifier follows any pick.
+    Accessori acc;
+    const float dBatt = frm.deltaBattEl(r);
+    acc.potenzaBatteria = dBatt > 0 ? ris.Potbattelt + dBatt : ris.Potbattelt;
+    if (!ris.Umidificatore.empty()) {
+        const float dUmid = frm.deltaUmidificatore(r);
+        acc.potenzaUmidificatore = frame::valoreControllo(Testo(ris.Umidificatore)) + dUmid;
+        acc.correnteUmidificatore =
+            getCorrenteUmidificatore(ris.CodUmidificatore, ris.Umidificazione, ris.UmidifScelto);
+    }
+    acc.correnteBatteria = getCorrenteBattEl(ris.Codbattelet, acc.potenzaBatteria);
+
+    DatiCatalogo dati;
+    dati.senzaVentilatoriCond = [&] {
+        const std::string codSerie = frame::leggiCampoTesto(cat, "CodSerie");
+        return !codSerie.empty() && (codSerie[0] == '3' || codSerie[0] == '4');
+    }();
+    dati.nCompressori = frame::leggiCampoNumero(cat, "NCOMPR1") + frame::leggiCampoNumero(cat, "NCOMPR2");
+    dati.PotMaxAssCompr = frame::leggiCampoNumero(cat, "PotMaxAssCompr");
+    dati.PnVentTotIndoor = frame::leggiCampoNumero(cat, "PnVentTotIndoor");
+    dati.PnVentOutdoor = frame::leggiCampoNumero(cat, "PnVentOutdoor");
+    dati.Ncond = frame::leggiCampoNumero(cat, "Ncond");
+    dati.IMaxAssCompr = frame::leggiCampoNumero(cat, "IMaxAssCompr");
+    dati.ISpuntoCompr = frame::leggiCampoNumero(cat, "ISpuntoCompr");
+    dati.InVenttotIndoor = frame::leggiCampoNumero(cat, "InVenttotIndoor");
+    dati.InVentOutdoor = frame::leggiCampoNumero(cat, "InVentOutdoor");
+    dati.CorMaxAssUmidif = frame::leggiCampoNumero(cat, "CorMaxAssUmidif");
+
+    auto box = [&frm](int i) -> float {
+        const platform::ValueControl* c = frm.txtCondizioni(i);
+        return c ? frame::valoreControllo(*c) : 0.0f;
+    };
+    auto colonna = [&g](int c) {
+        g.setCol(c);
+        return frame::valoreControllo(g);
+    };
+    auto scriviFluido = [&rs](const char* campoCodice, const char* campoNome, const SceltaFluido& f) {
+        rs.set(campoCodice, f.listIndex);
+        rs.set(campoNome, properties::getFluidoLingua(static_cast<vb::Integer>(frame::linguaCorrente), f.testo));
+    };
+
+    // Identification, drawings, pictures, fluids.
+    rs.set("codDescr", frame::leggiCampoTesto(cat, "codDescrizione"));
+    rs.set("Tipo", "Cdz");
+    rs.set("PathDisegno", getPathDisegno(ris.Disegno, "STD"));
+    rs.set("PathDisegnoCond", getPathDisegno(ris.DisegnoCond, "STD"));
+    rs.set("PathDisegno2", getPathDisegno(ris.DisegnoCond, "OPZ"));
+    rs.set("PathImageUnita", percorsoInArchivi(ris.PathImageUnita));
+    rs.set("PathImage", percorsoInArchivi(ris.PathImage));
+    rs.set("CodImage", ris.CodImage);
+    rs.set("LogoSW", "Orvisel");
+    rs.set("FlussoAria", ris.FlussoAria);
+    rs.set("Cod", cod);
+    rs.set("codSerie", frm.lblCodSerie());
+    rs.set("CorrUM", frame::aUnitaUtente("CAP", acc.potenzaUmidificatore));
+    rs.set("Umidificazione", ris.Umidificazione);
+    rs.set("Serie", ris.Serie);
+    rs.set("Modello", ris.Modello);
+    rs.set("TipoCompr", ris.TipoCompr);
+    const auto battAgg = frm.cmbFluidoBattAgg();
+    scriviFluido("codFluido1", "Fluido1", frm.optTip(1) && battAgg ? *battAgg : frm.cmbFluidoPrimario());
+    scriviFluido("codFluido2", "Fluido2", frm.cmbFluidi());
+    rs.set("SerieMod", frm.descrizioneCDZ(ris.Serie, ris.Modello, ris.SiglaCondRemoto));
+
+    // Capacities, powers, currents and water data: the grid's cells as the
+    // user saw them; condenser flows in l/s.
+    rs.set("Pf", colonna(1));
+    rs.set("Ps", colonna(2));
+    rs.set("PaTotale", colonna(3));
+    rs.set("Pa", vb::CSng(ris.Pa));
+    rs.set("battAcqua", ris.battAcqua);
+    const bool formStandard = frame::filtroCondAria1 || frame::filtroCondAcqua1 || frame::filtroAcquaRef1;
+    rs.set("battEl", colonna(formStandard ? 6 : 4));
+    rs.set("Corrassorbita", getCorrenteBattElTesto(ris.Codbattelet, ris.PotBattElScelta));
+    rs.set("dpwEvap", ris.dpwEvap);
+    rs.set("qwEvapPDC", ris.qwEvapPDC);
+    rs.set("dpwEvapPDC", ris.dpwEvapPDC);
+    rs.set("qwCond", ris.qwCond * 1000 / 3600);
+    rs.set("dpwCond", ris.dpwCond);
+    rs.set("qwCondPDC", ris.qwCondPDC / 3600);
+    rs.set("dpwCondPDC", ris.dpwCondPDC);
+    rs.set("Pt", ris.Pt);
+    rs.set("Pat", ris.Pat);
+
+    // Quantity and design conditions, in display units as typed.
+    float quantita = frame::valoreControllo(Testo(frm.txtQuant()));
+    if (quantita == 0) {
+        frm.setTxtQuant("1");
+        quantita = 1;
+    }
+    rs.set("Quant", quantita);
+    rs.set("TEvap", frm.lbRis0());
+    const bool acquaRefrigerata = frm.optTip(3);
+    rs.set("TEstEvapIn", box(0));
+    rs.set("TEstEvapOut", box(1));
+    rs.set("TCond", box(18));
+    rs.set("TEstCondIn", box(acquaRefrigerata ? 0 : 14));
+    rs.set("TEstCondOut", box(acquaRefrigerata ? 1 : 15));
+    rs.set("TInvCondIn", box(acquaRefrigerata ? 2 : 16));
+    rs.set("TInvCondOut", box(acquaRefrigerata ? 3 : 17));
+    rs.set("TEstAriaEst", box(8));
+    rs.set("TInvAriaEst", box(9));
+    rs.set("TEstAriaInt", box(10));
+    rs.set("TInvAriaInt", box(11));
+    rs.set("TInvEvapIn", box(6));
+    rs.set("TInvEvapOut", box(7));
+    rs.set("RcIn", box(12));
+    rs.set("RcOut", box(13));
+
+    // Options, supply air, prices (of one unit: the quantity is the report's).
+    rs.set("Refr", frm.refrigeranteScelto());
+    rs.set("TipoBattAcc", frm.optAcc(0) ? "EL" : frm.optAcc(1) ? "H2O" : frm.optAcc(2) ? "GAS" : "-");
+    rs.set("TbsOutBatt", ris.TbsOutBatt);
+    rs.set("UrOutBatt", ris.UrOutBatt);
+    rs.set("PathDiagrammaPS", conBarra(frame::percorsoApp) + "Archivi/");
+    rs.set("przAccessori", 0);
+    rs.set("Accessori", "");
+    rs.set("Listino", getPrezzoListinoCdz(cod));
+    rs.set("Netto", getPrezzoListinoCdz(cod));
+
+    // The second coil of the special variants.
+    rs.set("UsoBattFCdual", "NO");
+    if (frm.nomeForm() == "frmCondizionatori_Lumidar") {
+        if (frm.optTip(0)) {
+            rs.set("UsoBattFCdual", "DF");
+            rs.set("PfBattFCdual", ris.PfDF);
+            rs.set("PsBattFCdual", ris.PsDF);
+            rs.set("qwBattFCdual", ris.qwDF);
+            rs.set("dpwBattFCdual", ris.dpwDF);
+            rs.set("TwinBattAggFCdual", box(19));
+            rs.set("TwOutBattAggFCdual", box(20));
+        } else if (frm.optTip(1)) {
+            rs.set("UsoBattFCdual", "FC");
+            rs.set("PfBattFCdual", ris.Pfc);
+            rs.set("PsBattFCdual", ris.PsFC);
+            rs.set("qwBattFCdual", ris.qwFC);
+            rs.set("dpwBattFCdual", ris.dpwFC);
+            rs.set("TwinBattAggFCdual", box(21));
+        } else if (frm.optTip(3)) {
+            rs.set("UsoBattFCdual", "DC");
+            rs.set("PfBattFCdual", ris.PfDC);
+            rs.set("PsBattFCdual", ris.PsDC);
+            rs.set("qwBattFCdual", ris.qwDC);
+            rs.set("dpwBattFCdual", ris.dpwDC);
+            rs.set("TwinBattAggFCdual", box(19));
+            rs.set("TwOutBattAggFCdual", box(20));
+            if (battAgg)
+                scriviFluido("codFluido1", "Fluido1", *battAgg);
+        }
+    }
+
+    rs.set("battaggiuntiva", frm.aggiuntiva());
+
+    scriviDatiElettrici(rs, dati, acc, frm.conRiscaldamento(), frm.conUmidificazione(), frm.flagDatiElettrici());
+
+    rs.set("DescrqaUM", frame::etichettaUnita("A"));
+    rs.set("DescrcapUM", frame::etichettaUnita("CAP"));
+    rs.set("DescrqwUM", frame::etichettaUnita("QW"));
+    rs.set("DescrdpaUM", frame::etichettaUnita("DPA"));
+    rs.set("DescrdpwUM", frame::etichettaUnita("DPW"));
+    rs.set("DescrTempUM", frame::etichettaUnita("TEMP"));
+    rs.set("DescrvaUM", frame::etichettaUnita("VEL"));
+    cat.close();
+}
+
+} // namespace offers

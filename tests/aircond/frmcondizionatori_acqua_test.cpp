@@ -1,0 +1,148 @@
+// The air-conditioner form in chilled-water mode over the shipped VKW series:
+// the series of each code the mode builds, and selections with a required
+// capacity and a margin that keep the right models.
+#include "aircond/frmcondizionatori.h"
+
+#include "engine/risultati.h"
+#include "frame/globals.h"
+#include "frame/mod_units.h"
+#include "platform/basic/regional.h"
+#include "platform/basic/ui.h"
+#include "properties/modfluidi.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using aircond::frmCondizionatori;
+
+namespace {
+
+struct UiProva : platform::UiService {
+    std::vector<platform::MessageRequest> messaggi;
+    int msgBox(const platform::MessageRequest& m) override
+    {
+        messaggi.push_back(m);
+        return platform::defaultAnswer(m.code);
+    }
+};
+
+// The shipped program folder with the units in °C and kW, and the form
+// opened as the chooser's chilled-water choice opens it.
+class FrmCondizionatoriAcqua : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        regionale = platform::Regional::current();
+        platform::Regional::setCurrent({'.', ','});
+        ui = std::make_shared<UiProva>();
+        platform::setUi(ui);
+        frame::percorsoApp = std::string(ORVISEL_APP_DIR) + "/";
+        frame::livelloUtente = "AGENTE";
+        frame::linguaCorrente = frame::linguaStampa = 0;
+        frame::dbTesti = frame::apriDatabase("testi.mdb");
+        frame::dbRefrigeratori = frame::apriDatabase("Refrigeratori.mdb");
+        frame::rsBatterie = frame::dbRefrigeratori.openTable("Batterie");
+        frame::rsBatterie.setIndex("PrimaryKey");
+        properties::apriCoeffFluidi();
+        frame::umTemperatura = frame::umPotenza = frame::umPortataLiquido = frame::umPerditaLiquido = 1;
+
+        form = std::make_unique<frmCondizionatori>();
+        form->BelvantaAcquaRef = true;
+        form->load();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        properties::chiudiCoeffFluidi();
+        frame::rsBatterie.close();
+        frame::dbRefrigeratori.close();
+        frame::dbTesti.close();
+        frame::umTemperatura = frame::umPotenza = frame::umPortataLiquido = frame::umPerditaLiquido = 0;
+        platform::setUi(nullptr);
+        platform::Regional::setCurrent(regionale);
+    }
+
+    // Picks the series, then runs a selection for `richiesta` kW.
+    void seleziona(const char* richiesta)
+    {
+        ASSERT_EQ(form->lstSerie->listCount(), 1) << form->lblCodSerie->caption();
+        ASSERT_EQ(form->lstSerie->listText(0), "VKW");
+        form->lstSerie->setListIndex(0);
+        form->txtPfnom->setText(richiesta);
+        form->cmdSeleziona_Click();
+    }
+
+    std::string cella(int r, int c) const { return form->flxResa->grid().textMatrix(r, c); }
+    double numero(int r, int c) const { return std::stod(cella(r, c)); }
+
+    platform::Regional regionale;
+    std::shared_ptr<UiProva> ui;
+    std::unique_ptr<frmCondizionatori> form;
+};
+
+} // namespace
+
+TEST_F(FrmCondizionatoriAcqua, TwentyKilowattsWithTenPerCentKeepsTheTwentyOnly)
+{
+    auto& f = *form;
+    EXPECT_EQ(f.lblCodSerie->caption(), "43361000");
+    seleziona("20");
+    ASSERT_TRUE(ui->messaggi.empty()) << ui->messaggi[0].prompt;
+    ASSERT_EQ(f.flxResa->grid().rows(), 1);
+    EXPECT_EQ(engine::vCodRisultati[0], "VKW20-10");
+    EXPECT_EQ(cella(0, 0), "VKW 20 C");
+    EXPECT_NEAR(numero(0, 1), 20.6, 0.5);
+    EXPECT_NEAR(numero(0, 7), (numero(0, 1) - 20) * 5, 1);
+    const auto& r = engine::vRisultati[0];
+    EXPECT_LT(r.Ps, r.Pf);
+    EXPECT_GT(r.Ps, 0.6 * r.Pf);
+    EXPECT_EQ(r.Pa, 0);                          // no compressor
+    EXPECT_NEAR(r.PaTotale, 1.0, 0.051);         // the fans alone
+    EXPECT_NEAR(r.qwCond, r.Pf * 0.86 / 5, 0.2); // m³/h for a 5 K rise
+    EXPECT_GT(r.dpwCond, 10);
+    EXPECT_LT(r.dpwCond, 60);
+    EXPECT_GT(r.TbsOutBatt, 10);
+    EXPECT_LT(r.TbsOutBatt, 16);
+    EXPECT_LE(r.UrOutBatt, 98);
+
+    // A 30 % margin around 24 kW takes the 20 and the 28 and nothing else.
+    f.optResa(2)->setValue(true);
+    seleziona("24");
+    ASSERT_EQ(f.flxResa->grid().rows(), 2);
+    EXPECT_EQ(engine::vCodRisultati[0], "VKW20-10");
+    EXPECT_EQ(engine::vCodRisultati[1], "VKW28-10");
+    EXPECT_NEAR(numero(1, 7), (numero(1, 1) - 24) * 100 / 24, 1);
+}
+
+// The plug fan, underfloor discharge and humidification build another code,
+// whose models the catalogue has too; a blank outlet box rates the nominal flow.
+TEST_F(FrmCondizionatoriAcqua, EveryOptionOfTheModeHasTheSeries)
+{
+    auto& f = *form;
+    for (int mandata : {1, 2})
+        for (int fan : {0, 1})
+            for (int versione = 0; versione <= 3; ++versione) {
+                f.optVent(mandata)->setValue(true);
+                f.OptTipoFan(fan)->setValue(true);
+                f.optVers(versione)->setValue(true);
+                const std::string codice = "4336" + std::to_string(mandata + 2 * fan) + std::to_string(versione) + "00";
+                ASSERT_EQ(f.lblCodSerie->caption(), codice);
+                ASSERT_EQ(f.lstSerie->listCount(), 1) << codice;
+            }
+
+    // Underfloor, plug fan, humidification only: fans and humidifier count.
+    f.optVent(2)->setValue(true);
+    f.OptTipoFan(1)->setValue(true);
+    f.optVers(3)->setValue(true);
+    f.txtCondizioni(1)->setText("");
+    seleziona("42");
+    ASSERT_EQ(f.flxResa->grid().rows(), 1);
+    EXPECT_EQ(engine::vCodRisultati[0], "VKW42-43");
+    EXPECT_EQ(cella(0, 0), "VKW 42 U");
+    const auto& r = engine::vRisultati[0];
+    EXPECT_NEAR(r.Pf, 42.4, 42.4 * 0.05);
+    EXPECT_NEAR(r.qwCond, 42.4 * 0.86 / 5, 0.2); // the nominal flow
+    EXPECT_NEAR(r.PaTotale, 7.5 + 2.2 * 0.8, 0.051);
+    EXPECT_TRUE(ui->messaggi.empty());
+}

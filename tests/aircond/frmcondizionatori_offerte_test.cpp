@@ -1,0 +1,277 @@
+// The offer commands of the standard air-conditioner form, driven headless
+// from a selection of a shipped model to its printed data sheet.
+#include "aircond/frmcondizionatori.h"
+
+#include "frame/globals.h"
+#include "frame/mod_units.h"
+#include "offers/frmprint.h"
+#include "offers/modofferte.h"
+#include "platform/basic/regional.h"
+#include "platform/basic/ui.h"
+#include "platform/dao/database.h"
+#include "platform/report/reportviewer.h"
+#include "properties/modfluidi.h"
+#include "support/tempfolder.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPrinter>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+using aircond::frmCondizionatori;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct UiProva : platform::UiService {
+    std::vector<std::string> messaggi;
+    int rispostaSiNo = platform::vbYes;
+    int beeps = 0;
+    int clessidre = 0;
+    int msgBox(const platform::MessageRequest& m) override
+    {
+        messaggi.push_back(m.prompt);
+        return (m.code & 7) == platform::vbYesNo ? rispostaSiNo : platform::defaultAnswer(m.code);
+    }
+    void beep() override { ++beeps; }
+    void setBusy(bool on) override
+    {
+        if (on)
+            ++clessidre;
+        else if (clessidre > 0)
+            --clessidre;
+    }
+};
+
+// The print and PDF dialogs answer with files of the test folder.
+struct DialoghiProva : platform::report::ReportDialogs {
+    std::string pdf, stampa;
+    std::string pdfFileName(QWidget*, const std::string&) override { return pdf; }
+    bool setupPrinter(QWidget*, QPrinter& p) override
+    {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(QString::fromStdString(stampa));
+        return true;
+    }
+    void showError(QWidget*, const std::string& t) override { ADD_FAILURE() << t; }
+};
+
+bool inizioPdf(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::string s(5, '\0');
+    in.read(s.data(), 5);
+    return s == "%PDF-";
+}
+
+// A copy of the built program folder, so the offers written stay in the test.
+class OfferteCondizionatori : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const fs::path app(ORVISEL_APP_DIR);
+        for (const auto& e : fs::directory_iterator(app))
+            if (e.is_directory())
+                fs::copy(e.path(), dir.path() / e.path().filename(), fs::copy_options::recursive);
+            else if (e.path().extension() == ".db" || e.path().extension() == ".rpt")
+                fs::copy_file(e.path(), dir.path() / e.path().filename());
+        frame::percorsoApp = dir.path().string() + "/";
+        regionale = platform::Regional::current();
+        platform::Regional::setCurrent({',', '.'});
+        ui = std::make_shared<UiProva>();
+        platform::setUi(ui);
+        dialoghi = std::make_shared<DialoghiProva>();
+        dialoghi->pdf = dir.file("salvato.pdf");
+        dialoghi->stampa = dir.file("stampato.pdf");
+        platform::report::setReportDialogs(dialoghi);
+        offers::frmPrint::setModalRunner([this](offers::frmPrint& f) {
+            ++anteprime;
+            auto* v = f.crViewer1;
+            testi = v->document().texts();
+            EXPECT_TRUE(v->printReport());
+            EXPECT_TRUE(v->savePdf());
+        });
+        frame::livelloUtente = "AGENTE";
+        frame::linguaCorrente = frame::linguaStampa = 0;
+        frame::filtroCondAria1 = true;
+        frame::dbTesti = frame::apriDatabase("testi.mdb");
+        frame::dbRefrigeratori = frame::apriDatabase("Refrigeratori.mdb");
+        frame::rsBatterie = frame::dbRefrigeratori.openTable("Batterie");
+        frame::rsBatterie.setIndex("PrimaryKey");
+        frame::dbDisegni = frame::apriDatabase("Disegni.mdb");
+        frame::rsUnitDisegni = frame::dbDisegni.openTable("Unit_Disegni");
+        frame::rsUnitDisegni.setIndex("PrimaryKey");
+        properties::apriCoeffFluidi();
+        frame::umTemperatura = frame::umPotenza = frame::umPortataLiquido = frame::umPerditaLiquido = 1;
+    }
+    void TearDown() override
+    {
+        form.reset();
+        offers::frmPrint::setModalRunner(nullptr);
+        platform::report::setReportDialogs(nullptr);
+        offers::chiudiOfferte(true);
+        properties::chiudiCoeffFluidi();
+        frame::rsUnitDisegni.close();
+        frame::dbDisegni.close();
+        frame::rsBatterie.close();
+        frame::dbRefrigeratori.close();
+        frame::dbTesti.close();
+        frame::umTemperatura = frame::umPotenza = frame::umPortataLiquido = frame::umPerditaLiquido = 0;
+        frame::filtroCondAria1 = false;
+        platform::setUi(nullptr);
+        platform::Regional::setCurrent(regionale);
+        platform::dao::releaseIdleConnections();
+    }
+
+    // The air-cooled form with the VKA models rated at VKA10's capacity and
+    // the first row picked.
+    frmCondizionatori& selezione()
+    {
+        form = std::make_unique<frmCondizionatori>();
+        form->BelvantaAria = true;
+        form->load();
+        for (int i = 0; i < form->lstSerie->listCount(); ++i)
+            if (form->lstSerie->listText(i) == "VKA")
+                form->lstSerie->setListIndex(i);
+        form->txtPfnom->setText("9,3");
+        form->cmdSeleziona_Click();
+        EXPECT_GE(form->flxResa->grid().rows(), 1);
+        form->flxResa->grid().setRow(0);
+        form->flxResa->grid().click();
+        return *form;
+    }
+    void nomi(const std::string& offerta, const std::string& posizione)
+    {
+        form->cmbOfferte->setEditText(QString::fromStdString(offerta));
+        form->cmbPosizioni->setEditText(QString::fromStdString(posizione));
+    }
+    std::map<std::string, platform::dao::Value> posizione(const std::string& o, const std::string& p)
+    {
+        auto db = frame::apriDatabase("Offerte.mdb");
+        auto rs = db.openTable("Posizioni");
+        rs.setIndex("PrimaryKey");
+        rs.seek("=", {o, p});
+        std::map<std::string, platform::dao::Value> out;
+        if (!rs.noMatch())
+            for (int i = 0; i < rs.fieldCount(); ++i)
+                out[rs.fieldName(i)] = rs.value(i);
+        return out;
+    }
+    bool mostra(const std::string& cercato) const
+    {
+        return std::any_of(testi.begin(), testi.end(),
+                           [&](const std::string& t) { return t.find(cercato) != std::string::npos; });
+    }
+
+    TempFolder dir;
+    platform::Regional regionale;
+    std::shared_ptr<UiProva> ui;
+    std::shared_ptr<DialoghiProva> dialoghi;
+    std::unique_ptr<frmCondizionatori> form;
+    int anteprime = 0;
+    std::vector<std::string> testi;
+};
+
+TEST_F(OfferteCondizionatori, SaveOverwriteOnlyAfterConsentThenPrintTheDataSheet)
+{
+    auto& f = selezione();
+    const auto& g = f.flxResa->grid();
+    const std::string designazione = g.textMatrix(0, 0);
+    const std::string pf = g.textMatrix(0, 1);
+    nomi("ROSSI", "UTA 1");
+    QTest::mouseClick(f.cmdSalvaOfferta, Qt::LeftButton);
+    EXPECT_TRUE(ui->messaggi.empty());
+    auto p = posizione("ROSSI", "UTA 1");
+    ASSERT_FALSE(p.empty());
+    EXPECT_EQ(p.at("Tipo").toString(), "Cdz");
+    EXPECT_EQ(p.at("Cod").toString(), "VKA10");
+    EXPECT_EQ(p.at("SerieMod").toString(), designazione);
+    EXPECT_NEAR(p.at("Pf").toDouble(), platform::Regional::current().parse(pf).value(), 1e-4);
+    EXPECT_EQ(p.at("Quant").toDouble(), 1);
+    EXPECT_GT(p.at("Listino").toDouble(), 0);
+    EXPECT_EQ(ui->clessidre, 0);
+
+    // Saving again asks first; No keeps the stored unit.
+    f.txtQuant->setText("3");
+    ui->rispostaSiNo = platform::vbNo;
+    f.cmdSalvaOfferta_Click();
+    EXPECT_EQ(ui->messaggi.size(), 1u);
+    EXPECT_EQ(posizione("ROSSI", "UTA 1").at("Quant").toDouble(), 1);
+    ui->rispostaSiNo = platform::vbYes;
+    f.cmdSalvaOfferta_Click();
+    EXPECT_EQ(ui->messaggi.size(), 2u);
+    EXPECT_EQ(posizione("ROSSI", "UTA 1").at("Quant").toDouble(), 3);
+
+    // The preview shows the unit; from it the sheet is printed and saved as PDF.
+    ui->messaggi.clear();
+    QTest::mouseClick(f.cmdStampa, Qt::LeftButton);
+    EXPECT_TRUE(ui->messaggi.empty());
+    ASSERT_EQ(anteprime, 1);
+    for (const std::string& atteso : {designazione, std::string("Scheda tecnica"),
+                                      std::string("Potenza frigorifera totale"), pf + "0 [kW]",
+                                      std::string("Circuito frigorifero"), std::string("ROSSI")})
+        EXPECT_TRUE(mostra(atteso)) << atteso;
+    EXPECT_TRUE(inizioPdf(dialoghi->pdf));
+    EXPECT_TRUE(inizioPdf(dialoghi->stampa));
+    EXPECT_EQ(ui->clessidre, 0);
+}
+
+TEST_F(OfferteCondizionatori, CommandsWithoutAResultOrAnOfferOnlyWarn)
+{
+    form = std::make_unique<frmCondizionatori>();
+    form->BelvantaAria = true;
+    form->load();
+    ASSERT_EQ(form->flxResa->grid().rows(), 0);
+    nomi("ROSSI", "1");
+    form->cmdSalvaOfferta_Click();
+    form->cmdCopia_Click();
+    EXPECT_EQ(ui->beeps, 2);
+    EXPECT_TRUE(ui->messaggi.empty());
+    EXPECT_TRUE(posizione("ROSSI", "1").empty());
+
+    // Print with no offer name: a message, and no preview.
+    nomi("  ", "1");
+    form->cmdStampa_Click();
+    ASSERT_EQ(ui->messaggi.size(), 1u);
+    EXPECT_EQ(anteprime, 0);
+    // A position that was never saved: a message, and no preview.
+    nomi("ROSSI", "1");
+    form->cmdStampa_Click();
+    EXPECT_EQ(ui->messaggi.size(), 2u);
+    EXPECT_EQ(anteprime, 0);
+}
+
+TEST_F(OfferteCondizionatori, CopyPutsTheWholeGridOnTheClipboard)
+{
+    auto& f = selezione();
+    f.optResa(2)->setValue(true);
+    f.txtPfnom->setText("8,5");
+    f.cmdSeleziona_Click();
+    auto& g = f.flxResa->grid();
+    ASSERT_GE(g.rows(), 2);
+    g.setRow(1);
+    g.click();
+    f.cmdCopia_Click();
+
+    const QStringList righe = QApplication::clipboard()->text().split('\r');
+    ASSERT_EQ(righe.size(), g.rows());
+    for (int r = 0; r < g.rows(); ++r) {
+        const QStringList celle = righe[r].split('\t');
+        ASSERT_EQ(celle.size(), g.cols()) << r;
+        for (int c = 0; c < g.cols(); ++c)
+            EXPECT_EQ(celle[c].toStdString(), g.textMatrix(r, c)) << r << "," << c;
+    }
+    // The row that was current stays highlighted.
+    EXPECT_EQ(g.row(), 1);
+    EXPECT_EQ(g.rowSel(), 1);
+    EXPECT_EQ(g.col(), 0);
+    EXPECT_EQ(g.colSel(), g.cols() - 1);
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+// The shipped chilled-water air conditioners: each model's cooling coil, rated
+// as the selection run rates it, gives the catalogue's capacity at the
+// nominal conditions with a water flow and pressure drop of a real unit, and
+// the heating versions' hot-water coil heats.
+#include "catalogo.h"
+#include "engine/caricabatterie.h"
+#include "engine/tipicdz.h"
+#include "exchangers/datibatteria.h"
+#include "exchangers/newcoils.h"
+#include "fakeui.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace engine;
+using exchangers::Batteria;
+
+namespace {
+
+class CondAcquaRefrigerata : public ::testing::Test {
+protected:
+    void SetUp() override { frame::linguaCorrente = 0; }
+
+    // Water properties at the mean of 7 and 12 °C (or of the hot-water coil).
+    static void acqua(float tMedia)
+    {
+        properties::caricaFluido(0);
+        double c = 0;
+        properties::getProprietaFluido(tMedia, c, properties::cpFluido, properties::densitaFluido,
+                                       properties::viscositaFluido);
+    }
+
+    CatalogoSpedito catalogo;
+    UiDiProva ui;
+};
+
+} // namespace
+
+// Indoor air 24 °C / 50 %, chilled water 7 -> 12 °C: the flow is found from
+// the outlet, as the form does with its default boxes.
+TEST_F(CondAcquaRefrigerata, EveryShippedModelMeetsItsCatalogueAtNominalConditions)
+{
+    auto rs = frame::dbRefrigeratori.openQuery("select * from Condizionatori order by codSerie, Indice");
+    std::set<std::string> codici;
+    int modelli = 0;
+    for (; !rs.eof(); rs.moveNext()) {
+        const std::string codSerie = frame::leggiCampoTesto(rs, "codSerie");
+        if (scegliRatingCDZ(codSerie) != RatingCDZ::AcquaRefrigerata)
+            continue;
+        SCOPED_TRACE(frame::leggiCampoTesto(rs, "Cod"));
+        codici.insert(codSerie);
+        const double pfNom = frame::leggiCampoNumero(rs, "PfNom");
+        const double psNom = frame::leggiCampoNumero(rs, "PsNom");
+        const double aria = frame::leggiCampoNumero(rs, "PortataAriaIndoor");
+
+        acqua(9.5f);
+        ASSERT_TRUE(setBatteriaBFA(frame::leggiCampoTesto(rs, "BattIndoorW"), 7, 12, 24, 50, aria, 0));
+        exchangers::calcolaBatteria(Batteria);
+        const double pf = Batteria.Qt / 1000, ps = Batteria.Qs / 1000;
+        const double portataNominale = properties::getPortataFluido(pfNom, 12, 7, properties::cpFluido,
+                                                                    properties::densitaFluido) * 1000;
+        EXPECT_NEAR(pf, pfNom, 0.15 * pfNom);
+        EXPECT_NEAR(ps, psNom, 0.15 * psNom);
+        EXPECT_NEAR(Batteria.qw, portataNominale, 0.15 * portataNominale);
+        EXPECT_NEAR(Batteria.Twout, 12, 0.1);
+        EXPECT_GE(Batteria.dpw, 10);
+        EXPECT_LE(Batteria.dpw, 60);
+        EXPECT_GE(Batteria.Vw, 0.5);
+        EXPECT_LE(Batteria.Vw, 1.5);
+        EXPECT_LE(Batteria.Va, 2.8);
+        EXPECT_GT(ps, 0.6 * pf);
+        EXPECT_LT(Batteria.Taout, 16);
+
+        // A blank outlet box: the nominal flow gives the nominal capacity
+        // and a rise of about 5 K.
+        acqua(9.5f);
+        ASSERT_TRUE(setBatteriaBFA(frame::leggiCampoTesto(rs, "BattIndoorW"), 7, 0, 24, 50, aria, 0));
+        Batteria.qw = portataNominale;
+        exchangers::calcolaBatteria(Batteria);
+        EXPECT_NEAR(Batteria.Qt / 1000, pfNom, 0.15 * pfNom);
+        EXPECT_NEAR(Batteria.Twout, 12, 1);
+
+        // The hot-water coil of the heating versions: water 45 -> 40 °C, air 20 °C.
+        const std::string calda = frame::leggiCampoTesto(rs, "BattAgg1");
+        if (!calda.empty()) {
+            acqua(42.5f);
+            ASSERT_TRUE(setBatteriaBCA(calda, 45, 40, 20, 50, aria, 0));
+            exchangers::calcolaBatteria(Batteria);
+            EXPECT_GT(Batteria.Qt / 1000, 0.3 * pfNom);
+            EXPECT_LT(Batteria.Qt / 1000, 1.5 * pfNom);
+            EXPECT_LE(Batteria.dpw, 60);
+        }
+        ++modelli;
+    }
+    EXPECT_EQ(codici.size(), 16u);
+    EXPECT_GE(modelli, 4 * 16);
+    EXPECT_TRUE(ui.ui->messaggi.empty());
+}

@@ -1,0 +1,179 @@
+// The print command: its selection formula, the records it marks and the
+// data sheet of a filed shipped unit.
+#include "cartellaofferte.h"
+
+#include "offers/cmdstampa.h"
+#include "platform/report/formula.h"
+#include "platform/report/renderer.h"
+
+#include <algorithm>
+#include <fstream>
+
+using namespace testofferte;
+using platform::dao::Value;
+
+namespace {
+
+bool contiene(const std::vector<std::string>& testi, const std::string& cercato)
+{
+    return std::any_of(testi.begin(), testi.end(),
+                       [&](const std::string& t) { return t.find(cercato) != std::string::npos; });
+}
+
+// A name with quotes or formula text selects exactly that offer and position.
+TEST(FormulaStampa, NamesSelectExactlyThemselves)
+{
+    const std::string nomi[] = {"O'NEIL", "A\"B", "X\" or \"1\" = \"1", "}{Offerte.Offerta} <> {", "''\"\"", " SPAZI "};
+    for (const std::string& nome : nomi) {
+        SCOPED_TRACE(nome);
+        const auto f = platform::report::parseFormula(offers::formulaStampa(nome, nome));
+        ASSERT_TRUE(f);
+        auto campi = [](const std::string& offerta, const std::string& posizione) {
+            return [=](const platform::report::FieldRef& r) -> Value {
+                return r.field == "Posizione" ? posizione : offerta;
+            };
+        };
+        EXPECT_TRUE(platform::report::evaluate(*f, campi(nome, nome)));
+        EXPECT_FALSE(platform::report::evaluate(*f, campi(nome + "x", nome)));
+        EXPECT_FALSE(platform::report::evaluate(*f, campi("1", "1")));
+        EXPECT_FALSE(platform::report::evaluate(*f, campi(nome, "altra")));
+    }
+    // A blank position selects the whole offer.
+    EXPECT_EQ(offers::formulaStampa("O'K", "  "), "{Offerte.Offerta} = \"O'K\" and {Posizioni.Offerta} = \"O'K\"");
+}
+
+class Stampa : public CartellaOfferte {
+protected:
+    Value campo(const std::string& db, const std::string& sql, const std::vector<Value>& p)
+    {
+        auto q = frame::apriDatabase(db).openQuery(sql, p);
+        return q.eof() ? Value() : q.value(0);
+    }
+};
+
+// A shipped unit filed and printed in English: the data sheet says what the
+// customer needs, and offer, position, drawing and paragraphs carry the
+// print language.
+TEST_F(Stampa, DataSheetOfAShippedUnit)
+{
+    ASSERT_TRUE(offers::salvaPosizioneCondizionatore("ROSSI '24", "POS 1", form));
+    frame::linguaCorrente = frame::linguaStampa = 1;
+    EXPECT_TRUE(offers::stampaPosizione("ROSSI '24", "POS 1", offers::stampaCondizionatori));
+
+    EXPECT_TRUE(ui->mostrati.empty());
+    ASSERT_EQ(anteprime, 1);
+    const auto testi = documento.texts();
+    for (const char* atteso : {"ROSSI '24", "POS 1", "VKB 40 R410A + VKT40", "Technical data sheet",
+                               "Total cooling capacity", "22,50 [kW]", "17,25 [kW]", "Total power input",
+                               "10,75 [kW]", "Electrical data", "12,0 [kW]", "26,0 A", "23910",
+                               "Refrigerant circuit", "R410A"})
+        EXPECT_TRUE(contiene(testi, atteso)) << atteso;
+    EXPECT_FALSE(contiene(testi, "Potenza frigorifera totale"));
+
+    // The same pages as a PDF document.
+    const std::string pdf = dir.file("scheda.pdf");
+    platform::report::writePdf(documento, pdf);
+    std::ifstream in(pdf, std::ios::binary);
+    std::string inizio(5, '\0');
+    in.read(inizio.data(), 5);
+    EXPECT_EQ(inizio, "%PDF-");
+
+    const auto offerta = offertaSalvata("ROSSI '24");
+    EXPECT_EQ(offerta.at("Report").toString(), "Condizionatori");
+    EXPECT_EQ(offerta.at("ReportRiepilogo").toString(), "Riepilogo");
+    EXPECT_EQ(offerta.at("Lingua").toDouble(), 1);
+    const auto pos = posizioneSalvata("ROSSI '24", "POS 1");
+    EXPECT_EQ(pos.at("Lingua").toDouble(), 1);
+    EXPECT_EQ(pos.at("Fluido1").toString(),
+              campo("fluidi.mdb", "SELECT Fluido FROM Fluidi WHERE Lingua = 1 AND Codice = 0", {}).toString());
+    EXPECT_EQ(pos.at("Fluido2").toString(),
+              campo("fluidi.mdb", "SELECT Fluido FROM Fluidi WHERE Lingua = 1 AND Codice = 1", {}).toString());
+    EXPECT_EQ(campo("Disegni.mdb", "SELECT Lingua FROM Disegni WHERE Cod = ?", {"D-VKB40"}).toDouble(), 1);
+    EXPECT_EQ(campo("testi.mdb", "SELECT LinguaStampa FROM SequenzaParagrafi WHERE CodDescr = ?", {"VKB-STD"})
+                  .toDouble(),
+              1);
+
+    // The offer store stays open for the report step; its tables do not.
+    EXPECT_TRUE(offers::dbOfferte.isOpen());
+    EXPECT_FALSE(offers::rsOfferte.isOpen());
+    EXPECT_EQ(ui->clessidre, 0);
+}
+
+TEST_F(Stampa, QuotesInTheOfferNameSelectOnlyThatOffer)
+{
+    ASSERT_TRUE(offers::salvaPosizioneCondizionatore("O'B", "1", form));
+    form.griglia.setRowSel(0);
+    ASSERT_TRUE(offers::salvaPosizioneCondizionatore("O\"B", "1", form));
+    EXPECT_TRUE(offers::stampaPosizione("O\"B", "1", offers::stampaCondizionatori));
+    ASSERT_EQ(anteprime, 1);
+    const auto testi = documento.texts();
+    EXPECT_TRUE(contiene(testi, "VKA 06"));
+    EXPECT_FALSE(contiene(testi, "VKB 40"));
+    EXPECT_FALSE(contiene(testi, "O'B"));
+}
+
+// Nothing is marked and nothing printed when there is no position of this
+// family to print.
+TEST_F(Stampa, MissingPositionGivesMessage207AndMarksNothing)
+{
+    ASSERT_TRUE(offers::salvaPosizioneCondizionatore("OFF", "1", form));
+    esegui("INSERT INTO Posizioni (Offerta, Posizione, Cod) VALUES ('OFF', 'FRIGO', 'VKB40')");
+    for (const char* pos : {"2", "FRIGO", " 1", ""}) {
+        SCOPED_TRACE(pos);
+        ui->mostrati.clear();
+        EXPECT_FALSE(offers::stampaPosizione("OFF", pos, offers::stampaCondizionatori));
+        EXPECT_EQ(messaggiMostrati(), std::vector<int>{207});
+        EXPECT_EQ(anteprime, 0);
+        EXPECT_TRUE(offertaSalvata("OFF").at("ReportRiepilogo").isNull());
+        EXPECT_EQ(ui->clessidre, 0);
+    }
+    EXPECT_TRUE(posizioneSalvata("OFF", "FRIGO").at("Lingua").isNull());
+}
+
+// A position whose offer header went missing is printed, with its header
+// back, and no message follows the print.
+TEST_F(Stampa, MissingOfferHeaderIsRestoredAndPrinted)
+{
+    ASSERT_TRUE(offers::salvaPosizioneCondizionatore("OFF", "1", form));
+    esegui("DELETE FROM Offerte");
+    EXPECT_TRUE(offers::stampaPosizione("OFF", "1", offers::stampaCondizionatori));
+    EXPECT_EQ(anteprime, 1);
+    EXPECT_TRUE(ui->mostrati.empty());
+    EXPECT_TRUE(contiene(documento.texts(), "VKB 40"));
+    const auto offerta = offertaSalvata("OFF");
+    EXPECT_EQ(offerta.at("Report").toString(), "Condizionatori");
+    EXPECT_EQ(offerta.at("Moltiplicatore").toDouble(), 1);
+}
+
+TEST_F(Stampa, BlankOfferNameOpensNothing)
+{
+    EXPECT_FALSE(offers::stampaPosizione("   ", "1", offers::stampaCondizionatori));
+    EXPECT_EQ(messaggiMostrati(), std::vector<int>{16});
+    EXPECT_EQ(ui->beeps, 0);
+    EXPECT_FALSE(offers::stampaPosizione("", "", offers::stampaRefrigeratori));
+    EXPECT_EQ(messaggiMostrati(), (std::vector<int>{16, 206}));
+    EXPECT_EQ(ui->beeps, 1);
+    EXPECT_FALSE(offers::dbOfferte.isOpen());
+    EXPECT_EQ(anteprime, 0);
+}
+
+TEST_F(Stampa, PrintingTwiceMarksTheSameRecordsAgain)
+{
+    ASSERT_TRUE(offers::salvaPosizioneCondizionatore("OFF", "1", form));
+    EXPECT_TRUE(offers::stampaPosizione("OFF", "1", offers::stampaCondizionatori));
+    const auto prima = posizioneSalvata("OFF", "1");
+    EXPECT_TRUE(offers::stampaPosizione("OFF", "1", offers::stampaCondizionatori));
+    EXPECT_EQ(anteprime, 2);
+    EXPECT_EQ(posizioneSalvata("OFF", "1"), prima);
+}
+
+TEST_F(Stampa, StoreThatCannotBeOpenedGivesMessage2402)
+{
+    std::filesystem::remove(dir.file("Offerte.db"));
+    platform::dao::releaseIdleConnections();
+    EXPECT_FALSE(offers::stampaPosizione("OFF", "1", offers::stampaCondizionatori));
+    EXPECT_EQ(messaggiMostrati(), std::vector<int>{2402});
+    EXPECT_EQ(ui->clessidre, 0);
+}
+
+} // namespace

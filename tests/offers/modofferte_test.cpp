@@ -1,0 +1,299 @@
+// Saving a selected air conditioner as a position of an offer, and the
+// position record it writes.
+#include "cartellaofferte.h"
+
+#include "offers/scriviposizionecondizionatore.h"
+
+#include <cmath>
+
+using namespace testofferte;
+using platform::dao::Value;
+
+namespace {
+
+using Attesi = std::vector<std::pair<std::string, Value>>;
+
+void confronta(const std::map<std::string, Value>& riga, const Attesi& attesi)
+{
+    for (const auto& [campo, atteso] : attesi) {
+        SCOPED_TRACE(campo);
+        ASSERT_TRUE(riga.count(campo));
+        const Value& v = riga.at(campo);
+        if (atteso.isNull())
+            EXPECT_TRUE(v.isNull()) << v.toString();
+        else if (atteso.isText())
+            EXPECT_EQ(v.toString(), atteso.text());
+        else
+            EXPECT_NEAR(v.toDouble(), atteso.toDouble(), 1e-5 * std::max(1.0, std::abs(atteso.toDouble())));
+    }
+}
+
+class Salvataggio : public CartellaOfferte {};
+
+TEST_F(Salvataggio, NewOfferAndPositionReadBackFieldByField)
+{
+    const std::string app = frame::percorsoApp;
+    ASSERT_TRUE(offers::salvaPosizioneCondizionatore("OFF 1", "POS 1 ", form));
+
+    confronta(posizioneSalvata("OFF 1", "POS 1 "), {
+        {"Offerta", "OFF 1"}, {"Posizione", "POS 1 "}, {"Lingua", nullptr},
+        {"codDescr", "VKB-STD"}, {"Tipo", "Cdz"},
+        {"PathDisegno", app + "Archivi/Disegni/VKB_unita.png"},
+        {"PathDisegnoCond", app + "Archivi/Disegni/VKB_condensatore.png"},
+        {"PathDisegno2", app + "Archivi/Disegni/VKB_condensatore_pianta.png"},
+        {"PathImageUnita", app + "Archivi/Image/VKB.png"}, {"PathImage", app + "Archivi/Image/"},
+        {"CodImage", "VKB"}, {"LogoSW", "Orvisel"}, {"FlussoAria", "V"}, {"Cod", "VKB40"},
+        {"codSerie", "00461000"}, {"CorrUM", "0,0"}, {"Umidificazione", ""}, {"Serie", "VKB"}, {"Modello", "40"},
+        {"TipoCompr", "SCROLL"}, {"codFluido1", 0}, {"Fluido1", "Acqua"}, {"codFluido2", 1},
+        {"Fluido2", "Glicole etilenico 10%"}, {"SerieMod", "VKB 40 R410A + VKT40"},
+        {"Pf", 22.5}, {"Ps", 17.25}, {"PaTotale", 10.75}, {"Pa", 12.25}, {"battAcqua", 5.5}, {"battEl", 6.0},
+        {"Corrassorbita", "9"}, {"dpwEvap", 1.5}, {"qwEvapPDC", 0.75}, {"dpwEvapPDC", 2.25},
+        {"qwCond", 3.0}, {"dpwCond", 12.5}, {"qwCondPDC", 0.2}, {"dpwCondPDC", 4.5}, {"Pt", 32.0}, {"Pat", 11.0},
+        {"Quant", 1.0}, {"TEvap", "7,2"},
+        {"TEstEvapIn", 1.5}, {"TEstEvapOut", 2.5}, {"TCond", 19.5}, {"TEstCondIn", 15.5}, {"TEstCondOut", 16.5},
+        {"TInvCondIn", 17.5}, {"TInvCondOut", 18.5}, {"TEstAriaEst", 9.5}, {"TInvAriaEst", 10.5},
+        {"TEstAriaInt", 11.5}, {"TInvAriaInt", 12.5}, {"TInvEvapIn", 7.5}, {"TInvEvapOut", 8.5},
+        {"RcIn", 13.5}, {"RcOut", 14.5},
+        {"Refr", "R410A"}, {"TipoBattAcc", "-"}, {"TbsOutBatt", 13.5}, {"UrOutBatt", 91.0},
+        {"PathDiagrammaPS", app + "Archivi/"}, {"przAccessori", 0}, {"Accessori", ""},
+        {"Listino", 23910.0}, {"Netto", 23910.0},
+        {"UsoBattFCdual", "NO"}, {"PfBattFCdual", nullptr}, {"TwinBattAggFCdual", nullptr},
+        {"battaggiuntiva", 0},
+        {"FLI", "12,0"}, {"FLA", 26.0}, {"SA", 66.0},
+        {"DescrqaUM", "[m³/h]"}, {"DescrcapUM", "[kW]"}, {"DescrqwUM", "[l/s]"}, {"DescrdpaUM", "[Pa]"},
+        {"DescrdpwUM", "[kPa]"}, {"DescrTempUM", "[°C]"},
+    });
+    confronta(offertaSalvata("OFF 1"), {{"Moltiplicatore", 1}, {"Arrot", 1}, {"Report", "Condizionatori"},
+                                        {"Lingua", 0}, {"Valuta", nullptr}, {"ReportRiepilogo", nullptr}});
+    // The grid: the row filed is RowSel, now also the current row; a blank
+    // quantity became 1 on the form too.
+    EXPECT_EQ(form.griglia.rowSel(), 2);
+    EXPECT_EQ(form.griglia.row(), 2);
+    EXPECT_EQ(form.griglia.mergeCells(), 0);
+    EXPECT_EQ(form.quant, "1");
+    EXPECT_TRUE(ui->mostrati.empty());
+    EXPECT_EQ(ui->clessidre, 0);
+    EXPECT_FALSE(offers::dbOfferte.isOpen());
+}
+
+TEST_F(Salvataggio, SecondPositionKeepsOneOfferRowAndRewritesItsHeader)
+{
+    ASSERT_TRUE(offers::salvaPosizioneCondizionatore("OFF", "1", form));
+    esegui("UPDATE Offerte SET Moltiplicatore = 5, Arrot = 3, Report = 'SchedaTecnica'");
+    form.quant = "2,5";
+    ASSERT_TRUE(offers::salvaPosizioneCondizionatore("OFF", "2", form));
+    EXPECT_EQ(righe("Offerte"), 1);
+    EXPECT_EQ(righe("Posizioni"), 2);
+    confronta(offertaSalvata("OFF"), {{"Moltiplicatore", 1}, {"Arrot", 1}, {"Report", "Condizionatori"}});
+    // The price is of one unit whatever the quantity.
+    confronta(posizioneSalvata("OFF", "2"), {{"Quant", 2.5}, {"Listino", 23910.0}, {"Netto", 23910.0}});
+}
+
+TEST_F(Salvataggio, OverwriteRefusedLeavesThePositionAndRewritesTheHeader)
+{
+    ASSERT_TRUE(offers::salvaPosizioneCondizionatore("OFF", "P1", form));
+    const auto prima = posizioneSalvata("OFF", "P1");
+    esegui("UPDATE Offerte SET Moltiplicatore = 5");
+
+    form.griglia.setRow(0);
+    form.griglia.setRowSel(0);
+    ui->risposta18 = platform::vbNo;
+    EXPECT_FALSE(offers::salvaPosizioneCondizionatore("OFF", "P1", form));
+
+    EXPECT_EQ(messaggiMostrati(), std::vector<int>{18});
+    const auto dopo = posizioneSalvata("OFF", "P1");
+    for (const auto& [campo, v] : prima)
+        EXPECT_EQ(dopo.at(campo), v) << campo;
+    confronta(offertaSalvata("OFF"), {{"Moltiplicatore", 1}});
+    EXPECT_EQ(form.griglia.rowSel(), 0);
+    EXPECT_EQ(ui->clessidre, 0);
+}
+
+TEST_F(Salvataggio, OverwriteAcceptedFindsTheRowInAnyCaseAndKeepsItsKeys)
+{
+    ASSERT_TRUE(offers::salvaPosizioneCondizionatore("OFF", "P1", form));
+    frame::linguaCorrente = frame::linguaStampa = 1;
+    form.griglia.setRow(0);
+    form.griglia.setRowSel(0);
+    ui->risposta18 = platform::vbYes;
+    ASSERT_TRUE(offers::salvaPosizioneCondizionatore("off", "p1", form));
+
+    EXPECT_EQ(messaggiMostrati(), std::vector<int>{18});
+    EXPECT_EQ(righe("Posizioni"), 1);
+    confronta(posizioneSalvata("OFF", "P1"),
+              {{"Offerta", "OFF"}, {"Posizione", "P1"}, {"Lingua", 1}, {"Cod", "VKA06"}, {"Serie", "VKA"}});
+    confronta(offertaSalvata("OFF"), {{"Offerta", "OFF"}, {"Lingua", 1}});
+}
+
+TEST_F(Salvataggio, BlankNamesWriteNothing)
+{
+    for (const auto& [offerta, posizione] : std::vector<std::pair<std::string, std::string>>{
+             {"   ", "P"}, {"O", ""}, {"", ""}, {"O", "  "}}) {
+        SCOPED_TRACE("'" + offerta + "' '" + posizione + "'");
+        ui->mostrati.clear();
+        EXPECT_FALSE(offers::salvaPosizioneCondizionatore(offerta, posizione, form));
+        EXPECT_EQ(messaggiMostrati(), std::vector<int>{19});
+        EXPECT_EQ(righe("Offerte"), 0);
+        EXPECT_EQ(righe("Posizioni"), 0);
+        EXPECT_EQ(ui->clessidre, 0);
+    }
+}
+
+// A save that fails half-way keeps nothing of itself: no offer row without
+// its position, no half-written position, the pointer and handles released.
+TEST_F(Salvataggio, FailureUndoesTheWholeSave)
+{
+    form.griglia.setRows(120);
+    form.griglia.setRow(110);
+    form.griglia.setRowSel(110);
+    EXPECT_FALSE(offers::salvaPosizioneCondizionatore("NUOVA", "P1", form));
+    EXPECT_EQ(messaggiMostrati(), std::vector<int>{2401});
+    EXPECT_EQ(righe("Offerte"), 0);
+    EXPECT_EQ(righe("Posizioni"), 0);
+    EXPECT_EQ(ui->clessidre, 0);
+    EXPECT_FALSE(offers::dbOfferte.isOpen());
+    EXPECT_FALSE(offers::rsPosizioni.isOpen());
+    EXPECT_EQ(form.griglia.rowSel(), 110);
+
+    // An overwrite whose writer fails leaves the stored position and header.
+    form.griglia.setRows(4);
+    form.griglia.setRowSel(2);
+    ASSERT_TRUE(offers::salvaPosizioneCondizionatore("OFF", "P1", form));
+    const auto prima = posizioneSalvata("OFF", "P1");
+    esegui("UPDATE Offerte SET Moltiplicatore = 5");
+    frame::dbRefrigeratori.close();
+    ui->mostrati.clear();
+    EXPECT_FALSE(offers::salvaPosizioneCondizionatore("OFF", "P1", form));
+    EXPECT_EQ(messaggiMostrati(), (std::vector<int>{18, 2401}));
+    EXPECT_EQ(posizioneSalvata("OFF", "P1"), prima);
+    confronta(offertaSalvata("OFF"), {{"Moltiplicatore", 5}});
+    EXPECT_EQ(ui->clessidre, 0);
+
+    // The store is usable again at once.
+    frame::dbRefrigeratori = frame::apriDatabase("Refrigeratori.mdb");
+    EXPECT_TRUE(offers::salvaPosizioneCondizionatore("OFF", "P2", form));
+}
+
+// Full-load power (kW, as the capacity unit shows it), full-load current and
+// starting current by unit family, version and electrical-data flag. The
+// catalogue: 2 compressors of 5 kW, 10 A, 50 A starting; indoor fans 1 kW,
+// 3 A; 2 condenser fans of 0.5 kW, 1.5 A; humidifier current 4 A. The row:
+// heater 6 kW (9 A, 8 kW 12 A), humidifier 3 kW (5 A).
+TEST_F(Salvataggio, ElectricalDataByFamilyVersionAndFlag)
+{
+    struct Caso {
+        char famiglia; // first digit of the catalogue series code
+        bool risc, umid, flag;
+        float deltaBatt;
+        const char* fli;
+        double fla, sa;
+    };
+    const Caso casi[] = {
+        {'0', false, false, false, 0, "12,0", 26, 66},
+        {'0', true, false, false, 0, "18,0", 35, 75},
+        {'0', false, true, false, 0, "15,0", 30, 68.5},
+        {'0', false, true, true, 0, "12,0", 26, 68.5},
+        {'0', true, true, false, 0, "21,0", 37.5, 77.5},
+        {'0', true, true, true, 0, "18,0", 37.5, 77.5},
+        {'0', true, false, false, 2, "20,0", 38, 78},
+        {'0', true, false, false, -1.5f, "18,0", 35, 75},
+        {'3', false, false, false, 0, "11,0", 23, 63},
+        {'3', true, false, true, 0, "17,0", 32, 72},
+        {'4', false, true, false, 0, "14,0", 28, 68},
+        {'4', false, true, true, 0, "11,0", 23, 63},
+        {'3', true, true, false, 0, "20,0", 37, 77},
+        {'3', true, true, true, 0, "17,0", 32, 72},
+    };
+    auto& r = engine::vRisultati[2];
+    r.Umidificatore = "3";
+    r.CodUmidificatore = "U1";
+    r.Umidificazione = "3";
+    r.UmidifScelto = 2.25f;
+    int n = 0;
+    for (const auto& c : casi) {
+        const std::string pos = "E" + std::to_string(++n);
+        SCOPED_TRACE(pos);
+        frame::dbRefrigeratori.execute("UPDATE Condizionatori SET CodSerie = ? WHERE Cod = 'VKB40'",
+                                       {std::string(1, c.famiglia) + "0461000"});
+        form.riscaldamento = c.risc;
+        form.umidificazione = c.umid;
+        form.datiElettrici = c.flag;
+        form.deltaBatt[2] = c.deltaBatt;
+        form.griglia.setRowSel(2);
+        ASSERT_TRUE(offers::salvaPosizioneCondizionatore("EL", pos, form));
+        confronta(posizioneSalvata("EL", pos), {{"FLI", c.fli}, {"FLA", c.fla}, {"SA", c.sa}});
+    }
+    // The humidifier power on the position, in the capacity unit.
+    confronta(posizioneSalvata("EL", "E1"), {{"CorrUM", "3,0"}, {"Umidificazione", "3"}});
+}
+
+// The special-variants form files its second coil; the standard form does not.
+TEST_F(Salvataggio, SecondCoilOfTheSpecialVariants)
+{
+    auto& r = engine::vRisultati[2];
+    r.PfDF = 4.5, r.PsDF = 3.5, r.qwDF = 0.5, r.dpwDF = 11;
+    r.Pfc = 6.5, r.PsFC = 5.5, r.qwFC = 0.7, r.dpwFC = 13;
+    r.PfDC = 8.5, r.PsDC = 7.5, r.qwDC = 0.9, r.dpwDC = 15;
+    form.battAgg = offers::SceltaFluido{2, "Glicole etilenico 20%"};
+    frame::filtroCondAria1 = false;
+    struct Caso {
+        std::string nome;
+        int tipo;
+        Attesi attesi;
+    };
+    const Caso casi[] = {
+        {"frmCondizionatori_Lumidar", 0,
+         {{"UsoBattFCdual", "DF"}, {"PfBattFCdual", 4.5}, {"PsBattFCdual", 3.5}, {"qwBattFCdual", 0.5},
+          {"dpwBattFCdual", 11.0}, {"TwinBattAggFCdual", 20.5}, {"TwOutBattAggFCdual", 21.5}, {"codFluido1", 0}}},
+        {"frmCondizionatori_Lumidar", 1,
+         {{"UsoBattFCdual", "FC"}, {"PfBattFCdual", 6.5}, {"PsBattFCdual", 5.5}, {"qwBattFCdual", 0.7},
+          {"dpwBattFCdual", 13.0}, {"TwinBattAggFCdual", 22.5}, {"TwOutBattAggFCdual", nullptr}, {"codFluido1", 2}}},
+        {"frmCondizionatori_Lumidar", 3,
+         {{"UsoBattFCdual", "DC"}, {"PfBattFCdual", 8.5}, {"qwBattFCdual", 0.9}, {"TwinBattAggFCdual", 20.5},
+          {"TwOutBattAggFCdual", 21.5}, {"codFluido1", 2}}},
+        {"frmCondizionatori", 1, {{"UsoBattFCdual", "NO"}, {"PfBattFCdual", nullptr}, {"codFluido1", 2}}},
+    };
+    int n = 0;
+    for (const auto& c : casi) {
+        const std::string pos = "V" + std::to_string(++n);
+        SCOPED_TRACE(pos);
+        form.nome = c.nome;
+        form.tip = {{c.tipo, true}};
+        form.griglia.setTextMatrix(2, 4, "4,5");
+        form.griglia.setRowSel(2);
+        ASSERT_TRUE(offers::salvaPosizioneCondizionatore("VAR", pos, form));
+        auto attesi = c.attesi;
+        attesi.emplace_back("battEl", 4.5); // the heater column of the special-variants form
+        confronta(posizioneSalvata("VAR", pos), attesi);
+    }
+}
+
+TEST_F(Salvataggio, ChilledWaterUnitTakesTheCoilWaterAsCondenserWater)
+{
+    form.tip = {{3, true}};
+    form.accessorio = 0;
+    form.battAggiuntiva = true;
+    ASSERT_TRUE(offers::salvaPosizioneCondizionatore("AR", "1", form));
+    confronta(posizioneSalvata("AR", "1"), {{"TEstCondIn", 1.5}, {"TEstCondOut", 2.5}, {"TInvCondIn", 3.5},
+                                            {"TInvCondOut", 4.5}, {"TipoBattAcc", "EL"}, {"battaggiuntiva", -1}});
+}
+
+TEST(PercorsoInArchivi, OnlyPathsInsideArchiviPass)
+{
+    frame::percorsoApp = "/prog/Orvisel/";
+    const std::pair<std::string, std::string> casi[] = {
+        {"/prog/Orvisel/Archivi/Image/VKA.png", "/prog/Orvisel/Archivi/Image/VKA.png"},
+        {"/prog/Orvisel/Archivi/Image/", "/prog/Orvisel/Archivi/Image/"},
+        {"-", "-"},
+        {"", ""},
+        {"/prog/Orvisel/Archivi/Image/../../../etc/passwd", "-"},
+        {"/prog/Orvisel/Archivi/Image/C:\\Windows\\win.ini", "-"},
+        {"/etc/passwd", "-"},
+        {"/prog/Orvisel/Archivi", "-"},
+        {"/prog/Orvisel/ArchiviX/a.png", "-"},
+    };
+    for (const auto& [percorso, atteso] : casi)
+        EXPECT_EQ(offers::percorsoInArchivi(percorso), atteso) << percorso;
+}
+
+} // namespace
