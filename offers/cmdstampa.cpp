@@ -128,14 +128,13 @@ void aggiornaFluidiPosizione(const std::string& offerta, const std::string& posi
 
 bool stampaPosizione(const std::string& offerta, const std::string& posizione, const ValoriStampa& valori)
 {
-    std::optional<platform::Hourglass> clessidra(std::in_place);
     if (nomeInBianco(offerta)) {
         if (valori.beepOffertaMancante)
             platform::Beep();
-        clessidra.reset();
         frame::mostraMessaggio(valori.messaggioOffertaMancante);
         return false;
     }
+    std::optional<platform::Hourglass> clessidra(std::in_place);
     const std::string formula = formulaStampa(offerta, posizione);
 
     bool trovata = false;

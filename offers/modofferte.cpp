@@ -74,11 +74,11 @@ void chiudiOfferte(bool tutto)
 bool salvaPosizione(const std::string& offerta, const std::string& posizione, FormOfferta& frm,
                     const SalvataggioFamiglia& famiglia)
 {
-    std::optional<platform::Hourglass> clessidra(std::in_place);
     if (nomeInBianco(offerta) || nomeInBianco(posizione)) {
         famiglia.nomeMancante();
         return false;
     }
+    std::optional<platform::Hourglass> clessidra(std::in_place);
 
     bool scritta = false;
     bool inTransazione = false;
@@ -88,18 +88,18 @@ bool salvaPosizione(const std::string& offerta, const std::string& posizione, Fo
 
         rsPosizioni.seek("=", {offerta, posizione});
         const bool esiste = !rsPosizioni.noMatch();
-        // Asked before anything is written, so no transaction waits on the user.
-        const bool sovrascrivi = esiste && frame::mostraMessaggio(18) != platform::vbNo;
+        // Asked before anything is written, so no transaction waits on the
+        // user, and with the normal pointer over the question.
+        bool sovrascrivi = false;
+        if (esiste) {
+            clessidra.reset();
+            sovrascrivi = frame::mostraMessaggio(18) != platform::vbNo;
+            clessidra.emplace();
+        }
 
         dbOfferte.beginTrans();
         inTransazione = true;
         if (!esiste) {
-            rsOfferte.seek("=", {offerta});
-            if (rsOfferte.noMatch()) {
-                rsOfferte.addNew();
-                rsOfferte.set("Offerta", offerta);
-                rsOfferte.update();
-            }
             rsPosizioni.addNew();
             rsPosizioni.set("Offerta", offerta);
             rsPosizioni.set("Posizione", posizione);
@@ -119,7 +119,8 @@ bool salvaPosizione(const std::string& offerta, const std::string& posizione, Fo
             scritta = true;
         }
 
-        // A position whose header went missing gets it back here.
+        // The header of a new offer, or of a position whose header went
+        // missing, is added here.
         rigaOfferta(offerta);
         rsOfferte.set("Moltiplicatore", 1);
         rsOfferte.set("Arrot", 1);

@@ -6,7 +6,6 @@
 #include "frame/globals.h"
 #include "frame/mod_units.h"
 #include "frame/readers.h"
-#include "platform/basic/regional.h"
 #include "platform/basic/vbnum.h"
 #include "properties/modfluidi.h"
 

@@ -125,6 +125,15 @@ TEST_F(Salvataggio, OverwriteAcceptedFindsTheRowInAnyCaseAndKeepsItsKeys)
     confronta(offertaSalvata("OFF"), {{"Offerta", "OFF"}, {"Lingua", 1}});
 }
 
+TEST_F(Salvataggio, HeaderOfAPositionWhoseOfferWentMissingIsRestored)
+{
+    ASSERT_TRUE(offers::salvaPosizioneCondizionatore("OFF", "P1", form));
+    esegui("DELETE FROM Offerte");
+    ui->risposta18 = platform::vbNo;
+    EXPECT_FALSE(offers::salvaPosizioneCondizionatore("OFF", "P1", form));
+    confronta(offertaSalvata("OFF"), {{"Offerta", "OFF"}, {"Moltiplicatore", 1}, {"Report", "Condizionatori"}});
+}
+
 TEST_F(Salvataggio, BlankNamesWriteNothing)
 {
     for (const auto& [offerta, posizione] : std::vector<std::pair<std::string, std::string>>{
