@@ -105,7 +105,7 @@ NOMI = {
     "it": {"Water": "Acqua", "MEG": "Glicole etilenico %d%%", "MPG": "Glicole propilenico %d%%", "Altro": "Altro"},
     "en": {"Water": "Water", "MEG": "Ethylene glycol %d%%", "MPG": "Propylene glycol %d%%", "Altro": "Other"},
 }
-LINGUE = [(0, "it"), (1, "it"), (2, "en")]
+LINGUE = [(0, "it"), (1, "en")]
 
 
 def nome(fluido, perc, lingua):

@@ -115,10 +115,10 @@ TEST_F(Fluidi, NamesConcentrationsAndLists)
     EXPECT_EQ(getConcentrazione(5), 30);
     EXPECT_EQ(getConcentrazione(11), 0); // "Altro"
     EXPECT_EQ(getConcentrazione(40), 0); // no row
-    EXPECT_EQ(getFluidoLingua(2, "Acqua"), "Water");
-    EXPECT_EQ(getFluidoLingua(2, "x' OR 1=1 --"), "");
+    EXPECT_EQ(getFluidoLingua(1, "Acqua"), "Water");
+    EXPECT_EQ(getFluidoLingua(1, "x' OR 1=1 --"), "");
 
-    frame::linguaCorrente = 2;
+    frame::linguaCorrente = 1;
     Lista lista;
     loadFluidi(lista);
     ASSERT_EQ(lista.listCount(), 12);
@@ -157,7 +157,7 @@ TEST_F(Fluidi, FluidObject)
     EXPECT_TRUE(f.FluidoNonArchiviato);
     EXPECT_EQ(f.getParametriFluido(33), 33);
 
-    f.lingua = 2;
+    f.lingua = 1;
     f.loadDescrFluidi();
     ASSERT_EQ(f.vDescr->count(), 12);
     EXPECT_EQ(*f.vDescr->item("3"), "Propylene glycol 10%");
