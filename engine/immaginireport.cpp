@@ -1,4 +1,5 @@
 #include "immaginireport.h"
+#include "platform/basic/filenames.h"
 
 #include "frame/clsutilities.h"
 #include "frame/globals.h"
@@ -20,7 +21,9 @@ std::string cartellaImmagini() { return frame::percorsoApp + "Archivi/Image/"; }
 std::string getImmagineReport(const platform::dao::Database& db, const std::string& codImage)
 {
     auto rs = righeImmagine(db, codImage);
-    const std::string r = rs.eof() ? "-" : cartellaImmagini() + frame::utilita.getField(rs, "ImageGrande");
+    // Only a plain file name inside Archivi/Image is taken from the catalogue.
+    const std::string nome = rs.eof() ? std::string() : frame::utilita.getField(rs, "ImageGrande");
+    const std::string r = platform::isPlainFileName(nome) ? cartellaImmagini() + nome : "-";
     rs.close();
     return r;
 }

@@ -1,4 +1,5 @@
 #include "listini.h"
+#include "platform/basic/filenames.h"
 
 #include "frame/clsutilities.h"
 #include "frame/globals.h"
@@ -57,11 +58,6 @@ float comeNumero(const std::string& testo)
     return vb::CSng(*v);
 }
 
-bool nomeSemplice(const std::string& nome)
-{
-    return !nome.empty() && nome != "." && nome != ".." && nome.find_first_of("\\/:") == std::string::npos;
-}
-
 } // namespace
 
 double getPrezzoListinoCdz(const std::string& codice)
@@ -102,7 +98,7 @@ std::string getPathDisegno(const std::string& codice, const std::string& modo)
         return "-";
     const std::string nome = frame::utilita.getField(rs, modo == "STD" ? "FileDisegno" : "FileDisegno2");
     // Only a plain file name inside Archivi/Disegni is accepted.
-    if (!nomeSemplice(nome))
+    if (!platform::isPlainFileName(nome))
         return "-";
     return (std::filesystem::path(frame::percorsoApp) / "Archivi" / "Disegni" / nome).string();
 }

@@ -1,4 +1,5 @@
 #include "modreport.h"
+#include "platform/basic/filenames.h"
 
 #include "frmprint.h"
 #include "frame/globals.h"
@@ -40,9 +41,8 @@ struct DefaultPointer {
 
 std::string nomeFileTabella(const std::string& databaseName)
 {
-    const auto cut = databaseName.find_last_of("\\/:");
-    const std::string name = cut == std::string::npos ? databaseName : databaseName.substr(cut + 1);
-    if (name.empty() || name == "." || name == "..")
+    const std::string name = platform::lastPathPart(databaseName);
+    if (name.empty())
         throw ReportError("table stored against \"" + databaseName + "\": no database file name");
     return name;
 }

@@ -1,4 +1,5 @@
 #include "renderer.h"
+#include "platform/basic/filenames.h"
 
 #include "platform/basic/regional.h"
 
@@ -122,13 +123,6 @@ bool shown(const std::shared_ptr<Expr>& when, const Record& rec)
     return !when || evaluate(*when, [&](const FieldRef& f) { return recordValue(rec, f); });
 }
 
-std::string plainName(const std::string& value)
-{
-    const auto cut = value.find_last_of("/\\");
-    std::string name = cut == std::string::npos ? value : value.substr(cut + 1);
-    return name == "." || name == ".." ? std::string() : name;
-}
-
 // An item placed in the flow of the body, before the pages are cut.
 struct Placed {
     PageItem item;
@@ -220,7 +214,7 @@ private:
         case ObjectKind::Picture: {
             std::string path;
             if (o.field) {
-                const std::string name = plainName(recordValue(rec, *o.field).toString());
+                const std::string name = lastPathPart(recordValue(rec, *o.field).toString());
                 const std::string dir = pathInside(folder_, o.folder);
                 if (!name.empty() && !dir.empty())
                     path = dir + "/" + name;

@@ -28,6 +28,8 @@ protected:
               ('Altro', 'VKB', -1, 'altro.png', -1),
               ('Orvisel', 'O''K', -1, 'ok.png', 0),
               ('Orvisel', 'NUL', -1, NULL, NULL),
+              ('Orvisel', 'SU', -1, '..\\..\\segreto.png', 0),
+              ('Orvisel', 'ABS', -1, '/etc/passwd', 0),
               ('Orvisel', '', -1, 'vuoto.png', -1);
         )");
     }
@@ -57,7 +59,10 @@ TEST_F(ImmaginiReport, MissingPicturesAndNullFields)
     EXPECT_EQ(getImmagineReport(db, "VKB"), "-"); // only another brand has it
     EXPECT_EQ(getEurovent(db, "VKB"), "False");
     EXPECT_EQ(getImmagineReport(db, "ZZZ"), "-");
-    EXPECT_EQ(getImmagineReport(db, "NUL"), "/prog/Archivi/Image/"); // a Null name gives the folder
+    EXPECT_EQ(getImmagineReport(db, "NUL"), "-"); // a Null name names no picture
+    // Names that would leave the picture folder are refused.
+    EXPECT_EQ(getImmagineReport(db, "SU"), "-");
+    EXPECT_EQ(getImmagineReport(db, "ABS"), "-");
     EXPECT_EQ(getEurovent(db, "NUL"), "False");
     EXPECT_EQ(getImmagineReport(db, ""), "/prog/Archivi/Image/vuoto.png");
     frame::marchio = "Altro";
