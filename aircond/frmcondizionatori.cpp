@@ -381,7 +381,7 @@ void frmCondizionatori::collegaEventi()
 {
     auto gruppo = [this](ControlArray<OptionButton>& g, void (frmCondizionatori::*h)(int)) {
         for (auto& [i, o] : g.items())
-            connect(o, &OptionButton::click, this, [this, h, i = i] { (this->*h)(i); });
+            connect(o, &OptionButton::Click, this, [this, h, i = i] { (this->*h)(i); });
     };
     gruppo(optTip, &frmCondizionatori::optTip_Click);
     gruppo(optRefr, &frmCondizionatori::optRefr_Click);
@@ -392,12 +392,12 @@ void frmCondizionatori::collegaEventi()
     gruppo(optCondensazione, &frmCondizionatori::optCondensazione_Click);
     gruppo(optResa, &frmCondizionatori::optResa_Click);
     gruppo(OptAcc, &frmCondizionatori::OptAcc_Click);
-    connect(ChkVent, &CheckBox::click, this, &frmCondizionatori::ChkVent_Click);
-    connect(chkAggiuntiva, &CheckBox::click, this, &frmCondizionatori::chkAggiuntiva_Click);
-    connect(ChkHotGas, &CheckBox::click, this, &frmCondizionatori::ChkHotGas_Click);
+    connect(ChkVent, &CheckBox::Click, this, &frmCondizionatori::ChkVent_Click);
+    connect(chkAggiuntiva, &CheckBox::Click, this, &frmCondizionatori::chkAggiuntiva_Click);
+    connect(ChkHotGas, &CheckBox::Click, this, &frmCondizionatori::ChkHotGas_Click);
 
-    connect(lblCodSerie, &Label::change, this, &frmCondizionatori::lblCodSerie_Change);
-    connect(lstSerie, &ListBox::click, this, &frmCondizionatori::lstSerie_Click);
+    connect(lblCodSerie, &Label::Change, this, &frmCondizionatori::lblCodSerie_Change);
+    connect(lstSerie, &ListBox::Click, this, &frmCondizionatori::lstSerie_Click);
     for (auto& [i, t] : txtCondizioni.items())
         t->installEventFilter(this);
     flxResa->installEventFilter(this);
@@ -420,7 +420,7 @@ void frmCondizionatori::collegaEventi()
             c->lineEdit()->setText(u);
             c->lineEdit()->setCursorPosition(pos);
         });
-    connect(cmbOfferte, &ComboBox::click, this, &frmCondizionatori::cmbOfferte_Click);
+    connect(cmbOfferte, &ComboBox::Click, this, &frmCondizionatori::cmbOfferte_Click);
     cmbOfferte->installEventFilter(this);
 }
 

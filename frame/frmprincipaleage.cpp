@@ -125,7 +125,7 @@ frmPrincipaleAGE::frmPrincipaleAGE() : Form("frmPrincipaleAGE")
         coloreTesto(l, bianco);
         l->hide();
         lblingua.add(i, l);
-        connect(l, &Label::click, this, [this, i] { lblingua_Click(i); });
+        connect(l, &Label::Click, this, [this, i] { lblingua_Click(i); });
     }
 
     cmbLingue = add(new ComboBox(this), "cmbLingue");
@@ -193,13 +193,13 @@ frmPrincipaleAGE::frmPrincipaleAGE() : Form("frmPrincipaleAGE")
     setTabOrder(esci, imgNOLU);
 
     for (const auto& [i, l] : lbScelta.items())
-        connect(l, &Label::click, this, [this, i = i] { lbScelta_Click(i); });
-    connect(lbUM, &Label::click, this, &frmPrincipaleAGE::lbUM_Click);
-    connect(cmbLingue, &ComboBox::click, this, &frmPrincipaleAGE::cmbLingue_Click);
-    connect(Image1, &Label::mouseDown, this, &frmPrincipaleAGE::Image1_MouseDown);
-    connect(imgNOLU, &Label::click, this, &frmPrincipaleAGE::imgNOLU_Click);
-    connect(cmdDownloadSI, &Label::click, this, &frmPrincipaleAGE::cmdDownloadSI_Click);
-    connect(cmdDownloadNO, &Label::click, this, &frmPrincipaleAGE::cmdDownloadNO_Click);
+        connect(l, &Label::Click, this, [this, i = i] { lbScelta_Click(i); });
+    connect(lbUM, &Label::Click, this, &frmPrincipaleAGE::lbUM_Click);
+    connect(cmbLingue, &ComboBox::Click, this, &frmPrincipaleAGE::cmbLingue_Click);
+    connect(Image1, &Label::MouseDown, this, &frmPrincipaleAGE::Image1_MouseDown);
+    connect(imgNOLU, &Label::Click, this, &frmPrincipaleAGE::imgNOLU_Click);
+    connect(cmdDownloadSI, &Label::Click, this, &frmPrincipaleAGE::cmdDownloadSI_Click);
+    connect(cmdDownloadNO, &Label::Click, this, &frmPrincipaleAGE::cmdDownloadNO_Click);
 }
 
 void frmPrincipaleAGE::Form_Load()

@@ -51,7 +51,7 @@ void Label::setCaption(const std::string& c)
     if (t == text())
         return;
     setText(t);
-    emit change();
+    emit Change();
 }
 
 void Label::setClickable(bool on)
@@ -80,7 +80,7 @@ int buttonCode(Qt::MouseButton b)
 void Label::mousePressEvent(QMouseEvent* e)
 {
     pressed_ = e->button() == Qt::LeftButton;
-    emit mouseDown(buttonCode(e->button()), shiftCode(e->modifiers()));
+    emit MouseDown(buttonCode(e->button()), shiftCode(e->modifiers()));
     QLabel::mousePressEvent(e);
 }
 
@@ -89,7 +89,7 @@ void Label::mouseReleaseEvent(QMouseEvent* e)
     const bool inside = rect().contains(e->position().toPoint());
     if (pressed_ && e->button() == Qt::LeftButton && inside) {
         pressed_ = false;
-        emit click();
+        emit Click();
         return;
     }
     pressed_ = false;
@@ -99,7 +99,7 @@ void Label::mouseReleaseEvent(QMouseEvent* e)
 void Label::keyPressEvent(QKeyEvent* e)
 {
     if (clickable_ && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space)) {
-        emit click();
+        emit Click();
         return;
     }
     QLabel::keyPressEvent(e);
@@ -146,7 +146,7 @@ OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent)
 {
     connect(this, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            emit click();
+            emit Click();
     });
 }
 
@@ -167,7 +167,7 @@ void OptionButton::setValue(bool v)
 
 CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent)
 {
-    connect(this, &QCheckBox::stateChanged, this, [this](int) { emit click(); });
+    connect(this, &QCheckBox::stateChanged, this, [this](int) { emit Click(); });
 }
 
 int CheckBox::value() const
@@ -190,7 +190,7 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
 {
     connect(this, &QComboBox::currentIndexChanged, this, [this](int) {
         if (!filling_)
-            emit click();
+            emit Click();
     });
 }
 

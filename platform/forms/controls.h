@@ -49,11 +49,11 @@ public:
     void setClickable(bool on);
     std::string valueText() const override { return caption(); }
 signals:
-    void change();
-    void click();
+    void Change();
+    void Click();
     // Mouse button code (1 left, 2 right, 4 middle) and shift code (1 Shift,
     // 2 Ctrl, 4 Alt, summed).
-    void mouseDown(int button, int shift);
+    void MouseDown(int button, int shift);
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -90,7 +90,7 @@ public:
     bool value() const { return isChecked(); }
     void setValue(bool v);
 signals:
-    void click();
+    void Click();
 };
 
 // A check box whose value is 0 unchecked, 1 checked, 2 grey.
@@ -101,7 +101,7 @@ public:
     int value() const;
     void setValue(int v);
 signals:
-    void click();
+    void Click();
 };
 
 // A combo box: items with a number each (ItemData); setting ListIndex from
@@ -120,7 +120,7 @@ public:
     int itemData(int i) const;
     std::string valueText() const override { return ss(currentText()); }
 signals:
-    void click();
+    void Click();
 
 private:
     bool filling_ = false;

@@ -11,16 +11,16 @@ ListBox::ListBox(Stile stile, QWidget* parent) : QListWidget(parent), stile_(sti
     if (stile == Stile::Normale)
         connect(this, &QListWidget::itemSelectionChanged, this, [this] {
             if (!filling_ && currentRow() >= 0)
-                emit click();
+                emit Click();
         });
     else
         connect(this, &QListWidget::currentRowChanged, this, [this](int r) {
             if (!filling_ && r >= 0)
-                emit click();
+                emit Click();
         });
     connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem*) {
         if (!filling_)
-            emit click();
+            emit Click();
     });
 }
 

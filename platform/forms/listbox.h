@@ -29,7 +29,7 @@ public:
     void setColumns(int n);
 
 signals:
-    void click();
+    void Click();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

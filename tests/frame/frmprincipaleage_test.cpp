@@ -135,7 +135,7 @@ TEST_F(Menu, ExitWritesTheLanguageAndEndsWithoutClosingTheDatabases)
 {
     frmPrincipaleAGE& m = avvia();
     m.cmbLingue->setListIndex(1);
-    m.lbScelta(3)->click();
+    m.lbScelta(3)->Click();
     EXPECT_EQ(ui->fine, 1);
     EXPECT_EQ(lingua(), "1\r\n");
     EXPECT_TRUE(dbTesti.isOpen());
