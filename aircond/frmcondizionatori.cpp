@@ -3,8 +3,14 @@
 #include "frmcondizionatori_contratto.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyle>
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+#include <vector>
 
 namespace aircond {
 
@@ -224,6 +230,14 @@ void frmCondizionatori::creaCondizioni()
     }
     txtCondizioni(19)->hide();
     txtCondizioni(20)->hide();
+    // Tab takes the boxes as they read, row by row, not by index.
+    std::vector<int> lettura(21);
+    std::iota(lettura.begin(), lettura.end(), 0);
+    std::stable_sort(lettura.begin(), lettura.end(), [&](int a, int b) {
+        return std::pair(boxes[a].riga, boxes[a].colonna) < std::pair(boxes[b].riga, boxes[b].colonna);
+    });
+    for (size_t k = 1; k < lettura.size(); ++k)
+        setTabOrder(txtCondizioni(lettura[k - 1]), txtCondizioni(lettura[k]));
     // The slash between a dry bulb and the relative humidity beside it.
     lnTUR.add(0, nuovo<Label>(p, "lnTUR", 0, colX[0] + wBox, y0 + 3 * passo, colX[1] - colX[0] - wBox, hBox));
     lnTUR.add(1, nuovo<Label>(p, "lnTUR", 1, colX[2] + wBox, y0 + 2 * passo, colX[3] - colX[2] - wBox, hBox));
@@ -238,7 +252,8 @@ void frmCondizionatori::creaCondizioni()
     QPalette pal = Picture9->palette();
     pal.setColor(QPalette::Window, QColor(0, 0, 128));
     Picture9->setPalette(pal);
-    LbFluido = testo(nuovo<Label>(this, "LbFluido", -1, 5640, 4110, 3000, 255), "FLUIDO", "d68");
+    // The title lies on its strip and shows only with it.
+    LbFluido = testo(nuovo<Label>(Picture9, "LbFluido", -1, 120, 0, 3000, 255), "FLUIDO", "d68");
     striscia(LbFluido);
     LbFluido->setAutoFillBackground(false);
     LbFluido->hide();
@@ -313,6 +328,7 @@ void frmCondizionatori::creaRisultati()
     flxResa->grid().setFixedCols(0);
     flxResa->grid().setFixedRows(0);
     flxResa->grid().setRows(0);
+    flxResa->setTabKeyNavigation(false); // Tab moves on to the next control, not to the next cell
 
     // Technical details of the picked row (internal levels only).
     picDati = nuovo<QWidget>(this, "picDati", -1, 6600, 7800, 6360, 660);
@@ -339,6 +355,7 @@ void frmCondizionatori::creaRisultati()
     for (platform::FlexGrid* g : {GridBattEL, GridUmid}) {
         g->grid().setCols(2);
         g->grid().setVisible(false); // the grid widget follows its model's visibility
+        g->setTabKeyNavigation(false);
     }
     const char* umid[][2] = {{"Umidificazione", "d87"}, {"Assorbimento [kW]", "d88"}, {"", nullptr}, {"Modello", "d90"}};
     for (int i : {0, 1, 3}) {
@@ -400,6 +417,8 @@ void frmCondizionatori::collegaEventi()
     connect(lstSerie, &ListBox::Click, this, &frmCondizionatori::lstSerie_Click);
     for (auto& [i, t] : txtCondizioni.items())
         t->installEventFilter(this);
+    for (CommandButton* b : findChildren<CommandButton*>())
+        b->installEventFilter(this);
     flxResa->installEventFilter(this);
     flxResa->grid().onClick([this] { flxResa_Click(); });
     connect(cmdSeleziona, &CommandButton::clicked, this, &frmCondizionatori::cmdSeleziona_Click);
@@ -426,6 +445,15 @@ void frmCondizionatori::collegaEventi()
 
 bool frmCondizionatori::eventFilter(QObject* o, QEvent* e)
 {
+    // Enter on a command that has the focus clicks it, as Space does.
+    if (e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        auto* b = qobject_cast<CommandButton*>(o);
+        if (b && (k == Qt::Key_Return || k == Qt::Key_Enter)) {
+            b->click();
+            return true;
+        }
+    }
     if (e->type() == QEvent::FocusIn) {
         if (o == flxResa)
             flxResa_GotFocus();

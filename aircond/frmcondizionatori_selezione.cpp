@@ -98,10 +98,7 @@ void frmCondizionatori::cmdSeleziona_Click()
     if (!condizioniValide())
         return;
     const double richiesta = frame::daUnitaUtente(frame::valoreControllo(*txtPfnom), "CAP");
-    {
-        platform::Hourglass clessidra;
-        calcSelezione(richiesta);
-    }
+    calcSelezione(richiesta);
     for (platform::FlexGrid* g : {GridBattEL, GridUmid})
         for (int c = 0; c < 2; ++c)
             g->grid().setColWidth(c, 1350);
@@ -122,6 +119,8 @@ void frmCondizionatori::calcSelezione(double richiesta)
         frame::mostraMessaggio(2303, " " + codice);
         return;
     }
+    // The hourglass for the whole rating, not over a message that waits.
+    platform::Hourglass clessidra;
     auto& g = flxResa->grid();
 
     const auto db = frame::apriDatabase("Refrigeratori.mdb");

@@ -8,6 +8,8 @@
 #include "frame/readers.h"
 #include "platform/basic/ui.h"
 
+#include <optional>
+
 namespace aircond {
 
 namespace {
@@ -56,7 +58,7 @@ void frmCondizionatori::lstSerie_Click() { loadModelli(*lstModelli); }
 
 void frmCondizionatori::loadModelli(ListBox& lst)
 {
-    platform::Hourglass clessidra;
+    std::optional<platform::Hourglass> clessidra(std::in_place);
     lst.clear();
     const std::string sql = engine::getSQLCondizionatori(contratto());
     if (!sql.empty()) {
@@ -68,6 +70,7 @@ void frmCondizionatori::loadModelli(ListBox& lst)
                 lst.setSelected(lst.listCount() - 1, true);
             }
         } catch (const std::exception& e) {
+            clessidra.reset();
             platform::MsgBox(std::string("Refrigeratori.mdb: ") + e.what(), platform::vbCritical, "ATTENZIONE");
         }
     }

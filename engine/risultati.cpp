@@ -22,6 +22,9 @@ RisultatoSelezione* nuovaRigaRisultati(int riga, const std::string& cod)
 {
     if (riga < 0)
         return nullptr;
+    // Every run fills from row 0: a new run may warn again.
+    if (riga == 0)
+        limiteSegnalato = false;
     if (riga > ultimaRigaRisultati) {
         if (!limiteSegnalato) {
             limiteSegnalato = true;

@@ -91,8 +91,8 @@ extern std::array<std::string, ultimoCodRisultati + 1> vCodRisultati;
 void azzeraRisultati();
 
 // Row `riga` emptied and bound to model code `cod`, ready for the run to
-// fill. Beyond the last row: shows once per run that the list stops there
-// and gives nullptr; the run then stops adding rows.
+// fill. Beyond the last row: shows once per run (a run starts at row 0)
+// that the list stops there and gives nullptr; the run then stops adding rows.
 RisultatoSelezione* nuovaRigaRisultati(int riga, const std::string& cod);
 
 } // namespace engine

@@ -368,7 +368,9 @@ Single cercaRanghiBCC(DatiBatteria& b, double target, double psat, double dE, do
             continue;
         b.NCircuiti = calcolaCircuiti(b.NRanghi, b.NTubi, 2);
         q = risolviBCC(b, psat, dE, area);
-        if (b.dpRefr > b.MaxDp || (riferimento > 0 && q / riferimento <= 0.5 && b.NRanghi != 12))
+        // A reference of 0 gives no ratio (no division by zero); a negative one
+        // (outlet air below the inlet) is never reached, so every count but 12 is passed.
+        if (b.dpRefr > b.MaxDp || (riferimento != 0 && q / riferimento <= 0.5 && b.NRanghi != 12))
             continue;
         q = cercaCircuitiBCC(b, psat, dE, area);
         if (target * 1000.0 > q && (b.Taout < taoutIngresso || target != 0))

@@ -2,6 +2,7 @@
 #include "coilcore.h"
 #include "coildp.h"
 #include "coilsearch.h"
+#include "platform/basic/ui.h"
 #include "properties/modfluidi.h"
 #include "properties/psy.h"
 
@@ -22,6 +23,13 @@ constexpr int maxPassateBFA = 22;
 constexpr int maxPassateBisezione = 200;
 
 bool dato(double temperatura) { return temperatura > nonDato; }
+
+// A record given too little to rate: the beep tells the user, the code the caller.
+Integer datiMancanti(Integer codice)
+{
+    platform::Beep();
+    return codice;
+}
 
 double areaFrontale(const DatiBatteria& b)
 {
@@ -95,15 +103,15 @@ Integer calcolaBFA(DatiBatteria& b)
             else if (b.Qt > 0)
                 qt = cercaRanghiBFAResa(b, b.Qt * 1000.0, modoPortata, area);
             else
-                return 3;
+                return datiMancanti(3);
         } else if (b.qw <= 0) {
-            return 5;
+            return datiMancanti(5);
         } else if (dato(b.Taout)) {
             qt = cercaRanghiBFA(b, modoUscita, area);
         } else if (b.Qt > 0) {
             qt = cercaRanghiBFAResa(b, b.Qt * 1000.0, modoUscita, area);
         } else {
-            return 4;
+            return datiMancanti(4);
         }
     } else if (b.qw > 0) {
         qt = b.NCircuiti <= 0 ? cercaCircuitiBFAPortata(b, area) : risolviBFAPortata(b, b.Twout, area);
@@ -112,7 +120,7 @@ Integer calcolaBFA(DatiBatteria& b)
                               : risolviBFA(b, b.Twout, b.qw, CSng(10.0 * b.NCircuiti), getPortataMaxAcqua(b.NCircuiti),
                                            area);
     } else {
-        return 2;
+        return 2; // nothing to rate, and nothing to tell
     }
     b.Qt = qt;
     properties::psyEntalpia(b.Tain, psyNonDato, b.URin, b.Xin);
@@ -132,15 +140,15 @@ Integer calcolaBCA(DatiBatteria& b)
             else if (b.Qt > 0)
                 qt = cercaRanghiBCAResa(b, b.Qt, modoPortata);
             else
-                return 3;
+                return datiMancanti(3);
         } else if (b.qw <= 0) {
-            return 5;
+            return datiMancanti(5);
         } else if (dato(b.Taout)) {
             qt = cercaRanghiBCA(b, modoUscita);
         } else if (b.Qt > 0) {
             qt = cercaRanghiBCAResa(b, b.Qt, modoUscita);
         } else {
-            return 4;
+            return datiMancanti(4);
         }
     } else if (b.qw > 0) {
         qt = b.NCircuiti <= 0 ? cercaCircuitiBCAPortata(b) : risolviBCAPortata(b, b.Twout);
@@ -149,7 +157,7 @@ Integer calcolaBCA(DatiBatteria& b)
                  ? cercaCircuitiBCA(b)
                  : risolviBCA(b, b.Twout, b.qw, CSng(10.0 * b.NCircuiti), getPortataMaxAcqua(b.NCircuiti));
     } else {
-        return 2;
+        return datiMancanti(2);
     }
     b.Qt = qt;
     perditeEVelocita(b);

@@ -7,7 +7,8 @@
 // outlet for a given flow. Water flows l/h, capacities W.
 namespace exchangers {
 
-// 0 = rated; 2, 3, 4, 5 = given too little to rate (nothing is rated):
+// 0 = rated; 2, 3, 4, 5 = given too little to rate (nothing is rated; a
+// beep, but for the chilled-water coil's 2):
 // 2 rows given with neither water outlet nor flow; 3 outlet water given, rows
 // searched, neither outlet air nor capacity; 4 the same with the flow given;
 // 5 rows searched with neither outlet water nor flow.

@@ -1,6 +1,7 @@
 #include "mod_units.h"
 #include "cls_utilitiesum.h"
 #include "platform/basic/regional.h"
+#include "platform/basic/vbnum.h"
 
 #include <algorithm>
 #include <cctype>
@@ -30,6 +31,13 @@ struct Regola {
     Conv conv = nullptr; // nullptr: no unit at this index
     int decimali = 0;
 };
+
+// A single as the number it reads as (7 significant digits), so that a half
+// rounds away from zero: 24.05 is stored as 24.04999..., and shows as 24.1.
+double comeSiLegge(float v)
+{
+    return platform::vb::cNumber(platform::vb::cText(v, std::chars_format::general, 7));
+}
 
 std::string maiuscolo(std::string s)
 {
@@ -104,7 +112,7 @@ float daUnitaUtente(float valore, const std::string& tipo)
         return 0.0f;
     // Rounded as the kind is shown: formatted, then read back.
     const auto& reg = platform::Regional::current();
-    return static_cast<float>(reg.parse(reg.fixed(r.conv(valore), r.decimali)).value_or(0.0));
+    return static_cast<float>(reg.parse(reg.fixed(comeSiLegge(r.conv(valore)), r.decimali)).value_or(0.0));
 }
 
 std::string aUnitaUtente(const std::string& tipo, float valore)
@@ -113,7 +121,7 @@ std::string aUnitaUtente(const std::string& tipo, float valore)
     const Regola r = k == "VELARIA" ? Regola{} : versoUtente(k, indice(k));
     if (!r.conv)
         return {};
-    return platform::Regional::current().fixed(r.conv(valore), r.decimali);
+    return platform::Regional::current().fixed(comeSiLegge(r.conv(valore)), r.decimali);
 }
 
 std::string etichettaUnita(const std::string& tipo)

@@ -98,6 +98,9 @@ float getDpRefrigerante(double G, Integer ranghi, Integer circuiti, Integer L, I
     if (Batteria.nCircolazione == 0)
         Batteria.nCircolazione = 1;
     const double nc = Batteria.nCircolazione;
+    // No flow, no drop: the friction lines have no value at a Reynolds number of 0.
+    if (G <= 0)
+        return 0;
     const double Gv = xm * G / nc;
     const double Gl = nc > 1 ? G - Gv : (1 - xm) * G;
 

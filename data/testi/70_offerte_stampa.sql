@@ -51,3 +51,15 @@ INSERT INTO Paragrafi_2015 (Codice, CodParagrafi, Ordinamento) VALUES
 ('VKC-STD', 'STRUTTURA', 1), ('VKC-STD', 'COMPRESSORI', 2), ('VKC-STD', 'CIRCUITO_R407C', 3),
 ('VKC-STD', 'BATTERIA', 4), ('VKC-STD', 'VENTILATORI', 5), ('VKC-STD', 'FILTRI', 6),
 ('VKC-STD', 'CONDENSATORE', 7), ('VKC-STD', 'QUADRO', 8), ('VKC-STD', 'COLLAUDO', 9);
+
+-- The chilled-water series: no refrigerant circuit, a chilled-water coil.
+INSERT INTO Paragrafi (CodParagrafo, Lingua, Titolo, Testo) VALUES
+('BATTERIA_ACQUA', 0, 'Batteria ad acqua refrigerata', 'Batteria a pacco alettato con tubi in rame e alette in alluminio, collettori con attacchi filettati, valvola di sfiato e scarico; bacinella di raccolta condensa in acciaio inossidabile.'),
+('BATTERIA_ACQUA', 1, 'Chilled-water coil', 'Finned coil with copper tubes and aluminium fins, headers with threaded connections, air vent and drain; stainless steel condensate tray.');
+
+INSERT INTO SequenzaParagrafi (CodDescr, LinguaStampa, Par01, Par02, Par03, Par04, Par05, Par06) VALUES
+('VKW-STD', 0, 'STRUTTURA', 'BATTERIA_ACQUA', 'VENTILATORI', 'FILTRI', 'QUADRO', 'COLLAUDO');
+
+INSERT INTO Paragrafi_2015 (Codice, CodParagrafi, Ordinamento) VALUES
+('VKW-STD', 'STRUTTURA', 1), ('VKW-STD', 'BATTERIA_ACQUA', 2), ('VKW-STD', 'VENTILATORI', 3),
+('VKW-STD', 'FILTRI', 4), ('VKW-STD', 'QUADRO', 5), ('VKW-STD', 'COLLAUDO', 6);

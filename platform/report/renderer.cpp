@@ -131,7 +131,12 @@ struct Placed {
 
 class Layouter {
 public:
-    Layouter(const std::string& programFolder, const std::string& family) : folder_(programFolder), family_(family) {}
+    // `blocks` receives the flow span of every embedded row, kept on one page.
+    Layouter(const std::string& programFolder, const std::string& family,
+             std::vector<std::pair<double, double>>& blocks)
+        : folder_(programFolder), family_(family), blocks_(blocks)
+    {
+    }
 
     // Lays out one section at (x0, y0); returns its height.
     double section(const Report& r, const Section& s, const Record& rec, int lang, double x0, double y0,
@@ -247,8 +252,12 @@ private:
                 for (const auto& [k, v] : own)
                     merged[k] = v;
                 for (const Section& s : sub.sections)
-                    if (s.kind == SectionKind::Detail)
-                        y += section(sub, s, merged, lang, x0 + o.x, y, recIndex, out);
+                    if (s.kind == SectionKind::Detail) {
+                        const double h = section(sub, s, merged, lang, x0 + o.x, y, recIndex, out);
+                        if (h > 0)
+                            blocks_.emplace_back(y, y + h);
+                        y += h;
+                    }
             }
             return y - top;
         }
@@ -258,6 +267,7 @@ private:
 
     std::string folder_;
     std::string family_;
+    std::vector<std::pair<double, double>>& blocks_;
 };
 
 int languageOf(const Report& r, const std::vector<Record>& records)
@@ -314,13 +324,13 @@ RenderedDocument renderReport(const Report& r, const std::string& programFolder)
 
     const auto records = fetchRecords(r);
     const int lang = languageOf(r, records);
-    Layouter lay(programFolder, r.fontFamily);
     const double x0 = r.page.left;
 
     // The body as one long flow.
     std::vector<Placed> flow;
     std::vector<double> breaks; // flow heights where a new page must start
     std::vector<std::pair<double, double>> blocks; // sections, kept on one page when they fit one
+    Layouter lay(programFolder, r.fontFamily, blocks);
     double y = 0;
     const Record none;
     auto band = [&](SectionKind kind, const Record& rec, int index) {
@@ -328,11 +338,16 @@ RenderedDocument renderReport(const Report& r, const std::string& programFolder)
             if (s.kind == kind) {
                 if (s.newPage && y > 0)
                     breaks.push_back(y);
+                const size_t embeddedRows = blocks.size();
                 const double h = lay.section(r, s, rec, lang, x0, y, index, flow);
                 const bool embeds = std::any_of(s.objects.begin(), s.objects.end(),
                                                 [](const ReportObject& o) { return o.kind == ObjectKind::Subreport; });
-                if (!embeds) // embedded reports may run long: they flow line by line
+                // Embedded reports may run long: they flow row by row, and
+                // the section's own part stays with the first row.
+                if (!embeds)
                     blocks.emplace_back(y, y + h);
+                else if (blocks.size() > embeddedRows)
+                    blocks.emplace_back(y, blocks[embeddedRows].second);
                 y += h;
             }
     };

@@ -9,6 +9,7 @@
 #include "platform/basic/ui.h"
 #include "properties/modfluidi.h"
 
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -19,16 +20,24 @@ using aircond::frmCondizionatori;
 
 namespace {
 
-// Message boxes answered at once and recorded; the hourglass counted.
+// Message boxes answered at once and recorded; the hourglass counted, and
+// whether it was on while each message waited.
 struct UiProva : platform::UiService {
     std::vector<platform::MessageRequest> messaggi;
+    std::vector<bool> clessidraAlMessaggio;
     int clessidre = 0;
+    int accese = 0;
     int msgBox(const platform::MessageRequest& m) override
     {
         messaggi.push_back(m);
+        clessidraAlMessaggio.push_back(accese > 0);
         return platform::defaultAnswer(m.code);
     }
-    void setBusy(bool on) override { clessidre += on ? 1 : 0; }
+    void setBusy(bool on) override
+    {
+        clessidre += on ? 1 : 0;
+        accese += on ? 1 : (accese > 0 ? -1 : 0);
+    }
 };
 
 enum class Modo { Aria, Acqua, AcquaRef };
@@ -409,6 +418,8 @@ TEST_F(FrmCondizionatori, BadInputStopsTheRunWithAMessage)
     w.cmdSeleziona_Click();
     ASSERT_EQ(ui->messaggi.size(), 4u);
     EXPECT_NE(ui->messaggi[3].prompt.find("41463000"), std::string::npos);
+    EXPECT_EQ(ui->clessidraAlMessaggio, std::vector<bool>(4, false)); // no hourglass over a message
+    EXPECT_EQ(ui->accese, 0);
 }
 
 TEST_F(FrmCondizionatori, OfferNamesAreTypedInCapitals)
@@ -423,6 +434,54 @@ TEST_F(FrmCondizionatori, OfferNamesAreTypedInCapitals)
     f.loadItem("O'HARA"); // a quote in the name is a parameter, not SQL
     EXPECT_EQ(f.cmbPosizioni->count(), 0);
     EXPECT_EQ(f.cmbPosizioni->currentText(), "");
+}
+
+// The form worked from the keyboard: Tab takes the condition boxes in reading
+// order and leaves the result grid, Enter on a focused command clicks it,
+// Escape closes the form as its close box does.
+TEST_F(FrmCondizionatori, KeyboardWorksTheForm)
+{
+    auto& f = apri(Modo::Aria);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    auto tab = [] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return QApplication::focusWidget();
+    };
+
+    for (auto& [i, t] : f.txtCondizioni.items())
+        t->show();
+    f.txtCondizioni(0)->setFocus();
+    std::vector<int> ordine{0};
+    for (int k = 0; k < 20; ++k)
+        ordine.push_back(platform::forms::controlIndex(tab()));
+    EXPECT_EQ(ordine, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 10, 12, 11, 14, 15, 16, 17, 18, 19, 20}));
+
+    scegliSerie("VKA");
+    f.txtPfnom->setText("9.3");
+    f.cmdSeleziona->setFocus();
+    QTest::keyClick(f.cmdSeleziona, Qt::Key_Return);
+    ASSERT_EQ(f.flxResa->grid().rows(), 1);
+    EXPECT_EQ(engine::vCodRisultati[0], "VKA10");
+
+    f.flxResa->setFocus();
+    EXPECT_EQ(tab(), f.cmbOfferte);
+
+    QTest::keyClick(f.cmbOfferte, Qt::Key_Escape);
+    EXPECT_TRUE(f.isUnloaded());
+}
+
+// "FLUIDO" is the title of the fluid strip: without the strip it does not show.
+TEST_F(FrmCondizionatori, FluidTitleShowsOnItsStripOnly)
+{
+    auto& f = apri(Modo::AcquaRef);
+    EXPECT_TRUE(f.Picture9->isHidden());
+    EXPECT_FALSE(f.LbFluido->isVisibleTo(&f));
+    f.optVers(1)->setValue(true);
+    f.OptAcc(1)->setValue(true); // hot-water coil: the strip over its fluid
+    EXPECT_FALSE(f.Picture9->isHidden());
+    EXPECT_TRUE(f.LbFluido->isVisibleTo(&f));
 }
 
 } // namespace

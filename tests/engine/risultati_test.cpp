@@ -63,3 +63,17 @@ TEST(Risultati, RowsBeyondTheArrayAreRefusedWithOneMessage)
     EXPECT_EQ(nuovaRigaRisultati(101, "OLTRE"), nullptr);
     EXPECT_EQ(ui.ui->messaggi.size(), 2u);
 }
+
+// The selection forms start each run at row 0 without emptying the store
+// first: every run that overflows still tells the user.
+TEST(Risultati, EveryRunThatOverflowsIsToldSo)
+{
+    UiDiProva ui;
+    azzeraRisultati();
+    for (int run = 1; run <= 2; ++run) {
+        for (int i = 0;; ++i)
+            if (!nuovaRigaRisultati(i, "M" + std::to_string(i)))
+                break;
+        EXPECT_EQ(ui.ui->messaggi.size(), static_cast<std::size_t>(run));
+    }
+}

@@ -131,6 +131,19 @@ TEST_F(CoilTest, CondenserRowSearchReachesTargetCapacity)
     EXPECT_NE(b.NRanghi, 7);
 }
 
+// Rows searched with neither a target capacity nor an outlet air above the
+// inlet: no smaller coil reaches half of that reference, so the search ends at 12 rows.
+TEST_F(CoilTest, CondenserRowSearchWithoutAReachableTargetEndsAtTwelveRows)
+{
+    auto& b = comePrincipale(condensatore(7000, 35, 50));
+    b.NRanghi = 0;
+    b.Qt = 0;
+    b.Taout = nonDato;
+    calcolaBatteria(b);
+    EXPECT_EQ(b.NRanghi, 12);
+    EXPECT_GT(b.Qt, 0);
+}
+
 // Every catalogue coil of the packaged air conditioners, at the design point
 // its description names: indoor coils about their size's capacity, outdoor
 // coils about 1.3 times it.

@@ -2,6 +2,9 @@
 // range check, and that a coil given too little to rate leaves no capacity behind.
 #include "coilfixture.h"
 #include "exchangers/newcoils.h"
+#include "platform/basic/ui.h"
+
+#include <memory>
 
 using namespace exchangers;
 
@@ -174,4 +177,43 @@ TEST_F(WaterCoilTest, CoilGivenTooLittleLeavesNoStaleCapacity)
         EXPECT_EQ(b->Qt, 0) << b->tipo;
         EXPECT_EQ(b->Qs, 0) << b->tipo;
     }
+}
+
+namespace {
+
+struct ContaBeep : platform::UiService {
+    int beep_ = 0;
+    void beep() override { ++beep_; }
+};
+
+} // namespace
+
+// A water coil given too little to rate says so with a beep; a chilled-water
+// coil with its rows but neither outlet nor flow is simply not rated.
+TEST_F(WaterCoilTest, CoilGivenTooLittleBeeps)
+{
+    auto ui = std::make_shared<ContaBeep>();
+    platform::setUi(ui);
+    struct Caso {
+        DatiBatteria b;
+        int beep;
+    };
+    auto codice3 = acquaFredda(2300, 27, 7, 12);
+    codice3.NRanghi = 0;
+    auto codice4 = acquaCalda(2300, 10, 70, nonDato);
+    codice4.NRanghi = 0;
+    codice4.qw = 500;
+    auto codice5 = acquaFredda(2300, 27, 7, nonDato);
+    codice5.NRanghi = 0;
+    auto codice2 = acquaCalda(2300, 10, 70, nonDato);
+    auto nienteDaValutare = acquaFredda(2300, 27, 7, nonDato);
+    const Caso casi[] = {{codice3, 1}, {codice4, 1}, {codice5, 1}, {codice2, 1}, {nienteDaValutare, 0}};
+    for (const auto& c : casi) {
+        auto b = c.b;
+        ui->beep_ = 0;
+        calcolaBatteria(b);
+        EXPECT_EQ(ui->beep_, c.beep) << b.tipo << " rows " << b.NRanghi;
+        EXPECT_EQ(b.Qt, 0);
+    }
+    platform::setUi(nullptr);
 }

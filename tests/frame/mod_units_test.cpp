@@ -97,6 +97,22 @@ TEST(mod_Units, ToTheUsersUnitFormatsWithTheKindsDecimals)
     }
 }
 
+// A single such as 24.05 is stored a little below the half: it still rounds
+// the way it reads, as typed or as shown.
+TEST(mod_Units, HalvesRoundAwayFromZeroAsTheyRead)
+{
+    {
+        Unita u(1, 1, 1, 1, 1, 1, 1);
+        EXPECT_FLOAT_EQ(daUnitaUtente(24.05f, "TEMP"), 24.1f);
+        EXPECT_FLOAT_EQ(daUnitaUtente(1.05f, "TEMP"), 1.1f);
+        EXPECT_FLOAT_EQ(daUnitaUtente(-1.05f, "TEMP"), -1.1f);
+        EXPECT_EQ(aUnitaUtente("TEMP", 24.05f), "24.1");
+        EXPECT_EQ(aUnitaUtente("CAP", 9.05f), "9.1");
+    }
+    Unita u(0, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(aUnitaUtente("TEMP", 35.25f), "95.5"); // 95.45 °F
+}
+
 TEST(mod_Units, TextsFollowTheUsersDecimalSeparator)
 {
     Unita u(1, 1, 1, 1, 1, 0, 1);

@@ -291,6 +291,48 @@ section Detail height 20
     EXPECT_TRUE(finePage > lastPage || (finePage == lastPage && fine > lastLine));
 }
 
+// A heading stays with the first row of the report it embeds, and each
+// embedded row stays whole, rather than being split by the page's end.
+TEST(Render, EmbeddedRowsAndTheirHeadingAreNotSplitAcrossPages)
+{
+    TempFolder dir;
+    const auto file = offerte(dir);
+    Report r = parseReport(R"(
+report Paragrafi
+table Offerte
+section Detail height 258
+  text 0 0 100 5 "Riempitivo"
+section Detail height 12
+  text 0 0 100 6 "Descrizione"
+  subreport 0 8 180 2 Righe
+begin subreport Righe
+  table Posizioni
+  link {Posizioni.Offerta} = {Offerte.Offerta}
+  order {Posizioni.Posizione}
+  section Detail height 10
+    text 0 0 100 5 "{Posizioni.Posizione}"
+    text 0 5 100 5 "Testo {Posizioni.Posizione}"
+end
+)");
+    for (Report* x : {&r, &r.openSubreport("Righe")}) {
+        x->tables.front().add("Database Name", file);
+        x->tables.front().add("Database Password", kKey);
+    }
+    r.setRecordSelectionFormula("{Offerte.Offerta} = 'ROSSI'");
+    const auto doc = renderReport(r, dir.path().string());
+    auto pagina = [&](const std::string& testo) {
+        for (size_t p = 0; p < doc.pages.size(); ++p)
+            for (const auto& it : doc.pages[p].items)
+                if (it.text == testo)
+                    return static_cast<int>(p);
+        return -1;
+    };
+    EXPECT_EQ(pagina("Riempitivo"), 0);
+    EXPECT_EQ(pagina("P1"), pagina("Testo P1"));
+    EXPECT_EQ(pagina("Descrizione"), pagina("P1"));
+    EXPECT_EQ(pagina("Testo P2"), 1);
+}
+
 namespace {
 
 // Answers the viewer's dialogs: a PDF name, or a printer printing to a file.

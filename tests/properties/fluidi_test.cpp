@@ -92,7 +92,20 @@ TEST_F(Fluidi, LoadingAnotherFluidLeavesNothingOfThePrevious)
     double c, cs, d, v;
     getProprietaFluido(95, c, cs, d, v); // beyond water's last point: along its last two
     EXPECT_NEAR(d, d90 + (d90 - d85), 1e-3);
-    EXPECT_NEAR(getTempMinFluido(), 5, 1e-9);
+    EXPECT_NEAR(getTempMinFluido(), 0, 1e-9);
+}
+
+TEST_F(Fluidi, WaterReachesDownToFreezing)
+{
+    // The water exchangers read water at no less than 0.21 °C.
+    caricaFluido(0);
+    double c = -1, cs = -1, d = -1, v = -1;
+    EXPECT_EQ(getProprietaFluido(0.21f, c, cs, d, v), 0); // the lowest point, 0 °C
+    // IAPWS-95 (viscosity 2008, conductivity 2011) at 101325 Pa and 0.21 °C.
+    EXPECT_NEAR(d, 999.857, 0.05);
+    EXPECT_NEAR(cs, 4218.72, 1);
+    EXPECT_NEAR(v, 1.778722e-3, 1.778722e-3 * 5e-3);
+    EXPECT_NEAR(c, 0.5561864, 1e-3);
 }
 
 TEST_F(Fluidi, CodeOutOfRangeIsAnError)
@@ -103,7 +116,8 @@ TEST_F(Fluidi, CodeOutOfRangeIsAnError)
 TEST_F(Fluidi, AntifreezeChoiceTakesTheFirstFluidColdEnough)
 {
     EXPECT_EQ(getCodiceAnticongelante(7), 0);
-    EXPECT_EQ(getCodiceAnticongelante(5), 1); // water's lowest point is 5 °C: strictly below only
+    // Water and ethylene glycol 10 % start at 0 °C: strictly below only.
+    EXPECT_EQ(getCodiceAnticongelante(0), 2);
     EXPECT_EQ(getCodiceAnticongelante(-12), 6);
     EXPECT_LT(getTempMinFluido(), -12);
     EXPECT_EQ(getCodiceAnticongelante(-60), 9); // none reaches: the one reaching lowest stays current
@@ -143,7 +157,7 @@ TEST_F(Fluidi, FluidObject)
 {
     clsFluidi f;
     EXPECT_EQ(f.descrFluido, "*");
-    EXPECT_NEAR(f.getMinTemp(), 5, 1e-9);
+    EXPECT_NEAR(f.getMinTemp(), 0, 1e-9);
     f.initFluido(5);
     EXPECT_NE(f.getParametriFluido(20), 0);
     EXPECT_FLOAT_EQ(static_cast<float>(f.Cp), 3718.251f);

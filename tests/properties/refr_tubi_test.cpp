@@ -80,6 +80,11 @@ TEST_F(LatoTubi, TwoPhasePressureDrop)
     EXPECT_LT(getDpRefrigerante(300, 4, 6, 1500, 24), dp);
 }
 
+TEST_F(LatoTubi, NoFlowNoPressureDrop)
+{
+    EXPECT_EQ(getDpRefrigerante(0, 4, 6, 1500, 24), 0);
+}
+
 TEST_F(LatoTubi, SteamTable)
 {
     double T = 150, P = 0, r = 0, v = 0;
