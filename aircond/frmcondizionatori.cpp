@@ -328,7 +328,6 @@ void frmCondizionatori::creaRisultati()
     flxResa->grid().setFixedCols(0);
     flxResa->grid().setFixedRows(0);
     flxResa->grid().setRows(0);
-    flxResa->setTabKeyNavigation(false); // Tab moves on to the next control, not to the next cell
 
     // Technical details of the picked row (internal levels only).
     picDati = nuovo<QWidget>(this, "picDati", -1, 6600, 7800, 6360, 660);
@@ -355,7 +354,6 @@ void frmCondizionatori::creaRisultati()
     for (platform::FlexGrid* g : {GridBattEL, GridUmid}) {
         g->grid().setCols(2);
         g->grid().setVisible(false); // the grid widget follows its model's visibility
-        g->setTabKeyNavigation(false);
     }
     const char* umid[][2] = {{"Umidificazione", "d87"}, {"Assorbimento [kW]", "d88"}, {"", nullptr}, {"Modello", "d90"}};
     for (int i : {0, 1, 3}) {
@@ -417,8 +415,6 @@ void frmCondizionatori::collegaEventi()
     connect(lstSerie, &ListBox::Click, this, &frmCondizionatori::lstSerie_Click);
     for (auto& [i, t] : txtCondizioni.items())
         t->installEventFilter(this);
-    for (CommandButton* b : findChildren<CommandButton*>())
-        b->installEventFilter(this);
     flxResa->installEventFilter(this);
     flxResa->grid().onClick([this] { flxResa_Click(); });
     connect(cmdSeleziona, &CommandButton::clicked, this, &frmCondizionatori::cmdSeleziona_Click);
@@ -445,15 +441,6 @@ void frmCondizionatori::collegaEventi()
 
 bool frmCondizionatori::eventFilter(QObject* o, QEvent* e)
 {
-    // Enter on a command that has the focus clicks it, as Space does.
-    if (e->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(e)->key();
-        auto* b = qobject_cast<CommandButton*>(o);
-        if (b && (k == Qt::Key_Return || k == Qt::Key_Enter)) {
-            b->click();
-            return true;
-        }
-    }
     if (e->type() == QEvent::FocusIn) {
         if (o == flxResa)
             flxResa_GotFocus();

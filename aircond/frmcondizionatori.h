@@ -194,9 +194,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload() override;
-    // Escape closes the form as its close box does, so the next opening
-    // loads a new one for the chooser's mode.
-    void reject() override { unload(); }
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

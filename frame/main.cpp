@@ -1,4 +1,5 @@
 #include "avvioprogramma.h"
+#include "platform/forms/application.h"
 #include "platform/forms/desktopui.h"
 
 #include <QApplication>
@@ -8,10 +9,11 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    platform::forms::Application app(argc, argv);
     QApplication::setApplicationName("Orvisel");
     platform::forms::installDesktopUi();
-    // A failure that nothing catches stops the program with its message.
+    // A failure at start-up stops the program with its message; later ones
+    // are shown by the application object and the program goes on.
     try {
         frame::Main();
         return app.exec();

@@ -216,4 +216,13 @@ int ComboBox::itemData(int i) const { return QComboBox::itemData(i).toInt(); }
 
 CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) { setAutoDefault(false); }
 
+void CommandButton::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
+}
+
 } // namespace platform::forms

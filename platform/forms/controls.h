@@ -132,10 +132,14 @@ public:
     explicit Frame(QWidget* parent = nullptr) : QGroupBox(parent) {}
 };
 
+// A command: Enter on it clicks it, as Space does.
 class CommandButton : public QPushButton {
     Q_OBJECT
 public:
     explicit CommandButton(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 } // namespace platform::forms

@@ -41,7 +41,11 @@ int DesktopUi::msgBox(const platform::MessageRequest& m)
     box.setDefaultButton(buttons.front().b);
     // The close box answers Cancel where the set has it, else the first button.
     box.setEscapeButton(set & QMessageBox::Cancel ? QMessageBox::Cancel : buttons.front().b);
+    // The box waits for the user: the ordinary pointer over it, the hourglass
+    // back afterwards if a long run is still going on.
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
     const int pressed = box.exec();
+    QApplication::restoreOverrideCursor();
     for (const B& b : buttons)
         if (b.b == pressed)
             return b.answer;

@@ -94,6 +94,9 @@ protected:
     void setSizeTwips(int width, int height);
 
     void closeEvent(QCloseEvent* e) override;
+    // Escape unloads the form as its close box does, so that the next use
+    // loads it anew.
+    void reject() override { unload(); }
 
 private:
     bool loaded_ = false;

@@ -11,7 +11,7 @@ namespace platform {
 
 class FlexGrid::Adapter : public QAbstractTableModel {
 public:
-    explicit Adapter(const GridModel& g, QObject* parent) : QAbstractTableModel(parent), g_(g) {}
+    Adapter(const GridModel& g, const QWidget& view) : QAbstractTableModel(nullptr), g_(g), view_(view) {}
     int rowCount(const QModelIndex& = {}) const override { return g_.rows(); }
     int columnCount(const QModelIndex& = {}) const override { return g_.cols(); }
     QVariant data(const QModelIndex& i, int role) const override
@@ -22,7 +22,7 @@ public:
         case Qt::DisplayRole:
             return QString::fromStdString(g_.textMatrix(r, c));
         case Qt::FontRole: {
-            QFont f = QApplication::font();
+            QFont f = view_.font(); // the form's font, not the application's
             f.setBold(g_.isBold(r, c));
             return f;
         }
@@ -63,10 +63,12 @@ private:
         return r >= r0 && r <= r1 && c >= c0 && c <= c1;
     }
     const GridModel& g_;
+    const QWidget& view_;
 };
 
-FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), adapter_(new Adapter(grid_, this))
+FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), adapter_(new Adapter(grid_, *this))
 {
+    adapter_->setParent(this);
     setModel(adapter_);
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -74,8 +76,18 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), adapter_(new Adapter(g
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setFocusPolicy(Qt::StrongFocus);
+    setTabKeyNavigation(false); // Tab moves on to the next control, not to the next cell
     grid_.onChanged([this] { refresh(); });
     refresh();
+}
+
+void FlexGrid::changeEvent(QEvent* e)
+{
+    QTableView::changeEvent(e);
+    if (e->type() == QEvent::FontChange) {
+        verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+        refresh();
+    }
 }
 
 void FlexGrid::refresh()

@@ -75,3 +75,16 @@ TEST(GridModel, ColumnWidthsFollowTheScreenResolution)
     view->grid().setVisible(false);
     EXPECT_FALSE(view->isVisibleTo(&parent));
 }
+
+TEST(GridModel, CellsUseTheGridsFontAndTabLeavesTheGrid)
+{
+    QWidget parent;
+    QFont small = parent.font();
+    small.setPointSizeF(8.25);
+    parent.setFont(small);
+    auto* view = new FlexGrid(&parent);
+    fill(view->grid());
+    const QFont shown = view->model()->index(1, 1).data(Qt::FontRole).value<QFont>();
+    EXPECT_DOUBLE_EQ(shown.pointSizeF(), 8.25);
+    EXPECT_FALSE(view->tabKeyNavigation());
+}

@@ -1,11 +1,12 @@
-// Test main for form tests: one application object, headless.
-#include <QApplication>
+// Test main for form tests: the program's own application object, headless.
+#include "platform/forms/application.h"
+
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
+    platform::forms::Application app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
