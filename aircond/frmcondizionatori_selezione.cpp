@@ -332,9 +332,12 @@ void frmCondizionatori::calcSelezione(double richiesta)
         };
         if (OptAcc(0)->value()) {
             titoloAccessorio("Elett. [KW]");
-            const std::string t = frame::aUnitaUtente("CAP", frame::leggiCampoNumero(rs, "Potbattelt"));
-            g.setTextMatrix(riga, 6, t);
-            ris->PotBattElScelta = static_cast<float>(numeroDaTesto(t));
+            const float potenza = frame::leggiCampoNumero(rs, "Potbattelt");
+            g.setTextMatrix(riga, 6, frame::aUnitaUtente("CAP", potenza));
+            // The heater as chosen, in kW as the catalogue gives it: the row's
+            // heater difference and the current look-up compare it with kW
+            // values, whatever unit the grid shows.
+            ris->PotBattElScelta = potenza;
         } else if (OptAcc(1)->value()) {
             titoloAccessorio("Acqua. [KW]");
             g.setTextMatrix(riga, 6, battAcquaU == 0 ? "-" : formatoResa(battAcquaU, battAcquaU));

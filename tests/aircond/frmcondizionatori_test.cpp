@@ -385,6 +385,15 @@ TEST_F(FrmCondizionatori, GridColumnsFollowTheirHeadings)
     EXPECT_EQ(f.Titolo(6)->caption(), "Elett. [kW]");
     EXPECT_FALSE(g.textMatrix(0, 6).empty());
     EXPECT_EQ(aircond::deltaBattElRiga(0), 0.0f);
+
+    // In tons the heading and cell follow the unit, and the unpicked heater
+    // still differs by nothing from the catalogue's.
+    frame::umPotenza = 0;
+    f.txtPfnom->setText("2.6");
+    f.cmdSeleziona_Click();
+    ASSERT_GE(g.rows(), 1);
+    EXPECT_EQ(f.Titolo(6)->caption(), "Elett. [Ton]");
+    EXPECT_EQ(aircond::deltaBattElRiga(0), 0.0f);
 }
 
 TEST_F(FrmCondizionatori, BadInputStopsTheRunWithAMessage)
