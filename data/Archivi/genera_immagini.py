@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the data-sheet pictures of the air-conditioner series (table
 ImageReport) into Image/: an indoor unit with its front grille beside its
-air-cooled condenser with fans, in the series' colour. Plain PNG, no
+air-cooled condenser with fans, in the series' colour; a chilled-water unit
+(no fans) with its water connections instead. Plain PNG, no
 libraries beyond the standard one. Run it again after changing a series."""
 import math
 import os
@@ -17,7 +18,10 @@ SERIE = {
     "VKA": ((70, 120, 180), 1),
     "VKB": ((60, 150, 110), 2),
     "VKC": ((190, 120, 60), 1),
+    "VKW": ((90, 110, 160), 0),
 }
+ACQUA_FREDDA = (40, 110, 220)
+ACQUA_CALDA = (210, 60, 50)
 
 
 class Tela:
@@ -72,6 +76,13 @@ def disegna(colore, ventilatori):
         t.rettangolo(45, y, 185, y + 3, chiaro)
     t.rettangolo(45, 160, 185, 275, chiaro)
     t.rettangolo(45, 160, 185, 275, TRATTO, pieno=False)
+    if ventilatori == 0:
+        # Chilled-water connections: supply and return.
+        t.rettangolo(200, 250, 300, 255, ACQUA_FREDDA)
+        t.rettangolo(200, 266, 300, 271, ACQUA_CALDA)
+        t.rettangolo(300, 244, 312, 261, TRATTO)
+        t.rettangolo(300, 260, 312, 277, TRATTO)
+        return t
     # Condenser: casing, fans seen from above.
     larg = 110 * ventilatori + 30
     x0 = 240

@@ -133,4 +133,4 @@ INSERT INTO Condizionatori (Cod, codSerie, Serie, Modello, Indice, PfNom, PsNom,
 INSERT INTO Condizionatori (Cod, codSerie, Serie, Modello, Indice, PfNom, PsNom, PaNom, PortataAriaIndoor, BattIndoorW, BattAgg1, kCorrPf, kCorrPs, kCorrPa, kCorrPt, kCorrPat, kCorrPtAgg, TevMinEst, TevMaxEst, TcMinEst, TcMaxEst, CodImage, codDescrizione, Codbattelet, Potbattelt, CodUmidificatore, Umidificatore, PotMaxAssUmidif, PnVentIndoor, PnVenttotIndoor, PnVentOutdoor, PotMaxAssCompr, IMaxAssCompr, ISpuntoCompr, InVenttotIndoor, InVentOutdoor) VALUES ('VKW57-43', '43364300', 'VKW', '57', 96, 57.1, 48.3, 0, 15000, 'BFAVKW57', NULL, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 'VKW', 'VKW-STD', NULL, 0, 'UMVKW', '15', 11.25, 2.4, 2.4, 0, 0, 0, 0, 10.4, 0);
 
 INSERT INTO ImageReport (brandt, CodImage, DefaultImageGrande, ImageGrande, Eurovent) VALUES
-('Orvisel', 'VKW', -1, 'VKB.png', 0);
+('Orvisel', 'VKW', -1, 'VKW.png', 0);

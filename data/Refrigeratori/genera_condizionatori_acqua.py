@@ -21,7 +21,7 @@ changing a model."""
 import os
 
 SERIE = "VKW"
-IMMAGINE = "VKB.png"  # same cabinet as the VKB indoor units
+IMMAGINE = "VKW.png"
 
 # size: PfNom, PsNom (kW), air m³/h, cooling coil (geometry, tube mm, A, B mm,
 # rows, circuits), hot-water coil circuits, centrifugal fan kW, fan current A,
