@@ -1,6 +1,8 @@
 #include "form.h"
 
 #include <QCloseEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -89,6 +91,44 @@ void Form::centre()
     const QRect area = s->availableGeometry();
     const QSize size = frameGeometry().size().isValid() ? frameGeometry().size() : this->size();
     move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+}
+
+void Form::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    fitToScreen();
+}
+
+void Form::fitToScreen()
+{
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (fitted_ || layout() || !s)
+        return; // forms with a layout adapt by themselves
+    const QSize room = s->availableGeometry().size();
+    const QSize design = size();
+    if (design.width() <= room.width() && design.height() <= room.height())
+        return;
+    fitted_ = true;
+    auto* content = new QWidget;
+    content->setFixedSize(design);
+    for (QObject* o : children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow())
+            continue;
+        const bool hidden = w->isHidden();
+        w->setParent(content);
+        w->setVisible(!hidden);
+    }
+    auto* area = new QScrollArea(this);
+    area->setObjectName("scrollForm");
+    area->setWidget(content);
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(area);
+    area->show(); // made while the form is being shown
+    // Leave room for the window's frame and title.
+    resize(std::min(design.width() + 24, room.width() - 16), std::min(design.height() + 24, room.height() - 48));
+    centre();
 }
 
 void Form::setModalRunner(ModalRunner r) { runner() = std::move(r); }

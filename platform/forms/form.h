@@ -94,12 +94,18 @@ protected:
     void setSizeTwips(int width, int height);
 
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     // Escape unloads the form as its close box does, so that the next use
     // loads it anew.
     void reject() override { unload(); }
 
 private:
+    // A form drawn larger than the screen (high scaling, small screens)
+    // shows its controls in a scrolling area instead of off the screen.
+    void fitToScreen();
+
     bool loaded_ = false;
+    bool fitted_ = false;
     bool unloaded_ = false;
     std::vector<QWidget*> controls_;
 };

@@ -1,0 +1,88 @@
+#include "platform/basic/ui.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/form.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+struct Registro : platform::UiService {
+    std::vector<platform::MessageRequest> messaggi;
+    int msgBox(const platform::MessageRequest& m) override
+    {
+        messaggi.push_back(m);
+        return platform::vbOK;
+    }
+};
+} // namespace
+
+// A handler that fails leaves the program running: the user is told and the
+// hourglass is gone.
+TEST(Application, AFailingHandlerIsShownAndTheProgramGoesOn)
+{
+    auto ui = std::make_shared<Registro>();
+    platform::setUi(ui);
+    QPushButton b;
+    b.resize(40, 20);
+    int clicks = 0;
+    QObject::connect(&b, &QPushButton::clicked, [&] {
+        if (++clicks == 1) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            throw std::runtime_error("catalogo illeggibile");
+        }
+    });
+    QTest::mouseClick(&b, Qt::LeftButton);
+    ASSERT_EQ(ui->messaggi.size(), 1u);
+    EXPECT_EQ(ui->messaggi[0].prompt, "catalogo illeggibile");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    QTest::mouseClick(&b, Qt::LeftButton); // still working
+    EXPECT_EQ(clicks, 2);
+    platform::setUi(nullptr);
+}
+
+namespace {
+// A form drawn on a 12000 × 9000 twips design with a command in its far corner.
+class FormGrande : public platform::forms::Form {
+public:
+    FormGrande() : Form("frmGrande")
+    {
+        setSizeTwips(30000, 24000);
+        cmdFine = add(new platform::forms::CommandButton(this), "cmdFine");
+        place(cmdFine, 28000, 22000, 1500, 400);
+        nascosto = add(new QWidget(this), "nascosto");
+        nascosto->hide();
+    }
+    platform::forms::CommandButton* cmdFine;
+    QWidget* nascosto;
+};
+} // namespace
+
+// A form larger than the screen scrolls instead of hiding its controls off
+// the screen; the controls keep their names, places and visibility.
+TEST(FormLayer, AFormLargerThanTheScreenScrolls)
+{
+    FormGrande f;
+    f.show();
+    const QSize room = f.screen()->availableGeometry().size();
+    EXPECT_LE(f.width(), room.width());
+    EXPECT_LE(f.height(), room.height());
+    auto* area = f.findChild<QScrollArea*>("scrollForm");
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(f.findChild<platform::forms::CommandButton*>("cmdFine"), f.cmdFine);
+    EXPECT_EQ(f.cmdFine->pos(), QPoint(platform::forms::twips(28000), platform::forms::twips(22000)));
+    EXPECT_TRUE(f.cmdFine->isVisibleTo(&f));
+    EXPECT_FALSE(f.nascosto->isVisibleTo(&f));
+    area->ensureWidgetVisible(f.cmdFine);
+    EXPECT_GT(area->horizontalScrollBar()->value(), 0);
+    int clicks = 0;
+    QObject::connect(f.cmdFine, &QPushButton::clicked, [&] { ++clicks; });
+    f.cmdFine->setFocus();
+    QTest::keyClick(f.cmdFine, Qt::Key_Return); // Enter clicks a command
+    EXPECT_EQ(clicks, 1);
+}
