@@ -9,10 +9,12 @@
 #include "platform/basic/regional.h"
 #include "platform/basic/ui.h"
 #include "properties/modfluidi.h"
+#include "support/programma.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 using aircond::frmCondizionatori;
 
@@ -37,15 +39,7 @@ protected:
         platform::Regional::setCurrent({'.', ','});
         ui = std::make_shared<UiProva>();
         platform::setUi(ui);
-        frame::percorsoApp = std::string(ORVISEL_APP_DIR) + "/";
-        frame::livelloUtente = "AGENTE";
-        frame::linguaCorrente = frame::linguaStampa = 0;
-        frame::dbTesti = frame::apriDatabase("testi.mdb");
-        frame::dbRefrigeratori = frame::apriDatabase("Refrigeratori.mdb");
-        frame::rsBatterie = frame::dbRefrigeratori.openTable("Batterie");
-        frame::rsBatterie.setIndex("PrimaryKey");
-        properties::apriCoeffFluidi();
-        frame::umTemperatura = frame::umPotenza = frame::umPortataLiquido = frame::umPerditaLiquido = 1;
+        programma.emplace(ORVISEL_APP_DIR);
 
         form = std::make_unique<frmCondizionatori>();
         form->BelvantaAcquaRef = true;
@@ -54,11 +48,7 @@ protected:
     void TearDown() override
     {
         form.reset();
-        properties::chiudiCoeffFluidi();
-        frame::rsBatterie.close();
-        frame::dbRefrigeratori.close();
-        frame::dbTesti.close();
-        frame::umTemperatura = frame::umPotenza = frame::umPortataLiquido = frame::umPerditaLiquido = 0;
+        programma.reset();
         platform::setUi(nullptr);
         platform::Regional::setCurrent(regionale);
     }
@@ -78,6 +68,7 @@ protected:
 
     platform::Regional regionale;
     std::shared_ptr<UiProva> ui;
+    std::optional<ProgrammaAperto> programma;
     std::unique_ptr<frmCondizionatori> form;
 };
 

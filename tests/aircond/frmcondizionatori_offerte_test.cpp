@@ -11,6 +11,7 @@
 #include "platform/dao/database.h"
 #include "platform/report/reportviewer.h"
 #include "properties/modfluidi.h"
+#include "support/programma.h"
 #include "support/tempfolder.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 using aircond::frmCondizionatori;
 namespace fs = std::filesystem;
@@ -75,13 +77,7 @@ class OfferteCondizionatori : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const fs::path app(ORVISEL_APP_DIR);
-        for (const auto& e : fs::directory_iterator(app))
-            if (e.is_directory())
-                fs::copy(e.path(), dir.path() / e.path().filename(), fs::copy_options::recursive);
-            else if (e.path().extension() == ".db" || e.path().extension() == ".rpt")
-                fs::copy_file(e.path(), dir.path() / e.path().filename());
-        frame::percorsoApp = dir.path().string() + "/";
+        copiaProgramma(dir.path());
         regionale = platform::Regional::current();
         platform::Regional::setCurrent({',', '.'});
         ui = std::make_shared<UiProva>();
@@ -97,18 +93,8 @@ protected:
             EXPECT_TRUE(v->printReport());
             EXPECT_TRUE(v->savePdf());
         });
-        frame::livelloUtente = "AGENTE";
-        frame::linguaCorrente = frame::linguaStampa = 0;
         frame::filtroCondAria1 = true;
-        frame::dbTesti = frame::apriDatabase("testi.mdb");
-        frame::dbRefrigeratori = frame::apriDatabase("Refrigeratori.mdb");
-        frame::rsBatterie = frame::dbRefrigeratori.openTable("Batterie");
-        frame::rsBatterie.setIndex("PrimaryKey");
-        frame::dbDisegni = frame::apriDatabase("Disegni.mdb");
-        frame::rsUnitDisegni = frame::dbDisegni.openTable("Unit_Disegni");
-        frame::rsUnitDisegni.setIndex("PrimaryKey");
-        properties::apriCoeffFluidi();
-        frame::umTemperatura = frame::umPotenza = frame::umPortataLiquido = frame::umPerditaLiquido = 1;
+        programma.emplace(dir.path().string());
     }
     void TearDown() override
     {
@@ -116,17 +102,10 @@ protected:
         offers::frmPrint::setModalRunner(nullptr);
         platform::report::setReportDialogs(nullptr);
         offers::chiudiOfferte(true);
-        properties::chiudiCoeffFluidi();
-        frame::rsUnitDisegni.close();
-        frame::dbDisegni.close();
-        frame::rsBatterie.close();
-        frame::dbRefrigeratori.close();
-        frame::dbTesti.close();
-        frame::umTemperatura = frame::umPotenza = frame::umPortataLiquido = frame::umPerditaLiquido = 0;
+        programma.reset();
         frame::filtroCondAria1 = false;
         platform::setUi(nullptr);
         platform::Regional::setCurrent(regionale);
-        platform::dao::releaseIdleConnections();
     }
 
     // The air-cooled form with the VKA models rated at VKA10's capacity and
@@ -173,6 +152,7 @@ protected:
     platform::Regional regionale;
     std::shared_ptr<UiProva> ui;
     std::shared_ptr<DialoghiProva> dialoghi;
+    std::optional<ProgrammaAperto> programma;
     std::unique_ptr<frmCondizionatori> form;
     int anteprime = 0;
     std::vector<std::string> testi;

@@ -8,12 +8,14 @@
 #include "platform/basic/regional.h"
 #include "platform/basic/ui.h"
 #include "properties/modfluidi.h"
+#include "support/programma.h"
 
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <set>
 
 using aircond::frmCondizionatori;
@@ -52,27 +54,12 @@ protected:
         platform::Regional::setCurrent({'.', ','});
         ui = std::make_shared<UiProva>();
         platform::setUi(ui);
-        frame::percorsoApp = std::string(ORVISEL_APP_DIR) + "/";
-        frame::livelloUtente = "AGENTE";
-        frame::linguaCorrente = frame::linguaStampa = 0;
-        frame::dbTesti = frame::apriDatabase("testi.mdb");
-        frame::dbRefrigeratori = frame::apriDatabase("Refrigeratori.mdb");
-        frame::rsBatterie = frame::dbRefrigeratori.openTable("Batterie");
-        frame::rsBatterie.setIndex("PrimaryKey");
-        properties::apriCoeffFluidi();
-        frame::umTemperatura = 1;
-        frame::umPotenza = 1;
-        frame::umPortataLiquido = 1;
-        frame::umPerditaLiquido = 1;
+        programma.emplace(ORVISEL_APP_DIR);
     }
     void TearDown() override
     {
         form.reset();
-        properties::chiudiCoeffFluidi();
-        frame::rsBatterie.close();
-        frame::dbRefrigeratori.close();
-        frame::dbTesti.close();
-        frame::umTemperatura = frame::umPotenza = frame::umPortataLiquido = frame::umPerditaLiquido = 0;
+        programma.reset();
         platform::setUi(nullptr);
         platform::Regional::setCurrent(regionale);
     }
@@ -107,6 +94,7 @@ protected:
 
     platform::Regional regionale;
     std::shared_ptr<UiProva> ui;
+    std::optional<ProgrammaAperto> programma;
     std::unique_ptr<frmCondizionatori> form;
 };
 

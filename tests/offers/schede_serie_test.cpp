@@ -14,6 +14,7 @@
 #include "platform/report/renderer.h"
 #include "platform/report/reportviewer.h"
 #include "properties/modfluidi.h"
+#include "support/programma.h"
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 using aircond::frmCondizionatori;
 namespace fs = std::filesystem;
@@ -42,29 +44,14 @@ class SchedeSerie : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const fs::path app(ORVISEL_APP_DIR);
-        for (const auto& e : fs::directory_iterator(app))
-            if (e.is_directory())
-                fs::copy(e.path(), dir.path() / e.path().filename(), fs::copy_options::recursive);
-            else if (e.path().extension() == ".db" || e.path().extension() == ".rpt")
-                fs::copy_file(e.path(), dir.path() / e.path().filename());
-        frame::percorsoApp = dir.path().string() + "/";
+        copiaProgramma(dir.path());
         regionale = platform::Regional::current();
         platform::Regional::setCurrent({',', '.'});
         ui = std::make_shared<UiProva>();
         platform::setUi(ui);
         offers::frmPrint::setModalRunner([this](offers::frmPrint& f) { documento = f.crViewer1->document(); });
-        frame::livelloUtente = "AGENTE";
         frame::linguaCorrente = frame::linguaStampa = 1;
-        frame::dbTesti = frame::apriDatabase("testi.mdb");
-        frame::dbRefrigeratori = frame::apriDatabase("Refrigeratori.mdb");
-        frame::rsBatterie = frame::dbRefrigeratori.openTable("Batterie");
-        frame::rsBatterie.setIndex("PrimaryKey");
-        frame::dbDisegni = frame::apriDatabase("Disegni.mdb");
-        frame::rsUnitDisegni = frame::dbDisegni.openTable("Unit_Disegni");
-        frame::rsUnitDisegni.setIndex("PrimaryKey");
-        properties::apriCoeffFluidi();
-        frame::umTemperatura = frame::umPotenza = frame::umPortataLiquido = frame::umPerditaLiquido = 1;
+        programma.emplace(dir.path().string());
         frame::umPortataAria = frame::umPerditaAria = frame::umVelocita = 1;
     }
     void TearDown() override
@@ -72,19 +59,11 @@ protected:
         form.reset();
         offers::frmPrint::setModalRunner(nullptr);
         offers::chiudiOfferte(true);
-        properties::chiudiCoeffFluidi();
-        frame::rsUnitDisegni.close();
-        frame::dbDisegni.close();
-        frame::rsBatterie.close();
-        frame::dbRefrigeratori.close();
-        frame::dbTesti.close();
-        frame::umTemperatura = frame::umPotenza = frame::umPortataLiquido = frame::umPerditaLiquido = 0;
+        programma.reset();
         frame::umPortataAria = frame::umPerditaAria = frame::umVelocita = 0;
         frame::filtroCondAria1 = frame::filtroAcquaRef1 = false;
-        frame::linguaCorrente = frame::linguaStampa = 0;
         platform::setUi(nullptr);
         platform::Regional::setCurrent(regionale);
-        platform::dao::releaseIdleConnections();
     }
 
     // Opens the form in a mode, lets `opzioni` set it up, selects `serie` at
@@ -142,6 +121,7 @@ protected:
     TempFolder dir;
     platform::Regional regionale;
     std::shared_ptr<UiProva> ui;
+    std::optional<ProgrammaAperto> programma;
     std::unique_ptr<frmCondizionatori> form;
     platform::report::RenderedDocument documento;
     std::vector<std::string> testi;
