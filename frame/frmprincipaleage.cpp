@@ -327,11 +327,10 @@ void frmPrincipaleAGE::cmdDownloadNO_Click() { PicDownload->hide(); }
 
 // The menu picture: a dark ground with the flow lines and the fan of the
 // product line.
-void frmPrincipaleAGE::paintEvent(QPaintEvent*)
+void frmPrincipaleAGE::paintPicture(QPainter& p, const QRect& area)
 {
-    QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = rect();
+    const QRectF r = area;
     QLinearGradient fondo(r.topLeft(), r.bottomRight());
     fondo.setColorAt(0, QColor(0x05, 0x0A, 0x14));
     fondo.setColorAt(0.6, QColor(0x0B, 0x1A, 0x33));

@@ -43,7 +43,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload() override;
-    void paintEvent(QPaintEvent* e) override;
+    void paintPicture(QPainter& p, const QRect& area) override;
 
 private:
     platform::forms::Label* etichetta(const std::string& nome, int index, const std::string& testo,

@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include <QCloseEvent>
+#include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QGuiApplication>
@@ -93,6 +94,31 @@ void Form::centre()
     move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
 }
 
+// The controls' ground inside the scrolling area: the form's picture.
+class FormCanvas : public QWidget {
+public:
+    explicit FormCanvas(Form& f) : form_(f) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        form_.paintPicture(p, rect());
+    }
+
+private:
+    Form& form_;
+};
+
+void Form::paintEvent(QPaintEvent* e)
+{
+    QDialog::paintEvent(e);
+    if (fitted_)
+        return; // the canvas in the scrolling area draws it
+    QPainter p(this);
+    paintPicture(p, rect());
+}
+
 void Form::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
@@ -109,7 +135,7 @@ void Form::fitToScreen()
     if (design.width() <= room.width() && design.height() <= room.height())
         return;
     fitted_ = true;
-    auto* content = new QWidget;
+    auto* content = new FormCanvas(*this);
     content->setFixedSize(design);
     for (QObject* o : children()) {
         auto* w = qobject_cast<QWidget*>(o);

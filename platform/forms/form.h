@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class QPainter;
+
 namespace platform::forms {
 
 // Twips (1440 to the inch) to device-independent pixels by the screen's
@@ -95,11 +97,16 @@ protected:
 
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    // A picture the form draws under its controls, over `area` (the form's
+    // design size); it scrolls with the controls when the form does.
+    virtual void paintPicture(QPainter& p, const QRect& area) {}
     // Escape unloads the form as its close box does, so that the next use
     // loads it anew.
     void reject() override { unload(); }
 
 private:
+    friend class FormCanvas;
     // A form drawn larger than the screen (high scaling, small screens)
     // shows its controls in a scrolling area instead of off the screen.
     void fitToScreen();

@@ -60,6 +60,10 @@ public:
     }
     platform::forms::CommandButton* cmdFine;
     QWidget* nascosto;
+    QSize dipinto; // the area of the last picture drawn
+
+protected:
+    void paintPicture(QPainter&, const QRect& area) override { dipinto = area.size(); }
 };
 } // namespace
 
@@ -78,6 +82,9 @@ TEST(FormLayer, AFormLargerThanTheScreenScrolls)
     EXPECT_EQ(f.cmdFine->pos(), QPoint(platform::forms::twips(28000), platform::forms::twips(22000)));
     EXPECT_TRUE(f.cmdFine->isVisibleTo(&f));
     EXPECT_FALSE(f.nascosto->isVisibleTo(&f));
+    // The form's picture is drawn under the controls at its design size.
+    area->widget()->grab();
+    EXPECT_EQ(f.dipinto, QSize(platform::forms::twips(30000), platform::forms::twips(24000)));
     area->ensureWidgetVisible(f.cmdFine);
     EXPECT_GT(area->horizontalScrollBar()->value(), 0);
     int clicks = 0;
