@@ -1,4 +1,4 @@
--- Written by data/Refrigeratori/genera_speciali.py: list prices of the
+-- Written by data/Refrigeratori/genera_varianti.py: list prices of the
 -- special air-conditioner variants (euro, one unit, as configured by its code).
 
 INSERT INTO ListinoCdz (Cod, Versione_RR) VALUES

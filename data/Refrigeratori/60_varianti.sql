@@ -1,4 +1,4 @@
--- Written by genera_speciali.py: the special air-conditioner variants.
+-- Written by genera_varianti.py: the special air-conditioner variants.
 -- Dual Coils VKD: the VKW chilled-water units with a second, identical
 -- chilled-water coil (6 to 57 kW at 24 °C / 50 %, water 7 -> 12 °C).
 

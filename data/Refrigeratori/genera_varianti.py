@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes 60_speciali.sql and ../Listino/26_prezzi_speciali.sql: the special
+"""Writes 60_varianti.sql and ../Listino/26_prezzi_varianti.sql: the special
 air-conditioner variants of the special-variants form, with their series
 rows, models, input masks and list prices.
 
@@ -30,7 +30,7 @@ PREZZO_SECONDA_BATTERIA = 0.22  # share of the VKW price
 def main():
     cartella = os.path.dirname(os.path.abspath(__file__))
     codici = [(f"4336{m}{v}90", m, v) for _, m, v in vkw.codici()]
-    righe = ["-- Written by genera_speciali.py: the special air-conditioner variants.",
+    righe = ["-- Written by genera_varianti.py: the special air-conditioner variants.",
              "-- Dual Coils VKD: the VKW chilled-water units with a second, identical",
              "-- chilled-water coil (6 to 57 kW at 24 °C / 50 %, water 7 -> 12 °C).", ""]
     righe.append("INSERT INTO Serie (codSerie, Serie, TevMinEst, TevMaxEst, TcMinEst, TcMaxEst) VALUES")
@@ -83,14 +83,14 @@ def main():
               "WHEN '3' THEN '9' ELSE '8' END || substr(codSerie, 8, 1), DatiInput",
               "FROM SequenzeInput WHERE length(codSerie) = 8 AND substr(codSerie, 7, 1) = '0'",
               "AND substr(codSerie, 2, 1) IN ('0', '1', '2', '3');"]
-    with open(os.path.join(cartella, "60_speciali.sql"), "w", encoding="utf-8") as f:
+    with open(os.path.join(cartella, "60_varianti.sql"), "w", encoding="utf-8") as f:
         f.write("\n".join(righe) + "\n")
 
-    listino = ["-- Written by data/Refrigeratori/genera_speciali.py: list prices of the",
+    listino = ["-- Written by data/Refrigeratori/genera_varianti.py: list prices of the",
                "-- special air-conditioner variants (euro, one unit, as configured by its code).", "",
                "INSERT INTO ListinoCdz (Cod, Versione_RR) VALUES",
                ",\n".join(prezzi) + ";"]
-    with open(os.path.join(cartella, "..", "Listino", "26_prezzi_speciali.sql"), "w", encoding="utf-8") as f:
+    with open(os.path.join(cartella, "..", "Listino", "26_prezzi_varianti.sql"), "w", encoding="utf-8") as f:
         f.write("\n".join(listino) + "\n")
 
 
