@@ -150,7 +150,7 @@ void frmRefrigeratoriBase::optRec_Click(int i)
 void frmRefrigeratoriBase::optVent_Click(int i)
 {
     ricostruisciCodice();
-    for (int v = 1; v <= 3; ++v)
+    for (int v = 1; v <= varianti().ultimoVentilatore; ++v)
         optVent(v)->setVisible(i != 0);
     aggiornaVersioni();
 }

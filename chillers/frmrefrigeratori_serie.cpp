@@ -98,16 +98,18 @@ void frmRefrigeratoriBase::regoleTipo()
         optCond(0)->setValue(true);
     if (optTip(3)->value()) {
         optVers(3)->show();
-        optVers(4)->hide();
+        if (optVers.has(4))
+            optVers(4)->hide();
     }
     const bool acqua = optCond(1)->value();
     for (QWidget* w : std::initializer_list<QWidget*>{txtFSporcCond, cmbFluidiPrimario, lb1(0), lb1(1), lb1(2)})
         w->setVisible(acqua);
     for (int i = 1; i <= 3; ++i)
         optVent(i)->setVisible(!acqua);
-    if (senzaCondensatore || acqua || optTip(5)->value()) {
+    const Varianti& v = varianti();
+    if (senzaCondensatore || acqua || (v.tipo5SenzaVentilatori && optTip(5)->value())) {
         optVent(0)->setValue(true);
-        for (int i = 1; i <= 3; ++i)
+        for (int i = 1; i <= v.ultimoVentilatore; ++i)
             optVent(i)->hide();
     } else if (optVent(0)->value()) {
         optVent(1)->setValue(true);
@@ -118,6 +120,8 @@ void frmRefrigeratoriBase::lstSerie_Click()
 {
     const int i = lstSerie->listIndex();
     serieCorrente = i >= 0 ? lstSerie->listText(i) : std::string();
+    if (varianti().serieSvuotaRichiesta)
+        txtPfnom->clear();
     loadModelli(*lstModelli);
 }
 

@@ -237,8 +237,11 @@ void frmRefrigeratoriBase::creaRisultati()
         Titolo(i)->setAlignment(Qt::AlignCenter);
         Titolo(i)->setFrameShape(QFrame::Panel);
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{Titoli(4), Titolo(10), Titolo(11)})
+    // Opaque, so that they cover the recovery headings when shown.
+    for (QWidget* w : std::initializer_list<QWidget*>{Titoli(4), Titolo(10), Titolo(11)}) {
+        w->setAutoFillBackground(true);
         w->hide();
+    }
 
     flxResa = add(new platform::FlexGrid(this), "flxResa");
     place(flxResa, x0, yTitoli + hTitoli, x - x0 + 300, 7500 - yTitoli - hTitoli);

@@ -88,7 +88,7 @@ public:
     void optResa_Click(int i);
     virtual void chkvers_Click(int i);
     void chkcomp_Click(int i);
-    virtual void lstSerie_Click();
+    void lstSerie_Click();
     void lblCodSerie_Change();
     void cmdSeleziona_Click();
     void flxResa_Click();
@@ -187,6 +187,13 @@ protected:
         // Condenser water refused also when it rises by exactly 1 K.
         bool condensatoreStretto = false;
         bool colonna8Centrata = false;
+        // The fan options shown with fans (1 to this), and whether type 5
+        // goes without fans too.
+        int ultimoVentilatore = 3;
+        bool tipo5SenzaVentilatori = true;
+        // A series pick empties the required capacity, so that only its
+        // models are listed.
+        bool serieSvuotaRichiesta = false;
     };
     const Varianti& varianti() const { return varianti_; }
     void setVarianti(const Varianti& v) { varianti_ = v; }
@@ -226,11 +233,11 @@ protected:
     // Widths of the grid headings of the series and model columns, twips.
     virtual std::pair<int, int> larghezzeSerieModello() const { return {1515, 1155}; }
     // The steps of the code change that depend on the unit type (5 to 8).
-    virtual void regoleTipo();
+    void regoleTipo();
     // Index of the checked member of a group, -1 when none.
     static int indiceOpzione(const ControlArray<OptionButton>& g);
     // Offers the version "ZU" only where it exists.
-    void aggiornaVersioni();
+    virtual void aggiornaVersioni();
 
     void initGriglia(bool svuota);
     void ricostruisciCodice() { lblCodSerie->setCaption(GetCodSerie()); }

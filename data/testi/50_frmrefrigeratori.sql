@@ -1,5 +1,6 @@
--- Screen texts of the chiller form (frmRefrigeratoriAGE), Italian (0) and English (1),
--- and the messages of its select command: 2002 heating water, 2001 condenser water.
+-- Screen texts of the chiller form (frmRefrigeratoriAGE) and of the condensing-unit
+-- form (frmMotocond), Italian (0) and English (1), and the messages of their select
+-- command: 2002 heating water, 2001 condenser water.
 
 INSERT INTO TestiVideo (Lingua, Form, d0, d1, d2, d3, d4, d5, d6, d89, d8, d9, d10, d85, d11, d12, d13, d14, d15, d16, d94, d95, d98, d17, d18, d19, d20, d84, d97, d21, d22, d23, d24, d25, d26, d90, d27, d28, d30, d31, d92, d96, d91, d86, d87, d88, d32, d33, d34, d35, d36, d37, d38, d39, d40, d41, d42, d43, d44, d45, d46, d47, d48, d49, d51, d53, d54, d55, d56, d57, d58, d59, d60, d61, d73, d62, d63, d64, d65, d66, d67, d68, d69, d79, d80, d93, d70, d71, d72, d77, d78)
 VALUES (0, 'frmRefrigeratoriAGE',
@@ -184,6 +185,24 @@ VALUES (1, 'frmRefrigeratoriAGE',
   'Condensing temp. [°C]',
   'Primary',
   'Secondary');
+
+-- The condensing-unit form: the chiller form's texts, with its own where they differ.
+CREATE TEMP TABLE testiMotocond AS SELECT * FROM TestiVideo WHERE Form = 'frmRefrigeratoriAGE';
+UPDATE testiMotocond SET Form = 'frmMotocond';
+INSERT INTO TestiVideo SELECT * FROM testiMotocond;
+DROP TABLE testiMotocond;
+UPDATE TestiVideo SET
+  d0 = 'CONDENSAZIONE', d14 = 'Motocondensanti', d15 = 'Motoevaporanti', d82 = 'Totale parallelo',
+  d86 = 'ZU', d90 = 'Motocondensanti reversibili', d93 = 'AP (Alta prevalenza)', d95 = 'Rotativi',
+  d18 = 'Standard', d19 = 'Silenziata', d20 = 'Super silenziata',
+  d70 = 'Selezione motocondensanti'
+WHERE Lingua = 0 AND Form = 'frmMotocond';
+UPDATE TestiVideo SET
+  d0 = 'CONDENSATION', d14 = 'Condensing units', d15 = 'Units without condenser', d82 = 'Total parallel',
+  d86 = 'ZU', d90 = 'Reversible condensing units', d93 = 'HSP (high static pressure)', d95 = 'Rotary',
+  d18 = 'Standard', d19 = 'Low noise', d20 = 'Super low noise',
+  d70 = 'Condensing unit selection'
+WHERE Lingua = 1 AND Form = 'frmMotocond';
 
 INSERT INTO Messaggi (Codice, Lingua, Messaggio, Symbol, Titolo) VALUES
 ('2002', 0, 'Acqua calda: l''uscita non può superare 60 °C e deve essere almeno 1 °C più calda dell''ingresso.', 48, 'Orvisel'),

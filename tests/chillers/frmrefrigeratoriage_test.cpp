@@ -1,7 +1,9 @@
-// The chiller form driven headless over a copy of the shipped program
-// folder: its state after loading, the series code and input mask its
+// The chiller forms driven headless over a copy of the shipped program
+// folder: their state after loading, the series code and input mask their
 // options give, the defaults the option handlers write, the checks of the
-// select command, and the offer panel's commands around the result grid.
+// select command, and the offer panel's commands around the result grid;
+// the condensing-unit form where it differs.
+#include "chillers/frmmotocond.h"
 #include "chillers/frmrefrigeratoriage.h"
 
 #include "engine/selezionerefrigeratori.h"
@@ -21,6 +23,7 @@
 #include <memory>
 #include <optional>
 
+using chillers::frmMotocond;
 using chillers::frmRefrigeratoriAGE;
 
 namespace {
@@ -87,6 +90,22 @@ protected:
     std::shared_ptr<UiProva> ui;
     std::optional<ProgrammaAperto> programma;
     std::unique_ptr<frmRefrigeratoriAGE> form;
+};
+
+class FrmMotocond : public FrmRefrigeratoriAGE {
+protected:
+    void TearDown() override
+    {
+        mc.reset();
+        FrmRefrigeratoriAGE::TearDown();
+    }
+    frmMotocond& apriMc()
+    {
+        mc = std::make_unique<frmMotocond>();
+        mc->load();
+        return *mc;
+    }
+    std::unique_ptr<frmMotocond> mc;
 };
 
 } // namespace
@@ -335,4 +354,85 @@ TEST_F(FrmRefrigeratoriAGE, OfferNamesAreTypedInCapitals)
     QTest::keyClicks(f.cmbPosizioni->lineEdit(), "pos b");
     EXPECT_EQ(f.cmbOfferte->currentText(), "OFF-1A");
     EXPECT_EQ(f.cmbPosizioni->currentText(), "POS B");
+}
+
+TEST_F(FrmMotocond, LoadsWithItsOwnOptionsAndDesignValues)
+{
+    auto& f = apriMc();
+    EXPECT_EQ(f.lblCodSerie->caption(), "0330100");
+    EXPECT_EQ(f.caption(), "Selezione motocondensanti");
+    for (int i = 0; i <= 7; ++i)
+        EXPECT_EQ(f.optTip(i)->isHidden(), i != 3 && i != 6) << i;
+    EXPECT_FALSE(f.optTip.has(8));
+    EXPECT_FALSE(f.optVers(3)->isHidden());
+    EXPECT_FALSE(f.optVers.has(4));
+    EXPECT_FALSE(f.optCond(1)->isHidden());
+    EXPECT_TRUE(f.picTecnico->isHidden());
+    EXPECT_TRUE(f.cmbFluidi->isHidden());
+    EXPECT_EQ(f.lstSerie->listCount(), 0); // the sample condensing units are R407C
+    // A condensing unit asks for the outdoor air and the evaporating temperature.
+    for (int i = 0; i < 28; ++i)
+        EXPECT_EQ(f.txtCondizioni(i)->isHidden(), i != 18 && i != 21) << i;
+    EXPECT_EQ(f.txtCondizioni(24)->text(), "47.7");
+    EXPECT_DOUBLE_EQ(f.get_TcPDC(), 40);
+}
+
+TEST_F(FrmMotocond, RefrigerantsWriteTheGivenTemperatures)
+{
+    auto& f = apriMc();
+    platform::Regional::setCurrent({',', '.'});
+    f.optRefr(2)->setValue(true);
+    EXPECT_EQ(f.txtCondizioni(24)->text(), "47,7");
+    EXPECT_EQ(f.txtCondizioni(21)->text(), "4");
+    EXPECT_EQ(f.lblCodSerie->caption(), "0320100");
+    EXPECT_EQ(f.lstSerie->listText(0), "OCA");
+    f.txtCondizioni(24)->setText("50");
+    f.optRefr(3)->setValue(true);
+    EXPECT_EQ(f.txtCondizioni(21)->text(), "5");
+    EXPECT_EQ(f.txtCondizioni(24)->text(), "50");
+    EXPECT_TRUE(f.optVers(0)->value());
+    // Reversible units and water condensation.
+    f.optRefr(2)->setValue(true);
+    f.optTip(6)->setValue(true);
+    EXPECT_EQ(f.lblCodSerie->caption(), "0620100");
+    EXPECT_EQ(f.lstSerie->listText(0), "OCR");
+    f.optCond(1)->setValue(true);
+    EXPECT_EQ(f.lblCodSerie->caption(), "1620000");
+    EXPECT_FALSE(f.cmbFluidiPrimario->isHidden());
+}
+
+TEST_F(FrmMotocond, ChecksOnlyTheCondenserWaterAndRefusesARiseOfOneKelvin)
+{
+    auto& f = apriMc();
+    frame::linguaCorrente = 1;
+    const struct {
+        const char *inCnd, *outCnd;
+        bool rifiutata;
+    } casi[] = {{"30", "31", true}, {"30", "30.5", true}, {"30", "31.5", false}};
+    f.txtCondizioni(3)->setText("");
+    for (const auto& c : casi) {
+        ui->messaggi.clear();
+        f.txtCondizioni(6)->setText(c.inCnd);
+        f.txtCondizioni(7)->setText(c.outCnd);
+        f.cmdSeleziona_Click();
+        EXPECT_EQ(mostrato("Condenser water"), c.rifiutata) << c.inCnd << "/" << c.outCnd;
+        EXPECT_FALSE(mostrato("60 °C"));
+    }
+}
+
+TEST_F(FrmMotocond, ASeriesPickEmptiesTheCapacityAndEveryClickKeepsOneTankOrPump)
+{
+    auto& f = apriMc();
+    f.optRefr(2)->setValue(true);
+    f.txtPfnom->setText("20");
+    f.lstSerie->setListIndex(0);
+    EXPECT_TRUE(f.txtPfnom->text().isEmpty());
+    EXPECT_GT(f.lstModelli->listCount(), 0);
+
+    f.chkvers(0)->setValue(1);
+    f.chkvers(2)->setValue(1);
+    EXPECT_EQ(f.chkvers(0)->value(), 0);
+    EXPECT_EQ(f.chkvers(2)->value(), 1);
+    f.optResa(2)->setValue(true);
+    EXPECT_EQ(engine::percResa, 30);
 }
