@@ -205,42 +205,69 @@ TEST_F(FrmCondizionatoriLumidar, BadSecondCoilWaterStopsTheRunNamingTheRow)
     }
 }
 
-TEST_F(FrmCondizionatoriLumidar, TheDualCoilsUnitIsFiledWithItsSecondCoilAndPrinted)
+// Each variant's unit filed with its added coil as the position's second
+// coil, then printed.
+TEST_F(FrmCondizionatoriLumidar, EachVariantsUnitIsFiledWithItsAddedCoilAndPrinted)
 {
     auto dialoghi = std::make_shared<DialoghiProva>();
-    dialoghi->pdf = dir.file("scheda.pdf");
     platform::report::setReportDialogs(dialoghi);
     int anteprime = 0;
     offers::frmPrint::setModalRunner([&](offers::frmPrint& p) {
         ++anteprime;
         EXPECT_TRUE(p.crViewer1->savePdf());
     });
-    auto& f = apri(Variante::DualCoils);
-    seleziona("20");
-    ASSERT_EQ(f.flxResa->grid().rows(), 1);
-    f.flxResa->grid().setRow(0);
-    f.flxResa->grid().click();
-    f.cmbOfferte->setEditText("BIANCHI");
-    f.cmbPosizioni->setEditText("DC 1");
-    f.cmdSalvaOfferta_Click();
-    EXPECT_TRUE(ui->messaggi.empty()) << ui->messaggi[0].prompt;
-    {
-        auto db = frame::apriDatabase("Offerte.mdb");
-        auto rs = db.openTable("Posizioni");
-        rs.setIndex("PrimaryKey");
-        rs.seek("=", {std::string("BIANCHI"), std::string("DC 1")});
-        ASSERT_FALSE(rs.noMatch());
-        EXPECT_EQ(rs.value("Cod").toString(), "VKD20-10");
-        EXPECT_EQ(rs.value("UsoBattFCdual").toString(), "DC");
-        EXPECT_NEAR(rs.value("PfBattFCdual").toDouble(), engine::vRisultati[0].PfDC, 1e-3);
-        EXPECT_GT(rs.value("Listino").toDouble(), 0);
+    const struct {
+        Variante v;
+        const char* richiesta;
+        const char* posizione;
+        const char* cod;
+        const char* uso;
+        double engine::RisultatoSelezione::*Pf;
+        double engine::RisultatoSelezione::*qw;
+        int boxIn;
+    } casi[] = {
+        {Variante::DualCoils, "20", "DC 1", "VKD20-10", "DC", &engine::RisultatoSelezione::PfDC,
+         &engine::RisultatoSelezione::qwDC, 19},
+        {Variante::DualFluid, "10", "DF 1", "VKDF10", "DF", &engine::RisultatoSelezione::PfDF,
+         &engine::RisultatoSelezione::qwDF, 19},
+        {Variante::FreeCooling, "11.6", "FC 1", "VKFC10", "FC", &engine::RisultatoSelezione::Pfc,
+         &engine::RisultatoSelezione::qwFC, 21},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.posizione);
+        dialoghi->pdf = dir.file(std::string(c.uso) + ".pdf");
+        auto& f = apri(c.v);
+        seleziona(c.richiesta);
+        ASSERT_EQ(f.flxResa->grid().rows(), 1);
+        f.flxResa->grid().setRow(0);
+        f.flxResa->grid().click();
+        f.cmbOfferte->setEditText("BIANCHI");
+        f.cmbPosizioni->setEditText(c.posizione);
+        f.cmdSalvaOfferta_Click();
+        EXPECT_TRUE(ui->messaggi.empty()) << ui->messaggi[0].prompt;
+        const auto& ris = engine::vRisultati[0];
+        EXPECT_GT(ris.*c.Pf, 0);
+        {
+            auto db = frame::apriDatabase("Offerte.mdb");
+            auto rs = db.openTable("Posizioni");
+            rs.setIndex("PrimaryKey");
+            rs.seek("=", {std::string("BIANCHI"), std::string(c.posizione)});
+            ASSERT_FALSE(rs.noMatch());
+            EXPECT_EQ(rs.value("Cod").toString(), c.cod);
+            EXPECT_EQ(rs.value("UsoBattFCdual").toString(), c.uso);
+            EXPECT_NEAR(rs.value("PfBattFCdual").toDouble(), ris.*c.Pf, 1e-3);
+            EXPECT_NEAR(rs.value("qwBattFCdual").toDouble(), ris.*c.qw, 1e-3);
+            EXPECT_NEAR(rs.value("TwinBattAggFCdual").toDouble(), f.txtCondizioni(c.boxIn)->text().toDouble(), 1e-3);
+            EXPECT_GT(rs.value("Listino").toDouble(), 0);
+        }
+        const int prima = anteprime;
+        f.cmdStampa_Click();
+        EXPECT_EQ(anteprime, prima + 1);
+        std::ifstream in(dialoghi->pdf, std::ios::binary);
+        std::string testa(5, '\0');
+        in.read(testa.data(), 5);
+        EXPECT_EQ(testa, "%PDF-");
     }
-    f.cmdStampa_Click();
-    EXPECT_EQ(anteprime, 1);
-    std::ifstream in(dialoghi->pdf, std::ios::binary);
-    std::string testa(5, '\0');
-    in.read(testa.data(), 5);
-    EXPECT_EQ(testa, "%PDF-");
     offers::frmPrint::setModalRunner(nullptr);
     platform::report::setReportDialogs(nullptr);
 }
