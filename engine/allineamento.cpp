@@ -1,7 +1,171 @@
 #include "allineamento.h"
 
+#include "nominali.h"
+#include "exchangers/evaporatori.h"
+#include "frame/core/globals.h"
+#include "frame/core/messaggi.h"
+#include "frame/core/readers.h"
+#include "platform/basic/ui.h"
+#include "platform/basic/vbnum.h"
+#include "properties/modfluidi.h"
+#include "properties/modrefr.h"
+
+#include <exception>
+#include <map>
+
 namespace engine {
 
 bool modoAllineamento = false;
+
+namespace {
+
+using platform::dao::Recordset;
+using platform::dao::Value;
+using Valutatore = ValutazioneNominale (*)(const platform::dao::Database&, const Recordset&, Recordset&);
+
+constexpr std::int16_t msgNonAllineati = 6700;
+constexpr std::int16_t msgAllineamentoAnnullato = 6701;
+
+bool inCorso = false;
+
+struct Tabella {
+    const char* nome;
+    // Factors that the ratings apply: set to 1 before the model is rated.
+    std::vector<const char*> applicati;
+    // Factors of coils rated without them: kept until a new value replaces them.
+    std::vector<const char*> conservati;
+    Valutatore valuta;
+    const char* chiusura;
+};
+
+class MisceleAperte {
+public:
+    MisceleAperte() { properties::apriPropMiscele(); }
+    ~MisceleAperte() { properties::chiudiPropMiscele(); }
+    MisceleAperte(const MisceleAperte&) = delete;
+    MisceleAperte& operator=(const MisceleAperte&) = delete;
+};
+
+// Rates the current row and writes its new factors; false when the model
+// kept its old factors because it, or one of its quantities, could not be
+// rated.
+bool allineaRiga(const Tabella& t, const platform::dao::Database& db, Recordset& righe, Recordset& tabSerie)
+{
+    std::map<std::string, Value> vecchi;
+    for (const auto* lista : {&t.applicati, &t.conservati})
+        for (const char* f : *lista)
+            vecchi[f] = righe.value(f);
+    std::map<std::string, Value> nuovi = vecchi;
+
+    // The ratings read the factors from this same row.
+    righe.edit();
+    for (const char* f : t.applicati) {
+        righe.set(f, 1.0);
+        nuovi[f] = 1.0;
+    }
+    righe.update();
+
+    const ValutazioneNominale v = t.valuta(db, righe, tabSerie);
+    bool allineato = v.valutata;
+    if (allineato) {
+        for (const auto& g : v.grandezze) {
+            const float catalogo = frame::leggiCampoNumero(righe, g.catalogo);
+            if (catalogo <= 0)
+                continue; // nothing to match: the factor stays as it was set above
+            if (g.calcolata > 0)
+                nuovi[g.fattore] = g.singola ? Value(platform::vb::CSng(catalogo / platform::vb::CSng(g.calcolata)))
+                                             : Value(catalogo / g.calcolata);
+            else
+                allineato = false;
+        }
+    }
+    if (!allineato)
+        nuovi = vecchi;
+    righe.edit();
+    for (const auto& [f, valore] : nuovi)
+        righe.set(f, valore);
+    righe.update();
+    return allineato;
+}
+
+std::string elenco(const std::vector<std::string>& nomi)
+{
+    std::string s;
+    for (const auto& n : nomi)
+        s += "\n" + n;
+    return s;
+}
+
+EsitoAllineamento allinea(const Tabella& t)
+{
+    EsitoAllineamento esito;
+    if (inCorso)
+        return esito;
+    inCorso = true;
+    struct Fine {
+        ~Fine() { inCorso = false; }
+    } fine;
+
+    try {
+        properties::caricaFluido(0);
+        const auto db = frame::apriDatabase("Refrigeratori.mdb");
+        auto righe = db.openTable(t.nome);
+        auto tabSerie = db.openTable("Serie");
+        tabSerie.setIndex("PrimaryKey");
+        if (!righe.eof()) {
+            platform::Hourglass clessidra;
+            MisceleAperte miscele;
+            db.beginTrans();
+            try {
+                for (; !righe.eof(); righe.moveNext()) {
+                    exchangers::portataFuoriLimiti = false;
+                    if (!allineaRiga(t, db, righe, tabSerie))
+                        esito.nonAllineati.push_back(frame::leggiCampoTesto(righe, "Serie") + " " +
+                                                     frame::leggiCampoTesto(righe, "Modello"));
+                    ++esito.modelli;
+                    platform::ui().doEvents();
+                }
+                db.commitTrans();
+            } catch (...) {
+                db.rollback();
+                throw;
+            }
+        }
+    } catch (const std::exception& e) {
+        esito.errore = e.what();
+    }
+
+    if (!esito.errore.empty()) {
+        esito.nonAllineati.clear();
+        frame::mostraMessaggio(msgAllineamentoAnnullato, " " + esito.errore);
+        return esito;
+    }
+    platform::MsgBox(t.chiusura, platform::vbInformation, "Orvisel");
+    if (!esito.nonAllineati.empty())
+        frame::mostraMessaggio(msgNonAllineati, elenco(esito.nonAllineati));
+    return esito;
+}
+
+} // namespace
+
+EsitoAllineamento allineaRefrigeratori()
+{
+    static const Tabella t{"Refrigeratori",
+                           {"kCorrPf", "kCorrPa", "kCorrPfc", "kCorrPt", "kCorrPat"},
+                           {},
+                           valutaRefrigeratore,
+                           "CHILLER: Dati aggiornati."};
+    return allinea(t);
+}
+
+EsitoAllineamento allineaCondizionatori()
+{
+    static const Tabella t{"Condizionatori",
+                           {"kCorrPf", "kCorrPs", "kCorrPa", "kCorrPt", "kCorrPat"},
+                           {"kCorrPfDual", "kCorrPsDual", "kCorrPtAgg"},
+                           valutaCondizionatore,
+                           "CONDIZIONATORI: Dati aggiornati."};
+    return allinea(t);
+}
 
 } // namespace engine

@@ -1,10 +1,31 @@
 #pragma once
+#include <string>
+#include <vector>
 
+// The catalogue calibration: every model of a model table is rated at its
+// nominal conditions with its factors set to 1, and each factor becomes
+// catalogue value / computed value. A run is one transaction: a run that
+// stops on an error leaves the catalogue as it was. A model that cannot be
+// rated keeps the factors it had and is named in the closing report.
 namespace engine {
 
 // Calibration mode: set by the calibration command of the user-level form,
 // cleared by every main-menu choice. While it is on, the balances report
 // results outside the model's limits.
 extern bool modoAllineamento;
+
+struct EsitoAllineamento {
+    int modelli = 0;                      // rows walked
+    std::vector<std::string> nonAllineati; // "series model" of those that kept their factors
+    std::string errore;                   // why the run stopped and was undone, "" when it ended
+};
+
+// Calibrate table Refrigeratori (chillers, heat pumps, condensing units) and
+// table Condizionatori (packaged air conditioners) of the program folder's
+// catalogue, under the hourglass, letting the screen repaint after each
+// model; each closes with its message. The main menu's databases must be
+// open. A call made while a calibration runs does nothing.
+EsitoAllineamento allineaRefrigeratori();
+EsitoAllineamento allineaCondizionatori();
 
 } // namespace engine

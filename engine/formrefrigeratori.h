@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/basic/controls.h"
+#include "platform/grid/gridmodel.h"
 
 #include <string>
 
@@ -7,19 +8,25 @@
 // (frmRefrigeratoriAGE, frmMotocond): the hidden series-code label, the
 // series list, the required capacity (kW), the compressor-type check boxes,
 // the version and recovery options, the fluids and fouling factors and the
-// design conditions in internal units (°C, %). The forms implement it over
-// their widgets; tests fake it.
+// design conditions in internal units (°C, %), and what the selection run
+// writes back: the result grid and the form's own row click. The forms
+// implement it over their widgets; tests fake it.
 namespace engine {
 
 class FormRefrigeratori {
 public:
     virtual ~FormRefrigeratori() = default;
+    // The form's Name: "frmRefrigeratoriAGE" or "frmMotocond".
+    virtual std::string nomeForm() const = 0;
     // lblCodSerie.Caption: seven digits, one per option group.
     virtual std::string codiceSerie() const = 0;
     // lstSerie: the series of the code and their selection.
     virtual int serieCount() const = 0;
     virtual std::string serie(int i) const = 0;
     virtual bool serieSelezionata(int i) const = 0;
+    // lstModelli: the designations of the listed models and their selection.
+    virtual int modelliCount() const = 0;
+    virtual bool modelloSelezionato(int i) const = 0;
     // txtPfnom, read with the control reader.
     virtual const platform::ValueControl& txtPfnom() const = 0;
     // chkcomp(i).Value: 1 checked. 0 "Scroll", 1 "Semiermetici", 2 "Vite",
@@ -66,6 +73,20 @@ public:
     virtual double get_TcPDC() const = 0;       // condensing temperature given, heating
     virtual double get_TwinRec() const = 0;     // recovery water in
     virtual double get_TwOutRec() const = 0;    // recovery water out
+
+    // txtCondizioni(i): condition box i as typed, nullptr when the form has
+    // no box i; condizioneVisibile(i): the box is shown by the input mask.
+    virtual const platform::ValueControl* txtCondizioni(int i) const = 0;
+    virtual bool condizioneVisibile(int i) const = 0;
+    // The caption that names box i on the form, for the messages about it.
+    virtual std::string nomeCondizione(int i) const = 0;
+
+    // flxResa: the result grid, no fixed rows or columns; row i shows
+    // vRisultati(i). The run sets its rows and cells.
+    virtual platform::GridModel& flxResa() = 0;
+    // The form's click on the grid: selects the whole current row and shows
+    // its details. The run calls it once its rows are written.
+    virtual void flxResa_Click() = 0;
 };
 
 } // namespace engine

@@ -11,9 +11,8 @@ namespace engine {
 
 namespace {
 
-bool cifraTra(const FormRefrigeratori& frm, std::size_t posizione, std::initializer_list<int> valori)
+bool cifraTra(const std::string& c, std::size_t posizione, std::initializer_list<int> valori)
 {
-    const std::string c = frm.codiceSerie();
     if (posizione < 1 || posizione > c.size() || c[posizione - 1] < '0' || c[posizione - 1] > '9')
         return false;
     const int d = c[posizione - 1] - '0';
@@ -58,14 +57,14 @@ std::string query(const FormRefrigeratori& frm, const std::string& colonna, int 
 
 } // namespace
 
-bool isCondensazioneAriaRefr(const FormRefrigeratori& f) { return cifraTra(f, 1, {0}); }
-bool isTipoRefrigeratore(const FormRefrigeratori& f) { return cifraTra(f, 2, {0, 7, 9}); }
-bool isTipoPompaCaloreRefr(const FormRefrigeratori& f) { return cifraTra(f, 2, {1, 8}); }
-bool isTipoMotoevaporante(const FormRefrigeratori& f) { return cifraTra(f, 2, {2}); }
-bool isTipoMotocondensante(const FormRefrigeratori& f) { return cifraTra(f, 2, {3, 6}); }
-bool isTipoFreeCooling(const FormRefrigeratori& f) { return cifraTra(f, 2, {4}); }
-bool isTipoMotoevaporantePdc(const FormRefrigeratori& f) { return cifraTra(f, 2, {5}); }
-bool isTipoMotocondReversibile(const FormRefrigeratori& f) { return cifraTra(f, 2, {6}); }
+bool isCondensazioneAriaRefr(const std::string& c) { return cifraTra(c, 1, {0}); }
+bool isTipoRefrigeratore(const std::string& c) { return cifraTra(c, 2, {0, 7, 9}); }
+bool isTipoPompaCaloreRefr(const std::string& c) { return cifraTra(c, 2, {1, 8}); }
+bool isTipoMotoevaporante(const std::string& c) { return cifraTra(c, 2, {2}); }
+bool isTipoMotocondensante(const std::string& c) { return cifraTra(c, 2, {3, 6}); }
+bool isTipoFreeCooling(const std::string& c) { return cifraTra(c, 2, {4}); }
+bool isTipoMotoevaporantePdc(const std::string& c) { return cifraTra(c, 2, {5}); }
+bool isTipoMotocondReversibile(const std::string& c) { return cifraTra(c, 2, {6}); }
 
 std::string getSQLRefrigeratori(const FormRefrigeratori& frm)
 {

@@ -12,14 +12,27 @@
 // or another character there, satisfies no test.
 namespace engine {
 
-bool isCondensazioneAriaRefr(const FormRefrigeratori& frm);
-bool isTipoRefrigeratore(const FormRefrigeratori& frm);
-bool isTipoPompaCaloreRefr(const FormRefrigeratori& frm);
-bool isTipoMotoevaporante(const FormRefrigeratori& frm);
-bool isTipoMotocondensante(const FormRefrigeratori& frm);
-bool isTipoFreeCooling(const FormRefrigeratori& frm);
-bool isTipoMotoevaporantePdc(const FormRefrigeratori& frm);
-bool isTipoMotocondReversibile(const FormRefrigeratori& frm);
+bool isCondensazioneAriaRefr(const std::string& codiceSerie);
+bool isTipoRefrigeratore(const std::string& codiceSerie);
+bool isTipoPompaCaloreRefr(const std::string& codiceSerie);
+bool isTipoMotoevaporante(const std::string& codiceSerie);
+bool isTipoMotocondensante(const std::string& codiceSerie);
+bool isTipoFreeCooling(const std::string& codiceSerie);
+bool isTipoMotoevaporantePdc(const std::string& codiceSerie);
+bool isTipoMotocondReversibile(const std::string& codiceSerie);
+
+// The same tests on the code in the form's lblCodSerie.
+inline bool isCondensazioneAriaRefr(const FormRefrigeratori& f) { return isCondensazioneAriaRefr(f.codiceSerie()); }
+inline bool isTipoRefrigeratore(const FormRefrigeratori& f) { return isTipoRefrigeratore(f.codiceSerie()); }
+inline bool isTipoPompaCaloreRefr(const FormRefrigeratori& f) { return isTipoPompaCaloreRefr(f.codiceSerie()); }
+inline bool isTipoMotoevaporante(const FormRefrigeratori& f) { return isTipoMotoevaporante(f.codiceSerie()); }
+inline bool isTipoMotocondensante(const FormRefrigeratori& f) { return isTipoMotocondensante(f.codiceSerie()); }
+inline bool isTipoFreeCooling(const FormRefrigeratori& f) { return isTipoFreeCooling(f.codiceSerie()); }
+inline bool isTipoMotoevaporantePdc(const FormRefrigeratori& f) { return isTipoMotoevaporantePdc(f.codiceSerie()); }
+inline bool isTipoMotocondReversibile(const FormRefrigeratori& f)
+{
+    return isTipoMotocondReversibile(f.codiceSerie());
+}
 
 // The Refrigeratori rows of the form's code, of the series taken (every
 // listed series when a required capacity above 0 is given, else the

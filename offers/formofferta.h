@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/formrefrigeratori.h"
 #include "platform/basic/controls.h"
 #include "platform/grid/gridmodel.h"
 
@@ -72,6 +73,26 @@ public:
     // (display capacity unit); 0 when nothing was picked on that row.
     virtual float deltaBattEl(int riga) const = 0;
     virtual float deltaUmidificatore(int riga) const = 0;
+};
+
+// The rest of a chiller or condensing-unit selection form (frmRefrigeratoriAGE,
+// frmMotocond) that the position writer reads, besides what the selection
+// run reads of it (series code, versions, exchangers, condition boxes).
+class FormRefrigeratoreOfferta : public FormOfferta, public engine::FormRefrigeratori {
+public:
+    // One member for both contracts.
+    std::string nomeForm() const override = 0;
+    platform::GridModel& flxResa() override = 0;
+
+    // Caption of the last checked of optRefr(0) to optRefr(3): the refrigerant
+    // as displayed; nullopt when none is checked.
+    virtual std::optional<std::string> refrigeranteScelto() const = 0;
+    // cmbFluidi (user side) and cmbFluidiPrimario (condenser or source side).
+    virtual SceltaFluido cmbFluidi() const = 0;
+    virtual SceltaFluido cmbFluidiPrimario() const = 0;
+    // txtQuant: the number of units.
+    virtual std::string txtQuant() const = 0;
+    virtual void setTxtQuant(const std::string& testo) = 0;
 };
 
 } // namespace offers

@@ -1,6 +1,7 @@
 #include "modofferte.h"
 
 #include "scriviposizionecondizionatore.h"
+#include "scriviposizionerefrigeratore.h"
 
 #include "frame/core/globals.h"
 #include "frame/core/messaggi.h"
@@ -209,6 +210,25 @@ bool salvaPosizioneCondizionatore(const std::string& offerta, const std::string&
     cdz.report = "Condizionatori";
     cdz.testoQuantita = [&frm] { return frm.txtQuant(); };
     return salvaPosizione(offerta, posizione, frm, cdz);
+}
+
+bool salvaPosizioneRefrigeratore(const std::string& offerta, const std::string& posizione,
+                                 FormRefrigeratoreOfferta& frm)
+{
+    SalvataggioFamiglia chiller;
+    chiller.nomeMancante = [] {
+        platform::Beep();
+        frame::mostraMessaggio(204);
+    };
+    chiller.scriviPosizione = [&frm](Recordset& rs) {
+        std::string suffisso;
+        scriviPosizioneRefrigeratore(rs, frm, suffisso);
+    };
+    chiller.chiaviInSovrascrittura = true;
+    chiller.report = "SchedaTecnica";
+    chiller.valuta = "Lire";
+    chiller.testoQuantita = [&frm] { return frm.txtQuant(); };
+    return salvaPosizione(offerta, posizione, frm, chiller);
 }
 
 } // namespace offers

@@ -78,6 +78,12 @@ void frmPassword::cmdAllinea_Click()
         return;
     }
     engine::modoAllineamento = true;
+    // The screen repaints while the catalogue is calibrated; the form takes
+    // no input until both calibrations have ended.
+    setEnabled(false);
+    engine::allineaRefrigeratori();
+    engine::allineaCondizionatori();
+    setEnabled(true);
 }
 
 } // namespace frame

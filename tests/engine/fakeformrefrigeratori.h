@@ -1,22 +1,32 @@
 #pragma once
 #include "engine/formrefrigeratori.h"
+#include "platform/basic/vbnum.h"
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
-// A chiller selection form without a window: the series, options, fluids,
-// fouling factors and conditions the engine reads, set directly by the test.
-// The conditions start at the catalogue's rating points.
+// A chiller selection form without a window: the series, models, options,
+// fluids, fouling factors and conditions the engine reads, set directly by
+// the test, and the result grid the run fills. The conditions start at the
+// catalogue's rating points; the condition boxes hold the same numbers as
+// text, each visible unless the test hides it.
 struct FakeFormRefrigeratori : engine::FormRefrigeratori {
     struct Testo : platform::ValueControl {
         std::string t;
         std::string valueText() const override { return t; }
     };
 
+    std::string nome = "frmRefrigeratoriAGE";
     std::string codice = "0030101";
     std::vector<std::string> lista;
     std::vector<bool> scelte;
+    std::vector<bool> modelli;    // lstModelli: selected or not
+    std::array<Testo, 28> condizioni;
+    std::array<bool, 28> visibili;
+    platform::GridModel griglia;
+    int clickGriglia = 0;         // flxResa_Click calls
     Testo pfnom, sporcEvap, sporcCond;
     std::array<int, 5> comp = {1, 1, 1, 1, 1};
     std::array<int, 3> vers = {0, 0, 0};
@@ -26,7 +36,26 @@ struct FakeFormRefrigeratori : engine::FormRefrigeratori {
     double taPdc = 7, ur = 87, twInPdc = 40, twOutPdc = 45, twInCndPdc = 15, twOutCndPdc = 10;
     double tc = 50, te = 2, tePdc = 0, tcPdc = 50, twInRec = 40, twOutRec = 45;
 
+    FakeFormRefrigeratori()
+    {
+        const std::pair<int, double> valori[] = {{0, twIn}, {1, twOut}, {2, twInPdc}, {3, twOutPdc}, {4, twInFC},
+                                                 {5, taFC}, {6, twInCnd}, {7, twOutCnd}, {8, twInCndPdc},
+                                                 {9, twOutCndPdc}, {12, twInRec}, {13, twOutRec}, {18, ta},
+                                                 {19, taPdc}, {21, te}, {22, tePdc}, {24, tc}, {26, tcPdc},
+                                                 {27, ur}};
+        for (const auto& [i, v] : valori)
+            condizioni[i].t = platform::vb::generalText(v, '.');
+        visibili.fill(true);
+        griglia.setFixedRows(0);
+        griglia.setFixedCols(0);
+        griglia.setCols(9);
+        griglia.setRows(0);
+    }
+
+    std::string nomeForm() const override { return nome; }
     std::string codiceSerie() const override { return codice; }
+    int modelliCount() const override { return static_cast<int>(modelli.size()); }
+    bool modelloSelezionato(int i) const override { return modelli[i]; }
     int serieCount() const override { return static_cast<int>(lista.size()); }
     std::string serie(int i) const override { return lista[i]; }
     bool serieSelezionata(int i) const override { return scelte[i]; }
@@ -60,4 +89,12 @@ struct FakeFormRefrigeratori : engine::FormRefrigeratori {
     double get_TcPDC() const override { return tcPdc; }
     double get_TwinRec() const override { return twInRec; }
     double get_TwOutRec() const override { return twOutRec; }
+    const platform::ValueControl* txtCondizioni(int i) const override
+    {
+        return i >= 0 && i < 28 ? &condizioni[i] : nullptr;
+    }
+    bool condizioneVisibile(int i) const override { return i >= 0 && i < 28 && visibili[i]; }
+    std::string nomeCondizione(int i) const override { return "box " + std::to_string(i); }
+    platform::GridModel& flxResa() override { return griglia; }
+    void flxResa_Click() override { ++clickGriglia; }
 };

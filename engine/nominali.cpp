@@ -1,0 +1,29 @@
+#include "nominali.h"
+
+#include "bilanciamento.h"
+#include "frame/core/readers.h"
+
+namespace engine {
+
+using frame::leggiCampoNumero;
+using frame::leggiCampoTesto;
+
+std::optional<std::string> serieDelModello(const platform::dao::Recordset& riga, platform::dao::Recordset& tabSerie)
+{
+    tabSerie.seek("=", {leggiCampoTesto(riga, "codSerie"), leggiCampoTesto(riga, "Serie")});
+    if (tabSerie.noMatch())
+        return std::nullopt;
+    return leggiCampoTesto(tabSerie, "Serie");
+}
+
+void impostaLimiti(const platform::dao::Recordset& riga, const platform::dao::Recordset& tabSerie,
+                   const std::string& stagione, bool dellaSerie)
+{
+    const auto& da = dellaSerie || leggiCampoNumero(riga, "TcMax" + stagione) == 0 ? tabSerie : riga;
+    TevMin = leggiCampoNumero(da, "TevMin" + stagione);
+    TevMax = leggiCampoNumero(da, "TevMax" + stagione);
+    TcMin = leggiCampoNumero(da, "TcMin" + stagione);
+    TcMax = leggiCampoNumero(da, "TcMax" + stagione);
+}
+
+} // namespace engine

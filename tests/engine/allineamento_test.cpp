@@ -1,0 +1,266 @@
+// The catalogue calibration on a copy of the shipped program folder: factors
+// spoiled, both tables calibrated, every model rated again at its nominal
+// conditions.
+#include "engine/allineamento.h"
+#include "engine/nominali.h"
+#include "frame/core/globals.h"
+#include "frame/core/readers.h"
+#include "frame/forms/frmpassword.h"
+#include "platform/basic/appenv.h"
+#include "platform/basic/settings.h"
+#include "platform/basic/ui.h"
+#include "platform/dao/database.h"
+#include "properties/modrefr.h"
+#include "support/programma.h"
+#include "support/tempfolder.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <set>
+
+using namespace engine;
+using platform::dao::Database;
+using platform::dao::Recordset;
+
+namespace {
+
+// Keeps what was shown; counts the hourglass and the repaints it allowed.
+struct UiAllineamento : platform::UiService {
+    std::vector<platform::MessageRequest> messaggi;
+    int occupato = 0, ripaintiSottoClessidra = 0;
+    int msgBox(const platform::MessageRequest& m) override
+    {
+        messaggi.push_back(m);
+        return platform::defaultAnswer(m.code);
+    }
+    void setBusy(bool on) override { occupato += on ? 1 : -1; }
+    void doEvents() override
+    {
+        if (occupato > 0)
+            ++ripaintiSottoClessidra;
+    }
+    bool mostrato(const std::string& inizio) const
+    {
+        for (const auto& m : messaggi)
+            if (m.prompt.rfind(inizio, 0) == 0)
+                return true;
+        return false;
+    }
+};
+
+using Fattori = std::map<std::string, std::map<std::string, double>>; // model code -> factor -> value
+
+const std::vector<std::string> fattoriRefrigeratori = {"kCorrPf", "kCorrPa", "kCorrPfc", "kCorrPt", "kCorrPat"};
+const std::vector<std::string> fattoriCondizionatori = {"kCorrPf",  "kCorrPs",  "kCorrPa",     "kCorrPt",
+                                                        "kCorrPat", "kCorrPtAgg", "kCorrPfDual", "kCorrPsDual"};
+
+struct Allineamento : ::testing::Test {
+    TempFolder cartella;
+    std::unique_ptr<ProgrammaAperto> programma;
+    std::shared_ptr<UiAllineamento> ui = std::make_shared<UiAllineamento>();
+    std::string cartellaPrima = platform::programFolder();
+
+    void SetUp() override
+    {
+        copiaProgramma(cartella.path());
+        platform::setProgramFolder(cartella.path().string());
+        programma = std::make_unique<ProgrammaAperto>(cartella.path().string());
+        platform::setUi(ui);
+    }
+    void TearDown() override
+    {
+        platform::setUi(nullptr);
+        modoAllineamento = false;
+        programma.reset();
+        platform::setProgramFolder(cartellaPrima);
+    }
+
+    void sql(const std::string& script) const
+    {
+        Database::open(cartella.file("Refrigeratori.db"), platform::password(platform::PasswordSetting::Database))
+            .executeScript(script);
+    }
+
+    // Factors far from any calibrated value, so that a model left out shows.
+    void guastaFattori() const
+    {
+        sql("UPDATE Refrigeratori SET kCorrPf = 1.7, kCorrPa = 0.6, kCorrPfc = 1.3, kCorrPt = 1.4, kCorrPat = 0.8;"
+            "UPDATE Condizionatori SET kCorrPf = 1.7, kCorrPs = 0.6, kCorrPa = 1.3, kCorrPt = 1.4, kCorrPat = 0.8,"
+            " kCorrPtAgg = 0.5, kCorrPfDual = 1.6, kCorrPsDual = 0.7;");
+    }
+
+    static Fattori fattori(const std::string& tabella, const std::vector<std::string>& campi)
+    {
+        Fattori f;
+        auto rs = frame::dbRefrigeratori.openQuery("SELECT * FROM " + tabella);
+        for (; !rs.eof(); rs.moveNext())
+            for (const auto& c : campi) {
+                const auto v = rs.value(c);
+                f[frame::leggiCampoTesto(rs, "Cod")][c] = v.isNull() ? 0 : v.toDouble();
+            }
+        return f;
+    }
+
+    // Every model of the table (but those of `esclusi`) rated with its stored
+    // factors lands within 1 % of each catalogue value; returns how many
+    // quantities were compared.
+    static int verificaNominali(const std::string& tabella, ValutazioneNominale (*valuta)(const Database&,
+                                                                                       const Recordset&, Recordset&),
+                                const std::set<std::string>& esclusi = {})
+    {
+        properties::apriPropMiscele();
+        auto righe = frame::dbRefrigeratori.openTable(tabella);
+        auto serie = frame::dbRefrigeratori.openTable("Serie");
+        serie.setIndex("PrimaryKey");
+        int confronti = 0;
+        for (; !righe.eof(); righe.moveNext()) {
+            const std::string cod = frame::leggiCampoTesto(righe, "Cod");
+            if (esclusi.count(cod))
+                continue;
+            const auto v = valuta(frame::dbRefrigeratori, righe, serie);
+            EXPECT_TRUE(v.valutata) << cod;
+            for (const auto& g : v.grandezze) {
+                const double catalogo = frame::leggiCampoNumero(righe, g.catalogo);
+                if (catalogo <= 0)
+                    continue;
+                EXPECT_NEAR(g.calcolata, catalogo, 0.01 * catalogo) << cod << " " << g.catalogo;
+                ++confronti;
+            }
+        }
+        properties::chiudiPropMiscele();
+        return confronti;
+    }
+};
+
+} // namespace
+
+TEST_F(Allineamento, SpoiledFactorsAreCalibratedSoThatEveryModelGivesItsCatalogueFigures)
+{
+    guastaFattori();
+    modoAllineamento = true;
+    const auto inizio = std::chrono::steady_clock::now();
+    const auto chiller = allineaRefrigeratori();
+    const auto cdz = allineaCondizionatori();
+    const double secondi = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+
+    EXPECT_GT(chiller.modelli, 50);
+    EXPECT_GT(cdz.modelli, 50);
+    EXPECT_TRUE(chiller.nonAllineati.empty()) << chiller.nonAllineati.front();
+    EXPECT_TRUE(cdz.nonAllineati.empty()) << cdz.nonAllineati.front();
+    EXPECT_TRUE(chiller.errore.empty() && cdz.errore.empty());
+    EXPECT_LT(secondi, 2.0);
+    ASSERT_EQ(ui->messaggi.size(), 2u);
+    EXPECT_EQ(ui->messaggi[0].prompt, "CHILLER: Dati aggiornati.");
+    EXPECT_EQ(ui->messaggi[1].prompt, "CONDIZIONATORI: Dati aggiornati.");
+    EXPECT_EQ(ui->messaggi[1].code, platform::vbInformation);
+    // Under the hourglass, which is back to the default pointer at the end,
+    // with a repaint after every model.
+    EXPECT_EQ(ui->occupato, 0);
+    EXPECT_EQ(ui->ripaintiSottoClessidra, chiller.modelli + cdz.modelli);
+
+    // Written to the file, not only to this program's copy of the rows.
+    programma.reset();
+    platform::dao::releaseIdleConnections();
+    programma = std::make_unique<ProgrammaAperto>(cartella.path().string());
+    EXPECT_GT(verificaNominali("Refrigeratori", valutaRefrigeratore), 2 * chiller.modelli);
+    EXPECT_GT(verificaNominali("Condizionatori", valutaCondizionatore), 2 * cdz.modelli);
+
+    // A second run finds the same factors.
+    const Fattori primiChiller = fattori("Refrigeratori", fattoriRefrigeratori);
+    const Fattori primiCdz = fattori("Condizionatori", fattoriCondizionatori);
+    allineaRefrigeratori();
+    allineaCondizionatori();
+    for (const auto& [tabella, primi, campi] :
+         {std::tuple{"Refrigeratori", &primiChiller, &fattoriRefrigeratori},
+          std::tuple{"Condizionatori", &primiCdz, &fattoriCondizionatori}}) {
+        const Fattori secondi = fattori(tabella, *campi);
+        for (const auto& [cod, valori] : *primi)
+            for (const auto& [campo, k] : valori)
+                EXPECT_NEAR(secondi.at(cod).at(campo), k, 1e-6 * std::fabs(k)) << cod << " " << campo;
+    }
+}
+
+// A model whose balance gives no result keeps the factors it had, is named
+// at the end, and the other models are calibrated all the same.
+TEST_F(Allineamento, ModelThatCannotBeRatedKeepsItsFactorsAndIsNamed)
+{
+    struct Caso {
+        const char* tabella;
+        const char* cod;
+        const char* nome;
+        EsitoAllineamento (*allinea)();
+        ValutazioneNominale (*valuta)(const Database&, const Recordset&, Recordset&);
+        const std::vector<std::string>* campi;
+    };
+    for (const Caso& c : {Caso{"Refrigeratori", "ORA22", "ORA 22", allineaRefrigeratori, valutaRefrigeratore,
+                               &fattoriRefrigeratori},
+                          Caso{"Condizionatori", "VKA08", "VKA 08", allineaCondizionatori, valutaCondizionatore,
+                               &fattoriCondizionatori}}) {
+        SCOPED_TRACE(c.tabella);
+        ui->messaggi.clear();
+        guastaFattori();
+        sql(std::string("UPDATE ") + c.tabella + " SET Compr1 = 'NESSUNO', Compr2 = NULL WHERE Cod = '" + c.cod +
+            "';");
+        const Fattori prima = fattori(c.tabella, *c.campi);
+
+        const auto esito = c.allinea();
+        ASSERT_EQ(esito.nonAllineati, std::vector<std::string>{c.nome});
+        EXPECT_EQ(fattori(c.tabella, *c.campi).at(c.cod), prima.at(c.cod));
+        verificaNominali(c.tabella, c.valuta, {c.cod});
+        // The broken link, the closing message, then the model named.
+        ASSERT_GE(ui->messaggi.size(), 3u);
+        EXPECT_TRUE(ui->mostrato("Manca il collegamento al compressore per il modello"));
+        const auto& ultimo = ui->messaggi.back();
+        EXPECT_EQ(ultimo.prompt.rfind("Modelli non allineati", 0), 0u) << ultimo.prompt;
+        EXPECT_NE(ultimo.prompt.find(std::string("\n") + c.nome), std::string::npos);
+    }
+}
+
+// An error of the data engine half-way through (a locked record) undoes the
+// whole run: no model is left calibrated and the others reset to 1.
+TEST_F(Allineamento, ErrorHalfWayLeavesTheCatalogueAsItWas)
+{
+    guastaFattori();
+    sql("CREATE TRIGGER bloccato BEFORE UPDATE ON Refrigeratori WHEN NEW.Cod = 'ORF34' AND NEW.kCorrPf <> 1 "
+        "BEGIN SELECT RAISE(ABORT, 'record bloccato'); END;");
+    const Fattori prima = fattori("Refrigeratori", fattoriRefrigeratori);
+
+    const auto esito = allineaRefrigeratori();
+    EXPECT_NE(esito.errore.find("record bloccato"), std::string::npos) << esito.errore;
+    EXPECT_EQ(fattori("Refrigeratori", fattoriRefrigeratori), prima);
+    ASSERT_EQ(ui->messaggi.size(), 1u);
+    EXPECT_EQ(ui->messaggi[0].prompt.rfind("Allineamento interrotto", 0), 0u) << ui->messaggi[0].prompt;
+    EXPECT_EQ(ui->occupato, 0);
+
+    // Nothing holds the file afterwards: the next run calibrates.
+    sql("DROP TRIGGER bloccato;");
+    EXPECT_TRUE(allineaRefrigeratori().errore.empty());
+    EXPECT_NE(fattori("Refrigeratori", fattoriRefrigeratori).at("ORF34").at("kCorrPf"), 1.7);
+}
+
+// The calibration command of the user-level form runs both calibrations.
+TEST_F(Allineamento, CommandAtTheCalibrationLevelRunsBoth)
+{
+    guastaFattori();
+    auto& f = frame::frmPassword::instance();
+    f.load();
+    for (char c : std::string("orvtaratura"))
+        QTest::keyClick(f.txtChiave, c);
+    f.cmdAllinea->click();
+
+    EXPECT_TRUE(modoAllineamento);
+    EXPECT_TRUE(f.isEnabled());
+    ASSERT_EQ(ui->messaggi.size(), 2u);
+    EXPECT_EQ(ui->messaggi[0].prompt, "CHILLER: Dati aggiornati.");
+    EXPECT_EQ(ui->messaggi[1].prompt, "CONDIZIONATORI: Dati aggiornati.");
+    EXPECT_NE(fattori("Refrigeratori", fattoriRefrigeratori).at("ORA22").at("kCorrPf"), 1.7);
+    EXPECT_NE(fattori("Condizionatori", fattoriCondizionatori).at("VKA08").at("kCorrPs"), 0.6);
+    platform::forms::SharedForm<frame::frmPassword>::unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
