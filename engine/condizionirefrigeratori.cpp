@@ -17,6 +17,7 @@ constexpr int ultimaCondizione = 27;
 constexpr std::int16_t msgNonNumero = 2301;
 constexpr std::int16_t msgUscitaNonPiuFredda = 2311;
 constexpr std::int16_t msgUscitaNonPiuCalda = 2312;
+constexpr std::int16_t msgFluidoNonArriva = 2313;
 
 bool visibile(const FormRefrigeratori& frm, int i) { return frm.txtCondizioni(i) && frm.condizioneVisibile(i); }
 
@@ -109,6 +110,18 @@ bool verificaCondizioni(const FormRefrigeratori& frm)
         fuori = fuori || fuoriUscita || fuoriSalto;
     }
     return !fuori && versiCoerenti(frm);
+}
+
+bool verificaFluidi(const FormRefrigeratori& frm, double tMinUtente, double tMinPrimario)
+{
+    const std::pair<int, double> uscite[] = {{1, tMinUtente}, {9, tMinPrimario}};
+    for (const auto& [box, tMin] : uscite) {
+        if (visibile(frm, box) && valore(frm, box) <= tMin) {
+            frame::mostraMessaggio(msgFluidoNonArriva, " " + frm.nomeCondizione(box));
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace engine

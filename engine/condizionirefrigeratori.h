@@ -26,4 +26,10 @@ bool verificaLimite(double valore, const std::string& chiave, const std::string&
 // True when every visible condition is acceptable.
 bool verificaCondizioni(const FormRefrigeratori& frm);
 
+// The water leaving the cooled side must stay above the lowest temperature
+// its fluid is known at: the user water out in cooling (box 1, user fluid)
+// and the source water out in heating (box 9, primary fluid), where shown.
+// Otherwise a message naming the box; false.
+bool verificaFluidi(const FormRefrigeratori& frm, double tMinUtente, double tMinPrimario);
+
 } // namespace engine

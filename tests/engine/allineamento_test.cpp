@@ -2,6 +2,10 @@
 // spoiled, both tables calibrated, every model rated again at its nominal
 // conditions.
 #include "engine/allineamento.h"
+#include "engine/calcolochiller.h"
+#include "engine/calcolocdzacqua.h"
+#include "engine/calcolocdzaria.h"
+#include "engine/calcolomotocond.h"
 #include "engine/nominali.h"
 #include "frame/core/globals.h"
 #include "frame/core/readers.h"
@@ -19,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -33,13 +38,17 @@ namespace {
 // Keeps what was shown; counts the hourglass and the repaints it allowed.
 struct UiAllineamento : platform::UiService {
     std::vector<platform::MessageRequest> messaggi;
-    int occupato = 0, ripaintiSottoClessidra = 0;
+    int occupato = 0, maiOccupato = 0, ripaintiSottoClessidra = 0;
     int msgBox(const platform::MessageRequest& m) override
     {
         messaggi.push_back(m);
         return platform::defaultAnswer(m.code);
     }
-    void setBusy(bool on) override { occupato += on ? 1 : -1; }
+    void setBusy(bool on) override
+    {
+        occupato += on ? 1 : -1;
+        maiOccupato += on ? 1 : 0;
+    }
     void doEvents() override
     {
         if (occupato > 0)
@@ -193,33 +202,54 @@ TEST_F(Allineamento, ModelThatCannotBeRatedKeepsItsFactorsAndIsNamed)
     struct Caso {
         const char* tabella;
         const char* cod;
+        const char* guasto;   // SQL that breaks the model
+        const char* messaggio; // what the run says when it meets it
         const char* nome;
         EsitoAllineamento (*allinea)();
         ValutazioneNominale (*valuta)(const Database&, const Recordset&, Recordset&);
         const std::vector<std::string>* campi;
     };
-    for (const Caso& c : {Caso{"Refrigeratori", "ORA22", "ORA 22", allineaRefrigeratori, valutaRefrigeratore,
-                               &fattoriRefrigeratori},
-                          Caso{"Condizionatori", "VKA08", "VKA 08", allineaCondizionatori, valutaCondizionatore,
-                               &fattoriCondizionatori}}) {
-        SCOPED_TRACE(c.tabella);
+    const Caso casi[] = {
+        {"Refrigeratori", "ORA22", "UPDATE Refrigeratori SET Compr1 = 'NESSUNO' WHERE Cod = 'ORA22';",
+         "Manca il collegamento al compressore per il modello ORA 22", "ORA 22", allineaRefrigeratori,
+         valutaRefrigeratore, &fattoriRefrigeratori},
+        {"Condizionatori", "VKA08", "UPDATE Condizionatori SET Compr1 = 'NESSUNO' WHERE Cod = 'VKA08';",
+         "Manca il collegamento al compressore per il modello VKA 08", "VKA 08", allineaCondizionatori,
+         valutaCondizionatore, &fattoriCondizionatori},
+        // Condensing above the model's own limits: the calibration-mode message.
+        {"Condizionatori", "VKC20",
+         "UPDATE Condizionatori SET TevMinEst = -10, TevMaxEst = 20, TcMinEst = 20, TcMaxEst = 30 WHERE Cod = 'VKC20';",
+         "TC calcolato: ", "VKC 20", allineaCondizionatori, valutaCondizionatore, &fattoriCondizionatori},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.cod);
         ui->messaggi.clear();
         guastaFattori();
-        sql(std::string("UPDATE ") + c.tabella + " SET Compr1 = 'NESSUNO', Compr2 = NULL WHERE Cod = '" + c.cod +
-            "';");
+        sql(c.guasto);
         const Fattori prima = fattori(c.tabella, *c.campi);
 
+        modoAllineamento = true;
         const auto esito = c.allinea();
         ASSERT_EQ(esito.nonAllineati, std::vector<std::string>{c.nome});
         EXPECT_EQ(fattori(c.tabella, *c.campi).at(c.cod), prima.at(c.cod));
         verificaNominali(c.tabella, c.valuta, {c.cod});
-        // The broken link, the closing message, then the model named.
+        // What the balance said, the closing message, then the model named.
+        EXPECT_TRUE(ui->mostrato(c.messaggio));
         ASSERT_GE(ui->messaggi.size(), 3u);
-        EXPECT_TRUE(ui->mostrato("Manca il collegamento al compressore per il modello"));
         const auto& ultimo = ui->messaggi.back();
         EXPECT_EQ(ultimo.prompt.rfind("Modelli non allineati", 0), 0u) << ultimo.prompt;
         EXPECT_NE(ultimo.prompt.find(std::string("\n") + c.nome), std::string::npos);
+        sql(std::string("DELETE FROM ") + c.tabella + " WHERE Cod = '" + c.cod + "';");
     }
+}
+
+TEST_F(Allineamento, EmptyTableShowsOnlyTheClosingMessage)
+{
+    sql("DELETE FROM Refrigeratori;");
+    EXPECT_EQ(allineaRefrigeratori().modelli, 0);
+    ASSERT_EQ(ui->messaggi.size(), 1u);
+    EXPECT_EQ(ui->messaggi[0].prompt, "CHILLER: Dati aggiornati.");
+    EXPECT_EQ(ui->maiOccupato, 0);
 }
 
 // An error of the data engine half-way through (a locked record) undoes the
@@ -263,4 +293,72 @@ TEST_F(Allineamento, CommandAtTheCalibrationLevelRunsBoth)
     EXPECT_NE(fattori("Condizionatori", fattoriCondizionatori).at("VKA08").at("kCorrPs"), 0.6);
     platform::forms::SharedForm<frame::frmPassword>::unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The digits of the series code and the series name that change the nominal
+// conditions: each model is rated as the balance at those conditions rates
+// it, and not as at the conditions of its kind's other units.
+TEST_F(Allineamento, CodeDigitsAndSeriesNameChooseTheNominalConditions)
+{
+    using Rating = std::function<double(const Recordset&)>;
+    const auto& db = frame::dbRefrigeratori;
+    double TE = 0, TC = 0, Pa = 0, Ps = 0, qw = 0, dpw = 0, qwc = 0, dpwc = 0;
+    const auto chillerAria = [&](double twIn, double twOut) -> Rating {
+        return [&, twIn, twOut](const Recordset& r) {
+            return calcoloChillerAria(db, r, "", 0, 0.000022, 35, twIn, twOut, TE, TC, Pa, qw, dpw);
+        };
+    };
+    const auto chillerAcqua = [&](Integer fluidoCond, double twIn, double twOut) -> Rating {
+        return [&, fluidoCond, twIn, twOut](const Recordset& r) {
+            return calcoloChillerAcqua(db, r, "", 0, fluidoCond, 0.000022, 0.000044, twIn, twOut, 12, 7, TE, TC, Pa,
+                                       qw, dpw, qwc, dpwc);
+        };
+    };
+    const auto motocond = [&](double te) -> Rating {
+        return [&, te](const Recordset& r) { return calcoloMotocondAria(db, r, "", 35, te, TC, Pa); };
+    };
+    const auto cdzAria = [&](double tae) -> Rating {
+        return [&, tae](const Recordset& r) { return calcoloCDZCondAria(db, r, "", tae, 24, 50, TE, TC, Pa, Ps); };
+    };
+    const auto cdzAcqua = [&](double twIn, double twOut, double tai, double uri) -> Rating {
+        return [&, twIn, twOut, tai, uri](const Recordset& r) {
+            return calcoloCDZCondAcqua(db, r, "", twIn, twOut, 0, 0, tai, uri, qw, dpw, TE, TC, Pa, Ps);
+        };
+    };
+    struct Caso {
+        const char* tabella;
+        const char* cod;
+        const char* codSerie;
+        const char* serie;
+        Rating atteso, altro;
+    };
+    const Caso casi[] = {
+        {"Refrigeratori", "ORA22", "0030101", "ORAHT", chillerAria(23, 18), chillerAria(12, 7)},
+        {"Refrigeratori", "ORA22", "0030101", "HTORA", chillerAria(12, 7), chillerAria(23, 18)},
+        {"Refrigeratori", "OWC56", "1020042", "OWC", chillerAcqua(7, 40, 45), chillerAcqua(0, 30, 35)},
+        {"Refrigeratori", "OCA15", "0330100", "OCA", motocond(5), motocond(4)},
+        {"Condizionatori", "VKC20", "50261000", "VKC", cdzAria(46), cdzAria(35)},
+        {"Condizionatori", "VKH20", "42263000", "VKH", cdzAcqua(35, 40, 27, 47), cdzAcqua(30, 35, 24, 50)},
+    };
+    properties::apriPropMiscele();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.cod) + " " + c.codSerie + " " + c.serie);
+        sql(std::string("INSERT INTO Serie (codSerie, Serie) VALUES ('") + c.codSerie + "', '" + c.serie + "');" +
+            "UPDATE " + c.tabella + " SET codSerie = '" + c.codSerie + "', Serie = '" + c.serie +
+            "', TevMinEst = -30, TevMaxEst = 30, TcMinEst = 0, TcMaxEst = 80 WHERE Cod = '" + c.cod + "';");
+        auto righe = db.openTable(c.tabella);
+        righe.setIndex("PrimaryKey");
+        righe.seek("=", {std::string(c.cod)});
+        auto tabSerie = db.openTable("Serie");
+        tabSerie.setIndex("PrimaryKey");
+        const auto v = std::string(c.tabella) == "Refrigeratori" ? valutaRefrigeratore(db, righe, tabSerie)
+                                                                   : valutaCondizionatore(db, righe, tabSerie);
+        ASSERT_TRUE(v.valutata);
+        const double Pf = v.grandezze.at(0).calcolata, atteso = c.atteso(righe), altro = c.altro(righe);
+        EXPECT_GT(Pf, 0);
+        EXPECT_NEAR(Pf, atteso, 1e-9 * atteso);
+        EXPECT_GT(std::fabs(Pf - altro), 0.01 * Pf);
+        sql(std::string("DELETE FROM Serie WHERE codSerie = '") + c.codSerie + "' AND Serie = '" + c.serie + "';");
+    }
+    properties::chiudiPropMiscele();
 }

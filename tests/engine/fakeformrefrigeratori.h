@@ -11,7 +11,7 @@
 // fluids, fouling factors and conditions the engine reads, set directly by
 // the test, and the result grid the run fills. The conditions start at the
 // catalogue's rating points; the condition boxes hold the same numbers as
-// text, each visible unless the test hides it.
+// text, those boxes visible and the others hidden.
 struct FakeFormRefrigeratori : engine::FormRefrigeratori {
     struct Testo : platform::ValueControl {
         std::string t;
@@ -43,9 +43,11 @@ struct FakeFormRefrigeratori : engine::FormRefrigeratori {
                                                  {9, twOutCndPdc}, {12, twInRec}, {13, twOutRec}, {18, ta},
                                                  {19, taPdc}, {21, te}, {22, tePdc}, {24, tc}, {26, tcPdc},
                                                  {27, ur}};
-        for (const auto& [i, v] : valori)
+        visibili.fill(false);
+        for (const auto& [i, v] : valori) {
             condizioni[i].t = platform::vb::generalText(v, '.');
-        visibili.fill(true);
+            visibili[i] = true;
+        }
         griglia.setFixedRows(0);
         griglia.setFixedCols(0);
         griglia.setCols(9);
