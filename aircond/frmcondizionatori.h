@@ -2,6 +2,7 @@
 #include "frmcondizionatoribase.h"
 #include "griglieaccessori.h"
 #include "engine/risultati.h"
+#include "platform/basic/vbnum.h"
 #include "platform/dao/database.h"
 
 #include <memory>
@@ -117,11 +118,35 @@ protected:
     virtual void batteriaPrincipaleCalcolata() {}
     virtual void dopoAcquaRefrigerata(platform::dao::Recordset&, double& /*qw*/, double& /*dpw*/) {}
     virtual void scriviAggiuntive(engine::RisultatoSelezione&, int /*riga*/) {}
+    // Right after a direct-expansion rating (`rating` as the series code
+    // chose it); qw the condenser water flow, m³/h, of a water-cooled one.
+    virtual void dopoEspansioneDiretta(platform::dao::Recordset&, engine::RatingCDZ /*rating*/, double /*qw*/) {}
+    // Whether a direct-expansion rating's Ps is capped at Pf and its supply
+    // air worked out again for the whole unit.
+    virtual bool mandataDellUnita() const { return true; }
+    // The fluid of a water-cooled condenser: a code of the fluid lists.
+    virtual platform::vb::Integer fluidoCondensatore() const;
+    // The unit's water flow (m³/h) and pressure drop (kPa) as its result
+    // record files them; `tipo` "QW" or "DPW".
+    virtual double acquaRisultato(const char* /*tipo*/, double valore) const { return valore; }
+    // Whether the hot-water coil of the run is rated.
+    virtual bool conBatteriaCalda() const;
+    // The total absorbed power of a kept row, display units, from the fans,
+    // the humidifier's maximum, the compressors (Pa) and the row's accessories.
+    virtual double totaleAssorbito(const engine::RisultatoSelezione& ris, double ventilatori, double umidificatore,
+                                   double Pa) const;
+    // The select command's hint of the accessories, and the width (twips)
+    // of the accessory grids' first two columns.
+    virtual bool notaAllaSelezione() const { return true; }
+    virtual int larghezzaAccessori() const { return 1350; }
 
     void setTipologia(int i);
     void scriviTemperatura(int box, double gradiC);
     bool condizioniValide();
     void attivaAccessorio(int index);
+    // accessory grids (frmcondizionatori_griglia.cpp)
+    void loadUmidificatori();
+    void loadBatterieElUmid();
 
 private:
     // layout (frmcondizionatori.cpp)
@@ -137,9 +162,6 @@ private:
     void impostaUnita();
     void convertiCondizioni();
 
-    // accessory grids (frmcondizionatori_griglia.cpp)
-    void loadUmidificatori();
-    void loadBatterieElUmid();
     void loadBatterieEl();
 
     // run (frmcondizionatori_selezione.cpp)

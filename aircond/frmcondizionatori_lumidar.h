@@ -31,6 +31,7 @@ public:
 
     // ---- events
     void cmdSeleziona_Click() override;
+    void flxResa_GotFocus() override;
     void optTip_Click(int i) override;
     void optBatt_Click(int i);
 
@@ -52,18 +53,36 @@ protected:
     void batteriaPrincipaleCalcolata() override;
     void dopoAcquaRefrigerata(platform::dao::Recordset& rs, double& qw, double& dpw) override;
     void scriviAggiuntive(engine::RisultatoSelezione& ris, int riga) override;
+    void dopoEspansioneDiretta(platform::dao::Recordset& rs, engine::RatingCDZ rating, double qw) override;
+    // Ps and supply air as the direct-expansion rating leaves them.
+    bool mandataDellUnita() const override { return false; }
+    platform::vb::Integer fluidoCondensatore() const override;
+    double acquaRisultato(const char* tipo, double valore) const override;
+    bool conBatteriaCalda() const override;
+    double totaleAssorbito(const engine::RisultatoSelezione& ris, double ventilatori, double umidificatore,
+                           double Pa) const override;
+    bool notaAllaSelezione() const override { return false; }
+    int larghezzaAccessori() const override { return 1600; }
 
 private:
     void creaVariante();
     void mostraVariante(int tipo);
-    void calcolaSecondaBatteria(platform::dao::Recordset& rs, double qw);
 
-    // The additional coil of the model rated last: total and sensible
-    // capacity kW, water flow m³/h, pressure drop kPa.
+    // An additional coil of the model rated last: total and sensible
+    // capacity kW, water flow m³/h, pressure drop kPa; `valutata` when the
+    // coil was found and cooled the air.
     struct Aggiuntiva {
         double Pf = 0, Ps = 0, qw = 0, dpw = 0;
+        bool valutata = false;
     };
-    Aggiuntiva dualCoils_;
+    void calcolaSecondaBatteria(platform::dao::Recordset& rs, double qw);
+    static Aggiuntiva conFattori(const platform::dao::Recordset& rs, double Qt, double Qs, double qwLH, double dpw);
+    Aggiuntiva calcolaDualFluid(platform::dao::Recordset& rs) const;
+    Aggiuntiva calcolaFreeCooling(platform::dao::Recordset& rs, double qw) const;
+    // The coil that the checked variant shows in columns 5 and 6.
+    const Aggiuntiva& aggiuntivaMostrata() const;
+
+    Aggiuntiva dualFluid_, freeCooling_, dualCoils_;
     // Air leaving the main chilled-water coil as its rating left it.
     double TaoutPrincipale_ = 0, URoutPrincipale_ = 0;
 };

@@ -5,10 +5,13 @@
 #include "selezionecdz.h"
 #include "valoriofferta.h"
 
+#include "engine/batterieaggiuntive.h"
 #include "engine/caricabatterie.h"
 #include "exchangers/datibatteria.h"
 #include "exchangers/getkcorr.h"
 #include "exchangers/newcoils.h"
+#include "frame/core/clsutilities.h"
+#include "frame/core/globals.h"
 #include "frame/core/messaggi.h"
 #include "frame/core/readers.h"
 #include "platform/basic/regional.h"
@@ -24,7 +27,115 @@ using exchangers::Batteria2;
 void frmCondizionatori_Lumidar::cmdSeleziona_Click()
 {
     disposizioneBatterie = OptTipoBatt(0)->value() ? "Separate" : "Serie";
+    // The coils that this run does not rate file nothing.
+    dualFluid_ = freeCooling_ = dualCoils_ = {};
     frmCondizionatori::cmdSeleziona_Click();
+}
+
+// The row pick leaves the last column selected: in version 3 the focus
+// reopens the humidifiers there.
+void frmCondizionatori_Lumidar::flxResa_GotFocus()
+{
+    auto& g = flxResa->grid();
+    if (g.rows() < 1 || g.rowSel() < 0)
+        return;
+    if (optVers(3)->value() && g.col() == 8)
+        loadUmidificatori();
+    else
+        frmCondizionatori::flxResa_GotFocus();
+}
+
+platform::vb::Integer frmCondizionatori_Lumidar::fluidoCondensatore() const
+{
+    return static_cast<platform::vb::Integer>(std::max(0, cmbFluidoBattAgg->listIndex()));
+}
+
+double frmCondizionatori_Lumidar::acquaRisultato(const char* tipo, double valore) const
+{
+    return inUnitaUtente(tipo, valore);
+}
+
+bool frmCondizionatori_Lumidar::conBatteriaCalda() const
+{
+    return OptAcc(1)->value() || chkAggiuntiva->value() == 1;
+}
+
+// The humidifier counts with its maximum absorbed power alone, and the
+// hot-gas coil adds nothing of its own.
+double frmCondizionatori_Lumidar::totaleAssorbito(const engine::RisultatoSelezione& ris, double ventilatori,
+                                                  double umidificatore, double Pa) const
+{
+    double totale = ventilatori + Pa;
+    if (conRiscaldamento)
+        totale += ris.Potbattelt;
+    if (conUmidificazione)
+        totale += umidificatore;
+    return totale;
+}
+
+// The Dual Fluid coil after every rating at a given condensing temperature,
+// the free-cooling coil after a water-cooled rating of a Free Cooling unit.
+void frmCondizionatori_Lumidar::dopoEspansioneDiretta(platform::dao::Recordset& rs, engine::RatingCDZ rating,
+                                                      double qw)
+{
+    dualFluid_ = freeCooling_ = {};
+    if (rating == engine::RatingCDZ::CondRemota)
+        dualFluid_ = calcolaDualFluid(rs);
+    else if (rating == engine::RatingCDZ::CondAcqua && optBatt(8)->value())
+        freeCooling_ = calcolaFreeCooling(rs, qw);
+}
+
+namespace {
+
+// A catalogue text read as a number, 0 when empty or not a number.
+double numeroDaTesto(const std::string& testo) { return platform::Regional::current().parse(testo).value_or(0.0); }
+
+} // namespace
+
+// The rated coil times the model's factors as stored (an empty or 0 factor
+// gives 0): nothing when the coil was not found or cooled nothing.
+frmCondizionatori_Lumidar::Aggiuntiva frmCondizionatori_Lumidar::conFattori(const platform::dao::Recordset& rs,
+                                                                          double Qt, double Qs, double qwLH,
+                                                                          double dpw)
+{
+    if (!(Qt > 0))
+        return {};
+    const double kPf = numeroDaTesto(frame::utilita.getField(rs, "kCorrPfDual"));
+    const double kPs = numeroDaTesto(frame::utilita.getField(rs, "kCorrPsDual"));
+    // Water flow in m³/h, as the unit's own, before the display unit.
+    return {kPf * Qt, kPs * Qs, qwLH / 1000, dpw, true};
+}
+
+// The chilled-water coil of a Dual Fluid unit on the indoor air, finding its
+// water flow from boxes 19 and 20. A count below one coil or an air flow
+// that the loader cannot take rates nothing.
+frmCondizionatori_Lumidar::Aggiuntiva frmCondizionatori_Lumidar::calcolaDualFluid(platform::dao::Recordset& rs) const
+{
+    const double n = std::nearbyint(frame::leggiCampoNumero(rs, "nBattAggFcDual"));
+    const double aria = std::nearbyint(numeroDaTesto(frame::leggiCampoTesto(rs, "PortataAriaIndoor")));
+    if (n < 1 || n > 32767 || aria <= 0 || aria > 32767)
+        return {};
+    engine::calcoloBFAggiuntiva(get_TwInDcoils(), get_TwOutDcoils(), get_TaInterna(), fluidoCondensatore(),
+                                frame::leggiCampoTesto(rs, "BattAggFcDual"), static_cast<platform::vb::Integer>(n),
+                                static_cast<platform::vb::Integer>(aria), get_URInterna());
+    const auto& b = exchangers::BatteriaBFAgg;
+    return conFattori(rs, b.QtBFAgg, b.QsBFAgg, b.qwBFAgg, b.dpwBFAgg);
+}
+
+// The free-cooling coil of a Free Cooling unit: the condenser's water flow
+// `qw` (m³/h) entering at box 21, on the main coil's inlet air.
+frmCondizionatori_Lumidar::Aggiuntiva frmCondizionatori_Lumidar::calcolaFreeCooling(platform::dao::Recordset& rs,
+                                                                                  double qw) const
+{
+    const double n = std::nearbyint(numeroDaTesto(frame::leggiCampoTesto(rs, "nBattAggFcDual")));
+    const double aria = numeroDaTesto(frame::leggiCampoTesto(rs, "PortataAriaIndoor"));
+    if (n < 1 || n > 32767 || aria <= 0 || !(qw > 0))
+        return {};
+    engine::calcoloBCAggiuntiva(static_cast<float>(get_TwInFC()), fluidoCondensatore(),
+                                frame::leggiCampoTesto(rs, "BattAggFcDual"), static_cast<platform::vb::Integer>(n),
+                                aria, qw, get_URInterna());
+    const auto& b = exchangers::BatteriaBCAgg;
+    return conFattori(rs, b.QtBCAgg, b.QsBCAgg, b.qwBCAgg, b.dpwBCAgg);
 }
 
 void frmCondizionatori_Lumidar::batteriaPrincipaleCalcolata()
@@ -77,22 +188,35 @@ void frmCondizionatori_Lumidar::calcolaSecondaBatteria(platform::dao::Recordset&
                      Batteria2.URout))
         Ps = kPs * 0.24 * exchangers::portataMassicaAria * (Batteria2.Tain - Batteria2.Taout) / 860;
     // Water flow in m³/h, as the unit's own (qwCond) before the display unit.
-    dualCoils_ = {Pf, Ps, Batteria2.qw / 1000, Batteria2.dpw};
+    dualCoils_ = {Pf, Ps, Batteria2.qw / 1000, Batteria2.dpw, true};
 }
 
-// The variant's additional coil in the row's result and in columns 5 and 6,
-// in display units.
+const frmCondizionatori_Lumidar::Aggiuntiva& frmCondizionatori_Lumidar::aggiuntivaMostrata() const
+{
+    static const Aggiuntiva nessuna;
+    return optBatt(9)->value() ? dualCoils_ : optBatt(8)->value() ? freeCooling_ : optBatt(7)->value() ? dualFluid_ : nessuna;
+}
+
+// The additional coils in the row's result, in display units, and the
+// checked variant's coil in columns 5 and 6 ("-" when it was not rated).
 void frmCondizionatori_Lumidar::scriviAggiuntive(engine::RisultatoSelezione& ris, int riga)
 {
-    const double Pf = inUnitaUtente("CAP", dualCoils_.Pf), Ps = inUnitaUtente("CAP", dualCoils_.Ps);
-    ris.PfDC = Pf;
-    ris.PsDC = Ps;
-    ris.qwDC = inUnitaUtente("QW", dualCoils_.qw);
-    ris.dpwDC = inUnitaUtente("DPW", dualCoils_.dpw);
+    auto inUnita = [](const Aggiuntiva& a, double& Pf, double& Ps, double& qw, double& dpw) {
+        Pf = inUnitaUtente("CAP", a.Pf);
+        Ps = inUnitaUtente("CAP", a.Ps);
+        qw = inUnitaUtente("QW", a.qw);
+        dpw = inUnitaUtente("DPW", a.dpw);
+    };
+    inUnita(dualFluid_, ris.PfDF, ris.PsDF, ris.qwDF, ris.dpwDF);
+    inUnita(freeCooling_, ris.Pfc, ris.PsFC, ris.qwFC, ris.dpwFC);
+    inUnita(dualCoils_, ris.PfDC, ris.PsDC, ris.qwDC, ris.dpwDC);
+    const Aggiuntiva& a = aggiuntivaMostrata();
     auto& g = flxResa->grid();
-    const bool mostrata = optBatt(9)->value() && dualCoils_.Pf > 0;
-    g.setTextMatrix(riga, 5, mostrata ? formatoResa(Pf, Pf) : "-");
-    g.setTextMatrix(riga, 6, mostrata ? formatoResa(Ps, Ps) : "-");
+    const double Pf = inUnitaUtente("CAP", a.Pf), Ps = inUnitaUtente("CAP", a.Ps);
+    g.setTextMatrix(riga, 5, a.valutata ? formatoResa(Pf, Pf) : "-");
+    g.setTextMatrix(riga, 6, a.valutata ? formatoResa(Ps, Ps) : "-");
+    g.setCol(6);
+    g.setCellForeColor(coloreGriglia(Titolo(6)));
 }
 
 Label* frmCondizionatori_Lumidar::rigaCondizione(int box) const

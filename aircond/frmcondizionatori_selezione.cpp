@@ -77,7 +77,7 @@ void frmCondizionatori::cmdSeleziona_Click()
     GridBattEL->grid().setVisible(false);
     deltaBattEl = 0;
     deltaUmidificatore = 0;
-    if (optVers(1)->value() || optVers(2)->value() || optVers(3)->value())
+    if (notaAllaSelezione() && (optVers(1)->value() || optVers(2)->value() || optVers(3)->value()))
         lbNota->show();
     if (frame::utilita.getValue(*txtCondizioni(12)) > 100)
         txtCondizioni(12)->setText("100");
@@ -87,7 +87,28 @@ void frmCondizionatori::cmdSeleziona_Click()
     calcSelezione(richiesta);
     for (platform::FlexGrid* g : {GridBattEL, GridUmid})
         for (int c = 0; c < 2; ++c)
-            g->grid().setColWidth(c, 1350);
+            g->grid().setColWidth(c, larghezzaAccessori());
+}
+
+platform::vb::Integer frmCondizionatori::fluidoCondensatore() const
+{
+    return static_cast<platform::vb::Integer>(std::max(0, cmbFluidoPrimario->listIndex()));
+}
+
+bool frmCondizionatori::conBatteriaCalda() const { return OptAcc(1)->value(); }
+
+double frmCondizionatori::totaleAssorbito(const engine::RisultatoSelezione& ris, double ventilatori,
+                                          double umidificatore, double Pa) const
+{
+    if (conRiscaldamento && conUmidificazione)
+        return umidificatore + ventilatori + Pa + ris.Potbattelt + ris.PotUmidificatore;
+    if (OptAcc(2)->value())
+        return ris.PotBattHotGas + Pa;
+    if (conRiscaldamento)
+        return ventilatori + Pa + ris.Potbattelt;
+    if (conUmidificazione)
+        return umidificatore + ventilatori + Pa + ris.PotUmidificatore;
+    return ventilatori + Pa;
 }
 
 bool frmCondizionatori::valutabile(engine::RatingCDZ rating) const
@@ -117,7 +138,7 @@ void frmCondizionatori::calcSelezione(double richiesta)
     double battAcqua = 0, qwAgg = 0, dpwAgg = 0;
     double TaoutMandata = 0, URoutMandata = 0;
     bool primaRiga = true;
-    const bool conAcquaCalda = OptAcc(1)->value();
+    const bool conAcquaCalda = conBatteriaCalda();
     const bool conUmidificatore = optVers(2)->value() || optVers(3)->value();
     const bool conAccessorio = optVers(1)->value() || optVers(2)->value();
 
@@ -141,20 +162,19 @@ void frmCondizionatori::calcSelezione(double richiesta)
                                               Pa, Ps);
             TaoutMandata = Batteria.Taout;
             URoutMandata = Batteria.URout;
+            dopoEspansioneDiretta(rs, rating, qw);
         } else if (conEspansioneDiretta) {
             if (rating == RatingCDZ::CondAria)
                 Pf = engine::calcoloCDZCondAria(db, rs, serie, get_TaEsterna(), get_TaInterna(), get_URInterna(), TE,
                                                 TC, Pa, Ps);
             else
-                Pf = engine::calcoloCDZCondAcqua(
-                    db, rs, serie, get_TwInCND(), get_TwOutCND(),
-                    static_cast<platform::vb::Integer>(std::max(0, cmbFluidoPrimario->listIndex())), 0,
-                    get_TaInterna(), get_URInterna(), qw, dpw, TE, TC, Pa, Ps);
-            if (Ps > Pf)
+                Pf = engine::calcoloCDZCondAcqua(db, rs, serie, get_TwInCND(), get_TwOutCND(), fluidoCondensatore(),
+                                                 0, get_TaInterna(), get_URInterna(), qw, dpw, TE, TC, Pa, Ps);
+            if (mandataDellUnita() && Ps > Pf)
                 Ps = Pf;
             // The supply air of the whole unit: indoor air and the unit's
             // air flow, whatever coil the rating rated last.
-            if (Pf > 0 && portataAria > 0) {
+            if (mandataDellUnita() && Pf > 0 && portataAria > 0) {
                 Batteria.Tain = get_TaInterna();
                 Batteria.URin = get_URInterna();
                 statoMandata(Batteria.Tain, Batteria.URin, massaAria(portataAria), Pf, Ps, kPf, kPs, Batteria.Taout,
@@ -162,6 +182,7 @@ void frmCondizionatori::calcSelezione(double richiesta)
             }
             TaoutMandata = Batteria.Taout;
             URoutMandata = Batteria.URout;
+            dopoEspansioneDiretta(rs, rating, qw);
         } else if (rating == engine::RatingCDZ::AcquaRefrigerata) {
             if (!calcolaBatteriaFredda(rs))
                 continue;
@@ -212,8 +233,8 @@ void frmCondizionatori::calcSelezione(double richiesta)
         ris->Tc = TC;
         ris->TeInv = TeInv;
         ris->TcInv = TcInv;
-        ris->qwCond = qw;
-        ris->dpwCond = dpw;
+        ris->qwCond = acquaRisultato("QW", qw);
+        ris->dpwCond = acquaRisultato("DPW", dpw);
         ris->qwCondPDC = qwAgg;
         ris->dpwCondPDC = dpwAgg;
         // The supply air of the cooling treatment, also when the hot-water
@@ -245,15 +266,7 @@ void frmCondizionatori::calcSelezione(double richiesta)
 
         const double ventilatori = inUnitaUtente("CAP", frame::leggiCampoNumero(rs, "PnVenttotIndoor"));
         const double umidificatore = inUnitaUtente("CAP", frame::leggiCampoNumero(rs, "PotMaxAssUmidif"));
-        double PaTotale = ventilatori + PaU;
-        if (conRiscaldamento && conUmidificazione)
-            PaTotale = umidificatore + ventilatori + PaU + ris->Potbattelt + ris->PotUmidificatore;
-        else if (OptAcc(2)->value())
-            PaTotale = ris->PotBattHotGas + PaU;
-        else if (conRiscaldamento)
-            PaTotale = ventilatori + PaU + ris->Potbattelt;
-        else if (conUmidificazione)
-            PaTotale = umidificatore + ventilatori + PaU + ris->PotUmidificatore;
+        const double PaTotale = totaleAssorbito(*ris, ventilatori, umidificatore, PaU);
         ris->PaTotale = PaTotale;
 
         g.setTextMatrix(riga, 0, engine::getDescrizioneCDZ(contratto(), ris->Serie, ris->Modello, ris->SiglaCondRemoto));

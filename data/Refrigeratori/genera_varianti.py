@@ -1,7 +1,32 @@
 #!/usr/bin/env python3
 """Writes 60_varianti.sql and ../Listino/26_prezzi_varianti.sql: the special
 air-conditioner variants of the special-variants form, with their series
-rows, models, input masks and list prices.
+rows, models, added water coils, input masks and list prices.
+
+Dual Fluid, series VKDF: the VKR direct-expansion units for a condenser the
+customer provides (genera_condizionatori_wc.py: compressors, indoor coil, air
+flow and the nominal figures of the compressors' polynomials at evaporating
+7 degC and condensing 45 degC), with an added chilled-water coil on their
+own air stream. Code of the Dual Fluid form's defaults: 0 0 4 6 3 0 7 1.
+
+Free Cooling, series VKFC: the same compressors and indoor coils, water
+cooled by the plate condenser of the smallest VKH size whose heat at
+30 -> 35 degC (capacity + power from the polynomials at 7 / 40 degC) is at
+least the unit's; nominal figures from the polynomials at 7 / 40 degC as
+for VKH; a size that no VKH condenser carries (40) has no Free Cooling
+unit. The added free-cooling coil takes the condenser's water. Code of
+the Free Cooling form's defaults: 4 1 4 6 3 0 8 0.
+
+The added water coil of both has the indoor coil's face (so the unit's air
+flow passes it at the indoor coil's face velocity) and four rows; its
+circuits keep the water at about 0.8 m/s (3/8" tube, 8.8 mm bore), at most
+one circuit per tube of a row: for Dual Fluid the water that carries the
+unit's nominal capacity at a 5 K rise, for Free Cooling the condenser's
+nominal water (capacity + power at 30 -> 35 degC). Sizing rules of the VKW
+coils (genera_condizionatori_acqua.py), independent of this program's
+rating. No calibration of its own
+(kCorrPfDual = kCorrPsDual = 1). Its list price, with valves and header:
+15 % of the unit's.
 
 Dual Coils, series VKD: the VKW chilled-water units (genera_condizionatori_acqua.py)
 with a second, identical chilled-water coil as a backup fed by its own water
@@ -17,14 +42,95 @@ adds the second coil, its valves and its header: 22 % of the VKW price.
 The input masks of the special codes are those of the standard codes with
 the same unit type (air-cooled, water-cooled, chilled water), with the coil
 variant as digit 7. Run it again after changing a model."""
+import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import genera_condizionatori as vk  # noqa: E402
 import genera_condizionatori_acqua as vkw  # noqa: E402
+import genera_condizionatori_wc as wc  # noqa: E402
 
 SERIE = "VKD"
 PREZZO_SECONDA_BATTERIA = 0.22  # share of the VKW price
+
+DUAL_FLUID, CODICE_DUAL_FLUID = "VKDF", "00463071"
+FREE_COOLING, CODICE_FREE_COOLING = "VKFC", "41463080"
+RANGHI_AGGIUNTA = 4
+PREZZO_BATTERIA_AGGIUNTA = 0.15  # share of the unit's price
+TC_FREE_COOLING = 40.0
+VELOCITA_ACQUA = 0.8                             # m/s in the tubes
+SEZIONE_TUBO = math.pi * 0.0088 ** 2 / 4         # m², 3/8" tube
+CP_ACQUA = 4.186                                 # kJ/(kg K), 1000 kg/m³
+
+
+def circuiti(calore, altezza):
+    """Circuits for the water that carries `calore` kW at a 5 K rise."""
+    portata = calore / (CP_ACQUA * 5) / 1000        # m³/s
+    return min(int(altezza // vk.PASSO_TUBI), math.ceil(portata / (VELOCITA_ACQUA * SEZIONE_TUBO)))
+
+
+def batteria_interna(codice):
+    """(length, height, circuits) of an indoor coil "VKA06-EV" of the air-cooled series."""
+    serie, nome = codice[:3], codice[3:].split("-")[0]
+    for s, n, _, (lung, alt, _, circuiti, _, _), *_ in vk.MODELLI:
+        if (s, n) == (serie, nome):
+            return lung, alt, circuiti
+    raise KeyError(codice)
+
+
+def condensatore(compressori):
+    """The condenser of the smallest VKH size whose heat covers the unit's; None
+    when none does."""
+    pf, pa = wc.prestazioni(compressori, wc.TE_NOMINALE, TC_FREE_COOLING)
+    for _, compr_vkh, _, _, _, cond, _, _ in wc.VKH:
+        pf_vkh, pa_vkh = wc.prestazioni(compr_vkh, wc.TE_NOMINALE, wc.TC_VKH)
+        if pf_vkh + pa_vkh >= pf + pa:
+            return cond
+    return None
+
+
+def varianti_dx():
+    """SQL of the Dual Fluid and Free Cooling series: series rows, added coils,
+    models and list prices."""
+    righe = ["", "-- Dual Fluid VKDF and Free Cooling VKFC: the VKR units with an added water coil.",
+             "INSERT INTO Serie (codSerie, Serie, TevMinEst, TevMaxEst, TcMinEst, TcMaxEst) VALUES"]
+    limiti = wc.SERIE["VKR"][2]
+    righe.append(",\n".join(f"({wc.testo(c)}, {wc.testo(s)}, {', '.join(str(v) for v in limiti)})"
+                            for c, s in ((CODICE_DUAL_FLUID, DUAL_FLUID), (CODICE_FREE_COOLING, FREE_COOLING))) + ";")
+    batterie, modelli, prezzi = [], [], []
+    for i, (nome, compr, coil, n, aria, vent, prezzo) in enumerate(wc.VKR):
+        lung, alt, _ = batteria_interna(coil)
+        pf_df = wc.prestazioni(compr, wc.TE_NOMINALE, wc.TC_VKR)[0]
+        calore_fc = sum(wc.prestazioni(compr, wc.TE_NOMINALE, TC_FREE_COOLING))
+        cond = condensatore(compr)
+        for serie, codSerie, tipo, descrizione in (
+                (DUAL_FLUID, CODICE_DUAL_FLUID, "BFA", "acqua refrigerata"),
+                (FREE_COOLING, CODICE_FREE_COOLING, "BCA", "free cooling")):
+            if serie == FREE_COOLING and cond is None:
+                continue
+            batteria = f"{tipo}{serie}{nome}"
+            n_circuiti = circuiti(pf_df if serie == DUAL_FLUID else calore_fc, alt)
+            batterie.append(f"({wc.testo(batteria)}, 'Batteria {descrizione} {serie}{nome}, "
+                            f"{RANGHI_AGGIUNTA} ranghi, {aria} m3/h', {RANGHI_AGGIUNTA}, {n_circuiti}, 9.52, '20', "
+                            f"{lung}, {alt}, 0, 2.1, 1, 1)")
+            altri = {"Cod": wc.testo(f"{serie}{nome}"), "codSerie": wc.testo(codSerie), "Serie": wc.testo(serie),
+                     "BattAggFcDual": wc.testo(batteria), "nBattAggFcDual": 1,
+                     "kCorrPfDual": 1, "kCorrPsDual": 1, "codDescrizione": wc.testo(f"{serie}-STD")}
+            if serie == FREE_COOLING:
+                pf, pa = wc.prestazioni(compr, wc.TE_NOMINALE, TC_FREE_COOLING)
+                tipoCond, codCond, piastre = cond
+                altri.update({"PfNom": pf, "PsNom": round(pf * wc.QUOTA_SENSIBILE, 1), "PaNom": pa,
+                              "tipoCond": wc.testo(tipoCond), "Cond1": wc.testo(codCond), "NCond1": 1,
+                              "nPiastreCond1": piastre, "Dtc": 5, "CodImage": wc.testo("VKH")})
+            modelli.append(wc.riga_modello(i, "VKR", nome, compr, coil, n, aria, vent, altri)[1])
+            prezzi.append(f"({wc.testo(serie + nome)}, {int(round(prezzo * (1 + PREZZO_BATTERIA_AGGIUNTA), -1))})")
+    righe.append("")
+    righe.append("INSERT INTO Batterie (Cod, Descrizione, NumRanghi, Alim, DiamTubi, Geom, A, B, Kv, PassoAlette, "
+                 "kBatterie, KdpAria) VALUES")
+    righe.append(",\n".join(batterie) + ";")
+    righe.append("")
+    return righe + modelli, prezzi
 
 
 def main():
@@ -74,13 +180,18 @@ def main():
                 + (round(riscaldamento * vkw.PREZZO_RISCALDAMENTO, -1) if conRiscaldamento else 0) \
                 + (umidif * vkw.PREZZO_UMIDIFICATORE if conUmidificatore else 0)
             prezzi.append(f"({vkw.testo(cod)}, {int(round(listino, -1))})")
+    dx, prezzi_dx = varianti_dx()
+    righe += dx
+    prezzi += prezzi_dx
     righe += ["",
               "-- Input masks: the standard code's of the same unit type, with the variant",
               "-- (7 air-cooled Dual Fluid, 8 water-cooled Free Cooling, 9 chilled-water",
-              "-- Dual Coils) as digit 7.",
+              "-- Dual Coils) as digit 7. The Dual Fluid unit is rated at the condensing",
+              "-- temperature of box 18, which its masks show.",
               "INSERT INTO SequenzeInput (codSerie, DatiInput)",
               "SELECT substr(codSerie, 1, 6) || CASE substr(codSerie, 2, 1) WHEN '0' THEN '7' "
-              "WHEN '3' THEN '9' ELSE '8' END || substr(codSerie, 8, 1), DatiInput",
+              "WHEN '3' THEN '9' ELSE '8' END || substr(codSerie, 8, 1),",
+              "CASE substr(codSerie, 2, 1) WHEN '0' THEN substr(DatiInput, 1, 18) || '1' ELSE DatiInput END",
               "FROM SequenzeInput WHERE length(codSerie) = 8 AND substr(codSerie, 7, 1) = '0'",
               "AND substr(codSerie, 2, 1) IN ('0', '1', '2', '3');"]
     with open(os.path.join(cartella, "60_varianti.sql"), "w", encoding="utf-8") as f:

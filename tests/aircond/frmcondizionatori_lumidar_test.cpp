@@ -71,25 +71,40 @@ protected:
         form->FreeCooling = v == Variante::FreeCooling;
         form->DualCoils = v == Variante::DualCoils;
         form->load();
+        serie = v == Variante::DualFluid ? "VKDF" : v == Variante::FreeCooling ? "VKFC" : "VKD";
         return *form;
     }
-    // The Dual Coils form with VKD picked, selected for `richiesta` kW.
+    // The variant's shipped series picked and selected for `richiesta` kW
+    // ("" for every model).
     void seleziona(const char* richiesta)
     {
         ASSERT_EQ(form->lstSerie->listCount(), 1) << form->lblCodSerie->caption();
-        ASSERT_EQ(form->lstSerie->listText(0), "VKD");
+        ASSERT_EQ(form->lstSerie->listText(0), serie);
         form->lstSerie->setListIndex(0);
         form->txtPfnom->setText(richiesta);
         form->cmdSeleziona_Click();
     }
     std::string cella(int r, int c) const { return form->flxResa->grid().textMatrix(r, c); }
     double numero(int r, int c) const { return std::stod(cella(r, c)); }
+    // The coil model has said, and said only, that the water cannot cool the air.
+    void expectSoloAcquaInutile() const
+    {
+        EXPECT_FALSE(ui->messaggi.empty());
+        for (const auto& m : ui->messaggi)
+            EXPECT_NE(m.prompt.find("differenza utile"), std::string::npos) << m.prompt;
+    }
+    // A capacity as columns 5 and 6 show it in kW.
+    static std::string formatoResa(double v)
+    {
+        return platform::Regional::current().fixed(v, v >= 100 ? 0 : 1);
+    }
 
     TempFolder dir;
     platform::Regional regionale;
     std::shared_ptr<UiProva> ui;
     std::optional<ProgrammaAperto> programma;
     std::unique_ptr<frmCondizionatori_Lumidar> form;
+    std::string serie;
 };
 
 } // namespace
@@ -190,42 +205,249 @@ TEST_F(FrmCondizionatoriLumidar, BadSecondCoilWaterStopsTheRunNamingTheRow)
     }
 }
 
-TEST_F(FrmCondizionatoriLumidar, TheDualCoilsUnitIsFiledWithItsSecondCoilAndPrinted)
+// Each variant's unit filed with its added coil as the position's second
+// coil, then printed.
+TEST_F(FrmCondizionatoriLumidar, EachVariantsUnitIsFiledWithItsAddedCoilAndPrinted)
 {
     auto dialoghi = std::make_shared<DialoghiProva>();
-    dialoghi->pdf = dir.file("scheda.pdf");
     platform::report::setReportDialogs(dialoghi);
     int anteprime = 0;
     offers::frmPrint::setModalRunner([&](offers::frmPrint& p) {
         ++anteprime;
         EXPECT_TRUE(p.crViewer1->savePdf());
     });
-    auto& f = apri(Variante::DualCoils);
-    seleziona("20");
-    ASSERT_EQ(f.flxResa->grid().rows(), 1);
-    f.flxResa->grid().setRow(0);
-    f.flxResa->grid().click();
-    f.cmbOfferte->setEditText("BIANCHI");
-    f.cmbPosizioni->setEditText("DC 1");
-    f.cmdSalvaOfferta_Click();
-    EXPECT_TRUE(ui->messaggi.empty()) << ui->messaggi[0].prompt;
-    {
-        auto db = frame::apriDatabase("Offerte.mdb");
-        auto rs = db.openTable("Posizioni");
-        rs.setIndex("PrimaryKey");
-        rs.seek("=", {std::string("BIANCHI"), std::string("DC 1")});
-        ASSERT_FALSE(rs.noMatch());
-        EXPECT_EQ(rs.value("Cod").toString(), "VKD20-10");
-        EXPECT_EQ(rs.value("UsoBattFCdual").toString(), "DC");
-        EXPECT_NEAR(rs.value("PfBattFCdual").toDouble(), engine::vRisultati[0].PfDC, 1e-3);
-        EXPECT_GT(rs.value("Listino").toDouble(), 0);
+    const struct {
+        Variante v;
+        const char* richiesta;
+        const char* posizione;
+        const char* cod;
+        const char* uso;
+        double engine::RisultatoSelezione::*Pf;
+        double engine::RisultatoSelezione::*qw;
+        int boxIn;
+    } casi[] = {
+        {Variante::DualCoils, "20", "DC 1", "VKD20-10", "DC", &engine::RisultatoSelezione::PfDC,
+         &engine::RisultatoSelezione::qwDC, 19},
+        {Variante::DualFluid, "10", "DF 1", "VKDF10", "DF", &engine::RisultatoSelezione::PfDF,
+         &engine::RisultatoSelezione::qwDF, 19},
+        {Variante::FreeCooling, "11.6", "FC 1", "VKFC10", "FC", &engine::RisultatoSelezione::Pfc,
+         &engine::RisultatoSelezione::qwFC, 21},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.posizione);
+        dialoghi->pdf = dir.file(std::string(c.uso) + ".pdf");
+        auto& f = apri(c.v);
+        seleziona(c.richiesta);
+        ASSERT_EQ(f.flxResa->grid().rows(), 1);
+        f.flxResa->grid().setRow(0);
+        f.flxResa->grid().click();
+        f.cmbOfferte->setEditText("BIANCHI");
+        f.cmbPosizioni->setEditText(c.posizione);
+        f.cmdSalvaOfferta_Click();
+        EXPECT_TRUE(ui->messaggi.empty()) << ui->messaggi[0].prompt;
+        const auto& ris = engine::vRisultati[0];
+        EXPECT_GT(ris.*c.Pf, 0);
+        {
+            auto db = frame::apriDatabase("Offerte.mdb");
+            auto rs = db.openTable("Posizioni");
+            rs.setIndex("PrimaryKey");
+            rs.seek("=", {std::string("BIANCHI"), std::string(c.posizione)});
+            ASSERT_FALSE(rs.noMatch());
+            EXPECT_EQ(rs.value("Cod").toString(), c.cod);
+            EXPECT_EQ(rs.value("UsoBattFCdual").toString(), c.uso);
+            EXPECT_NEAR(rs.value("PfBattFCdual").toDouble(), ris.*c.Pf, 1e-3);
+            EXPECT_NEAR(rs.value("qwBattFCdual").toDouble(), ris.*c.qw, 1e-3);
+            EXPECT_NEAR(rs.value("TwinBattAggFCdual").toDouble(), f.txtCondizioni(c.boxIn)->text().toDouble(), 1e-3);
+            EXPECT_GT(rs.value("Listino").toDouble(), 0);
+        }
+        const int prima = anteprime;
+        f.cmdStampa_Click();
+        EXPECT_EQ(anteprime, prima + 1);
+        std::ifstream in(dialoghi->pdf, std::ios::binary);
+        std::string testa(5, '\0');
+        in.read(testa.data(), 5);
+        EXPECT_EQ(testa, "%PDF-");
     }
-    f.cmdStampa_Click();
-    EXPECT_EQ(anteprime, 1);
-    std::ifstream in(dialoghi->pdf, std::ios::binary);
-    std::string testa(5, '\0');
-    in.read(testa.data(), 5);
-    EXPECT_EQ(testa, "%PDF-");
     offers::frmPrint::setModalRunner(nullptr);
     platform::report::setReportDialogs(nullptr);
+}
+
+TEST_F(FrmCondizionatoriLumidar, DualFluidRatesItsChilledWaterCoilOnTheIndoorAir)
+{
+    auto& f = apri(Variante::DualFluid);
+    EXPECT_FALSE(f.txtCondizioni(18)->isHidden()); // the condensing temperature it is rated at
+    seleziona("");
+    ASSERT_TRUE(ui->messaggi.empty()) << ui->messaggi[0].prompt;
+    const int righe = f.flxResa->grid().rows();
+    ASSERT_EQ(righe, 5);
+    std::vector<engine::RisultatoSelezione> caldi;
+    for (int r = 0; r < righe; ++r) {
+        SCOPED_TRACE(engine::vCodRisultati[r]);
+        const auto& x = engine::vRisultati[r];
+        EXPECT_GT(x.PfDF, 0.8 * x.Pf); // a full chilled-water backup of the unit
+        EXPECT_LE(x.PfDF, 1.05 * x.Pf);
+        EXPECT_EQ(cella(r, 5), formatoResa(x.PfDF));
+        EXPECT_EQ(cella(r, 6), formatoResa(x.PsDF));
+        // Its own water, found from 7 -> 12 °C: l/s for a 5 K rise.
+        EXPECT_NEAR(x.qwDF, x.PfDF / (4.19 * 5), 0.03 * x.qwDF + 0.01);
+        EXPECT_GT(x.dpwDF, 5);
+        for (double zero : {x.Pfc, x.PsFC, x.qwFC, x.dpwFC, x.PfDC, x.PsDC, x.qwDC, x.dpwDC})
+            EXPECT_EQ(zero, 0);
+        EXPECT_EQ(cella(r, 4), "-"); // no accessory
+        EXPECT_EQ(cella(r, 7), "-"); // no capacity required
+    }
+    const auto primi = std::vector<engine::RisultatoSelezione>(engine::vRisultati.begin(),
+                                                               engine::vRisultati.begin() + righe);
+
+    // Colder water cools more; the refrigerant side is not touched.
+    f.txtCondizioni(19)->setText("5");
+    f.txtCondizioni(20)->setText("10");
+    seleziona("");
+    ASSERT_EQ(f.flxResa->grid().rows(), righe);
+    for (int r = 0; r < righe; ++r) {
+        EXPECT_GT(engine::vRisultati[r].PfDF, 1.1 * primi[r].PfDF) << r;
+        EXPECT_DOUBLE_EQ(engine::vRisultati[r].Pf, primi[r].Pf) << r;
+    }
+
+    // Water warmer than the room cools nothing: the unit is listed, its
+    // second coil shows no capacity.
+    f.txtCondizioni(19)->setText("26");
+    f.txtCondizioni(20)->setText("31");
+    seleziona("");
+    ASSERT_EQ(f.flxResa->grid().rows(), righe);
+    for (int r = 0; r < righe; ++r) {
+        EXPECT_EQ(cella(r, 5), "-");
+        EXPECT_EQ(cella(r, 6), "-");
+        EXPECT_EQ(engine::vRisultati[r].PfDF, 0);
+        EXPECT_GT(engine::vRisultati[r].Pf, 0);
+    }
+    expectSoloAcquaInutile();
+}
+
+TEST_F(FrmCondizionatoriLumidar, FreeCoolingCoilTakesTheCondenserWaterAtItsOwnInlet)
+{
+    auto& f = apri(Variante::FreeCooling);
+    seleziona("");
+    ASSERT_TRUE(ui->messaggi.empty()) << ui->messaggi[0].prompt;
+    const int righe = f.flxResa->grid().rows();
+    ASSERT_EQ(righe, 4);
+    const auto primi = std::vector<engine::RisultatoSelezione>(engine::vRisultati.begin(),
+                                                               engine::vRisultati.begin() + righe);
+    for (int r = 0; r < righe; ++r) {
+        SCOPED_TRACE(engine::vCodRisultati[r]);
+        const auto& x = primi[r];
+        EXPECT_GT(x.Pfc, 0);
+        EXPECT_LT(x.Pfc, x.Pf); // water at 10 °C does less than the compressors
+        EXPECT_EQ(cella(r, 5), formatoResa(x.Pfc));
+        EXPECT_EQ(cella(r, 6), formatoResa(x.PsFC));
+        // The condenser's water, both in the display unit (l/s).
+        EXPECT_GT(x.qwCond, 0.3);
+        EXPECT_NEAR(x.qwFC, x.qwCond, 0.011);
+        EXPECT_GT(x.dpwFC, 5);
+        for (double zero : {x.PfDF, x.PsDF, x.qwDF, x.PfDC, x.qwDC})
+            EXPECT_EQ(zero, 0);
+    }
+
+    // Twice the condenser water (half its rise) through the same coil at the
+    // same inlet: more capacity.
+    f.txtCondizioni(15)->setText("32.5");
+    seleziona("");
+    ASSERT_EQ(f.flxResa->grid().rows(), righe);
+    for (int r = 0; r < righe; ++r) {
+        EXPECT_NEAR(engine::vRisultati[r].qwFC, 2 * primi[r].qwFC, 0.1 * primi[r].qwFC) << r;
+        EXPECT_GT(engine::vRisultati[r].Pfc, 1.05 * primi[r].Pfc) << r;
+    }
+    f.txtCondizioni(15)->setText("35");
+
+    // Box 21 sets the inlet alone: warmer water, same flow, less capacity;
+    // water warmer than the room cools nothing.
+    f.txtCondizioni(21)->setText("14");
+    seleziona("");
+    ASSERT_EQ(f.flxResa->grid().rows(), righe);
+    for (int r = 0; r < righe; ++r) {
+        EXPECT_NEAR(engine::vRisultati[r].qwFC, primi[r].qwFC, 0.011) << r;
+        EXPECT_LT(engine::vRisultati[r].Pfc, 0.8 * primi[r].Pfc) << r;
+    }
+    f.txtCondizioni(21)->setText("30");
+    seleziona("");
+    ASSERT_EQ(f.flxResa->grid().rows(), righe);
+    for (int r = 0; r < righe; ++r) {
+        EXPECT_EQ(cella(r, 5), "-");
+        EXPECT_EQ(engine::vRisultati[r].Pfc, 0);
+    }
+    expectSoloAcquaInutile();
+}
+
+// The condenser of this form takes the added coil's fluid: a glycol mixture
+// there changes the unit's rating, one in the main fluid list does not.
+TEST_F(FrmCondizionatoriLumidar, FreeCoolingCondenserUsesTheAddedCoilsFluid)
+{
+    auto& f = apri(Variante::FreeCooling);
+    ASSERT_GT(f.cmbFluidoBattAgg->listCount(), 1);
+    seleziona("");
+    ASSERT_GE(f.flxResa->grid().rows(), 1);
+    const auto acqua = engine::vRisultati[0];
+    const int glicole = 9; // ethylene glycol 50 %
+    f.cmbFluidoPrimario->setListIndex(glicole);
+    seleziona("");
+    EXPECT_DOUBLE_EQ(engine::vRisultati[0].dpwCond, acqua.dpwCond);
+    EXPECT_DOUBLE_EQ(engine::vRisultati[0].Pfc, acqua.Pfc);
+    f.cmbFluidoBattAgg->setListIndex(glicole);
+    seleziona("");
+    ASSERT_GE(f.flxResa->grid().rows(), 1);
+    EXPECT_GT(engine::vRisultati[0].qwCond, acqua.qwCond);
+    EXPECT_GT(engine::vRisultati[0].dpwFC, 1.1 * acqua.dpwFC);
+}
+
+// The added coils' correction factors: as stored for Dual Fluid and free
+// cooling (empty or 0 gives 0), 0 or empty counting as 1 for the second
+// coil of Dual Coils; columns 5 and 6 show no decimals from 100 up.
+TEST_F(FrmCondizionatoriLumidar, AddedCoilFactorsAndTheirFormats)
+{
+    const struct {
+        Variante v;
+        const char* cod;
+        const char* kPf; // nullptr: empty
+        double quota;    // of the rating with factor 1
+    } casi[] = {
+        {Variante::DualFluid, "VKDF06", "0", 0}, {Variante::DualFluid, "VKDF06", nullptr, 0},
+        {Variante::DualFluid, "VKDF40", "3", 3}, {Variante::FreeCooling, "VKFC10", "0", 0},
+        {Variante::FreeCooling, "VKFC25", "6", 6}, {Variante::DualCoils, "VKD20-10", "0", 1},
+        {Variante::DualCoils, "VKD20-10", nullptr, 1},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.cod) + " " + (c.kPf ? c.kPf : "empty"));
+        auto& f = apri(c.v);
+        auto riga = [&]() -> int {
+            for (int r = 0; r < f.flxResa->grid().rows(); ++r)
+                if (engine::vCodRisultati[r] == c.cod)
+                    return r;
+            return -1;
+        };
+        seleziona("");
+        const int r0 = riga();
+        ASSERT_GE(r0, 0);
+        const std::string ps = cella(r0, 6);
+        const double pf = numero(r0, 5);
+        if (c.kPf)
+            frame::dbRefrigeratori.execute("UPDATE Condizionatori SET kCorrPfDual = ? WHERE Cod = ?",
+                                           {std::stod(c.kPf), std::string(c.cod)});
+        else
+            frame::dbRefrigeratori.execute("UPDATE Condizionatori SET kCorrPfDual = NULL WHERE Cod = ?",
+                                           {std::string(c.cod)});
+        seleziona("");
+        const int r = riga();
+        ASSERT_GE(r, 0);
+        if (c.quota == 0) {
+            EXPECT_EQ(cella(r, 5), "0.0");
+        } else {
+            EXPECT_NEAR(numero(r, 5), c.quota * pf, 0.6 * c.quota);
+            EXPECT_EQ(cella(r, 5).find('.') == std::string::npos, numero(r, 5) >= 100);
+        }
+        if (c.quota > 1)
+            EXPECT_GE(numero(r, 5), 100);
+        EXPECT_EQ(cella(r, 6), ps); // the sensible factor is untouched
+        frame::dbRefrigeratori.execute("UPDATE Condizionatori SET kCorrPfDual = 1 WHERE Cod = ?",
+                                       {std::string(c.cod)});
+    }
 }
