@@ -562,3 +562,26 @@ TEST_F(FrmMotocond, ASeriesPickEmptiesTheCapacityAndEveryClickKeepsOneTankOrPump
     f.optResa(2)->setValue(true);
     EXPECT_EQ(engine::percResa, 30);
 }
+
+// Free cooling: the ticked models of the series, each with its free-cooling
+// capacity and leaving water under the free-cooling headings.
+TEST_F(FrmRefrigeratoriAGE, FreeCoolingFillsItsOwnColumns)
+{
+    auto& f = apri();
+    f.optTip(4)->setValue(true);
+    f.lstSerie->setListIndex(0);
+    f.cmdSeleziona_Click();
+    ASSERT_TRUE(ui->messaggi.empty()) << ui->messaggi[0].prompt;
+    auto& g = f.flxResa->grid();
+    ASSERT_EQ(g.rows(), f.lstModelli->listCount());
+    EXPECT_FALSE(f.Titolo(10)->isHidden());
+    for (int r = 0; r < g.rows(); ++r) {
+        EXPECT_EQ(g.textMatrix(r, 0), "ORF");
+        EXPECT_GT(std::stod(g.textMatrix(r, 6)), 0);
+        EXPECT_LT(std::stod(g.textMatrix(r, 6)), std::stod(g.textMatrix(r, 2)));
+        const double tw = std::stod(g.textMatrix(r, 7));
+        EXPECT_GT(tw, 10);  // the water leaves free cooling warmer than the outlet
+        EXPECT_LT(tw, 15);  // and colder than it enters
+        EXPECT_EQ(g.textMatrix(r, 8), "-");
+    }
+}
