@@ -95,7 +95,7 @@ def riga_modello(indice, serie, nome, compr, coil, n_coil, aria, ventilatori, al
         "BattIndoorED": testo(coil), "nBattIndoorED": n_coil, "PortataAriaIndoor": aria,
         "kCorrPf": 1, "kCorrPs": 1, "kCorrPa": 1, "kCorrPt": 1, "kCorrPat": 1, "kCorrPtAgg": 1,
         "TevMinEst": lim[0], "TevMaxEst": lim[1], "TcMinEst": lim[2], "TcMaxEst": lim[3],
-        "CodImage": testo(serie), "codDescrizione": testo("VKC-STD" if serie == "VKH" else "VKA-STD"),
+        "CodImage": testo(serie), "codDescrizione": testo("VKH-STD" if serie == "VKH" else "VKA-STD"),
         "Disegno": testo(f"D-{cod}"), "DisegnoCond": testo(f"DC-{cod}"), "DisegnoCond_H": testo(f"DCH-{cod}"),
         "PnVentIndoor": ventilatori, "PnVenttotIndoor": ventilatori, "PnVentOutdoor": 0,
     }
