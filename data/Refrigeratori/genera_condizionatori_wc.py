@@ -138,7 +138,10 @@ def main():
     with open(os.path.join(cartella, "..", "Disegni", "21_disegni_cdz_wc.sql"), "w", encoding="utf-8") as f:
         f.write("-- Drawings of the VKH and VKR units: the indoor unit of the air-cooled series of the\n"
                 "-- same frame. Written by data/Refrigeratori/genera_condizionatori_wc.py.\n\n"
-                "INSERT INTO Unit_Disegni (Cod, FileDisegno, FileDisegno2) VALUES\n" + ",\n".join(disegni) + ";\n")
+                "INSERT INTO Unit_Disegni (Cod, FileDisegno, FileDisegno2) VALUES\n" + ",\n".join(disegni) + ";\n\n"
+                "-- The print language of each drawing, set by the print command.\n"
+                "INSERT INTO Disegni (Cod, Lingua) VALUES\n" +
+                ",\n".join(d[:d.index(",")] + ", 0)" for d in disegni) + ";\n")
 
 
 if __name__ == "__main__":

@@ -155,6 +155,7 @@ def insert(tabella, campi):
 
 class Catalogo:
     def __init__(self):
+        self.disegni = []  # (drawing code, series)
         self.righe = {"EvaporatoriPiastre": [], "Evaporatori": [], "CondensatoriPiastre": [],
                       "CondensatoriFT": [], "Batterie": [], "CurvePompe": [], "Listino": []}
 
@@ -363,6 +364,7 @@ def modello(cat, serie, cod_serie, refr, tipo, indice, gruppi):
         "SPAlt": (1300 if pf < 60 else 2000) if pompa else None,
     })
     cat.prezzo(cod, pf)
+    cat.disegni.append((f"D-{cod}", serie))
     return insert("Refrigeratori", campi)
 
 
@@ -441,6 +443,22 @@ def main():
         f.write("-- Written by data/Refrigeratori/genera_refrigeratori.py: list prices of the sample\n"
                 "-- chillers (base unit, recovery, versions and the tank and pump options).\n\n")
         f.write("\n".join(cat.righe["Listino"]) + "\n")
+    # Drawings and pictures drawn by data/Archivi/genera_disegni.py and
+    # genera_immagini.py: the units of a series share them.
+    disegni = os.path.join(CARTELLA, "..", "Disegni", "22_disegni_refrigeratori.sql")
+    with open(disegni, "w", encoding="utf-8") as f:
+        f.write("-- Written by data/Refrigeratori/genera_refrigeratori.py: the drawing of each sample\n"
+                "-- chiller (Refrigeratori.Disegno), front and side view and plan, and its print language.\n\n")
+        f.write("INSERT INTO Unit_Disegni (Cod, FileDisegno, FileDisegno2) VALUES\n")
+        f.write(",\n".join(f"({testo(d)}, {testo(s + '_refrigeratore.png')}, {testo(s + '_refrigeratore_pianta.png')})"
+                           for d, s in cat.disegni) + ";\n\n")
+        f.write("INSERT INTO Disegni (Cod, Lingua) VALUES\n")
+        f.write(",\n".join(f"({testo(d)}, 0)" for d, _ in cat.disegni) + ";\n")
+    with open(os.path.join(CARTELLA, "51_immagini_refrigeratori.sql"), "w", encoding="utf-8") as f:
+        f.write("-- Written by genera_refrigeratori.py: the data-sheet picture of each chiller series,\n"
+                "-- under the series name as picture code.\n\n")
+        f.write("INSERT INTO ImageReport (brandt, CodImage, DefaultImageGrande, ImageGrande, Eurovent) VALUES\n")
+        f.write(",\n".join(f"('Orvisel', {testo(n)}, -1, {testo(n + '.png')}, 0)" for n, _, _, _ in SERIE) + ";\n")
 
 
 if __name__ == "__main__":
