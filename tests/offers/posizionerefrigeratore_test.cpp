@@ -292,7 +292,7 @@ TEST_F(PosizioneRefrigeratore, ConditionsFollowTheUnitType)
 }
 
 // An existing position: kept on No, rewritten on Yes with the keys as typed;
-// blank names write nothing.
+// blank names and an empty grid write nothing.
 TEST_F(PosizioneRefrigeratore, OverwriteQuestionAndBlankNames)
 {
     seleziona("0030101", "ORA", mascheraChiller);
@@ -318,6 +318,13 @@ TEST_F(PosizioneRefrigeratore, OverwriteQuestionAndBlankNames)
     ASSERT_EQ(ui->mostrati.size(), 1u);
     EXPECT_EQ(ui->mostrati[0], "Scrivere il nome dell'offerta e quello della posizione.");
     EXPECT_TRUE(posizione("PROVA", "P2").empty());
+
+    // A run that kept nothing leaves nothing to file.
+    form.griglia.setRows(0);
+    EXPECT_FALSE(offers::salvaPosizioneRefrigeratore("PROVA", "P3", form));
+    EXPECT_EQ(ui->beeps, 2);
+    EXPECT_EQ(ui->mostrati.size(), 1u);
+    EXPECT_TRUE(posizione("PROVA", "P3").empty());
 }
 
 // The data sheet of a filed chiller with tank and pump, in English: the
