@@ -451,3 +451,41 @@ TEST_F(FrmCondizionatoriLumidar, AddedCoilFactorsAndTheirFormats)
                                        {std::string(c.cod)});
     }
 }
+
+// The total absorbed power of each version: fans and compressors, the
+// electric heater with heating, the humidifier's maximum with
+// humidification; the accessory grids' first columns 1600 twips wide.
+TEST_F(FrmCondizionatoriLumidar, TotalAbsorbedPowerOfEachVersion)
+{
+    // The humidifier of the model has a power of its own, which the total
+    // leaves out.
+    frame::dbRefrigeratori.execute(
+        "INSERT INTO Umidificazione (CodUmidificatore, Umidif, AssElet, AssCorr) VALUES ('UMVKW', '5', 2.5, 4)");
+    auto& f = apri(Variante::DualCoils);
+    for (int versione = 0; versione <= 3; ++versione) {
+        SCOPED_TRACE(versione);
+        f.optVers(versione)->setValue(true);
+        seleziona("20");
+        ASSERT_EQ(f.flxResa->grid().rows(), 1);
+        const std::string cod = "VKD20-1" + std::to_string(versione);
+        ASSERT_EQ(engine::vCodRisultati[0], cod);
+        auto rs = frame::dbRefrigeratori.openQuery(
+            "SELECT PnVenttotIndoor, Potbattelt, PotMaxAssUmidif FROM Condizionatori WHERE Cod = ?", {cod});
+        ASSERT_TRUE(rs.hasCurrent());
+        const bool riscaldamento = versione == 1 || versione == 2;
+        const bool umidificazione = versione == 2 || versione == 3;
+        double atteso = rs.value("PnVenttotIndoor").toDouble();
+        if (riscaldamento)
+            atteso += rs.value("Potbattelt").toDouble();
+        if (umidificazione)
+            atteso += rs.value("PotMaxAssUmidif").toDouble();
+        EXPECT_GT(atteso, 0);
+        // Each term as the display unit rounds it.
+        EXPECT_NEAR(engine::vRisultati[0].PaTotale, atteso, 0.11);
+        EXPECT_NEAR(numero(0, 3), atteso, 0.16);
+        EXPECT_EQ(engine::vRisultati[0].PotUmidificatore, umidificazione ? 2.5f : 0.0f);
+        for (platform::FlexGrid* g : {f.GridBattEL, f.GridUmid})
+            for (int c = 0; c < 2; ++c)
+                EXPECT_EQ(g->grid().colWidth(c), 1600);
+    }
+}
