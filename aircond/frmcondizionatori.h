@@ -53,7 +53,7 @@ public:
     void OptTipoFan_Click(int i);
     void optCompr_Click(int i);
     void optVers_Click(int i);
-    void optCondensazione_Click(int i);
+    virtual void optCondensazione_Click(int i);
     void OptAcc_Click(int i);
     void ChkVent_Click();
     void ChkHotGas_Click();

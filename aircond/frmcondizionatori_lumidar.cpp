@@ -6,6 +6,7 @@
 #include "frame/core/mod_units.h"
 #include "frame/core/readers.h"
 #include "platform/basic/regional.h"
+#include "platform/basic/ui.h"
 #include "properties/modfluidi.h"
 
 namespace aircond {
@@ -93,6 +94,23 @@ void frmCondizionatori_Lumidar::creaVariante()
 
     for (auto& [i, o] : optBatt.items())
         connect(o, &OptionButton::Click, this, [this, i = i] { optBatt_Click(i); });
+    for (auto& [i, t] : txtCondizioni.items())
+        connect(t, &QLineEdit::textChanged, this, [this, i = i] { txtCondizioni_Change(i); });
+}
+
+// Every change of a condition box, typed or written by the form, sounds.
+void frmCondizionatori_Lumidar::txtCondizioni_Change(int) { platform::Beep(); }
+
+// The outdoor air of the remote condenser: 46 °C for the "SV" and "SL"
+// condensers, 35 °C for the others; with none the box keeps what it holds.
+void frmCondizionatori_Lumidar::optCondensazione_Click(int)
+{
+    initGriglia(true);
+    if (optCondensazione(5)->value() || optCondensazione(6)->value())
+        scriviTemperatura(8, 46);
+    else if (primoSelezionato(optCondensazione, 0, 3) >= 0)
+        scriviTemperatura(8, 35);
+    ricostruisciCodice();
 }
 
 std::string frmCondizionatori_Lumidar::cifraVariante() const

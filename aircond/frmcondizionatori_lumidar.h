@@ -34,6 +34,8 @@ public:
     void flxResa_GotFocus() override;
     void optTip_Click(int i) override;
     void optBatt_Click(int i);
+    void optCondensazione_Click(int i) override;
+    void txtCondizioni_Change(int i);
 
     // ---- controls of this form alone
     Label* fraBatt = nullptr;

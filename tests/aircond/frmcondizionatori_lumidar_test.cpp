@@ -3,6 +3,7 @@
 // second coil in both arrangements, its input checks, and the chosen unit
 // filed and printed.
 #include "aircond/frmcondizionatori_lumidar.h"
+#include "aircond/frmgrafico.h"
 
 #include "engine/risultati.h"
 #include "frame/core/globals.h"
@@ -18,6 +19,7 @@
 #include <QPrinter>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -28,6 +30,8 @@ namespace {
 
 struct UiProva : platform::UiService {
     std::vector<platform::MessageRequest> messaggi;
+    int beeps = 0;
+    void beep() override { ++beeps; }
     int msgBox(const platform::MessageRequest& m) override
     {
         messaggi.push_back(m);
@@ -488,4 +492,96 @@ TEST_F(FrmCondizionatoriLumidar, TotalAbsorbedPowerOfEachVersion)
             for (int c = 0; c < 2; ++c)
                 EXPECT_EQ(g->grid().colWidth(c), 1600);
     }
+}
+
+// The unit types the form does not offer still write their rows: type 4 the
+// well water of the condenser, type 5 the high-temperature water of the
+// second coil; neither changes the variant.
+TEST_F(FrmCondizionatoriLumidar, WellAndHighTemperatureWaterTypesWriteTheirBoxesOnly)
+{
+    const struct {
+        int tipo;
+        int boxA, boxB;
+        const char* a;
+        const char* b;
+    } casi[] = {{4, 14, 15, "15.0", "30.0"}, {5, 19, 20, "13.0", "18.0"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.tipo);
+        auto& f = apri(Variante::DualCoils);
+        f.optTip(c.tipo)->setValue(true);
+        EXPECT_EQ(f.txtCondizioni(c.boxA)->text(), c.a);
+        EXPECT_EQ(f.txtCondizioni(c.boxB)->text(), c.b);
+        EXPECT_TRUE(f.optBatt(9)->value());
+        EXPECT_TRUE(f.optBatt(9)->isEnabled());
+        EXPECT_FALSE(f.optBatt(7)->isEnabled());
+        EXPECT_FALSE(f.OptTipoBatt(1)->isHidden());
+    }
+}
+
+// Every change of a condition box beeps; the outdoor air follows the
+// remote condenser, except with none, which keeps the typed value.
+TEST_F(FrmCondizionatoriLumidar, ConditionBoxesBeepAndTheCondenserSetsTheOutdoorAir)
+{
+    auto& f = apri(Variante::DualFluid);
+    ui->beeps = 0;
+    f.txtCondizioni(10)->setText("25");
+    f.txtCondizioni(10)->setText("25");
+    f.txtCondizioni(21)->setText("12");
+    EXPECT_EQ(ui->beeps, 2);
+
+    f.txtCondizioni(8)->setText("30");
+    const struct {
+        int opzione;
+        const char* esterna;
+    } casi[] = {{4, "30"}, {5, "46.0"}, {4, "46.0"}, {1, "35.0"}, {6, "46.0"}, {3, "35.0"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.opzione);
+        f.optCondensazione(c.opzione)->setValue(true);
+        EXPECT_EQ(f.txtCondizioni(8)->text(), c.esterna);
+        EXPECT_EQ(f.lblCodSerie->caption().substr(0, 1), std::to_string(c.opzione));
+    }
+}
+
+// In version 3 the focus back on the grid reopens the humidifiers of the
+// picked row.
+TEST_F(FrmCondizionatoriLumidar, FocusOnTheGridReopensTheHumidifiersInVersion3)
+{
+    frame::dbRefrigeratori.execute(
+        "INSERT INTO Umidificazione (CodUmidificatore, Umidif, AssElet, AssCorr) VALUES ('UMVKW', '5', 2.5, 4)");
+    auto& f = apri(Variante::DualCoils);
+    f.optVers(3)->setValue(true);
+    seleziona("20");
+    ASSERT_EQ(f.flxResa->grid().rows(), 1);
+    f.GridUmid->grid().setVisible(false);
+    f.flxResa->grid().setCol(8);
+    f.flxResa_GotFocus();
+    EXPECT_TRUE(f.GridUmid->grid().visible());
+    EXPECT_GE(f.GridUmid->grid().rows(), 1);
+}
+
+// The chart command draws the picked row's cooling: the room air into the
+// supply air of the unit's rating.
+TEST_F(FrmCondizionatoriLumidar, ChartShowsThePickedRowsTreatment)
+{
+    std::vector<std::pair<std::string, std::string>> mostrati;
+    platform::forms::Form::setModalRunner([&](platform::forms::Form& g) {
+        if (auto* grafico = qobject_cast<aircond::frmgrafico*>(&g))
+            mostrati.emplace_back(grafico->LbTbsIn->caption(), grafico->LbTbsOut->caption());
+    });
+    auto& f = apri(Variante::DualFluid);
+    seleziona("");
+    ASSERT_GE(f.flxResa->grid().rows(), 2);
+    for (int riga : {1, 0}) {
+        f.flxResa->grid().setRow(riga);
+        f.flxResa_Click();
+        f.CmdDiagramma->click();
+        ASSERT_EQ(mostrati.size(), static_cast<size_t>(2 - riga));
+        const auto& r = engine::vRisultati[static_cast<size_t>(riga)];
+        EXPECT_LT(r.TbsOutBatt, 20);
+        EXPECT_EQ(mostrati.back().first, "24°C \\ 50.0 %");
+        EXPECT_EQ(mostrati.back().second.substr(0, mostrati.back().second.find('\\')),
+                  std::to_string(std::lround(r.TbsOutBatt)) + "°C ");
+    }
+    platform::forms::Form::setModalRunner(nullptr);
+    platform::forms::SharedForm<aircond::frmgrafico>::unload();
 }
