@@ -144,6 +144,8 @@ protected:
     void scriviTemperatura(int box, double gradiC);
     bool condizioniValide();
     void attivaAccessorio(int index);
+    // The fluid title strip, shown with the hot-water coil accessory.
+    virtual void mostraTitoloFluido(bool acquaCalda);
     // accessory grids (frmcondizionatori_griglia.cpp)
     void loadUmidificatori();
     void loadBatterieElUmid();

@@ -121,10 +121,11 @@ TEST_F(FrmCondizionatoriLumidar, EachVariantChecksItsCoilAndUnitTypeAlone)
         const char* codice;
         bool box19, box21;
         const char* titolo;
+        bool titoliFluido, fluidoCondensatore;
     } casi[] = {
-        {Variante::DualFluid, 7, 0, "00463071", true, false, "Batteria Dual Fluid"},
-        {Variante::FreeCooling, 8, 1, "41463080", false, true, "Batteria Free Cooling"},
-        {Variante::DualCoils, 9, 3, "43361090", true, false, "Seconda batteria"},
+        {Variante::DualFluid, 7, 0, "00463071", true, false, "Batteria Dual Fluid", false, false},
+        {Variante::FreeCooling, 8, 1, "41463080", false, true, "Batteria Free Cooling", true, true},
+        {Variante::DualCoils, 9, 3, "43361090", true, false, "Seconda batteria", true, true},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.codice);
@@ -141,13 +142,32 @@ TEST_F(FrmCondizionatoriLumidar, EachVariantChecksItsCoilAndUnitTypeAlone)
         EXPECT_EQ(f.txtCondizioni(21)->isHidden(), !c.box21);
         EXPECT_EQ(f.Titoli(5)->caption(), c.titolo);
         EXPECT_EQ(f.OptTipoBatt(1)->isEnabled(), c.v == Variante::DualCoils);
+        EXPECT_FALSE(f.PicFC->isHidden());
+        EXPECT_EQ(f.PicAltro->isHidden(), !c.titoliFluido);
+        EXPECT_EQ(f.lblrefr(8)->isHidden(), !c.fluidoCondensatore);
+        EXPECT_FALSE(f.lblrefr(10)->isHidden());
         EXPECT_TRUE(ui->messaggi.empty());
     }
-    // Free cooling hides the inverter; its water-cooled types are 1 and 2.
+    // Free cooling hides the inverter; its water-cooled types are 1 and 2,
+    // and the tower water has no fluid lists.
     auto& fc = apri(Variante::FreeCooling);
     EXPECT_TRUE(fc.optCompr(1)->isHidden());
     EXPECT_FALSE(fc.optTip(2)->isHidden());
     EXPECT_TRUE(fc.optTip(0)->isHidden());
+    fc.optTip(2)->setValue(true);
+    EXPECT_TRUE(fc.PicFC->isHidden());
+    fc.optTip(1)->setValue(true);
+    EXPECT_FALSE(fc.PicFC->isHidden());
+    EXPECT_TRUE(fc.PicAltro->isHidden());
+
+    // The hot-water coil brings the fluid titles; no other accessory takes
+    // them away.
+    auto& df = apri(Variante::DualFluid);
+    df.optVers(1)->setValue(true);
+    df.OptAcc(1)->setValue(true);
+    EXPECT_FALSE(df.PicAltro->isHidden());
+    df.OptAcc(0)->setValue(true);
+    EXPECT_FALSE(df.PicAltro->isHidden());
 }
 
 TEST_F(FrmCondizionatoriLumidar, DualCoilsRatesTheSecondCoilBesideOrBehindTheFirst)
