@@ -84,8 +84,10 @@ void frmCondizionatori::convertiCondizioni()
 
 // The inputs of a run must be numbers: a visible box that is blank or holds
 // no number (a grouping mark out of place included), a negative humidity, an
-// air temperature outside what the balances can rate, or water that leaves a coil or condenser at the temperature it
-// enters, stops the run with a message naming the row; a blank water outlet
+// air temperature outside what the balances can rate, water that leaves a
+// coil or condenser at the temperature it enters, or condenser water that
+// leaves colder than it enters, stops the run with a message naming the row;
+// a blank water outlet
 // of the chilled-water coil is allowed (the nominal flow is used).
 Label* frmCondizionatori::rigaCondizione(int box) const
 {
@@ -154,8 +156,17 @@ bool frmCondizionatori::condizioniValide()
     if (engine::isTipoAcquaRefrigerata(codice) && uguali(0, 1))
         return false;
     if (!engine::isCondensazioneRemota(codice) && engine::isTipoEspansioneDiretta(codice) &&
-        !engine::isCondensazioneAria(codice) && uguali(14, 15))
-        return false;
+        !engine::isCondensazioneAria(codice)) {
+        if (uguali(14, 15))
+            return false;
+        // The condenser heats its water: colder water out would rate no unit.
+        if (temperatura(15) < temperatura(14)) {
+            frame::mostraMessaggio(6501, " " + rigaCondizione(14)->caption());
+            txtCondizioni(15)->setFocus();
+            txtCondizioni(15)->selectAll();
+            return false;
+        }
+    }
     if (OptAcc(1)->value() && uguali(6, 7))
         return false;
     return altreCondizioniValide();

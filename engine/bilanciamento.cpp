@@ -149,6 +149,23 @@ bool Compressori::collegamentoMancante()
     return manca(cod1_, n1_) || manca(cod2_, n2_);
 }
 
+bool Compressori::collegati(const std::string& serie, const std::string& modello)
+{
+    if (!collegamentoMancante())
+        return true;
+    segnalaCollegamento(msgMancaCompressore, serie, modello, true);
+    return false;
+}
+
+double Compressori::resaInBilancio(double TE, double TC, double& potenza, const std::string& serie,
+                                   const std::string& modello)
+{
+    const double q = resa(TE, TC, potenza);
+    if (q == 0)
+        segnalaCollegamento(msgMancaCompressore, serie, modello, true);
+    return q;
+}
+
 CoilDbAperto::CoilDbAperto()
 {
     using namespace exchangers;

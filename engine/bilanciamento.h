@@ -106,6 +106,13 @@ public:
     // True when a code that the row names with a count above 0 is missing
     // from the table.
     bool collegamentoMancante();
+    // collegamentoMancante() as a balance reports it: false, after the
+    // broken-link box naming the model, when a code is missing.
+    bool collegati(const std::string& serie, const std::string& modello);
+    // resa() inside a balance's pass: compressors that give nothing are a
+    // broken link, reported as such (the result is then 0).
+    double resaInBilancio(double TE, double TC, double& potenza, const std::string& serie,
+                          const std::string& modello);
 
 private:
     platform::dao::Recordset rs_;

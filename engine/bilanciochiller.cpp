@@ -55,9 +55,23 @@ ModelloChiller::ModelloChiller(const platform::dao::Recordset& riga, double fraz
         pfNom = frame::leggiCampoNumero(riga, "PfNom");
         tol = CSng(pfNom * frazioneTolleranza);
     }
+    dte = frame::leggiCampoNumero(riga, "Dte");
+    dtc = frame::leggiCampoNumero(riga, "Dtc");
 }
 
 float ModelloChiller::tolFinale(double pc) const { return std::max(tol, CSng(0.01 * (pfNom > 0 ? pfNom : pc))); }
+
+bool ModelloChiller::nonBilanciato(double pc, std::initializer_list<double> squilibri, double TE, double TC,
+                                   const std::string& serie) const
+{
+    for (const double s : squilibri) {
+        if (squilibrato(s, tolFinale(pc))) {
+            segnalaNonBilanciato(TE, TC, serie, modello);
+            return true;
+        }
+    }
+    return false;
+}
 
 Iterazione::Iterazione(double teLow, double teHigh, double tcLow, double tcHigh, double teLow2, double teHigh2,
                        double tcLow2, double tcHigh2, float tolleranza)
@@ -92,6 +106,23 @@ Scambiatori::Scambiatori(const platform::dao::Recordset& riga, const char* codic
         piastre[i] = CInt(frame::leggiCampoNumero(riga, campo(piastre_, i + 1)));
     }
     ft = frame::leggiCampoTesto(riga, tipo) == "FT";
+}
+
+Scambiatori scambiatoriEvap(const platform::dao::Recordset& riga)
+{
+    return Scambiatori(riga, "EVAP%", "NEvap%", "nPiastreEvap%", "tipoEvap");
+}
+
+bool collegamentiEvap(Compressori& compressori, const Scambiatori& evap, const char* testo, const std::string& serie,
+                      const std::string& modello)
+{
+    if (!compressori.collegati(serie, modello))
+        return false;
+    if (evap.totale() <= 0 || mancaEvaporatore(evap)) {
+        segnalaCollegamento(testo, serie, modello, true);
+        return false;
+    }
+    return true;
 }
 
 bool mancaEvaporatore(const Scambiatori& s)

@@ -3,6 +3,7 @@
 #include "platform/basic/vbnum.h"
 #include "platform/dao/recordset.h"
 
+#include <initializer_list>
 #include <string>
 
 // What the chiller, heat-pump and condensing-unit balances share besides the
@@ -21,11 +22,19 @@ struct ModelloChiller {
     std::string modello;
     float tol = 0;
     double pfNom = 0;
+    // The row's approaches, K, at which "R410A" units are rated: TE = the
+    // source's leaving temperature + dte, TC = the sink's + dtc.
+    double dte = 0, dtc = 0;
     // The imbalance a finished balance may keep, kW: its tolerance, but at
     // least 1 % of the nominal capacity (of the compressors' capacity pc when
     // the row has none), so that a balance whose tolerance is finer than its
     // passes can reach still stands when it closed within 1 %.
     float tolFinale(double pc) const;
+    // True when a finished balance keeps on one of its sides an imbalance
+    // (kW) at or above tolFinale(pc): it gives no result, and in calibration
+    // mode the message names the model and the temperatures reached.
+    bool nonBilanciato(double pc, std::initializer_list<double> squilibri, double TE, double TC,
+                       const std::string& serie) const;
 };
 
 // The TE and TC brackets of a chiller balance bisected pass by pass. When
@@ -68,6 +77,14 @@ struct Scambiatori {
 struct EsitoScambiatori {
     double resa = 0, qw = 0, dpw = 0;
 };
+
+// The user-side pair EVAP1/EVAP2 of a chiller or heat pump.
+Scambiatori scambiatoriEvap(const platform::dao::Recordset& riga);
+// The links of a unit rated on that pair: its compressors, then the pair's
+// rows in the evaporator tables. False, after the "ATTENZIONE" box naming
+// the model (`testo` for a broken exchanger link), when one is broken.
+bool collegamentiEvap(Compressori& compressori, const Scambiatori& evap, const char* testo, const std::string& serie,
+                      const std::string& modello);
 
 // Whether the exchangers of the pair have their rows, in the tables of the
 // role they play: evaporators (Evaporatori, EvaporatoriPiastre) or

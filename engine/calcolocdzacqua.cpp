@@ -2,14 +2,12 @@
 
 #include "bilanciamento.h"
 #include "bilanciochiller.h"
-#include "caricabatterie.h"
 #include "curvecorrezione.h"
-#include "exchangers/coildx.h"
 #include "exchangers/condensatoriacqua.h"
 #include "exchangers/datibatteria.h"
 #include "exchangers/getkcorr.h"
-#include "exchangers/newcoils.h"
 #include "frame/core/readers.h"
+#include "latobatterie.h"
 #include "properties/psy.h"
 
 #include <algorithm>
@@ -19,7 +17,6 @@ namespace engine {
 double portataCondNominale = 0;
 
 using exchangers::Batteria;
-using platform::vb::CInt;
 using platform::vb::CSng;
 using platform::vb::Integer;
 
@@ -60,9 +57,7 @@ double calcoloCDZCondAcqua(const platform::dao::Database& db, const platform::da
     Compressori compressori(db, riga);
     const ModelloChiller modello(riga, frazioneTolleranza);
     const std::string& refrigerante = modello.refrigerante;
-    const std::string battIndoor = leggiCampoTesto(riga, "BattIndoorED");
-    const auto nIndoor = CInt(leggiCampoNumero(riga, "nBattIndoorED"));
-    const double portataIndoor = leggiCampoNumero(riga, "PortataAriaIndoor");
+    LatoBatterie interne = batterieInterne(riga, Tai, URi, refrigerante);
     const Scambiatori condensatori(riga, "Cond%", "NCond%", "nPiastreCond%", "tipoCond");
     const Integer nCond = condensatori.n[0];
     Condensatore cond1{condensatori.cod[0], condensatori.ft, condensatori.piastre[0]};
@@ -82,13 +77,11 @@ double calcoloCDZCondAcqua(const platform::dao::Database& db, const platform::da
         // Fixed from the conditions: 9.5 K below the indoor air's wet bulb, and
         // the row's approach above the leaving water.
         TE = properties::psyTBU(properties::psyEntalpia(Tai, URi)) - 9.5;
-        TC = TwOut + leggiCampoNumero(riga, "Dtc");
+        TC = TwOut + modello.dtc;
     }
 
-    if (compressori.collegamentoMancante()) {
-        segnalaCollegamento(msgMancaCompressore, serie, modello.modello, true);
+    if (!compressori.collegati(serie, modello.modello))
         return 0;
-    }
     if (nCond <= 0)
         return 0;
     double potenza = 0;
@@ -106,24 +99,13 @@ double calcoloCDZCondAcqua(const platform::dao::Database& db, const platform::da
     qw = nCond * cond1.qw;
     dpw = std::max(0.0, cond1.dpw);
 
-    if (nIndoor <= 0)
+    if (!interne.primaEvaporante(TE, TC, comp, serie, modello.modello))
         return 0;
-    if (!setBatteriaBED(battIndoor, TE, TC, Tai, URi, portataIndoor / nIndoor, refrigerante)) {
-        segnalaCollegamento(msgMancaGasAria, serie, modello.modello, true);
-        return 0;
-    }
-    if (Batteria.qAria == 0)
-        return 0;
-    exchangers::calcolaBatteria(Batteria);
-    double evap = nIndoor * Batteria.Qt / 1000;
-    Ps = nIndoor * Batteria.Qs / 1000;
-    if (evap == 0) {
-        segnalaCollegamento(msgMancaEvaporatore, serie, modello.modello, true);
-        evap = comp;
-    }
+    Ps = interne.sensibile;
+    double& evap = interne.resa;
 
     // A side's capacity counts only at the temperatures it was rated at.
-    double teValutata = TE, tcValutata = TC;
+    double tcValutata = TC;
     const CoilDbAperto coilDb;
     const bool conTolleranza = tol > 0;
     int passi = 0;
@@ -132,24 +114,16 @@ double calcoloCDZCondAcqua(const platform::dao::Database& db, const platform::da
             TE = forcellaTE.medio();
             TC = forcellaTC.medio();
         }
-        comp = compressori.resa(TE, TC, potenza);
-        if (comp == 0) {
-            segnalaCollegamento(msgMancaCompressore, serie, modello.modello, true);
+        comp = compressori.resaInBilancio(TE, TC, potenza, serie, modello.modello);
+        if (comp == 0)
             return 0;
-        }
         Pa = potenza;
 
         if (modello.r410a) {
             evap = comp;
-        } else if ((TE != teValutata || squilibrato(comp - evap, tol)) &&
-                   setBatteriaBED(battIndoor, TE, TC, Tai, URi, portataIndoor / nIndoor, refrigerante)) {
-            exchangers::calcolaBED(Batteria);
-            teValutata = TE;
-            evap = nIndoor * Batteria.Qt / 1000;
-            Ps = nIndoor * Batteria.Qs / 1000;
-            if (evap == 0)
-                evap = comp;
-            forcellaTE.restringi(TE, comp < evap, conTolleranza && squilibrato(comp - evap, tol));
+        } else {
+            interne.evapora(TE, TC, comp, tol, forcellaTE);
+            Ps = interne.sensibile;
         }
 
         if (modello.r410a) {
@@ -190,7 +164,7 @@ double calcoloCDZCondAcqua(const platform::dao::Database& db, const platform::da
     Pa = exchangers::getKCorr(riga, "kCorrPa") * potenza;
 
     // Supply air of the indoor coils: each coil's mass flow carries its share.
-    const double massa = nIndoor * exchangers::portataMassicaAria;
+    const double massa = interne.numero() * exchangers::portataMassicaAria;
     if (massa > 0) {
         double urIn = Batteria.URin, x = 0;
         const double hIn = properties::psyEntalpia(Batteria.Tain, properties::psyNonDato, urIn, x);

@@ -21,27 +21,35 @@ using platform::vb::CInt;
 
 namespace {
 
-const char* msgMancaGasAcqua = "Manca il collegamento allo scambiatore GAS/ACQUA per il modello ";
+// The evaporator side of every cooling pass: the compressors and the
+// evaporators rated at the same (TE, TC). "R410A" evaporators carry the
+// compressors' capacity, which then follows theirs; otherwise TE's bracket
+// moves toward the balance.
+struct LatoEvaporatori {
+    Compressori& compressori;
+    const Scambiatori& evap;
+    const ModelloChiller& m;
+    const std::string& serie;
+    double TwIn, TwOut;
+    double pc = 0, pevap = 0;
 
-Scambiatori evaporatori(const platform::dao::Recordset& riga)
-{
-    return Scambiatori(riga, "EVAP%", "NEvap%", "nPiastreEvap%", "tipoEvap");
-}
-
-// The links every chiller needs: its compressors and its evaporators.
-bool collegamentiChiller(Compressori& compressori, const Scambiatori& evap, const std::string& serie,
-                         const std::string& modello)
-{
-    if (compressori.collegamentoMancante()) {
-        segnalaCollegamento(msgMancaCompressore, serie, modello, true);
-        return false;
+    // False when the compressors give nothing (reported).
+    bool valuta(Iterazione& it, double TE, double TC, double& Pa, double& qw, double& dpw)
+    {
+        pc = compressori.resaInBilancio(TE, TC, Pa, serie, m.modello);
+        if (pc == 0)
+            return false;
+        const EsitoScambiatori e = valutaEvaporatori(evap, m.refrigerante, TE, TC, TwIn, TwOut, m.r410a ? pc : 0);
+        qw = e.qw;
+        dpw = e.dpw;
+        pevap = e.resa == 0 ? pc : e.resa;
+        if (m.r410a)
+            pc = pevap;
+        else
+            it.aggiornaTE(TE, pc, pevap);
+        return true;
     }
-    if (evap.totale() <= 0 || mancaEvaporatore(evap)) {
-        segnalaCollegamento(msgMancaEvaporatore, serie, modello, true);
-        return false;
-    }
-    return true;
-}
+};
 
 // User water flow of the corrected capacity; the pressure drop follows the
 // square of the flow from what the evaporators gave.
@@ -54,6 +62,22 @@ void ricalcolaPortata(Integer codFluido, double pf, double TwIn, double TwOut, d
         dpw = qw * qw * dp0 / (q0 * q0) * kDp;
 }
 
+// The cooling capacity of a balanced unit with one water side: within the
+// limits the model's factors and the antifreeze curves, with the user flow
+// of the corrected capacity; then the evaporator fouling.
+double resaCorretta(const platform::dao::Recordset& riga, bool entro, Integer codFluido, double rf, double pc,
+                    double TwIn, double TwOut, double& Pa, double& qw, double& dpw)
+{
+    double pf = 0;
+    if (entro) {
+        pf = getKCorr(riga, "kCorrPf") * pc * kResaGlicoleEvap(codFluido);
+        ricalcolaPortata(codFluido, pf, TwIn, TwOut, qw, dpw, getKCorr(riga, "kCorrdpEvap"));
+        Pa = getKCorr(riga, "kCorrPa") * Pa * kPaGlicoleEvap(codFluido);
+    }
+    Pa *= kPaSporcEvap(rf);
+    return kResaSporcEvap(rf) * pf;
+}
+
 } // namespace
 
 double calcoloChillerAria(const platform::dao::Database& db, const platform::dao::Recordset& riga,
@@ -62,10 +86,10 @@ double calcoloChillerAria(const platform::dao::Database& db, const platform::dao
 {
     const ModelloChiller m(riga, 0.01);
     Compressori compressori(db, riga);
-    const Scambiatori evap = evaporatori(riga);
+    const Scambiatori evap = scambiatoriEvap(riga);
     const std::string cond1 = leggiCampoTesto(riga, "Cond1");
     const int nCond = CInt(leggiCampoNumero(riga, "NCond1")) + CInt(leggiCampoNumero(riga, "NCond2"));
-    if (!collegamentiChiller(compressori, evap, serie, m.modello))
+    if (!collegamentiEvap(compressori, evap, msgMancaEvaporatore, serie, m.modello))
         return 0;
     if (!m.r410a && mancaBatteria(cond1, 1)) {
         segnalaCollegamento(msgMancaCondAria, serie, m.modello, true);
@@ -77,8 +101,8 @@ double calcoloChillerAria(const platform::dao::Database& db, const platform::dao
 
     Iterazione it(TwOut - 10, TwOut - 1, Ta + 2, 70, TwOut - 15, TwOut - 5, Ta + 2, 70, m.tol);
     if (m.r410a) {
-        TE = TwOut + leggiCampoNumero(riga, "Dte");
-        TC = Ta + leggiCampoNumero(riga, "Dtc");
+        TE = TwOut + m.dte;
+        TC = Ta + m.dtc;
     } else {
         TE = it.te.medio();
         TC = it.tc.medio();
@@ -87,7 +111,8 @@ double calcoloChillerAria(const platform::dao::Database& db, const platform::dao
         exchangers::calcolaBatteria(Batteria);
     }
     const CoilDbAperto coilDb;
-    double pc = 0, pevap = 0, pcond = 0;
+    LatoEvaporatori lato{compressori, evap, m, serie, TwIn, TwOut};
+    double pcond = 0;
     do {
         if (!m.r410a) {
             TE = it.te.medio();
@@ -95,42 +120,23 @@ double calcoloChillerAria(const platform::dao::Database& db, const platform::dao
         }
         if (Ta + 2 > TC)
             TC = Ta + 2;
-        pc = compressori.resa(TE, TC, Pa);
-        if (pc == 0) {
-            segnalaCollegamento(msgMancaCompressore, serie, m.modello, true);
+        if (!lato.valuta(it, TE, TC, Pa, qw, dpw))
             return 0;
-        }
-        const EsitoScambiatori e = valutaEvaporatori(evap, m.refrigerante, TE, TC, TwIn, TwOut, m.r410a ? pc : 0);
-        qw = e.qw;
-        dpw = e.dpw;
-        pevap = e.resa == 0 ? pc : e.resa;
-        if (m.r410a)
-            pc = pevap;
-        else
-            it.aggiornaTE(TE, pc, pevap);
         if (m.r410a) {
-            pcond = pc + Pa;
+            pcond = lato.pc + Pa;
         } else {
             setBatteriaBCC(cond1, TE, TC, Ta, ariaBatteria, m.refrigerante);
             exchangers::calcolaBCC(Batteria);
             pcond = nCond * Batteria.Qt / 1000;
-            it.aggiornaTC(TC, pc, Pa, pcond);
+            it.aggiornaTC(TC, lato.pc, Pa, pcond);
         }
         ++it.passi;
-    } while ((squilibrato(pc - pevap, m.tol) || squilibrato(pc + Pa - pcond, m.tol)) && it.passi <= 40);
+    } while ((squilibrato(lato.pc - lato.pevap, m.tol) || squilibrato(lato.pc + Pa - pcond, m.tol)) &&
+             it.passi <= 40);
 
-    if (squilibrato(pc - pevap, m.tolFinale(pc)) || squilibrato(pc + Pa - pcond, m.tolFinale(pc))) {
-        segnalaNonBilanciato(TE, TC, serie, m.modello);
+    if (m.nonBilanciato(lato.pc, {lato.pc - lato.pevap, lato.pc + Pa - pcond}, TE, TC, serie))
         return 0;
-    }
-    double pf = 0;
-    if (entroLimiti(TE, TC)) {
-        pf = getKCorr(riga, "kCorrPf") * pc * kResaGlicoleEvap(codFluido);
-        ricalcolaPortata(codFluido, pf, TwIn, TwOut, qw, dpw, getKCorr(riga, "kCorrdpEvap"));
-        Pa = getKCorr(riga, "kCorrPa") * Pa * kPaGlicoleEvap(codFluido);
-    }
-    Pa *= kPaSporcEvap(rf);
-    return kResaSporcEvap(rf) * pf;
+    return resaCorretta(riga, entroLimiti(TE, TC), codFluido, rf, lato.pc, TwIn, TwOut, Pa, qw, dpw);
 }
 
 double calcoloChillerAcqua(const platform::dao::Database& db, const platform::dao::Recordset& riga,
@@ -140,13 +146,13 @@ double calcoloChillerAcqua(const platform::dao::Database& db, const platform::da
 {
     const ModelloChiller m(riga, 0.01);
     Compressori compressori(db, riga);
-    const Scambiatori evap = evaporatori(riga);
+    const Scambiatori evap = scambiatoriEvap(riga);
     const Scambiatori cond(riga, "Cond%", "NCond%", "nPiastreCond%", "tipoCond");
     const bool tcFissa = leggiCampoTesto(riga, "tipoCompr") == "T";
-    if (!collegamentiChiller(compressori, evap, serie, m.modello))
+    if (!collegamentiEvap(compressori, evap, msgMancaEvaporatore, serie, m.modello))
         return 0;
     if (cond.totale() <= 0 || mancaCondensatore(cond)) {
-        segnalaCollegamento(msgMancaGasAcqua, serie, m.modello, true);
+        segnalaCollegamento(msgMancaScambiatoreAcqua, serie, m.modello, true);
         return 0;
     }
     if (!(TwIn > TwOut) || !(TwOutCND > TwInCND))
@@ -155,10 +161,11 @@ double calcoloChillerAcqua(const platform::dao::Database& db, const platform::da
 
     Iterazione it(TwOut - 10, TwOut - 1, TwOutCND + 1, 80, TwOut - 10, TwOut - 5, TwOutCND + 1, 70, m.tol);
     if (m.r410a) {
-        TE = TwOut + leggiCampoNumero(riga, "Dte");
-        TC = TwOutCND + leggiCampoNumero(riga, "Dtc");
+        TE = TwOut + m.dte;
+        TC = TwOutCND + m.dtc;
     }
-    double pc = 0, pevap = 0, pcond = 0;
+    LatoEvaporatori lato{compressori, evap, m, serie, TwIn, TwOut};
+    double pcond = 0;
     do {
         if (!m.r410a) {
             TE = it.te.medio();
@@ -166,36 +173,25 @@ double calcoloChillerAcqua(const platform::dao::Database& db, const platform::da
         }
         if (TwOutCND + 2 > TC)
             TC = TwOutCND + 2;
-        pc = compressori.resa(TE, TC, Pa);
-        if (pc == 0) {
-            segnalaCollegamento(msgMancaCompressore, serie, m.modello, true);
+        if (!lato.valuta(it, TE, TC, Pa, qw, dpw))
             return 0;
-        }
-        const EsitoScambiatori e = valutaEvaporatori(evap, m.refrigerante, TE, TC, TwIn, TwOut, m.r410a ? pc : 0);
-        qw = e.qw;
-        dpw = e.dpw;
-        pevap = e.resa == 0 ? pc : e.resa;
-        if (m.r410a)
-            pc = pevap;
-        else
-            it.aggiornaTE(TE, pc, pevap);
         const bool calorePassato = tcFissa || m.r410a;
-        const EsitoScambiatori c =
-            valutaCondensatori(cond, m.refrigerante, TE, TC, TwInCND, TwOutCND, nPassi, calorePassato ? pc + Pa : 0);
+        const EsitoScambiatori c = valutaCondensatori(cond, m.refrigerante, TE, TC, TwInCND, TwOutCND, nPassi,
+                                                      calorePassato ? lato.pc + Pa : 0);
         pcond = c.resa;
         qwCond = c.qw;
         dpwCond = c.dpw;
         if (m.r410a && !tcFissa && pcond > 0)
-            pc = pcond - Pa;
+            lato.pc = pcond - Pa;
         if (!calorePassato)
-            it.aggiornaTC(TC, pc, Pa, pcond);
+            it.aggiornaTC(TC, lato.pc, Pa, pcond);
         ++it.passi;
-    } while ((squilibrato(pc - pevap, m.tol) || squilibrato(pc + Pa - pcond, m.tol)) && it.passi <= 30);
+    } while ((squilibrato(lato.pc - lato.pevap, m.tol) || squilibrato(lato.pc + Pa - pcond, m.tol)) &&
+             it.passi <= 30);
 
-    if (squilibrato(pc - pevap, m.tolFinale(pc)) || squilibrato(pc + Pa - pcond, m.tolFinale(pc))) {
-        segnalaNonBilanciato(TE, TC, serie, m.modello);
+    const double pc = lato.pc;
+    if (m.nonBilanciato(pc, {pc - lato.pevap, pc + Pa - pcond}, TE, TC, serie))
         return 0;
-    }
     double pf = 0;
     if (entroLimiti(TE, TC)) {
         pf = leggiCampoNumero(riga, "kCorrPf") * pc * kResaGlicoleEvap(codFluido) * kResaGlicoleCond(codFluidoCond);
@@ -213,47 +209,27 @@ double calcoloChillerTcImposto(const platform::dao::Database& db, const platform
 {
     const ModelloChiller m(riga, 0.01);
     Compressori compressori(db, riga);
-    const Scambiatori evap = evaporatori(riga);
-    if (!collegamentiChiller(compressori, evap, serie, m.modello))
+    const Scambiatori evap = scambiatoriEvap(riga);
+    if (!collegamentiEvap(compressori, evap, msgMancaEvaporatore, serie, m.modello))
         return 0;
     if (!(TwIn > TwOut))
         return 0;
     Iterazione it(TwOut - 10, TwOut - 1, 0, 0, TwOut - 15, TwOut - 5, 0, 0, m.tol);
     if (m.r410a)
-        TE = TwOut + leggiCampoNumero(riga, "Dte");
-    double pc = 0, pevap = 0;
+        TE = TwOut + m.dte;
+    LatoEvaporatori lato{compressori, evap, m, serie, TwIn, TwOut};
     do {
         if (!m.r410a)
             TE = it.te.medio();
-        pc = compressori.resa(TE, TC, Pa);
-        if (pc == 0) {
-            segnalaCollegamento(msgMancaCompressore, serie, m.modello, true);
+        if (!lato.valuta(it, TE, TC, Pa, qw, dpw))
             return 0;
-        }
-        const EsitoScambiatori e = valutaEvaporatori(evap, m.refrigerante, TE, TC, TwIn, TwOut, m.r410a ? pc : 0);
-        qw = e.qw;
-        dpw = e.dpw;
-        pevap = e.resa == 0 ? pc : e.resa;
-        if (m.r410a)
-            pc = pevap;
-        else
-            it.aggiornaTE(TE, pc, pevap);
         ++it.passi;
-    } while (squilibrato(pc - pevap, m.tol) && it.passi <= 40);
+    } while (squilibrato(lato.pc - lato.pevap, m.tol) && it.passi <= 40);
 
-    if (squilibrato(pc - pevap, m.tolFinale(pc))) {
-        segnalaNonBilanciato(TE, TC, serie, m.modello);
+    if (m.nonBilanciato(lato.pc, {lato.pc - lato.pevap}, TE, TC, serie))
         return 0;
-    }
-    double pf = 0;
     // TC is the customer's: only TE is judged.
-    if (TE >= TevMin && TE <= TevMax) {
-        pf = pc * getKCorr(riga, "kCorrPf") * kResaGlicoleEvap(codFluido);
-        ricalcolaPortata(codFluido, pf, TwIn, TwOut, qw, dpw, getKCorr(riga, "kCorrdpEvap"));
-        Pa *= getKCorr(riga, "kCorrPa") * kPaGlicoleEvap(codFluido);
-    }
-    Pa *= kPaSporcEvap(rf);
-    return pf * kResaSporcEvap(rf);
+    return resaCorretta(riga, TE >= TevMin && TE <= TevMax, codFluido, rf, lato.pc, TwIn, TwOut, Pa, qw, dpw);
 }
 
 } // namespace engine

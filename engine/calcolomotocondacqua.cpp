@@ -20,13 +20,10 @@ double calcoloMotocondAcqua(const platform::dao::Database& db, const platform::d
     const Scambiatori cond = pozzo ? Scambiatori(riga, "Cond%Pozzo", "NCond%Pozzo", "nPiastreCond%Pozzo", "tipoCond")
                                    : Scambiatori(riga, "Cond%", "NCond%", "nPiastreCond%", "tipoCond");
     const platform::vb::Integer nPassi = pozzo ? 4 : 2;
-    if (compressori.collegamentoMancante()) {
-        segnalaCollegamento(msgMancaCompressore, serie, m.modello, true);
+    if (!compressori.collegati(serie, m.modello))
         return 0;
-    }
     if (cond.totale() <= 0 || mancaCondensatore(cond)) {
-        segnalaCollegamento("Manca il collegamento allo scambiatore GAS/ACQUA per il modello ", serie, m.modello,
-                            true);
+        segnalaCollegamento(msgMancaScambiatoreAcqua, serie, m.modello, true);
         return 0;
     }
     if (!(TwOut > TwIn))
@@ -53,10 +50,8 @@ double calcoloMotocondAcqua(const platform::dao::Database& db, const platform::d
         ++passi;
     } while (squilibrato(pc + Pa - qc, m.tol) && passi <= 20);
 
-    if (squilibrato(pc + Pa - qc, m.tolFinale(pc))) {
-        segnalaNonBilanciato(TE, TC, serie, m.modello);
+    if (m.nonBilanciato(pc, {pc + Pa - qc}, TE, TC, serie))
         return 0;
-    }
     double pf = 0;
     if (entroLimiti(TE, TC)) {
         pf = pc * leggiCampoNumero(riga, "kCorrPf") * kResaGlicoleCond(codFluido);

@@ -25,10 +25,8 @@ double calcoloMotocondAria(const platform::dao::Database& db, const platform::da
     Compressori compressori(db, riga);
     const std::string cond1 = leggiCampoTesto(riga, "Cond1");
     const double aria = leggiCampoNumero(riga, "PortataAria") * 3600.0;
-    if (compressori.collegamentoMancante()) {
-        segnalaCollegamento(msgMancaCompressore, serie, m.modello, true);
+    if (!compressori.collegati(serie, m.modello))
         return 0;
-    }
     if (!m.r410a && mancaBatteria(cond1, 1)) {
         segnalaCollegamento(msgMancaCondAria, serie, m.modello, true);
         return 0;
@@ -67,10 +65,8 @@ double calcoloMotocondAria(const platform::dao::Database& db, const platform::da
         ++passi;
     } while (squilibrato(pc + Pa - qc, m.tol) && passi <= limitePassi);
 
-    if (squilibrato(pc + Pa - qc, m.tolFinale(pc))) {
-        segnalaNonBilanciato(TE, TC, serie, m.modello);
+    if (m.nonBilanciato(pc, {pc + Pa - qc}, TE, TC, serie))
         return 0;
-    }
     if (!entroLimiti(TE, TC))
         return 0;
     Pa *= leggiCampoNumero(riga, "kCorrPa");
@@ -86,10 +82,8 @@ double calcoloMotocondPdc(const platform::dao::Database& db, const platform::dao
     const BatterieEsterne esterne(riga);
     if (esterne.n[0] < 0 || esterne.n[1] < 0 || esterne.totale() <= 0)
         return 0;
-    if (compressori.collegamentoMancante()) {
-        segnalaCollegamento(msgMancaCompressore, serie, m.modello, true);
+    if (!compressori.collegati(serie, m.modello))
         return 0;
-    }
     // Without its own coils the unit would be rated on the coil of the unit rated before.
     if (!m.r410a && esterne.manca()) {
         segnalaCollegamento(msgMancaGasAria, serie, m.modello, true);
@@ -108,11 +102,9 @@ double calcoloMotocondPdc(const platform::dao::Database& db, const platform::dao
     int passi = 0;
     do {
         TE = m.r410a ? Ta + leggiCampoNumero(riga, "Dte") : (teLow + teHigh) / 2;
-        pc = compressori.resa(TE, TC, Pa);
-        if (pc == 0) {
-            segnalaCollegamento(msgMancaCompressore, serie, m.modello, true);
+        pc = compressori.resaInBilancio(TE, TC, Pa, serie, m.modello);
+        if (pc == 0)
             return 0;
-        }
         if (m.r410a) {
             qe = pc;
         } else {
@@ -128,12 +120,7 @@ double calcoloMotocondPdc(const platform::dao::Database& db, const platform::dao
         ++passi;
     } while (squilibrato(pc - qe, m.tol) && passi <= limitePassi);
 
-    if (squilibrato(pc - qe, m.tolFinale(pc))) {
-        segnalaNonBilanciato(TE, TC, serie, m.modello);
-        Pa = 0;
-        return 0;
-    }
-    if (!entroLimiti(TE, TC)) {
+    if (m.nonBilanciato(pc, {pc - qe}, TE, TC, serie) || !entroLimiti(TE, TC)) {
         Pa = 0;
         return 0;
     }

@@ -2,12 +2,8 @@
 
 #include "bilanciamento.h"
 #include "bilanciochiller.h"
-#include "caricabatterie.h"
 #include "curvecorrezione.h"
-#include "exchangers/coildx.h"
-#include "exchangers/datibatteria.h"
 #include "exchangers/getkcorr.h"
-#include "exchangers/newcoils.h"
 #include "frame/core/readers.h"
 #include "valutascambiatori.h"
 
@@ -15,15 +11,10 @@
 
 namespace engine {
 
-using exchangers::Batteria;
 using exchangers::getKCorr;
 using frame::leggiCampoNumero;
-using frame::leggiCampoTesto;
-using platform::vb::CInt;
 
 namespace {
-
-const char* msgMancaGasAcqua = "Manca il collegamento allo scambiatore GAS/ACQUA per il modello ";
 
 // One water side: a flow given by the customer moves the inlet temperature,
 // else the flow and pressure drop are those of the exchangers.
@@ -77,6 +68,35 @@ struct LatoAcqua {
     }
 };
 
+// The user side of a heating pass, rated at the (TE, TC) compared, with the
+// inlet that the compressors' heat gives a given flow: the heat it takes
+// ("R410A" exchangers carry the compressors' heat).
+double valutaUtenza(const Scambiatori& utenza, const ModelloChiller& m, LatoAcqua& acqua, double TE, double TC,
+                    Integer nPassi, double calore)
+{
+    acqua.prepara(calore);
+    const EsitoScambiatori e =
+        valutaEvaporatoriPdc(utenza, m.refrigerante, TE, TC, acqua.tIn, acqua.tOut, nPassi, m.r410a ? calore : 0);
+    acqua.aggiorna(e);
+    return e.resa == 0 ? calore : e.resa;
+}
+
+// The heat of a balanced heat pump with one water side: within the limits
+// the model's factors and the antifreeze curves, the water side following
+// the corrected heat; then the fouling.
+double caloreCorretto(const platform::dao::Recordset& riga, Integer codFluido, double rf, double TE, double TC,
+                      double calore, double& Pa, LatoAcqua& acqua)
+{
+    double qt = 0;
+    if (entroLimiti(TE, TC)) {
+        qt = calore * getKCorr(riga, "kCorrPt") * kResaGlicoleCond(codFluido);
+        Pa *= getKCorr(riga, "kCorrPat") * kPaGlicoleCond(codFluido);
+        acqua.correggi(qt, getKCorr(riga, "kCorrdpEvap"));
+    }
+    Pa *= kPaSporcCond(rf);
+    return qt * kResaSporcCond(rf);
+}
+
 } // namespace
 
 double calcoloPdcTeImposto(const platform::dao::Database& db, const platform::dao::Recordset& riga,
@@ -85,15 +105,9 @@ double calcoloPdcTeImposto(const platform::dao::Database& db, const platform::da
 {
     const ModelloChiller m(riga, 0.001);
     Compressori compressori(db, riga);
-    const Scambiatori utenza(riga, "EVAP%", "NEvap%", "nPiastreEvap%", "tipoEvap");
-    if (compressori.collegamentoMancante()) {
-        segnalaCollegamento(msgMancaCompressore, serie, m.modello, true);
+    const Scambiatori utenza = scambiatoriEvap(riga);
+    if (!collegamentiEvap(compressori, utenza, msgMancaScambiatoreAcqua, serie, m.modello))
         return 0;
-    }
-    if (utenza.totale() <= 0 || mancaEvaporatore(utenza)) {
-        segnalaCollegamento(msgMancaGasAcqua, serie, m.modello, true);
-        return 0;
-    }
     LatoAcqua acqua(codFluido, TwIn, TwOut, qw, dpw, -5);
     if (!(TwOut > TwIn))
         return 0;
@@ -102,20 +116,14 @@ double calcoloPdcTeImposto(const platform::dao::Database& db, const platform::da
     double pc = 0, qc = 0;
     int passi = 0;
     do {
-        TC = m.r410a ? TwOut + leggiCampoNumero(riga, "Dtc") : (tcLow + tcHigh) / 2;
+        TC = m.r410a ? TwOut + m.dtc : (tcLow + tcHigh) / 2;
         if (TwOut + 2 > TC)
             TC = TwOut + 2;
-        pc = compressori.resa(TE, TC, Pa);
-        if (pc == 0) {
-            segnalaCollegamento(msgMancaCompressore, serie, m.modello, true);
+        pc = compressori.resaInBilancio(TE, TC, Pa, serie, m.modello);
+        if (pc == 0)
             return 0;
-        }
         // TC moves in every pass: the exchangers are rated at the TC compared.
-        acqua.prepara(pc + Pa);
-        const EsitoScambiatori e =
-            valutaEvaporatoriPdc(utenza, m.refrigerante, TE, TC, TwIn, TwOut, nPassi, m.r410a ? pc + Pa : 0);
-        qc = e.resa == 0 ? pc + Pa : e.resa;
-        acqua.aggiorna(e);
+        qc = valutaUtenza(utenza, m, acqua, TE, TC, nPassi, pc + Pa);
         if (!m.r410a) {
             if (pc + Pa > qc)
                 tcLow = TC;
@@ -125,18 +133,9 @@ double calcoloPdcTeImposto(const platform::dao::Database& db, const platform::da
         ++passi;
     } while (squilibrato(pc + Pa - qc, m.tol) && passi <= 30);
 
-    if (squilibrato(pc + Pa - qc, m.tolFinale(pc))) {
-        segnalaNonBilanciato(TE, TC, serie, m.modello);
+    if (m.nonBilanciato(pc, {pc + Pa - qc}, TE, TC, serie))
         return 0;
-    }
-    double qt = 0;
-    if (entroLimiti(TE, TC)) {
-        qt = (pc + Pa) * getKCorr(riga, "kCorrPt") * kResaGlicoleCond(codFluido);
-        Pa *= getKCorr(riga, "kCorrPat") * kPaGlicoleCond(codFluido);
-        acqua.correggi(qt, getKCorr(riga, "kCorrdpEvap"));
-    }
-    Pa *= kPaSporcCond(rf);
-    return qt * kResaSporcCond(rf);
+    return caloreCorretto(riga, codFluido, rf, TE, TC, pc + Pa, Pa, acqua);
 }
 
 double calcoloPdcAriaAcqua(const platform::dao::Database& db, const platform::dao::Recordset& riga,
@@ -145,18 +144,12 @@ double calcoloPdcAriaAcqua(const platform::dao::Database& db, const platform::da
 {
     const ModelloChiller m(riga, 0.001);
     Compressori compressori(db, riga);
-    const Scambiatori utenza(riga, "EVAP%", "NEvap%", "nPiastreEvap%", "tipoEvap");
+    const Scambiatori utenza = scambiatoriEvap(riga);
     const BatterieEsterne esterne(riga);
     if (esterne.n[0] < 0 || esterne.n[1] < 0 || esterne.totale() <= 0)
         return 0;
-    if (compressori.collegamentoMancante()) {
-        segnalaCollegamento(msgMancaCompressore, serie, m.modello, true);
+    if (!collegamentiEvap(compressori, utenza, msgMancaScambiatoreAcqua, serie, m.modello))
         return 0;
-    }
-    if (utenza.totale() <= 0 || mancaEvaporatore(utenza)) {
-        segnalaCollegamento(msgMancaGasAcqua, serie, m.modello, true);
-        return 0;
-    }
     if (!m.r410a && esterne.manca()) {
         segnalaCollegamento(msgMancaGasAria, serie, m.modello, true);
         return 0;
@@ -178,19 +171,17 @@ double calcoloPdcAriaAcqua(const platform::dao::Database& db, const platform::da
     int passi = 0;
     do {
         if (m.r410a) {
-            TE = Ta + leggiCampoNumero(riga, "Dte");
-            TC = TwOut + leggiCampoNumero(riga, "Dtc");
+            TE = Ta + m.dte;
+            TC = TwOut + m.dtc;
         } else {
             TE = te.medio();
             TC = tc.medio();
         }
         if (TwOut + 2 > TC)
             TC = TwOut + 2;
-        pc = compressori.resa(TE, TC, Pa);
-        if (pc == 0) {
-            segnalaCollegamento(msgMancaCompressore, serie, m.modello, true);
+        pc = compressori.resaInBilancio(TE, TC, Pa, serie, m.modello);
+        if (pc == 0)
             return 0;
-        }
         // Both temperatures move in every pass: both sides are rated at the
         // temperatures they are compared at.
         if (m.r410a) {
@@ -201,28 +192,15 @@ double calcoloPdcAriaAcqua(const platform::dao::Database& db, const platform::da
                 qe = pc;
             te.restringi(TE, pc < qe, squilibrato(pc - qe, m.tol));
         }
-        acqua.prepara(pc + Pa);
-        const EsitoScambiatori e =
-            valutaEvaporatoriPdc(utenza, m.refrigerante, TE, TC, TwIn, TwOut, nPassi, m.r410a ? pc + Pa : 0);
-        qc = e.resa == 0 ? pc + Pa : e.resa;
-        acqua.aggiorna(e);
+        qc = valutaUtenza(utenza, m, acqua, TE, TC, nPassi, pc + Pa);
         if (!m.r410a)
             tc.restringi(TC, pc + Pa > qc, squilibrato(pc + Pa - qc, m.tol));
         ++passi;
     } while ((squilibrato(pc - qe, m.tol) || squilibrato(pc + Pa - qc, m.tol)) && passi <= 30);
 
-    if (squilibrato(pc - qe, m.tolFinale(pc)) || squilibrato(pc + Pa - qc, m.tolFinale(pc))) {
-        segnalaNonBilanciato(TE, TC, serie, m.modello);
+    if (m.nonBilanciato(pc, {pc - qe, pc + Pa - qc}, TE, TC, serie))
         return 0;
-    }
-    double qt = 0;
-    if (entroLimiti(TE, TC)) {
-        qt = (pc + Pa) * getKCorr(riga, "kCorrPt") * kResaGlicoleCond(codFluido);
-        Pa *= getKCorr(riga, "kCorrPat") * kPaGlicoleCond(codFluido);
-        acqua.correggi(qt, getKCorr(riga, "kCorrdpEvap"));
-    }
-    Pa *= kPaSporcCond(rf);
-    return qt * kResaSporcCond(rf);
+    return caloreCorretto(riga, codFluido, rf, TE, TC, pc + Pa, Pa, acqua);
 }
 
 double calcoloPdcAcquaAcqua(const platform::dao::Database& db, const platform::dao::Recordset& riga,
@@ -235,14 +213,12 @@ double calcoloPdcAcquaAcqua(const platform::dao::Database& db, const platform::d
     Compressori compressori(db, riga);
     // In heating the user-side exchangers condense and the source-side ones
     // evaporate: each must have its row in the tables of that role.
-    const Scambiatori utenza(riga, "EVAP%", "NEvap%", "nPiastreEvap%", "tipoEvap");
+    const Scambiatori utenza = scambiatoriEvap(riga);
     const Scambiatori sorgente(riga, "Cond%", "NCond%", "nPiastreCond%", "tipoCond");
-    if (compressori.collegamentoMancante()) {
-        segnalaCollegamento(msgMancaCompressore, serie, m.modello, true);
+    if (!compressori.collegati(serie, m.modello))
         return 0;
-    }
     if (utenza.totale() <= 0 || sorgente.totale() <= 0 || mancaCondensatore(utenza) || mancaEvaporatore(sorgente)) {
-        segnalaCollegamento(msgMancaGasAcqua, serie, m.modello, true);
+        segnalaCollegamento(msgMancaScambiatoreAcqua, serie, m.modello, true);
         return 0;
     }
     LatoAcqua src(codFluidoSorg, TwInSorg, TwOutSorg, qwSorg, dpwSorg, 5);
@@ -252,8 +228,8 @@ double calcoloPdcAcquaAcqua(const platform::dao::Database& db, const platform::d
     const Integer nPassi = TwOutUt - TwInUt >= 10 ? 4 : 2;
     Iterazione it(TwOutSorg - 10, TwOutSorg - 1, TwOutUt + 1, 80, TwOutSorg - 10, TwOutSorg - 5, TwOutUt + 1, 70, m.tol);
     if (m.r410a) {
-        TE = TwOutSorg + leggiCampoNumero(riga, "Dte");
-        TC = TwOutUt + leggiCampoNumero(riga, "Dtc");
+        TE = TwOutSorg + m.dte;
+        TC = TwOutUt + m.dtc;
     }
     double pc = 0, pevap = 0, pcond = 0;
     do {
@@ -263,11 +239,9 @@ double calcoloPdcAcquaAcqua(const platform::dao::Database& db, const platform::d
         }
         if (TwOutUt + 2 > TC)
             TC = TwOutUt + 2;
-        pc = compressori.resa(TE, TC, Pa);
-        if (pc == 0) {
-            segnalaCollegamento(msgMancaCompressore, serie, m.modello, true);
+        pc = compressori.resaInBilancio(TE, TC, Pa, serie, m.modello);
+        if (pc == 0)
             return 0;
-        }
         src.prepara(pc);
         const EsitoScambiatori e =
             valutaEvaporatori(sorgente, m.refrigerante, TE, TC, TwInSorg, TwOutSorg, m.r410a ? pc : 0);
@@ -289,10 +263,8 @@ double calcoloPdcAcquaAcqua(const platform::dao::Database& db, const platform::d
         ++it.passi;
     } while ((squilibrato(pc - pevap, m.tol) || squilibrato(pc + Pa - pcond, m.tol)) && it.passi <= 30);
 
-    if (squilibrato(pc - pevap, m.tolFinale(pc)) || squilibrato(pc + Pa - pcond, m.tolFinale(pc))) {
-        segnalaNonBilanciato(TE, TC, serie, m.modello);
+    if (m.nonBilanciato(pc, {pc - pevap, pc + Pa - pcond}, TE, TC, serie))
         return 0;
-    }
     double pt = 0;
     if (entroLimiti(TE, TC)) {
         pt = leggiCampoNumero(riga, "kCorrPt") * (pc + Pa) * kResaGlicoleEvap(codFluidoSorg) *

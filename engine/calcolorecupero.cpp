@@ -23,10 +23,8 @@ double calcoloRecuperoTotale(const platform::dao::Database& db, const platform::
     Compressori compressori(db, riga);
     const Scambiatori evap(riga, "EVAP%", "NEvap%", "nPiastreEvap%", "tipoEvap");
     const Scambiatori rec(riga, "Rec%", "NRec%", "nPiastreRec%", "tipoRec");
-    if (compressori.collegamentoMancante()) {
-        segnalaCollegamento(msgMancaCompressore, serie, m.modello, true);
+    if (!compressori.collegati(serie, m.modello))
         return 0;
-    }
     if (rec.totale() <= 0 || mancaCondensatore(rec)) {
         segnalaCollegamento("Manca il collegamento al recuperatore ad acqua per il modello ", serie, m.modello, true);
         return 0;
@@ -69,11 +67,9 @@ double calcoloRecuperoTotale(const platform::dao::Database& db, const platform::
         }
         if (TwOutRec + 2 > TC)
             TC = TwOutRec + 2;
-        pc = compressori.resa(TE, TC, Pa);
-        if (pc == 0) {
-            segnalaCollegamento(msgMancaCompressore, serie, m.modello, true);
+        pc = compressori.resaInBilancio(TE, TC, Pa, serie, m.modello);
+        if (pc == 0)
             return 0;
-        }
         if (m.r410a) {
             pevap = valutaEvap(pc);
             prec = valutaRecupero(pc + Pa);
@@ -96,10 +92,8 @@ double calcoloRecuperoTotale(const platform::dao::Database& db, const platform::
         ++passi;
     } while ((squilibrato(pc - pevap, m.tol) || squilibrato(pc + Pa - prec, m.tol)) && passi <= 40);
 
-    if (squilibrato(pc - pevap, m.tolFinale(pc)) || squilibrato(pc + Pa - prec, m.tolFinale(pc))) {
-        segnalaNonBilanciato(TE, TC, serie, m.modello);
+    if (m.nonBilanciato(pc, {pc - pevap, pc + Pa - prec}, TE, TC, serie))
         return 0;
-    }
     prec = 0;
     if (entroLimiti(TE, TC)) {
         prec = getKCorr(riga, "kCorrPtr") * (pc + Pa) * kResaGlicoleEvap(codFluido) * kResaGlicoleCond(codFluido);

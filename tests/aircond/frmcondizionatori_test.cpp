@@ -421,7 +421,16 @@ TEST_F(FrmCondizionatori, BadInputStopsTheRunWithAMessage)
     w.cmdSeleziona_Click();
     ASSERT_EQ(ui->messaggi.size(), 4u);
     EXPECT_NE(ui->messaggi[3].prompt.find("diversa"), std::string::npos);
-    EXPECT_EQ(ui->clessidraAlMessaggio, std::vector<bool>(4, false)); // no hourglass over a message
+
+    // Condenser water leaving colder than it enters: said, no result, the
+    // outlet box ready for a new value.
+    w.txtCondizioni(15)->setText("25");
+    w.cmdSeleziona_Click();
+    ASSERT_EQ(ui->messaggi.size(), 5u);
+    EXPECT_NE(ui->messaggi[4].prompt.find("più calda"), std::string::npos) << ui->messaggi[4].prompt;
+    EXPECT_NE(ui->messaggi[4].prompt.find(w.Label4->caption()), std::string::npos);
+    EXPECT_EQ(w.flxResa->grid().rows(), 0);
+    EXPECT_EQ(ui->clessidraAlMessaggio, std::vector<bool>(5, false)); // no hourglass over a message
     EXPECT_EQ(ui->accese, 0);
 }
 

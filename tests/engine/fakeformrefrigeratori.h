@@ -9,10 +9,12 @@
 
 // A chiller selection form without a window: the series, models, options,
 // fluids, fouling factors and conditions the engine reads, set directly by
-// the test, and the result grid the run fills. The conditions start at the
+// the test, and the result grid the run fills. `Base` lets a test give it
+// the wider contract of the offer commands. The conditions start at the
 // catalogue's rating points; the condition boxes hold the same numbers as
 // text, those boxes visible and the others hidden.
-struct FakeFormRefrigeratori : engine::FormRefrigeratori {
+template <class Base = engine::FormRefrigeratori>
+struct FakeFormRefrigeratoriDi : Base {
     struct Testo : platform::ValueControl {
         std::string t;
         std::string valueText() const override { return t; }
@@ -36,7 +38,7 @@ struct FakeFormRefrigeratori : engine::FormRefrigeratori {
     double taPdc = 7, ur = 87, twInPdc = 40, twOutPdc = 45, twInCndPdc = 15, twOutCndPdc = 10;
     double tc = 50, te = 2, tePdc = 0, tcPdc = 50, twInRec = 40, twOutRec = 45;
 
-    FakeFormRefrigeratori()
+    FakeFormRefrigeratoriDi()
     {
         const std::pair<int, double> valori[] = {{0, twIn}, {1, twOut}, {2, twInPdc}, {3, twOutPdc}, {4, twInFC},
                                                  {5, taFC}, {6, twInCnd}, {7, twOutCnd}, {8, twInCndPdc},
@@ -100,3 +102,5 @@ struct FakeFormRefrigeratori : engine::FormRefrigeratori {
     platform::GridModel& flxResa() override { return griglia; }
     void flxResa_Click() override { ++clickGriglia; }
 };
+
+using FakeFormRefrigeratori = FakeFormRefrigeratoriDi<>;
