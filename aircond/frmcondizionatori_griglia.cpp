@@ -3,7 +3,7 @@
 // the version), the model-list and offer-list commands around it, and the
 // chart of the picked row.
 #include "frmcondizionatori.h"
-#include "listeofferte.h"
+#include "offers/listeofferte.h"
 #include "modpsycro.h"
 
 #include "engine/risultati.h"
@@ -125,11 +125,11 @@ void frmCondizionatoriBase::cmdNoModelli_Click()
         lstModelli->setSelected(i, false);
 }
 
-void frmCondizionatoriBase::loadOfferte() { caricaOfferte(*cmbOfferte); }
+void frmCondizionatoriBase::loadOfferte() { offers::caricaOfferte(*cmbOfferte); }
 
 void frmCondizionatoriBase::loadItem(const std::string& offerta)
 {
-    caricaPosizioni(*cmbPosizioni, offerta);
+    offers::caricaPosizioni(*cmbPosizioni, offerta);
     cmbPosizioni->setEditText({});
 }
 

@@ -9,8 +9,6 @@
 #include "offers/modofferte.h"
 #include "platform/basic/ui.h"
 
-#include <QApplication>
-#include <QClipboard>
 
 namespace aircond {
 
@@ -81,23 +79,6 @@ void frmCondizionatoriBase::cmdStampa_Click()
                             valoriStampa());
 }
 
-void frmCondizionatoriBase::cmdCopia_Click()
-{
-    auto& g = flxResa->grid();
-    if (g.rows() <= 0) {
-        platform::Beep();
-        return;
-    }
-    const int riga = g.row();
-    QApplication::clipboard()->clear();
-    g.setCol(0);
-    g.setRow(0);
-    g.setColSel(g.cols() - 1);
-    g.setRowSel(g.rows() - 1);
-    QApplication::clipboard()->setText(qs(g.clip()));
-    g.setRow(riga);
-    g.setRowSel(riga);
-    g.setColSel(g.cols() - 1);
-}
+void frmCondizionatoriBase::cmdCopia_Click() { copiaGriglia(flxResa->grid()); }
 
 } // namespace aircond

@@ -17,7 +17,7 @@ namespace aircond {
 
 using namespace platform::forms;
 
-frmCondizionatoriBase::frmCondizionatoriBase(const std::string& name) : Form(name), contratto_(new Contratto(*this))
+frmCondizionatoriBase::frmCondizionatoriBase(const std::string& name) : FormSelezione(name), contratto_(new Contratto(*this))
 {
     QFont f = font();
     f.setPointSizeF(8.25);
@@ -29,44 +29,6 @@ frmCondizionatoriBase::frmCondizionatoriBase(const std::string& name) : Form(nam
 frmCondizionatoriBase::~frmCondizionatoriBase() { delete contratto_; }
 
 engine::FormCondizionatori& frmCondizionatoriBase::contratto() { return *contratto_; }
-
-void frmCondizionatoriBase::testoControllo(QWidget* w, const char* caption, const char* campo)
-{
-    platform::forms::setCaption(w, caption);
-    if (campo) {
-        if (qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QComboBox*>(w))
-            setDataField(w, campo);
-        else
-            setTag(w, campo);
-    }
-}
-
-void frmCondizionatoriBase::striscia(QLabel* l)
-{
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, QColor(0, 0, 128));
-    p.setColor(QPalette::WindowText, Qt::white);
-    l->setPalette(p);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    l->setIndent(6);
-}
-
-int frmCondizionatoriBase::primoSelezionato(const ControlArray<OptionButton>& g, int da, int a)
-{
-    for (int i = da; i <= a; ++i)
-        if (g.has(i) && g(i)->value())
-            return i;
-    return -1;
-}
-
-void frmCondizionatoriBase::aggiungiCifra(std::string& codice, int indice)
-{
-    if (indice >= 0)
-        codice += std::to_string(indice);
-}
 
 void frmCondizionatoriBase::ricostruisciCodice() { lblCodSerie->setCaption(GetCodSerie()); }
 
@@ -260,16 +222,8 @@ void frmCondizionatoriBase::collegaEventiComuni()
     connect(cmdCopia, &CommandButton::clicked, this, &frmCondizionatoriBase::cmdCopia_Click);
     connect(CmdDiagramma, &CommandButton::clicked, this, &frmCondizionatoriBase::CmdDiagramma_Click);
 
-    // Offer and position names are typed in capitals.
     for (ComboBox* c : {cmbOfferte, cmbPosizioni})
-        connect(c->lineEdit(), &QLineEdit::textEdited, c, [c](const QString& t) {
-            const QString u = t.toUpper();
-            if (u == t)
-                return;
-            const int pos = c->lineEdit()->cursorPosition();
-            c->lineEdit()->setText(u);
-            c->lineEdit()->setCursorPosition(pos);
-        });
+        maiuscoleDigitate(c);
     connect(cmbOfferte, &ComboBox::Click, this, &frmCondizionatoriBase::cmbOfferte_Click);
     cmbOfferte->installEventFilter(this);
 }

@@ -3,6 +3,7 @@
 #include "engine/formcondizionatori.h"
 #include "engine/risultati.h"
 #include "engine/tipicdz.h"
+#include "frame/forms/formselezione.h"
 #include "offers/cmdstampa.h"
 #include "platform/basic/ui.h"
 #include "platform/dao/database.h"
@@ -36,7 +37,7 @@ using platform::forms::TextBox;
 // out its own options, builds its own code and runs its own selection.
 // Controls keep their designer names (objectName and the member names
 // below), since other subsystems reach them by name.
-class frmCondizionatoriBase : public platform::forms::Form {
+class frmCondizionatoriBase : public frame::FormSelezione {
     Q_OBJECT
 public:
     ~frmCondizionatoriBase() override;
@@ -169,27 +170,6 @@ public:
 protected:
     explicit frmCondizionatoriBase(const std::string& name);
 
-    // A control of this form at (left, top, width, height) twips in `parent`.
-    template <class T>
-    T* nuovo(QWidget* parent, const std::string& name, int index, int l, int t, int w, int h)
-    {
-        T* c = add(new T(parent), name, index);
-        place(c, l, t, w, h);
-        return c;
-    }
-    // Designer text of a control and the screen-text field that replaces it
-    // at load: labels, check and combo boxes name it in DataField, the
-    // others in Tag.
-    template <class T>
-    static T* testo(T* w, const char* caption, const char* campo = nullptr)
-    {
-        testoControllo(w, caption, campo);
-        return w;
-    }
-    static void testoControllo(QWidget* w, const char* caption, const char* campo);
-    // A coloured title strip over a group of options.
-    static void striscia(QLabel* l);
-
     // Layout of the shared parts, at the same places on every form:
     // condition boxes 0 to `nBox` - 1 with their rows and the fluid lists;
     // required capacity, series and models; offer group and close command.
@@ -221,10 +201,6 @@ protected:
     // The report the print command previews.
     virtual const offers::ValoriStampa& valoriStampa() const = 0;
 
-    // Index of the first checked option of a group between `da` and `a`, or -1.
-    static int primoSelezionato(const ControlArray<OptionButton>& g, int da, int a);
-    // Appends `indice` to a series code; a group with nothing checked (-1) adds no digit.
-    static void aggiungiCifra(std::string& codice, int indice);
     void ricostruisciCodice();
 
     // series, models and mask (frmcondizionatori_serie.cpp)

@@ -1,11 +1,13 @@
 #pragma once
-#include "platform/forms/form.h"
+#include "frmrefrigeratoribase.h"
 
 namespace chillers {
 
 // Selection form of water chillers and heat pumps; the main menu shows it
-// without waiting.
-class frmRefrigeratoriAGE : public platform::forms::Form {
+// without waiting. Of its options the user chooses the type (chillers, free
+// cooling, the second product line), the version and the tank and pump;
+// condensation, refrigerant, fans and exchangers are fixed.
+class frmRefrigeratoriAGE : public frmRefrigeratoriBase {
     Q_OBJECT
 public:
     frmRefrigeratoriAGE();
@@ -13,6 +15,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void creaOpzioni() override;
 };
 
 } // namespace chillers

@@ -4,7 +4,7 @@
 #include "frame/core/messaggi.h"
 #include "frame/core/readers.h"
 
-namespace aircond {
+namespace offers {
 
 namespace {
 // A list that cannot be read is told, never shown empty as if the store were.
@@ -44,4 +44,4 @@ void caricaPosizioni(platform::FillableList& lista, const std::string& offerta)
     }
 }
 
-} // namespace aircond
+} // namespace offers

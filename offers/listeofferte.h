@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-// The offer and position lists of the air-conditioner forms, from the offer
+// The offer and position lists of the selection forms, from the offer
 // store "Offerte.mdb". A store that cannot be read gives empty lists and
 // message 6204 with the reason.
-namespace aircond {
+namespace offers {
 
 constexpr std::int16_t msgElencoOfferteIlleggibile = 6204;
 
@@ -16,4 +16,4 @@ void caricaOfferte(platform::FillableList& lista);
 // The positions of `offerta`, in the order of their names.
 void caricaPosizioni(platform::FillableList& lista, const std::string& offerta);
 
-} // namespace aircond
+} // namespace offers

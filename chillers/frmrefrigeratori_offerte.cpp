@@ -1,0 +1,42 @@
+// The offer panel of the chiller forms: the offer and position lists, the
+// save of the picked result row as a position, its data sheet, and the copy
+// of the result grid.
+#include "frmrefrigeratoribase.h"
+
+#include "offers/cmdstampa.h"
+#include "offers/listeofferte.h"
+#include "offers/modofferte.h"
+#include "platform/basic/ui.h"
+
+namespace chillers {
+
+void frmRefrigeratoriBase::loadOfferte() { offers::caricaOfferte(*cmbOfferte); }
+
+void frmRefrigeratoriBase::loadItem(const std::string& nomeOfferta)
+{
+    offers::caricaPosizioni(*cmbPosizioni, nomeOfferta);
+    cmbPosizioni->setEditText({});
+}
+
+void frmRefrigeratoriBase::cmbOfferte_Click() { loadItem(ss(cmbOfferte->currentText())); }
+
+void frmRefrigeratoriBase::cmdSalvaOfferta_Click()
+{
+    // Nothing is filed from a grid without a result.
+    if (flxResa->grid().rows() <= 0) {
+        platform::Beep();
+        return;
+    }
+    offers::salvaPosizioneRefrigeratore(ss(cmbOfferte->currentText()), ss(cmbPosizioni->currentText()), contratto());
+    flxResa_Click();
+}
+
+void frmRefrigeratoriBase::cmdStampa_Click()
+{
+    offers::stampaPosizione(ss(cmbOfferte->currentText()), ss(cmbPosizioni->currentText()),
+                            offers::stampaRefrigeratori);
+}
+
+void frmRefrigeratoriBase::cmdCopia_Click() { copiaGriglia(flxResa->grid()); }
+
+} // namespace chillers

@@ -1,0 +1,179 @@
+// Load of the chiller forms, the series code of their option groups, and
+// what a new code does: it lists the code's series, masks the condition
+// boxes and brings the options in line with the unit type; a series pick
+// lists its models, all ticked.
+#include "frmrefrigeratoribase.h"
+
+#include "engine/livelloutente.h"
+#include "engine/selezionerefrigeratori.h"
+#include "engine/siglaversione.h"
+#include "engine/tipirefrigeratori.h"
+#include "frame/core/globals.h"
+#include "frame/core/readers.h"
+#include "frame/forms/testiform.h"
+#include "platform/basic/regional.h"
+#include "platform/basic/ui.h"
+#include "properties/modfluidi.h"
+
+#include <optional>
+
+namespace chillers {
+
+namespace {
+constexpr int nBox = 28;
+} // namespace
+
+std::string frmRefrigeratoriBase::GetCodSerie()
+{
+    const Varianti& v = varianti();
+    std::string codice;
+    aggiungiCifra(codice, primoSelezionato(optCond, 0, v.ultimaCondensazione));
+    aggiungiCifra(codice, primoSelezionato(optTip, 0, v.ultimoTipo));
+    aggiungiCifra(codice, primoSelezionato(optRefr, 0, 3));
+    aggiungiCifra(codice, primoSelezionato(optRec, 0, 3));
+    aggiungiCifra(codice, primoSelezionato(optVent, 0, 3));
+    const int versione = primoSelezionato(optVers, 0, v.ultimaVersione);
+    // "ZU" and "DC" come without tank and pump.
+    if (versione >= 3)
+        for (auto& [i, c] : chkvers.items())
+            c->setValue(0);
+    aggiungiCifra(codice, versione);
+    aggiungiCifra(codice, primoSelezionato(optSc, 0, 2));
+    return codice;
+}
+
+void frmRefrigeratoriBase::Form_Load()
+{
+    loadOfferte();
+    optResa(0)->setValue(true);
+    const auto& reg = platform::Regional::current();
+    txtFSporcEvap->setText(qs(reg.fixed(0.000022, 6)));
+    txtFSporcCond->setText(qs(reg.fixed(0.000044, 6)));
+    ricostruisciCodice();
+    properties::loadFluidi(*cmbFluidi);
+    properties::loadFluidi(*cmbFluidiPrimario);
+    initGriglia(true);
+    engine::percResa = 10;
+    frame::caricaTestiForm(static_cast<std::int16_t>(frame::linguaCorrente), *this);
+    centre();
+}
+
+void frmRefrigeratoriBase::lblCodSerie_Change()
+{
+    initGriglia(true);
+    const std::string codice = lblCodSerie->caption();
+    lstSerie->clear();
+    bool maschera = false;
+    try {
+        const auto db = frame::apriDatabase("Refrigeratori.mdb");
+        auto rs = db.openDynaset("serie", "codSerie = ?", {codice}, "Serie");
+        for (; !rs.eof(); rs.moveNext())
+            lstSerie->addItem(frame::leggiCampoTesto(rs, "Serie"));
+        rs.close();
+
+        auto tab = db.openTable("SequenzeInput");
+        tab.setIndex("PrimaryKey");
+        tab.seek("=", {codice});
+        maschera = !tab.noMatch();
+        const std::string dati = maschera ? frame::leggiCampoTesto(tab, "DatiInput") : std::string();
+        for (int i = 0; i < nBox; ++i)
+            txtCondizioni(i)->setVisible(i < static_cast<int>(dati.size()) && dati[i] == '1');
+    } catch (const std::exception& e) {
+        // A catalogue that cannot be read leaves the lists empty; say why.
+        platform::MsgBox(std::string("Refrigeratori.mdb: ") + e.what(), platform::vbCritical, "ATTENZIONE");
+    }
+    // A code without a mask leaves the options as they are.
+    if (maschera)
+        regoleTipo();
+    lbBarra->setVisible(!txtCondizioni(27)->isHidden());
+    initGriglia(true);
+}
+
+void frmRefrigeratoriBase::regoleTipo()
+{
+    const bool senzaCondensatore = optTip(2)->value();
+    optCond(0)->setVisible(!senzaCondensatore);
+    optCond(1)->setVisible(!senzaCondensatore);
+    if (senzaCondensatore)
+        optCond(0)->setValue(true);
+    if (optTip(3)->value()) {
+        optVers(3)->show();
+        if (optVers.has(4))
+            optVers(4)->hide();
+    }
+    const bool acqua = optCond(1)->value();
+    for (QWidget* w : std::initializer_list<QWidget*>{txtFSporcCond, cmbFluidiPrimario, lb1(0), lb1(1), lb1(2)})
+        w->setVisible(acqua);
+    for (int i = 1; i <= 3; ++i)
+        optVent(i)->setVisible(!acqua);
+    const Varianti& v = varianti();
+    if (senzaCondensatore || acqua || (v.tipo5SenzaVentilatori && optTip(5)->value())) {
+        optVent(0)->setValue(true);
+        for (int i = 1; i <= v.ultimoVentilatore; ++i)
+            optVent(i)->hide();
+    } else if (optVent(0)->value()) {
+        optVent(1)->setValue(true);
+    }
+}
+
+void frmRefrigeratoriBase::lstSerie_Click()
+{
+    const int i = lstSerie->listIndex();
+    serieCorrente = i >= 0 ? lstSerie->listText(i) : std::string();
+    if (varianti().serieSvuotaRichiesta)
+        txtPfnom->clear();
+    loadModelli(*lstModelli);
+}
+
+void frmRefrigeratoriBase::loadModelli(ListBox& lista)
+{
+    std::optional<platform::Hourglass> clessidra(std::in_place);
+    lista.clear();
+    const std::string sql = engine::getSQLRefrigeratori(contratto());
+    if (!sql.empty()) {
+        try {
+            const auto db = frame::apriDatabase("Refrigeratori.mdb");
+            auto rs = db.openQuery(sql);
+            for (; !rs.eof(); rs.moveNext()) {
+                lista.addItem(engine::getSiglaVersione(contratto(), frame::leggiCampoTesto(rs, "Modello")));
+                lista.setSelected(lista.listCount() - 1, true);
+            }
+        } catch (const std::exception& e) {
+            clessidra.reset();
+            platform::MsgBox(std::string("Refrigeratori.mdb: ") + e.what(), platform::vbCritical, "ATTENZIONE");
+        }
+    }
+    if (lista.listCount() > 0)
+        lista.setListIndex(0);
+}
+
+void frmRefrigeratoriBase::cmdSiModelli_Click()
+{
+    for (int i = 0; i < lstModelli->listCount(); ++i)
+        lstModelli->setSelected(i, true);
+}
+
+void frmRefrigeratoriBase::cmdNoModelli_Click()
+{
+    for (int i = 0; i < lstModelli->listCount(); ++i)
+        lstModelli->setSelected(i, false);
+}
+
+void frmRefrigeratoriBase::txtPfnom_Change()
+{
+    // With a required capacity the run takes every series of the code.
+    if (frame::valoreControllo(*txtPfnom) > 0) {
+        lstModelli->clear();
+        lstSerie->setListIndex(-1);
+    }
+}
+
+float frmRefrigeratoriBase::getpercresa() const
+{
+    for (int i = 0; i <= 2; ++i)
+        if (optResa(i)->value())
+            return qs(tag(optResa(i))).toFloat(); // "0.1", "0.20", "0.3"
+    return 0;
+}
+
+} // namespace chillers

@@ -1,0 +1,81 @@
+#include "formselezione.h"
+
+#include "platform/basic/ui.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+
+namespace frame {
+
+using namespace platform::forms;
+
+void FormSelezione::testoControllo(QWidget* w, const char* caption, const char* campo)
+{
+    platform::forms::setCaption(w, caption);
+    if (campo) {
+        if (qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QComboBox*>(w))
+            setDataField(w, campo);
+        else
+            setTag(w, campo);
+    }
+}
+
+void FormSelezione::striscia(QLabel* l)
+{
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, QColor(0, 0, 128));
+    p.setColor(QPalette::WindowText, Qt::white);
+    l->setPalette(p);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    l->setIndent(6);
+}
+
+int FormSelezione::primoSelezionato(const ControlArray<OptionButton>& g, int da, int a)
+{
+    for (int i = da; i <= a; ++i)
+        if (g.has(i) && g(i)->value())
+            return i;
+    return -1;
+}
+
+void FormSelezione::aggiungiCifra(std::string& codice, int indice)
+{
+    if (indice >= 0)
+        codice += std::to_string(indice);
+}
+
+void FormSelezione::maiuscoleDigitate(ComboBox* c)
+{
+    QObject::connect(c->lineEdit(), &QLineEdit::textEdited, c, [c](const QString& t) {
+        const QString u = t.toUpper();
+        if (u == t)
+            return;
+        const int pos = c->lineEdit()->cursorPosition();
+        c->lineEdit()->setText(u);
+        c->lineEdit()->setCursorPosition(pos);
+    });
+}
+
+void FormSelezione::copiaGriglia(platform::GridModel& g)
+{
+    if (g.rows() <= 0) {
+        platform::Beep();
+        return;
+    }
+    const int riga = g.row();
+    QApplication::clipboard()->clear();
+    g.setCol(0);
+    g.setRow(0);
+    g.setColSel(g.cols() - 1);
+    g.setRowSel(g.rows() - 1);
+    QApplication::clipboard()->setText(qs(g.clip()));
+    g.setRow(riga);
+    g.setRowSel(riga);
+    g.setColSel(g.cols() - 1);
+}
+
+} // namespace frame

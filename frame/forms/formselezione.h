@@ -1,0 +1,52 @@
+#pragma once
+#include "platform/forms/controls.h"
+#include "platform/forms/form.h"
+#include "platform/grid/gridmodel.h"
+
+#include <string>
+
+namespace frame {
+
+// What every selection form builds on: controls made at their design place
+// with their screen-text field, the grey title strips of the option panels,
+// the series code built from the option groups, the offer and position
+// boxes that take capitals, and the copy of the result grid.
+class FormSelezione : public platform::forms::Form {
+    Q_OBJECT
+protected:
+    using Form::Form;
+
+    // A control of this form at (left, top, width, height) twips in `parent`.
+    template <class T>
+    T* nuovo(QWidget* parent, const std::string& name, int index, int l, int t, int w, int h)
+    {
+        T* c = add(new T(parent), name, index);
+        place(c, l, t, w, h);
+        return c;
+    }
+    // Designer text of a control and the screen-text field that replaces it
+    // at load: labels, check and combo boxes name it in DataField, the
+    // others in Tag.
+    template <class T>
+    static T* testo(T* w, const char* caption, const char* campo = nullptr)
+    {
+        testoControllo(w, caption, campo);
+        return w;
+    }
+    static void testoControllo(QWidget* w, const char* caption, const char* campo);
+    // A coloured title strip over a group of options.
+    static void striscia(QLabel* l);
+
+    // Index of the first checked option of a group between `da` and `a`, or -1.
+    static int primoSelezionato(const platform::forms::ControlArray<platform::forms::OptionButton>& g, int da, int a);
+    // Appends `indice` to a series code; a group with nothing checked (-1) adds no digit.
+    static void aggiungiCifra(std::string& codice, int indice);
+
+    // Offer and position names are typed in capitals; pasted text stays as it is.
+    static void maiuscoleDigitate(platform::forms::ComboBox* c);
+    // The whole grid to the clipboard as tab-separated rows, the current
+    // row highlighted whole again afterwards; an empty grid only beeps.
+    static void copiaGriglia(platform::GridModel& g);
+};
+
+} // namespace frame

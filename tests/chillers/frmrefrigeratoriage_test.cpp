@@ -1,0 +1,438 @@
+// The chiller forms driven headless over a copy of the shipped program
+// folder: their state after loading, the series code and input mask their
+// options give, the defaults the option handlers write, the checks of the
+// select command, and the offer panel's commands around the result grid;
+// the condensing-unit form where it differs.
+#include "chillers/frmmotocond.h"
+#include "chillers/frmrefrigeratoriage.h"
+
+#include "engine/selezionerefrigeratori.h"
+#include "frame/core/globals.h"
+#include "offers/modofferte.h"
+#include "platform/basic/regional.h"
+#include "platform/basic/ui.h"
+#include "support/programma.h"
+#include "support/tempfolder.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+using chillers::frmMotocond;
+using chillers::frmRefrigeratoriAGE;
+
+namespace {
+
+struct UiProva : platform::UiService {
+    std::vector<platform::MessageRequest> messaggi;
+    int beeps = 0;
+    int msgBox(const platform::MessageRequest& m) override
+    {
+        messaggi.push_back(m);
+        return platform::defaultAnswer(m.code);
+    }
+    void beep() override { ++beeps; }
+};
+
+class FrmRefrigeratoriAGE : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        copiaProgramma(dir.path());
+        regionale = platform::Regional::current();
+        platform::Regional::setCurrent({'.', ','});
+        ui = std::make_shared<UiProva>();
+        platform::setUi(ui);
+        programma.emplace(dir.path().string());
+    }
+    void TearDown() override
+    {
+        form.reset();
+        frame::linguaCorrente = 0;
+        frame::livelloUtente = "AGENTE";
+        offers::chiudiOfferte(true);
+        programma.reset();
+        platform::setUi(nullptr);
+        platform::Regional::setCurrent(regionale);
+    }
+    frmRefrigeratoriAGE& apri()
+    {
+        form = std::make_unique<frmRefrigeratoriAGE>();
+        form->load();
+        return *form;
+    }
+    std::vector<std::string> visibili() const
+    {
+        std::vector<std::string> v;
+        for (int i = 0; i < 28; ++i)
+            if (!form->txtCondizioni(i)->isHidden())
+                v.push_back(std::to_string(i));
+        return v;
+    }
+    std::string box(int i) const { return platform::forms::ss(form->txtCondizioni(i)->text()); }
+    void scrivi(int i, const char* t) { form->txtCondizioni(i)->setText(t); }
+    // The messages shown, by their text.
+    bool mostrato(const std::string& parte) const
+    {
+        for (const auto& m : ui->messaggi)
+            if (m.prompt.find(parte) != std::string::npos)
+                return true;
+        return false;
+    }
+
+    TempFolder dir;
+    platform::Regional regionale;
+    std::shared_ptr<UiProva> ui;
+    std::optional<ProgrammaAperto> programma;
+    std::unique_ptr<frmRefrigeratoriAGE> form;
+};
+
+class FrmMotocond : public FrmRefrigeratoriAGE {
+protected:
+    void TearDown() override
+    {
+        mc.reset();
+        FrmRefrigeratoriAGE::TearDown();
+    }
+    frmMotocond& apriMc()
+    {
+        mc = std::make_unique<frmMotocond>();
+        mc->load();
+        return *mc;
+    }
+    std::unique_ptr<frmMotocond> mc;
+};
+
+} // namespace
+
+TEST_F(FrmRefrigeratoriAGE, LoadsAsDesignedForTheAgent)
+{
+    engine::percResa = 30;
+    auto& f = apri();
+    EXPECT_EQ(f.lblCodSerie->caption(), "0030101");
+    EXPECT_EQ(f.caption(), "Selezione refrigeratori e pompe di calore");
+    for (int i = 0; i <= 9; ++i)
+        EXPECT_EQ(f.optTip(i)->isHidden(), i != 0 && i != 4 && i != 9) << i;
+    EXPECT_TRUE(f.optVers(0)->value());
+    EXPECT_TRUE(f.optVers(3)->isHidden());
+    EXPECT_TRUE(f.optVers(4)->isHidden());
+    EXPECT_TRUE(f.optCond(1)->isHidden());
+    EXPECT_TRUE(f.optVent(2)->isHidden());
+    EXPECT_TRUE(f.picTecnico->isHidden());
+    EXPECT_EQ(engine::percResa, 10);
+    EXPECT_TRUE(f.optResa(0)->value());
+    EXPECT_EQ(f.txtFSporcEvap->text(), "0.000022");
+    EXPECT_EQ(f.txtFSporcCond->text(), "0.000044");
+    EXPECT_TRUE(f.txtFSporcCond->isHidden());
+    EXPECT_EQ(f.lstModelli->listCount(), 0);
+    EXPECT_EQ(f.lstSerie->listIndex(), -1);
+    ASSERT_EQ(f.lstSerie->listCount(), 1);
+    EXPECT_EQ(f.lstSerie->listText(0), "ORA");
+    // An air-cooled chiller asks for the user water and the outdoor air.
+    EXPECT_EQ(visibili(), (std::vector<std::string>{"0", "1", "18"}));
+    EXPECT_TRUE(f.lbBarra->isHidden());
+    EXPECT_EQ(f.cmbFluidi->listIndex(), 0);
+    EXPECT_EQ(f.flxResa->grid().rows(), 0);
+    EXPECT_TRUE(ui->messaggi.empty());
+}
+
+TEST_F(FrmRefrigeratoriAGE, TheTechnicalPanelFollowsTheUserLevel)
+{
+    for (const char* livello : {"INTERNO", "INTERNO1"}) {
+        frame::livelloUtente = livello;
+        EXPECT_FALSE(apri().picTecnico->isHidden()) << livello;
+    }
+}
+
+TEST_F(FrmRefrigeratoriAGE, FreeCoolingAndBackWriteTheirDefaults)
+{
+    auto& f = apri();
+    f.optTip(4)->setValue(true);
+    EXPECT_EQ(f.lblCodSerie->caption(), "0430101");
+    EXPECT_EQ(box(0), "15");
+    EXPECT_EQ(box(1), "10");
+    EXPECT_EQ(box(3), "45");
+    EXPECT_EQ(f.cmbFluidi->listIndex(), 6);
+    for (QWidget* w : {static_cast<QWidget*>(f.Titoli(4)), static_cast<QWidget*>(f.Titolo(10)),
+                       static_cast<QWidget*>(f.Titolo(11))})
+        EXPECT_FALSE(w->isHidden());
+    EXPECT_TRUE(f.optVers(3)->isHidden());
+    ASSERT_EQ(f.lstSerie->listCount(), 1);
+    EXPECT_EQ(f.lstSerie->listText(0), "ORF");
+    EXPECT_EQ(visibili(), (std::vector<std::string>{"0", "1", "4", "5", "18"}));
+
+    f.optTip(0)->setValue(true);
+    EXPECT_EQ(f.lblCodSerie->caption(), "0030101");
+    EXPECT_EQ(box(0), "12");
+    EXPECT_EQ(box(1), "7");
+    EXPECT_EQ(f.cmbFluidi->listIndex(), 0);
+    EXPECT_TRUE(f.Titolo(10)->isHidden());
+    EXPECT_FALSE(f.optVers(3)->isHidden());
+
+    // The second line's chillers never offer "ZU".
+    f.optTip(9)->setValue(true);
+    EXPECT_EQ(f.lblCodSerie->caption(), "0930101");
+    EXPECT_TRUE(f.optVers(3)->isHidden());
+    EXPECT_EQ(box(0), "12");
+    EXPECT_EQ(box(1), "7");
+    EXPECT_EQ(box(3), "45");
+}
+
+TEST_F(FrmRefrigeratoriAGE, VersionsAndTankAndPumpExcludeEachOther)
+{
+    auto& f = apri();
+    f.chkvers(0)->setValue(1);
+    f.chkvers(1)->setValue(1);
+    EXPECT_EQ(f.chkvers(0)->value(), 0);
+    EXPECT_EQ(f.chkvers(1)->value(), 1);
+
+    // "ZU" comes with a type click; it takes away tank and pump.
+    f.optTip(4)->setValue(true);
+    f.optTip(0)->setValue(true);
+    f.optVers(3)->setValue(true);
+    EXPECT_EQ(f.lblCodSerie->caption(), "0030131");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(f.chkvers(i)->isHidden());
+        EXPECT_EQ(f.chkvers(i)->value(), 0);
+    }
+    f.optTip(4)->setValue(true);
+    EXPECT_TRUE(f.optVers(0)->value());
+    EXPECT_TRUE(f.optVers(3)->isHidden());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(f.chkvers(i)->isHidden());
+    EXPECT_EQ(f.lblCodSerie->caption().substr(5), "01");
+
+    // The margin options set the run's margin.
+    for (int i : {1, 2, 0}) {
+        f.optResa(i)->setValue(true);
+        EXPECT_EQ(engine::percResa, (i + 1) * 10);
+        EXPECT_FLOAT_EQ(f.getpercresa(), (i + 1) * 0.1f);
+    }
+}
+
+TEST_F(FrmRefrigeratoriAGE, ASeriesListsItsModelsUntilTheCodeChanges)
+{
+    auto& f = apri();
+    f.lstSerie->setListIndex(0);
+    EXPECT_EQ(f.serieCorrente, "ORA");
+    ASSERT_EQ(f.lstModelli->listCount(), 5);
+    EXPECT_EQ(f.lstModelli->listText(0), "5");
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(f.lstModelli->selected(i));
+    f.cmdNoModelli_Click();
+    EXPECT_FALSE(f.lstModelli->selected(3));
+
+    // The same code written again changes nothing; a version changes the
+    // designations once the series is picked again.
+    f.lblCodSerie->setCaption("0030101");
+    EXPECT_EQ(f.lstModelli->listCount(), 5);
+    f.optVers(1)->setValue(true);
+    EXPECT_EQ(f.lstModelli->listCount(), 0);
+    EXPECT_EQ(f.lstSerie->listCount(), 0); // no SL series in the catalogue
+
+    // A code without a mask hides every box and says nothing.
+    f.lblCodSerie->setCaption("9999999");
+    EXPECT_TRUE(visibili().empty());
+    EXPECT_TRUE(ui->messaggi.empty());
+
+    // A required capacity takes every series: the model list empties.
+    f.lblCodSerie->setCaption("0030101");
+    f.lstSerie->setListIndex(0);
+    f.txtPfnom->setText("50");
+    EXPECT_EQ(f.lstModelli->listCount(), 0);
+    EXPECT_EQ(f.lstSerie->listIndex(), -1);
+}
+
+TEST_F(FrmRefrigeratoriAGE, HeatingAndCondenserWaterAreCheckedBeforeTheRun)
+{
+    auto& f = apri();
+    const struct {
+        const char *inCaldo, *outCaldo, *inCnd, *outCnd;
+        const char* messaggio; // "" when the form lets the run start
+    } casi[] = {
+        {"40", "60", "30", "35", ""},   {"40", "60.5", "30", "35", "60 °C"}, {"44", "45", "30", "35", ""},
+        {"44.5", "45", "30", "35", "60 °C"}, {"0", "", "30", "35", "60 °C"},  {"0", "45", "30", "31", ""},
+        {"0", "45", "30", "30.5", "Condenser"}, {"0", "70", "30", "30", "60 °C"},
+    };
+    frame::linguaCorrente = 1;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.inCaldo) + "/" + c.outCaldo + " " + c.inCnd + "/" + c.outCnd);
+        ui->messaggi.clear();
+        scrivi(2, c.inCaldo);
+        scrivi(3, c.outCaldo);
+        scrivi(6, c.inCnd);
+        scrivi(7, c.outCnd);
+        f.cmdSeleziona_Click();
+        const bool formaRifiuta = mostrato("60 °C") || mostrato("Condenser water");
+        if (*c.messaggio) {
+            EXPECT_EQ(ui->messaggi.size(), 1u);
+            if (!ui->messaggi.empty()) {
+                EXPECT_NE(ui->messaggi[0].prompt.find(c.messaggio), std::string::npos) << ui->messaggi[0].prompt;
+            }
+        } else {
+            EXPECT_FALSE(formaRifiuta);
+        }
+    }
+}
+
+TEST_F(FrmRefrigeratoriAGE, ARequiredCapacityThatIsNoNumberStopsTheCommand)
+{
+    auto& f = apri();
+    for (const char* t : {"abc", "1,5", "5 kW"}) {
+        ui->messaggi.clear();
+        f.txtPfnom->setText(t);
+        f.cmdSeleziona_Click();
+        ASSERT_EQ(ui->messaggi.size(), 1u) << t;
+        EXPECT_NE(ui->messaggi[0].prompt.find("RESA RICHIESTA"), std::string::npos) << ui->messaggi[0].prompt;
+    }
+    f.txtPfnom->setText("");
+    f.txtFSporcEvap->setText("x");
+    ui->messaggi.clear();
+    f.cmdSeleziona_Click();
+    ASSERT_EQ(ui->messaggi.size(), 1u);
+    EXPECT_NE(ui->messaggi[0].prompt.find("sporcamento"), std::string::npos);
+}
+
+TEST_F(FrmRefrigeratoriAGE, TheAntifreezeIsRaisedForColdWaterAndNeverLowered)
+{
+    auto& f = apri();
+    f.cmdSeleziona_Click();
+    EXPECT_EQ(f.cmbFluidi->listIndex(), 0); // 12 / 7: water
+    scrivi(0, "2");
+    scrivi(1, "-4");
+    f.cmdSeleziona_Click();
+    const int glicole = f.cmbFluidi->listIndex();
+    EXPECT_GT(glicole, 0);
+    f.cmbFluidi->setListIndex(9);
+    f.cmdSeleziona_Click();
+    EXPECT_EQ(f.cmbFluidi->listIndex(), 9);
+}
+
+TEST_F(FrmRefrigeratoriAGE, SaveAndCopyOnAnEmptyGridOnlyBeep)
+{
+    auto& f = apri();
+    f.cmbOfferte->setEditText("OFF1");
+    f.cmbPosizioni->setEditText("P1");
+    f.cmdSalvaOfferta_Click();
+    f.cmdCopia_Click();
+    EXPECT_EQ(ui->beeps, 2);
+    EXPECT_TRUE(ui->messaggi.empty());
+    f.loadItem("OFF1");
+    EXPECT_EQ(f.cmbPosizioni->count(), 0);
+}
+
+TEST_F(FrmRefrigeratoriAGE, CopyTakesTheWholeGridAndKeepsTheCurrentRow)
+{
+    auto& f = apri();
+    auto& g = f.flxResa->grid();
+    g.setRows(3);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 9; ++c)
+            g.setTextMatrix(r, c, std::to_string(r) + "." + std::to_string(c));
+    g.setRow(1);
+    f.cmdCopia_Click();
+    const QStringList righe = QApplication::clipboard()->text().split('\r');
+    ASSERT_EQ(righe.size(), 3);
+    EXPECT_FALSE(QApplication::clipboard()->text().contains('\n'));
+    EXPECT_EQ(righe[2].split('\t').size(), 9);
+    EXPECT_EQ(righe[2].split('\t')[8], "2.8");
+    EXPECT_EQ(g.row(), 1);
+    EXPECT_EQ(g.rowSel(), 1);
+    EXPECT_EQ(g.col(), 0);
+    EXPECT_EQ(g.colSel(), 8);
+}
+
+TEST_F(FrmRefrigeratoriAGE, OfferNamesAreTypedInCapitals)
+{
+    auto& f = apri();
+    QTest::keyClicks(f.cmbOfferte->lineEdit(), "off-1a");
+    QTest::keyClicks(f.cmbPosizioni->lineEdit(), "pos b");
+    EXPECT_EQ(f.cmbOfferte->currentText(), "OFF-1A");
+    EXPECT_EQ(f.cmbPosizioni->currentText(), "POS B");
+}
+
+TEST_F(FrmMotocond, LoadsWithItsOwnOptionsAndDesignValues)
+{
+    auto& f = apriMc();
+    EXPECT_EQ(f.lblCodSerie->caption(), "0330100");
+    EXPECT_EQ(f.caption(), "Selezione motocondensanti");
+    for (int i = 0; i <= 7; ++i)
+        EXPECT_EQ(f.optTip(i)->isHidden(), i != 3 && i != 6) << i;
+    EXPECT_FALSE(f.optTip.has(8));
+    EXPECT_FALSE(f.optVers(3)->isHidden());
+    EXPECT_FALSE(f.optVers.has(4));
+    EXPECT_FALSE(f.optCond(1)->isHidden());
+    EXPECT_TRUE(f.picTecnico->isHidden());
+    EXPECT_TRUE(f.cmbFluidi->isHidden());
+    EXPECT_EQ(f.lstSerie->listCount(), 0); // the sample condensing units are R407C
+    // A condensing unit asks for the outdoor air and the evaporating temperature.
+    for (int i = 0; i < 28; ++i)
+        EXPECT_EQ(f.txtCondizioni(i)->isHidden(), i != 18 && i != 21) << i;
+    EXPECT_EQ(f.txtCondizioni(24)->text(), "47.7");
+    EXPECT_DOUBLE_EQ(f.get_TcPDC(), 40);
+}
+
+TEST_F(FrmMotocond, RefrigerantsWriteTheGivenTemperatures)
+{
+    auto& f = apriMc();
+    platform::Regional::setCurrent({',', '.'});
+    f.optRefr(2)->setValue(true);
+    EXPECT_EQ(f.txtCondizioni(24)->text(), "47,7");
+    EXPECT_EQ(f.txtCondizioni(21)->text(), "4");
+    EXPECT_EQ(f.lblCodSerie->caption(), "0320100");
+    EXPECT_EQ(f.lstSerie->listText(0), "OCA");
+    f.txtCondizioni(24)->setText("50");
+    f.optRefr(3)->setValue(true);
+    EXPECT_EQ(f.txtCondizioni(21)->text(), "5");
+    EXPECT_EQ(f.txtCondizioni(24)->text(), "50");
+    EXPECT_TRUE(f.optVers(0)->value());
+    // Reversible units and water condensation.
+    f.optRefr(2)->setValue(true);
+    f.optTip(6)->setValue(true);
+    EXPECT_EQ(f.lblCodSerie->caption(), "0620100");
+    EXPECT_EQ(f.lstSerie->listText(0), "OCR");
+    f.optCond(1)->setValue(true);
+    EXPECT_EQ(f.lblCodSerie->caption(), "1620000");
+    EXPECT_FALSE(f.cmbFluidiPrimario->isHidden());
+}
+
+TEST_F(FrmMotocond, ChecksOnlyTheCondenserWaterAndRefusesARiseOfOneKelvin)
+{
+    auto& f = apriMc();
+    frame::linguaCorrente = 1;
+    const struct {
+        const char *inCnd, *outCnd;
+        bool rifiutata;
+    } casi[] = {{"30", "31", true}, {"30", "30.5", true}, {"30", "31.5", false}};
+    f.txtCondizioni(3)->setText("");
+    for (const auto& c : casi) {
+        ui->messaggi.clear();
+        f.txtCondizioni(6)->setText(c.inCnd);
+        f.txtCondizioni(7)->setText(c.outCnd);
+        f.cmdSeleziona_Click();
+        EXPECT_EQ(mostrato("Condenser water"), c.rifiutata) << c.inCnd << "/" << c.outCnd;
+        EXPECT_FALSE(mostrato("60 °C"));
+    }
+}
+
+TEST_F(FrmMotocond, ASeriesPickEmptiesTheCapacityAndEveryClickKeepsOneTankOrPump)
+{
+    auto& f = apriMc();
+    f.optRefr(2)->setValue(true);
+    f.txtPfnom->setText("20");
+    f.lstSerie->setListIndex(0);
+    EXPECT_TRUE(f.txtPfnom->text().isEmpty());
+    EXPECT_GT(f.lstModelli->listCount(), 0);
+
+    f.chkvers(0)->setValue(1);
+    f.chkvers(2)->setValue(1);
+    EXPECT_EQ(f.chkvers(0)->value(), 0);
+    EXPECT_EQ(f.chkvers(2)->value(), 1);
+    f.optResa(2)->setValue(true);
+    EXPECT_EQ(engine::percResa, 30);
+}
