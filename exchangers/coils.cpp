@@ -80,6 +80,13 @@ bool cls_Coils::Calcolo()
     } else if (tipoBatteria == "BAC") {
         calcoloAcqua(false);
         condensa = 0;
+    } else if (tipoBatteria == "BCC" || tipoBatteria == "BCV") {
+        calcoloRefrigerante(true);
+        if (tipoBatteria == "BCC")
+            condensa = 0;
+    } else if (tipoBatteria == "BED") {
+        calcoloRefrigerante(false);
+        condensa = CSng((Xin - Xout) * kghAria);
     }
     if (!convergenza_)
         Errore += "11;";

@@ -3,6 +3,7 @@
 #include "properties/clsaria.h"
 #include "properties/clsfluidi.h"
 #include "properties/clsmateriale.h"
+#include "properties/clsrefr.h"
 
 #include <array>
 #include <memory>
@@ -14,13 +15,17 @@
 // members, call Calcolo, read the results. Every thermal resistance is
 // referred to one square metre of air-side area (m²K/W).
 //
-// Water coils ("BAF" chilled water, "BAC" hot water) are rated here; the
-// refrigerant coils ("BCC", "BCV", "BED") rate nothing until their zone
-// solvers are added, and their inputs (Te, Tc, TSurr, TSub, Refrigerante)
-// are already part of the object.
+// Water coils ("BAF" chilled water, "BAC" hot water) are rated with the
+// water solvers; refrigerant coils ("BCC" condensing, "BCV" on the same road,
+// "BED" direct expansion) with a zone model: vapour, two-phase and liquid
+// zones, each with its own tube-side resistance and log-mean difference,
+// whose air-side areas must add up to the coil's. Refrigerant coils read the
+// refrigerant tables through Refr (keyed by Refrigerante).
 //
 // Units: lengths mm, air flow m³/h, capacities kW, water flow qw l/h and
-// qWater m³/h, enthalpies kcal/kg, pressure drops Pa (air) and kPa (water).
+// qWater m³/h, enthalpies kcal/kg (air) and kJ/kg (refrigerant), pressure
+// drops Pa (air), kPa (water) and Pa/100 (refrigerant), refrigerant
+// pressures in the unit of the tables (MPa).
 namespace exchangers {
 
 using platform::vb::Long;
@@ -96,6 +101,7 @@ public:
     double KBatteria = 1; // multiplier of the air-side area
     Single KdpAria = 1;   // multiplier of the air pressure drop (Calcolo sets 1)
     Single kDeum = 1;     // dehumidification correction
+    std::shared_ptr<properties::cls_Refr> Refr; // refrigerant tables of the refrigerant coils
 
     // Rates the coil; true when no error code was set. A coil that fails the
     // input checks, or whose balance is not found, shows the reason and
@@ -103,12 +109,28 @@ public:
     bool Calcolo();
 
     Single DTMLG() const; // air against water, K
+    // Zone log-mean differences of the refrigerant coils, K. The condensing
+    // ones return 0, and keep returning 0 until a solver starts again, once
+    // a zone's air and refrigerant temperatures cross.
+    Single DTMLG_Gas_CND();
+    Single DTMLG_Misc_CND();
+    Single DTMLG_Liquido();
+    Single DTMLG_Gas_EVAP() const;
+    Single DTMLG_Misc_EVAP() const;
 
     static Single getPr(double c, double Cp, double m) { return platform::vb::CSng(Cp * m / c); }
     Single getRe(Integer Dry) const;       // air side, m²K/W
     Single getEffAlette(Single AR) const;  // surface efficiency of the finned surface
     Single getRi() const;                  // water side, m²K/W
     Single getKGE() const;                 // tube and wall share of the total resistance
+    // Tube and wall shares of the two-phase and vapour zones of an evaporator.
+    void getKGE_EVAP(double& Kge_Misc, double& Kge_Gas) const;
+
+    // Refrigerant velocities in one tube, m/s, and the zone pressure drops, Pa/100.
+    double velLiquido() const;
+    double velGas() const;
+    Single get_dpGas() const;
+    Single get_dpLiquido() const;
 
     // Input checks: lists the error codes in Errore; true when there is none.
     bool controlliBatteria();
@@ -117,6 +139,29 @@ public:
 
 private:
     void caricaFluido();
+    // Refrigerant coils.
+    bool caricaRefrigerante();
+    void caricaRefrigeranteCND();
+    void caricaRefrigeranteEVAP();
+    void calcoloRefrigerante(bool condensa);
+    void risolviCND();
+    void risolviEVAP();
+    void cercaCircuitiRefrigerante(bool condensa);
+    void cercaRanghiCND();
+    void cercaRanghiEVAP();
+    Single quotaCND() const; // capacity at the current outlet air, kW
+    void confiniCND();       // TaGas and TaLiq of a condensing coil
+    double areeCND(Single Q);
+    void perditeCND();
+    Single getRiGas() const;
+    Single getRiLiquido() const;
+    Single getRiCondensazione();
+    Single getRiEvaporazione() const;
+    Single getReGas() const;
+    Single getReLiquido() const;
+    Single coeffZona(Single rey, double quota) const;
+    Single get_dpMiscela() const;
+    Single saturazioneCon(Single dp, Single t) const; // saturation temperature rise of a drop, K
     void calcoloAcqua(bool fredda);
     void risolviBAF();
     void risolviBAC();
@@ -145,6 +190,18 @@ private:
     // Private state of the rating.
     double Ri = 0, Re = 0, Rw = 0;
     double muAria = 0, dAria = 0, lAria = 0, cpAria = 0;
+    // Refrigerant state of the rating (pressures in the tables' unit,
+    // enthalpy differences kJ/kg, cp kJ/kg K, the rest SI).
+    properties::cls_Refr_DatiRefrigerante* r_ = nullptr;
+    Single Pe = 0, Pc = 0;
+    double glide = 0, dVapSat = 0;
+    double dGas = 0, muGas = 0, lGas = 0, cpGas = 0;
+    double dLiq = 0, muLiq = 0, lLiq = 0, cpLiq = 0;
+    double tensSup = 0, rLat = 0;
+    Single dhTot = 0, dhGas = 0, dhLiq = 0;
+    Single TaGas = 0, TaLiq = 0;
+    double RiGas = 0, RiMisc = 0, RiLiq = 0;
+    bool erroreDT = false;
     bool convergenza_ = true;
     properties::clsAria aria_;
     platform::dao::Database db_;
@@ -156,6 +213,11 @@ Single nusseltTubo(double Rey, double Pr, double Dh, double L);
 
 // Decimal logarithm of the friction laws.
 double logDecimale(double x);
+
+// Friction factor of a tube: the largest of the laminar, Blasius, Herrmann,
+// smooth-pipe, rough-pipe and Colebrook values; D and roughness k in mm.
+// 0 without flow.
+Single fattoreAttrito(double Rey, double D, double k);
 
 // Fixed texts of the error codes of the coil model.
 std::string testoErroreBatteria(const std::string& errore);

@@ -176,7 +176,19 @@ void cls_Coils::lineaDeumidifica(Single Ts0)
 {
     kDeum = Geometria.kDeum;
     double Ts = 0;
-    if (qWater == 0) {
+    if (tipoBatteria == "BED") {
+        // The two-phase zone's pressure drop lowers its temperature; before the
+        // first flow is known a fixed 1.5 K stands for it.
+        if (qf != 0 && Aa_Misc + Aa_Gas + Aa_Liq != 0) {
+            dpMiscela = get_dpMiscela();
+            dpMiscelaK = saturazioneCon(dpMiscela, Te);
+        } else {
+            dpMiscelaK = 1.5;
+        }
+        double kgeMisc = 0, kgeGas = 0;
+        getKGE_EVAP(kgeMisc, kgeGas);
+        Ts = Te + (Tain - Te) * static_cast<double>(kDeum) * kgeMisc;
+    } else if (qWater == 0) {
         Ts = Twout + 0.5;
     } else {
         const double k = getKGE();

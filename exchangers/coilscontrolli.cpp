@@ -32,6 +32,8 @@ constexpr TestoErrore testiErrore[] = {
     {"11", "La batteria non trova un bilancio con questi dati: nessun risultato."},
     {"12", "Geometria della batteria mancante o non valida."},
     {"13", "Propriet\u00e0 del fluido nei tubi non disponibili."},
+    {"7201", "Refrigerante non presente nelle tabelle del refrigerante."},
+    {"7202", "Le tabelle del refrigerante non danno uno stato per queste temperature."},
 };
 
 } // namespace

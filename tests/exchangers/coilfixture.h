@@ -1,10 +1,12 @@
 #pragma once
+#include "exchangers/coils.h"
 #include "exchangers/datibatteria.h"
 #include "frame/core/globals.h"
 #include "properties/modfluidi.h"
 #include "properties/modrefr.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 // Rates coils on the databases of the build's program folder: the shipped
 // geometries, materials, fluids and refrigerant table.
@@ -81,3 +83,32 @@ inline exchangers::DatiBatteria& comePrincipale(const exchangers::DatiBatteria& 
     properties::refrigeranteCorrente = b.Refrigerante;
     return exchangers::Batteria;
 }
+
+// A physical coil set up as the coil loaders of the engine set it up.
+inline std::unique_ptr<exchangers::cls_Coils> coil(const char* tipo, const char* geometria, int ranghi, int circuiti, int lunghezza,
+                                int altezza, float passo = 2.1F, float parete = 1)
+{
+    auto c = std::make_unique<exchangers::cls_Coils>();
+    c->tipoBatteria = tipo;
+    c->Geometria.Tipo = "BAF";
+    c->Geometria.kCorrKi = 1;
+    c->Geometria.kCorrKe = 1;
+    c->Geometria.spTubi = parete;
+    c->Geometria.PA = passo;
+    c->Geometria.set_Geometria(geometria);
+    c->NRanghi = static_cast<exchangers::Integer>(ranghi);
+    c->NCircuiti = static_cast<exchangers::Integer>(circuiti);
+    c->Lunghezza = lunghezza;
+    c->Altezza = altezza;
+    return c;
+}
+
+inline void aria(exchangers::cls_Coils& c, float qAria, float tain, float urin)
+{
+    c.qAria = qAria;
+    c.Tain = tain;
+    c.URin = urin;
+    c.refTain = tain;
+    c.refURin = urin;
+}
+

@@ -12,37 +12,6 @@
 
 using namespace exchangers;
 
-namespace {
-
-// A physical coil set up as the coil loaders of the engine set it up.
-std::unique_ptr<cls_Coils> coil(const char* tipo, const char* geometria, int ranghi, int circuiti, int lunghezza,
-                                int altezza, float passo = 2.1F, float parete = 1)
-{
-    auto c = std::make_unique<cls_Coils>();
-    c->tipoBatteria = tipo;
-    c->Geometria.Tipo = "BAF";
-    c->Geometria.kCorrKi = 1;
-    c->Geometria.kCorrKe = 1;
-    c->Geometria.spTubi = parete;
-    c->Geometria.PA = passo;
-    c->Geometria.set_Geometria(geometria);
-    c->NRanghi = static_cast<Integer>(ranghi);
-    c->NCircuiti = static_cast<Integer>(circuiti);
-    c->Lunghezza = lunghezza;
-    c->Altezza = altezza;
-    return c;
-}
-
-void aria(cls_Coils& c, float qAria, float tain, float urin)
-{
-    c.qAria = qAria;
-    c.Tain = tain;
-    c.URin = urin;
-    c.refTain = tain;
-    c.refURin = urin;
-}
-
-} // namespace
 
 class CoilsTest : public CoilTest {
 protected:
