@@ -199,3 +199,25 @@ TEST_F(CoilsRefrigeranteTest, FirstEvaporatorPassTakesTheGeometricShares)
     EXPECT_NEAR(misc, (6.025 * r + 1) / (6.025 * r + 201), 1e-9);
     EXPECT_NEAR(gas, (51.025 * r + 1) / (51.025 * r + 201), 1e-9);
 }
+
+// Once a condensing zone's air and refrigerant temperatures cross, every
+// condensing zone difference reads 0 until a solver starts again.
+TEST_F(CoilsRefrigeranteTest, CrossedCondensingZoneStaysFlagged)
+{
+    auto c = condensatoreFisico(7000, 35, 50);
+    // Fresh object: the zone boundaries TaGas and TaLiq are still 0.
+    c->Tc = -5;
+    c->Taout = 10;
+    c->TSurr = 8;
+    EXPECT_NEAR(c->DTMLG_Gas_CND(), (5 - 2) / std::log(2.5), 1e-5);
+    c->TSurr = 12; // the gas would leave colder than the air at that end
+    EXPECT_EQ(c->DTMLG_Gas_CND(), 0);
+    c->TSurr = 8;
+    EXPECT_EQ(c->DTMLG_Gas_CND(), 0);
+    EXPECT_EQ(c->DTMLG_Misc_CND(), 0);
+    // The evaporating differences neither test nor read the flag.
+    c->Te = -10;
+    c->Tain = 27;
+    c->TSurr = 7;
+    EXPECT_NEAR(c->DTMLG_Gas_EVAP(), (10 - 20) / std::log(0.5), 1e-5);
+}

@@ -431,3 +431,20 @@ TEST(RefrigerantTables, CycleRecords)
     EXPECT_FALSE(grafico.Refr);
     EXPECT_EQ(grafico.Trasformazione.Tc, 40);
 }
+
+// A grid index beyond 16 bits fails with an overflow; the points stored up
+// to then stay.
+TEST(RefrigerantTables, GridBeyondSixteenBitsOverflows)
+{
+    TempFolder tmp;
+    cls_Refr refr(dbInventato(tmp));
+    platform::Collection<cls_Refr_PuntiSaturazione> v;
+    try {
+        refr.creaTabellaSat("RA", "Press", 0, 1, 1e-5F, v);
+        FAIL() << "no overflow";
+    } catch (const platform::VbError& e) {
+        EXPECT_EQ(e.code(), platform::VbError::Overflow);
+    }
+    ASSERT_GT(v.count(), 20000); // from the lowest pressure, 0.095
+    EXPECT_NEAR(v.item(v.count())->P, 0.32767, 1e-4); // grid index 32767
+}
