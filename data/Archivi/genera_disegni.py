@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the dimensional drawings of the air-conditioner series (table
 Unit_Disegni of Disegni.mdb) into Disegni/: the indoor unit in front and side
-view, the remote condenser in front view and in plan, with dimension lines.
+view, the remote condenser in front view and in plan, with dimension lines;
+and of the chiller series: the unit in front and side view, and in plan.
 Plain greyscale PNG, no libraries beyond the standard one. Run it again
 after changing a series."""
 import math
@@ -17,6 +18,15 @@ SERIE = {
     "VKA": (150, 190, 70, 170, 110, 1),
     "VKB": (200, 210, 90, 230, 120, 2),
     "VKC": (160, 200, 75, 180, 115, 1),
+}
+
+# chiller series: (width, height, depth, fans on top; 0 for a water-cooled unit), in drawing pixels
+REFRIGERATORI = {
+    "ORA": (260, 120, 80, 3), "ORH": (260, 120, 80, 3), "ORF": (300, 130, 90, 4),
+    "ORC": (260, 120, 80, 3), "ORP": (260, 120, 80, 3), "ORR": (280, 120, 85, 3),
+    "OWC": (220, 110, 70, 0), "OWP": (220, 110, 70, 0), "OME": (200, 100, 70, 0),
+    "OMP": (200, 100, 70, 0), "OCA": (230, 110, 75, 2), "OCR": (230, 110, 75, 2),
+    "OCW": (200, 100, 70, 0),
 }
 
 
@@ -120,6 +130,48 @@ def pianta(w, ventilatori):
     return f
 
 
+def refrigeratore(w, h, p, ventilatori):
+    f = Foglio()
+    x, y = 40, (H - h) // 2 + 10
+    f.rettangolo(x, y, w, h)
+    f.rettangolo(x - 6, y + h, w + 12, 6)  # base frame
+    f.rettangolo(x + w - 50, y + h // 3, 40, h // 2)  # electrical panel
+    if ventilatori:
+        passo = w // ventilatori
+        for i in range(ventilatori):
+            cx = x + passo * i + passo // 2
+            f.rettangolo(cx - passo // 2 + 6, y - 14, passo - 12, 14)  # fan guard
+        for gx in range(x + 8, x + w - 60, 6):
+            f.linea(gx, y + 8, gx, y + h - 8, QUOTA)  # coil fins
+    else:
+        for cy in (y + 20, y + 40):
+            f.cerchio(x + w + 10, cy, 6)  # water connections
+    f.quota_orizz(x, x + w, y + h + 24)
+    f.quota_vert(x - 18, y, y + h)
+    sx = x + w + 50
+    f.rettangolo(sx, y, p, h)  # side view
+    f.quota_orizz(sx, sx + p, y + h + 24)
+    return f
+
+
+def pianta_refrigeratore(w, p, ventilatori):
+    f = Foglio()
+    x, y = (W - w) // 2, (H - p) // 2
+    f.rettangolo(x, y, w, p)
+    if ventilatori:
+        passo = w // ventilatori
+        for i in range(ventilatori):
+            cx = x + passo * i + passo // 2
+            r = min(passo, p) // 2 - 6
+            f.cerchio(cx, y + p // 2, r)
+            f.cerchio(cx, y + p // 2, r // 4)
+    else:
+        f.rettangolo(x + 10, y + 10, w // 2, p - 20)  # compressor bay
+    f.quota_orizz(x, x + w, y + p + 24)
+    f.quota_vert(x - 18, y, y + p)
+    return f
+
+
 def main():
     cartella = os.path.join(os.path.dirname(os.path.abspath(__file__)), "Disegni")
     os.makedirs(cartella, exist_ok=True)
@@ -127,6 +179,9 @@ def main():
         unita(uw, uh, up).salva(os.path.join(cartella, serie + "_unita.png"))
         condensatore(cw, ch, nv).salva(os.path.join(cartella, serie + "_condensatore.png"))
         pianta(cw, nv).salva(os.path.join(cartella, serie + "_condensatore_pianta.png"))
+    for serie, (w, h, p, nv) in REFRIGERATORI.items():
+        refrigeratore(w, h, p, nv).salva(os.path.join(cartella, serie + "_refrigeratore.png"))
+        pianta_refrigeratore(w, p, nv).salva(os.path.join(cartella, serie + "_refrigeratore_pianta.png"))
 
 
 if __name__ == "__main__":

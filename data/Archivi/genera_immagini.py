@@ -2,8 +2,10 @@
 """Draws the data-sheet pictures of the air-conditioner series (table
 ImageReport) into Image/: an indoor unit with its front grille beside its
 air-cooled condenser with fans, in the series' colour; a chilled-water unit
-(no fans) with its water connections instead. Plain PNG, no
-libraries beyond the standard one. Run it again after changing a series."""
+(no fans) with its water connections instead. The chiller series get an
+outdoor cabinet: finned coils under a row of fans when air-cooled, closed
+panels with water connections otherwise. Plain PNG, no libraries beyond the
+standard one. Run it again after changing a series."""
 import math
 import os
 import struct
@@ -23,6 +25,14 @@ SERIE = {
     "VMV": ((100, 100, 150), 2),
     "VMS": ((200, 150, 40), 1),
     "VMI": ((140, 90, 120), 0),
+}
+# chiller series: (cabinet colour, fans on top; 0 for a water-cooled unit)
+REFRIGERATORI = {
+    "ORA": ((70, 120, 180), 3), "ORH": ((180, 80, 70), 3), "ORF": ((60, 150, 170), 4),
+    "ORC": ((110, 130, 150), 3), "ORP": ((170, 110, 80), 3), "ORR": ((120, 100, 160), 3),
+    "OWC": ((80, 100, 140), 0), "OWP": ((160, 90, 90), 0), "OME": ((100, 120, 100), 0),
+    "OMP": ((150, 120, 90), 0), "OCA": ((90, 140, 110), 2), "OCR": ((160, 140, 70), 2),
+    "OCW": ((90, 110, 120), 0),
 }
 ACQUA_FREDDA = (40, 110, 220)
 ACQUA_CALDA = (210, 60, 50)
@@ -102,11 +112,45 @@ def disegna(colore, ventilatori):
     return t
 
 
+def refrigeratore(colore, ventilatori):
+    t = Tela()
+    chiaro = tuple(min(255, v + 70) for v in colore)
+    # Cabinet on its base frame.
+    t.rettangolo(30, 110, 490, 280, colore)
+    t.rettangolo(30, 110, 490, 280, TRATTO, pieno=False)
+    t.rettangolo(20, 280, 500, 292, TRATTO)
+    # Electrical panel door.
+    t.rettangolo(400, 200, 475, 270, chiaro)
+    t.rettangolo(400, 200, 475, 270, TRATTO, pieno=False)
+    if ventilatori == 0:
+        # Closed panels with louvres; water connections of both circuits.
+        for y in range(125, 265, 10):
+            t.rettangolo(45, y, 385, y + 4, chiaro)
+        for k, c in enumerate((ACQUA_FREDDA, ACQUA_CALDA, ACQUA_FREDDA, ACQUA_CALDA)):
+            y = 130 + 14 * k
+            t.rettangolo(490, y, 512, y + 6, c)
+        return t
+    # Finned coils along the side, fans in a row on top.
+    for x in range(45, 385, 5):
+        t.rettangolo(x, 125, x + 2, 265, chiaro)
+    t.rettangolo(45, 125, 385, 265, TRATTO, pieno=False)
+    passo = 460 // ventilatori
+    for k in range(ventilatori):
+        cx = 30 + passo * k + passo // 2
+        t.rettangolo(cx - passo // 2 + 8, 88, cx + passo // 2 - 8, 110, chiaro)
+        t.rettangolo(cx - passo // 2 + 8, 88, cx + passo // 2 - 8, 110, TRATTO, pieno=False)
+        t.cerchio(cx, 60, 30, TRATTO, 3)
+        t.pale(cx, 60, 27, colore)
+    return t
+
+
 def main():
     cartella = os.path.join(os.path.dirname(os.path.abspath(__file__)), "Image")
     os.makedirs(cartella, exist_ok=True)
     for codice, (colore, ventilatori) in SERIE.items():
         disegna(colore, ventilatori).png(os.path.join(cartella, codice + ".png"))
+    for codice, (colore, ventilatori) in REFRIGERATORI.items():
+        refrigeratore(colore, ventilatori).png(os.path.join(cartella, codice + ".png"))
 
 
 if __name__ == "__main__":

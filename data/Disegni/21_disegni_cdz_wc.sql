@@ -12,3 +12,16 @@ INSERT INTO Unit_Disegni (Cod, FileDisegno, FileDisegno2) VALUES
 ('D-VKR16', 'VKA_unita.png', NULL),
 ('D-VKR25', 'VKA_unita.png', NULL),
 ('D-VKR40', 'VKA_unita.png', NULL);
+
+-- The print language of each drawing, set by the print command.
+INSERT INTO Disegni (Cod, Lingua) VALUES
+('D-VKH08', 0),
+('D-VKH13', 0),
+('D-VKH20', 0),
+('D-VKH32', 0),
+('D-VKH40', 0),
+('D-VKR06', 0),
+('D-VKR10', 0),
+('D-VKR16', 0),
+('D-VKR25', 0),
+('D-VKR40', 0);

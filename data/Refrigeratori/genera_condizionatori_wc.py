@@ -95,7 +95,7 @@ def riga_modello(indice, serie, nome, compr, coil, n_coil, aria, ventilatori, al
         "BattIndoorED": testo(coil), "nBattIndoorED": n_coil, "PortataAriaIndoor": aria,
         "kCorrPf": 1, "kCorrPs": 1, "kCorrPa": 1, "kCorrPt": 1, "kCorrPat": 1, "kCorrPtAgg": 1,
         "TevMinEst": lim[0], "TevMaxEst": lim[1], "TcMinEst": lim[2], "TcMaxEst": lim[3],
-        "CodImage": testo(serie), "codDescrizione": testo("VKC-STD" if serie == "VKH" else "VKA-STD"),
+        "CodImage": testo(serie), "codDescrizione": testo("VKH-STD" if serie == "VKH" else "VKA-STD"),
         "Disegno": testo(f"D-{cod}"), "DisegnoCond": testo(f"DC-{cod}"), "DisegnoCond_H": testo(f"DCH-{cod}"),
         "PnVentIndoor": ventilatori, "PnVenttotIndoor": ventilatori, "PnVentOutdoor": 0,
     }
@@ -138,7 +138,10 @@ def main():
     with open(os.path.join(cartella, "..", "Disegni", "21_disegni_cdz_wc.sql"), "w", encoding="utf-8") as f:
         f.write("-- Drawings of the VKH and VKR units: the indoor unit of the air-cooled series of the\n"
                 "-- same frame. Written by data/Refrigeratori/genera_condizionatori_wc.py.\n\n"
-                "INSERT INTO Unit_Disegni (Cod, FileDisegno, FileDisegno2) VALUES\n" + ",\n".join(disegni) + ";\n")
+                "INSERT INTO Unit_Disegni (Cod, FileDisegno, FileDisegno2) VALUES\n" + ",\n".join(disegni) + ";\n\n"
+                "-- The print language of each drawing, set by the print command.\n"
+                "INSERT INTO Disegni (Cod, Lingua) VALUES\n" +
+                ",\n".join(d[:d.index(",")] + ", 0)" for d in disegni) + ";\n")
 
 
 if __name__ == "__main__":

@@ -32,6 +32,11 @@ of geometry "20" (3/8" tube, 25 x 21.65 mm, 2.1 mm fins, three rows) take
 470 m³/h of air per kW of cooling at a face velocity of 1.6 m/s, about 1.5 kW
 of heat per circuit, as the air conditioners of this catalogue do.
 
+The free-cooling coils (series ORF) are condenser-sized coils of the same
+geometry fed with the unit's water flow; PfcNom is their dry heat at outdoor
+air 2 °C and water in 15 °C from published correlations of that geometry
+(resa_batteria_secca).
+
 Fans: 0.1 kW per 1000 m³/h; currents at 400 V three-phase, power factor
 0.85 (compressors) and 0.8 (fans and pumps); pumps for 150 kPa at the
 nominal flow, 200 kPa shut-off, efficiency 0.5. Weights about 8 kg per kW
@@ -150,6 +155,7 @@ def insert(tabella, campi):
 
 class Catalogo:
     def __init__(self):
+        self.disegni = []  # (drawing code, series)
         self.righe = {"EvaporatoriPiastre": [], "Evaporatori": [], "CondensatoriPiastre": [],
                       "CondensatoriFT": [], "Batterie": [], "CurvePompe": [], "Listino": []}
 
@@ -185,10 +191,7 @@ class Catalogo:
 
     def batteria(self, cod, qaria, calore, descr):
         """One coil of the given air flow (m³/h) and heat (kW); returns its code."""
-        faccia = qaria / 3600 / 1.6  # m²
-        altezza = min(1600, max(500, round(math.sqrt(faccia / 2.0) * 1000 / 25) * 25))
-        lunghezza = round(faccia / (altezza / 1000) * 1000 / 10) * 10
-        circuiti = max(2, min(altezza // 25, round(calore / 1.5)))
+        altezza, lunghezza, circuiti = misure_batteria(qaria, calore)
         self.righe["Batterie"].append(
             f"({testo(cod)}, {testo(descr)}, 3, {circuiti}, 9.52, '20', {lunghezza}, {altezza}, 0, 2.1)")
 
@@ -204,6 +207,66 @@ class Catalogo:
             '"HRT-S"': round(base * 0.25, -1), "SL": round(base * 0.08, -1), "SSL": round(base * 0.15, -1),
             "Z": round(base * 0.05, -1), "SP": round(base * 0.1, -1), "PU": round(base * 0.12, -1),
             "SPU": round(base * 0.2, -1)}))
+
+
+def misure_batteria(qaria, calore):
+    """Height and length (mm) and circuits of a geometry "20" coil."""
+    faccia = qaria / 3600 / 1.6  # m²
+    altezza = min(1600, max(500, round(math.sqrt(faccia / 2.0) * 1000 / 25) * 25))
+    lunghezza = round(faccia / (altezza / 1000) * 1000 / 10) * 10
+    circuiti = max(2, min(altezza // 25, round(calore / 1.5)))
+    return altezza, lunghezza, circuiti
+
+
+def resa_batteria_secca(qaria, calore, qw, t_aria, t_acqua):
+    """Heat, kW, that one dry geometry "20" coil (3 rows, 9.52 x 0.30 mm tubes at
+    25 x 21.65 mm staggered, 0.12 mm aluminium fins at 2.1 mm) passes from
+    water entering at t_acqua with qw m³/h to air entering at t_aria with
+    qaria m³/h. Air side: Wang, Chi & Chang, "Heat transfer and friction
+    characteristics of plain fin-and-tube heat exchangers, part II:
+    correlation", Int. J. Heat Mass Transfer 43 (2000) 2693-2700, with the fin
+    efficiency of Schmidt's equivalent circular fin for hexagonal fins; water
+    side: Gnielinski (1976) in the circuits; the rows in counterflow, each
+    in crossflow with the air unmixed and the water mixed (Kays & London,
+    Compact Heat Exchangers, passes in counterflow). Air at 1.25 kg/m³,
+    water at 12 °C."""
+    de, di, pt, pl, sf, pa, n = 9.52e-3, 8.92e-3, 25e-3, 21.65e-3, 0.12e-3, 2.1e-3, 3
+    dc = de + 2 * sf
+    altezza, lunghezza, circuiti = misure_batteria(qaria, calore)
+    h, lung = altezza / 1000, lunghezza / 1000
+    tubi = h / pt  # per row
+    alette = lung / pa
+    a_alette = 2 * alette * (h * n * pl - n * tubi * math.pi * dc ** 2 / 4)
+    a_est = a_alette + n * tubi * math.pi * dc * (lung - alette * sf)
+    sigma = (pt - dc) * (pa - sf) / (pt * pa)
+    dh = 4 * sigma * h * lung * n * pl / a_est
+    rho, cp, mu, pr = 1.25, 1006.0, 1.76e-5, 0.71
+    g = rho * qaria / 3600 / (h * lung) / sigma
+    re = g * dc / mu
+    p3 = -0.361 - 0.042 * n / math.log(re) + 0.158 * math.log(n * (pa / dc) ** 0.41)
+    p4 = -1.224 - 0.076 * (pl / dh) ** 1.42 / math.log(re)
+    p5 = -0.083 + 0.058 * n / math.log(re)
+    p6 = -5.735 + 1.21 * math.log(re / n)
+    j = 0.086 * re ** p3 * n ** p4 * (pa / dc) ** p5 * (pa / dh) ** p6 * (pa / pt) ** -0.93
+    h_aria = j * g * cp / pr ** (2 / 3)
+    r = dc / 2
+    xm, xl = pt / 2, math.sqrt((pt / 2) ** 2 + pl ** 2) / 2
+    req = 1.27 * xm / r * math.sqrt(xl / xm - 0.3)
+    phi = (req - 1) * (1 + 0.35 * math.log(req))
+    mr = math.sqrt(2 * h_aria / (204 * sf)) * r * phi
+    eta = 1 - a_alette / a_est * (1 - math.tanh(mr) / mr)
+    rho_w, mu_w, k_w, pr_w = 999.5, 1.23e-3, 0.585, 8.8
+    re_w = rho_w * qw / 3600 / (circuiti * math.pi * di ** 2 / 4) * di / mu_w
+    f = (0.79 * math.log(re_w) - 1.64) ** -2
+    nu = (f / 8) * (re_w - 1000) * pr_w / (1 + 12.7 * math.sqrt(f / 8) * (pr_w ** (2 / 3) - 1))
+    ua = 1 / (1 / (eta * h_aria * a_est) + 1 / (nu * k_w / di * math.pi * di * lung * n * tubi)) / 1000
+    c_aria, c_acqua = qaria / 3600 * rho * cp / 1000, qw / 3600 * 4.19 * 999.7
+    cmin, cmax = min(c_aria, c_acqua), max(c_aria, c_acqua)
+    cr, ntu = cmin / cmax, ua / cmin / n
+    eps_fila = (1 - math.exp(-cr * (1 - math.exp(-ntu)))) / cr if c_aria <= c_acqua \
+        else 1 - math.exp(-(1 - math.exp(-cr * ntu)) / cr)
+    x = ((1 - eps_fila * cr) / (1 - eps_fila)) ** n
+    return (x - 1) / (x - cr) * cmin * (t_acqua - t_aria)
 
 
 def corrente(kw, fp):
@@ -280,15 +343,10 @@ def modello(cat, serie, cod_serie, refr, tipo, indice, gruppi):
         nfc = campi["NCond1"]
         bf = f"F-{cod}"
         cat.batteria(bf, aria / nfc, pf / nfc, f"Batteria free cooling {cod}")
+        # the unit's water 12/7 °C through the coils, air 2 °C, water in 15 °C
         qw = pf * 3.6e6 / (5 * CP_RHO_9)
-        # dry coil, effectiveness-NTU in counterflow: UA 0.35 kW/K per m² of face and row
-        ua = 0.35 * (aria / nfc / 3600 / 1.6) * 3
-        c_aria, c_acqua = aria / nfc / 3600 * 1.25 * 1.006, qw / nfc / 3600 * 4.19 * 999.7
-        cmin, cmax = min(c_aria, c_acqua), max(c_aria, c_acqua)
-        ntu, cr = ua / cmin, cmin / cmax
-        eps = (1 - math.exp(-ntu * (1 - cr))) / (1 - cr * math.exp(-ntu * (1 - cr)))
         campi.update({"BattFC": bf, "nBattFC": nfc, "qAriaFC": round(aria / nfc),
-                      "PfcNom": round(nfc * eps * cmin * (15 - 2), 2)})
+                      "PfcNom": round(nfc * resa_batteria_secca(aria / nfc, pf / nfc, qw / nfc, 2, 15), 2)})
     ventilatori = aria / 1000 * 0.1
     portata_ls = pf / (5 * CP_RHO_9) * 1e6
     pompa = cat.pompa(f"P-{cod}", portata_ls) if tipo not in ("mca", "mcr", "mcw", "me", "mep") else 0
@@ -306,6 +364,7 @@ def modello(cat, serie, cod_serie, refr, tipo, indice, gruppi):
         "SPAlt": (1300 if pf < 60 else 2000) if pompa else None,
     })
     cat.prezzo(cod, pf)
+    cat.disegni.append((f"D-{cod}", serie))
     return insert("Refrigeratori", campi)
 
 
@@ -384,6 +443,22 @@ def main():
         f.write("-- Written by data/Refrigeratori/genera_refrigeratori.py: list prices of the sample\n"
                 "-- chillers (base unit, recovery, versions and the tank and pump options).\n\n")
         f.write("\n".join(cat.righe["Listino"]) + "\n")
+    # Drawings and pictures drawn by data/Archivi/genera_disegni.py and
+    # genera_immagini.py: the units of a series share them.
+    disegni = os.path.join(CARTELLA, "..", "Disegni", "22_disegni_refrigeratori.sql")
+    with open(disegni, "w", encoding="utf-8") as f:
+        f.write("-- Written by data/Refrigeratori/genera_refrigeratori.py: the drawing of each sample\n"
+                "-- chiller (Refrigeratori.Disegno), front and side view and plan, and its print language.\n\n")
+        f.write("INSERT INTO Unit_Disegni (Cod, FileDisegno, FileDisegno2) VALUES\n")
+        f.write(",\n".join(f"({testo(d)}, {testo(s + '_refrigeratore.png')}, {testo(s + '_refrigeratore_pianta.png')})"
+                           for d, s in cat.disegni) + ";\n\n")
+        f.write("INSERT INTO Disegni (Cod, Lingua) VALUES\n")
+        f.write(",\n".join(f"({testo(d)}, 0)" for d, _ in cat.disegni) + ";\n")
+    with open(os.path.join(CARTELLA, "51_immagini_refrigeratori.sql"), "w", encoding="utf-8") as f:
+        f.write("-- Written by genera_refrigeratori.py: the data-sheet picture of each chiller series,\n"
+                "-- under the series name as picture code.\n\n")
+        f.write("INSERT INTO ImageReport (brandt, CodImage, DefaultImageGrande, ImageGrande, Eurovent) VALUES\n")
+        f.write(",\n".join(f"('Orvisel', {testo(n)}, -1, {testo(n + '.png')}, 0)" for n, _, _, _ in SERIE) + ";\n")
 
 
 if __name__ == "__main__":

@@ -329,3 +329,70 @@ TEST_F(OfferteCondizionatori, MonoblockSavesAndPrintsItsPosition)
     EXPECT_TRUE(fs::exists(dir.path() / "Condizionatori_A.rpt"));
     EXPECT_TRUE(ui->messaggi.empty());
 }
+
+// A water-cooled unit and a unit for the customer's condenser go from the
+// selection to a saved position and to a data sheet that shows the model,
+// the conditions it was rated at, its performances, its description and its
+// price.
+TEST_F(OfferteCondizionatori, WaterCooledAndRemoteCondenserUnitsReachTheSheet)
+{
+    struct Caso {
+        bool acqua;
+        const char* codice;
+        const char* serie;
+        std::vector<std::string> condizioni; // lines the sheet must show
+        const char* condensatore;            // its paragraph
+    } casi[] = {
+        {true, "41263000", "VKH", {"Acqua al condensatore, ingresso / uscita", "30,0 / 35,0 [°C]"}, "Condensatore ad acqua"},
+        {false, "30463001", "VKR", {"Temperatura di condensazione", "45,0 [°C]", "24,0 [°C]"}, "Condensatore remoto"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.serie);
+        form = std::make_unique<frmCondizionatori>();
+        auto& f = *form;
+        f.BelvantaAcqua = c.acqua;
+        f.BelvantaAria = !c.acqua;
+        f.load();
+        f.lblCodSerie->setCaption(c.codice);
+        for (int i = 0; i < f.lstSerie->listCount(); ++i)
+            if (f.lstSerie->listText(i) == c.serie)
+                f.lstSerie->setListIndex(i);
+        f.txtPfnom->setText("");
+        f.cmdSeleziona_Click();
+        ASSERT_EQ(f.flxResa->grid().rows(), 5);
+        f.flxResa->grid().setRow(1);
+        f.flxResa->grid().click();
+        const auto& g = f.flxResa->grid();
+        const std::string designazione = g.textMatrix(1, 0), pf = g.textMatrix(1, 1);
+        const std::string cod = engine::vCodRisultati[1];
+        nomi("NERI", c.serie);
+        f.cmdSalvaOfferta_Click();
+        EXPECT_TRUE(ui->messaggi.empty());
+        auto p = posizione("NERI", c.serie);
+        ASSERT_FALSE(p.empty());
+        EXPECT_EQ(p.at("Cod").toString(), cod);
+        EXPECT_EQ(p.at("SerieMod").toString(), designazione);
+        EXPECT_EQ(p.at("Listino").toDouble(), offers::getPrezzoListinoCdz(cod));
+        EXPECT_GT(p.at("Listino").toDouble(), 0);
+        EXPECT_EQ(p.at("qwCond").toDouble() > 0, c.acqua);
+
+        testi.clear();
+        f.cmdStampa_Click();
+        EXPECT_TRUE(ui->messaggi.empty());
+        // The sheet prints the designation without the blank that ends it
+        // when the condenser has no code of its own.
+        const std::string stampata = designazione.substr(0, designazione.find_last_not_of(' ') + 1);
+        std::vector<std::string> attesi = {stampata, pf + "0 [kW]", "Potenza assorbita dai compressori",
+                                           std::to_string(static_cast<int>(p.at("Listino").toDouble())),
+                                           c.condensatore};
+        attesi.insert(attesi.end(), c.condizioni.begin(), c.condizioni.end());
+        if (c.acqua)
+            attesi.push_back("Portata acqua al condensatore");
+        for (const auto& atteso : attesi)
+            EXPECT_TRUE(mostra(atteso)) << atteso;
+        EXPECT_EQ(mostra("Aria esterna, raffrescamento"), !c.acqua);
+        EXPECT_EQ(mostra("Temperatura di condensazione"), !c.acqua);
+        EXPECT_TRUE(inizioPdf(dialoghi->pdf));
+    }
+    EXPECT_EQ(anteprime, 2);
+}

@@ -5,6 +5,7 @@
 #include "engine/calcolopdc.h"
 #include "engine/calcolorecupero.h"
 #include "engine/curvecorrezione.h"
+#include "engine/freecooling.h"
 #include "exchangers/evaporatori.h"
 #include "fakeformrefrigeratori.h"
 #include "fakeui.h"
@@ -251,4 +252,30 @@ TEST_F(Chiller, AGivenUserFlowMovesTheInletTemperature)
     EXPECT_NEAR(twIn, 40, 0.2);
 }
 
+// The free-cooling series rated as the selection run rates it: the chiller
+// at the catalogue point, then its free-cooling coils with the chiller's
+// water flow at outdoor air 2 °C and water in at 15 °C. The coils land near
+// the catalogue's free-cooling capacity (computed from the coil geometry by
+// published correlations) and cool the water towards the air.
+TEST_F(Chiller, FreeCoolingCoilsMeetTheirCatalogueCapacity)
+{
+    int modelli = 0;
+    for (auto rs = CatalogoChiller::serie("ORF"); !rs.eof(); rs.moveNext(), ++modelli) {
+        SCOPED_TRACE(frame::leggiCampoTesto(rs, "Cod"));
+        const Esito f = raffreddamento(rs);
+        ASSERT_GT(f.qw, 0);
+        double twOut = 0, dpw = 0;
+        const double pfc = calcoloFreeCooling(frame::leggiCampoTesto(rs, "BattFC"),
+                                              platform::vb::CInt(frame::leggiCampoNumero(rs, "nBattFC")),
+                                              form.taFC, form.twInFC, twOut, f.qw, dpw,
+                                              frame::leggiCampoNumero(rs, "qAriaFC"), 0, 1);
+        EXPECT_NEAR(pfc / frame::leggiCampoNumero(rs, "PfcNom"), 1, 0.15);
+        // the water gives that heat: 15 °C less pfc over the unit's flow
+        EXPECT_NEAR(twOut, 15 - pfc * 3600 / (f.qw * 4.19 * 999.7), 0.3);
+        EXPECT_GT(twOut, form.taFC);
+        EXPECT_GT(dpw, 0);
+    }
+    EXPECT_EQ(modelli, 5);
+    EXPECT_TRUE(ui.ui->messaggi.empty());
+}
 } // namespace
