@@ -139,19 +139,23 @@ TEST_F(Selezione, EveryShippedTypeRatesItsModels)
         const char* codice;
         const char* serie;
         bool riscalda;
+        int righe;
     };
+    // At least `righe` of the five models kept: the heating balance of the
+    // smallest water-to-water heat pump does not close with the water flows
+    // of its cooling rating, which the run hands over.
     const Caso casi[] = {
-        {"0030101", "ORA", false}, {"0130101", "ORH", true},  {"0430101", "ORF", false},
-        {"0020101", "ORC", false}, {"0120101", "ORP", true},  {"0022101", "ORR", false},
-        {"1020002", "OWC", false}, {"1120001", "OWP", true},  {"2220001", "OME", false},
-        {"2520001", "OMP", true},  {"0320100", "OCA", false}, {"0620100", "OCR", true},
-        {"1320001", "OCW", false},
+        {"0030101", "ORA", false, 5}, {"0130101", "ORH", true, 5},  {"0430101", "ORF", false, 5},
+        {"0020101", "ORC", false, 5}, {"0120101", "ORP", true, 5},  {"0022101", "ORR", false, 5},
+        {"1020002", "OWC", false, 5}, {"1120001", "OWP", true, 4},  {"2220001", "OME", false, 5},
+        {"2520001", "OMP", true, 5},  {"0320100", "OCA", false, 5}, {"0620100", "OCR", true, 5},
+        {"1320001", "OCW", false, 5},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.serie);
         mostra(c.codice, c.serie);
         seleziona(0);
-        ASSERT_GE(form.griglia.rows(), 4);
+        ASSERT_GE(form.griglia.rows(), c.righe);
         for (int r = 0; r < form.griglia.rows(); ++r) {
             EXPECT_GT(vRisultati[r].Pf, 0);
             EXPECT_EQ(cella(r, 0), c.serie);
