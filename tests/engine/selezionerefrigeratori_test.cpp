@@ -88,10 +88,17 @@ TEST_F(Selezione, RequiredCapacityKeepsTheModelsWithinTheMarginAndShowsTheFirst)
     EXPECT_FALSE(vCodRisultati[0].empty());
     EXPECT_EQ(messaggi(nessunModello), 0);
 
-    // The deviation is shown signed, and a wider margin takes more models.
+    // The deviation is shown signed; a wider margin takes what a narrower
+    // one leaves out.
     seleziona(pf * 0.96);
     ASSERT_EQ(form.griglia.rows(), 1);
     EXPECT_EQ(cella(0, 8), "4");
+    seleziona(pf * 1.2);
+    EXPECT_EQ(form.griglia.rows(), 0);
+    percResa = 20;
+    seleziona(pf * 1.2);
+    ASSERT_GE(form.griglia.rows(), 1);
+    EXPECT_EQ(cella(0, 8), "-17");
 }
 
 // Without a capacity exactly the models selected in the list are rated; a
@@ -108,6 +115,14 @@ TEST_F(Selezione, WithoutCapacityTheSelectedModelsAreRated)
     EXPECT_EQ(vCodRisultati[0], secondo);
     EXPECT_EQ(vCodRisultati[1], quarto);
     EXPECT_EQ(cella(1, 8), "-");
+
+    // A form of another name takes the older query: the same models here.
+    form.nome = "frmAltro";
+    seleziona(0);
+    EXPECT_EQ(form.griglia.rows(), 2);
+    form.nome = "frmMotocond";
+    seleziona(0);
+    EXPECT_EQ(form.griglia.rows(), 2);
 
     seleziona(-5);
     EXPECT_EQ(form.griglia.rows(), 0);
