@@ -53,7 +53,7 @@ public:
     void OptTipoFan_Click(int i);
     void optCompr_Click(int i);
     void optVers_Click(int i);
-    void optCondensazione_Click(int i);
+    virtual void optCondensazione_Click(int i);
     void OptAcc_Click(int i);
     void ChkVent_Click();
     void ChkHotGas_Click();
@@ -144,6 +144,8 @@ protected:
     void scriviTemperatura(int box, double gradiC);
     bool condizioniValide();
     void attivaAccessorio(int index);
+    // The fluid title strip, shown with the hot-water coil accessory.
+    virtual void mostraTitoloFluido(bool acquaCalda);
     // accessory grids (frmcondizionatori_griglia.cpp)
     void loadUmidificatori();
     void loadBatterieElUmid();

@@ -80,14 +80,12 @@ void frmCondizionatori::OptAcc_Click(int i) { attivaAccessorio(i); }
 void frmCondizionatori::attivaAccessorio(int index)
 {
     initGriglia(true);
-    Picture9->hide();
     switch (index) {
     case 0:
         attivaBCAggiuntiva(false);
         break;
     case 1:
         attivaBCAggiuntiva(OptAcc(1)->value());
-        Picture9->setVisible(OptAcc(1)->value());
         break;
     case 2:
         attivaBCAggiuntiva(false);
@@ -96,7 +94,10 @@ void frmCondizionatori::attivaAccessorio(int index)
     default:
         break;
     }
+    mostraTitoloFluido(index == 1 && OptAcc(1)->value());
 }
+
+void frmCondizionatori::mostraTitoloFluido(bool acquaCalda) { Picture9->setVisible(acquaCalda); }
 
 void frmCondizionatoriBase::attivaBCAggiuntiva(bool flag)
 {

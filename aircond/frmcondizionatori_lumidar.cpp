@@ -6,6 +6,7 @@
 #include "frame/core/mod_units.h"
 #include "frame/core/readers.h"
 #include "platform/basic/regional.h"
+#include "platform/basic/ui.h"
 #include "properties/modfluidi.h"
 
 namespace aircond {
@@ -91,8 +92,63 @@ void frmCondizionatori_Lumidar::creaVariante()
     testo(cmdSalvaOfferta, "Salva", "d80");
     testo(cmdStampa, "Stampa", "d48");
 
+    creaPannelliFluido();
     for (auto& [i, o] : optBatt.items())
         connect(o, &OptionButton::Click, this, [this, i = i] { optBatt_Click(i); });
+    for (auto& [i, t] : txtCondizioni.items())
+        connect(t, &QLineEdit::textChanged, this, [this, i = i] { txtCondizioni_Change(i); });
+}
+
+// PicFC gathers the three fluid lists and their captions, so that the unit
+// type shows or hides them at once; PicAltro, the strip above them, titles
+// the fluids in use.
+void frmCondizionatori_Lumidar::creaPannelliFluido()
+{
+    PicFC = nuovo<QWidget>(this, "PicFC", -1, 5520, 4410, 6120, 690);
+    for (QWidget* w : std::initializer_list<QWidget*>{lbDryCooler, lbAcquaRefr, cmbFluidoPrimario, lbFluidoBAgg,
+                                                      cmbFluidi, lbDescr(3), lbDescr(4), cmbFluidoBattAgg}) {
+        const bool nascosto = w->isHidden();
+        const QPoint p = w->pos() - PicFC->pos();
+        w->setParent(PicFC);
+        w->move(p);
+        w->setVisible(!nascosto);
+    }
+    PicAltro = nuovo<QWidget>(this, "PicAltro", -1, 5520, 4110, 7440, 255);
+    for (int i : {0, 1}) {
+        Picture9Altro.add(i, nuovo<Label>(PicAltro, "Picture9", i, i * 3720, 0, 3720, 255));
+        striscia(Picture9Altro(i));
+    }
+    const char* fluidi[][2] = {
+        {"Fluido condensatore", "d73"}, {"Fluido batt. acqua refr.", "d71"}, {"Fluido condizionatore", "d69"}};
+    for (int i = 8; i <= 10; ++i) {
+        lblrefr.add(i, testo(nuovo<Label>(PicAltro, "lblrefr", i, 120 + (i - 8) * 2460, 0, 2400, 255),
+                             fluidi[i - 8][0], fluidi[i - 8][1]));
+        striscia(lblrefr(i));
+        lblrefr(i)->setAutoFillBackground(false);
+    }
+    PicAltro->hide();
+}
+
+// The hot-water coil shows the fluid titles; nothing hides them here.
+void frmCondizionatori_Lumidar::mostraTitoloFluido(bool acquaCalda)
+{
+    if (acquaCalda)
+        PicAltro->show();
+}
+
+// Every change of a condition box, typed or written by the form, sounds.
+void frmCondizionatori_Lumidar::txtCondizioni_Change(int) { platform::Beep(); }
+
+// The outdoor air of the remote condenser: 46 °C for the "SV" and "SL"
+// condensers, 35 °C for the others; with none the box keeps what it holds.
+void frmCondizionatori_Lumidar::optCondensazione_Click(int)
+{
+    initGriglia(true);
+    if (optCondensazione(5)->value() || optCondensazione(6)->value())
+        scriviTemperatura(8, 46);
+    else if (primoSelezionato(optCondensazione, 0, 3) >= 0)
+        scriviTemperatura(8, 35);
+    ricostruisciCodice();
 }
 
 std::string frmCondizionatori_Lumidar::cifraVariante() const
@@ -125,11 +181,21 @@ void frmCondizionatori_Lumidar::Form_Load()
         Titoli(5)->setCaption(lblTipo(DualFluid ? 0 : FreeCooling ? 1 : 2)->caption());
     }
     if (DualFluid) {
+        for (int i : {0, 1})
+            Picture9Altro(i)->show();
+        lblrefr(8)->hide();
+        lblrefr(9)->hide();
+        lblrefr(10)->show();
         lblEvaporatore->hide();
         Label4->hide();
         OptTipoFan(1)->setValue(true);
         optCompr(1)->setValue(true);
     } else if (FreeCooling) {
+        for (int i : {0, 1})
+            Picture9Altro(i)->show();
+        for (int i = 8; i <= 10; ++i)
+            lblrefr(i)->show();
+        PicAltro->show();
         lblEvaporatore->hide();
         Label2->hide();
         Label1->hide();
@@ -142,6 +208,8 @@ void frmCondizionatori_Lumidar::Form_Load()
         Label1->hide();
         PicCompr->hide();
     }
+    PicFC->show();
+    PicFC->raise();
     cmbFluidoPrimario->setListIndex(0);
     lbAcquaRefr->setVisible(DualCoils);
 }
@@ -165,6 +233,14 @@ void frmCondizionatori_Lumidar::optTip_Click(int i)
     }
     if (i > 3)
         return;
+    // The tower-water type has no fluid of its own here; the chilled-water
+    // type titles its fluids.
+    PicFC->setVisible(i != 2);
+    PicFC->raise();
+    if (i != 2) {
+        PicAltro->setVisible(i == 3);
+        PicAltro->lower();
+    }
     mostraVariante(i);
     if (i == 3) {
         scriviTemperatura(19, 7);

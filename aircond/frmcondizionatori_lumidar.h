@@ -34,6 +34,8 @@ public:
     void flxResa_GotFocus() override;
     void optTip_Click(int i) override;
     void optBatt_Click(int i);
+    void optCondensazione_Click(int i) override;
+    void txtCondizioni_Change(int i);
 
     // ---- controls of this form alone
     Label* fraBatt = nullptr;
@@ -42,6 +44,13 @@ public:
     ComboBox* cmbFluidoBattAgg = nullptr;
     ControlArray<Label> Label7;             // 0: row of boxes 19 and 20
     ControlArray<Label> lblTipo;            // result heading of each variant
+    // The fluid lists with their captions, and the fluid titles over them:
+    // strips Picture9(0) and (1) with the condenser's (lblrefr 8), the
+    // chilled-water coil's (9) and the unit's (10) fluid.
+    QWidget* PicFC = nullptr;
+    QWidget* PicAltro = nullptr;
+    ControlArray<Label> Picture9Altro;
+    ControlArray<Label> lblrefr;
 
 protected:
     // Digit 7 of the series code: the checked coil variant (7, 8 or 9).
@@ -66,6 +75,8 @@ protected:
 
 private:
     void creaVariante();
+    void creaPannelliFluido();
+    void mostraTitoloFluido(bool acquaCalda) override;
     void mostraVariante(int tipo);
 
     // An additional coil of the model rated last: total and sensible

@@ -83,6 +83,7 @@ public:
     void esegui();
 
 private:
+    void prepara(const Recordset& riga);
     bool selezionato(const Recordset& riga, int i);
     bool stimaVicina(const Recordset& riga);
     void limitiRaffreddamento(const Recordset& riga);
@@ -140,6 +141,7 @@ void Corsa::esegui()
                 properties::apriPropMiscele();
                 int r = 0;
                 for (int i = 0; riga.hasCurrent(); riga.moveNext(), ++i) {
+                    prepara(riga);
                     if (!selezionato(riga, i))
                         continue;
                     valuta(riga);
@@ -168,12 +170,18 @@ void Corsa::esegui()
     }
 }
 
-bool Corsa::selezionato(const Recordset& riga, int i)
+void Corsa::prepara(const Recordset& riga)
 {
     exchangers::portataFuoriLimiti = false;
     exchangers::kCorrPfCorrente = CSng(exchangers::getKCorr(riga, "kCorrPf"));
     rsSerie_.seek("=", {frm_.codiceSerie(), frame::leggiCampoTesto(riga, "Serie")});
+}
 
+// The model is rated when the user selected it in the list (no capacity) or
+// a capacity is given, it has the tank version asked for, and its
+// compressors come near the capacity.
+bool Corsa::selezionato(const Recordset& riga, int i)
+{
     if (frm_.modelliCount() > 0 && richiesta_ == 0)
         selezione_ = i < frm_.modelliCount() && frm_.modelloSelezionato(i);
     else if (richiesta_ > 0)

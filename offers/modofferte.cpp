@@ -215,6 +215,11 @@ bool salvaPosizioneCondizionatore(const std::string& offerta, const std::string&
 bool salvaPosizioneRefrigeratore(const std::string& offerta, const std::string& posizione,
                                  FormRefrigeratoreOfferta& frm)
 {
+    // A grid without a result row has nothing to file.
+    if (frm.flxResa().rows() == 0) {
+        platform::Beep();
+        return false;
+    }
     SalvataggioFamiglia chiller;
     chiller.nomeMancante = [] {
         platform::Beep();

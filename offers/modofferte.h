@@ -69,7 +69,8 @@ bool salvaPosizione(const std::string& offerta, const std::string& posizione, Fo
 bool salvaPosizioneCondizionatore(const std::string& offerta, const std::string& posizione,
                                   FormCondizionatoreOfferta& frm);
 
-// The save of the two chiller forms (blank name: a beep and message 204). A
+// The save of the two chiller forms (blank name: a beep and message 204; a
+// grid without rows: a beep, nothing written). A
 // new or overwritten position gets the print language; the offer header gets
 // the report "SchedaTecnica" and the currency "Lire". The form's save command
 // calls flxResa_Click afterwards.

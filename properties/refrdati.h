@@ -80,10 +80,8 @@ public:
     Single maxTemp() const; // TDew of the highest row
     Single maxSv() const;   // Sv of the lowest row
 
-    // Rows and table temperatures loaded (positions 1-based in the windows).
+    // Saturation rows loaded (positions 1-based in the windows).
     int righeSaturazione() const { return static_cast<int>(vSaturazione.size()); }
-    const std::vector<Single>& temperatureVapore() const { return vTVapore; }
-    const std::vector<Single>& temperatureLiquido() const { return vTLiquido; }
     // First and last position (1-based) of the block of the lowest table
     // temperature at or above T; the first block at or below the lowest, the
     // last above the highest. False when the table is empty.
@@ -95,7 +93,6 @@ public:
 private:
     using Colonna = Single cls_Refr_PuntiSaturazione::*;
     using ColonnaFase = Single cls_Refr_PuntiFase::*;
-    using Blocco = double (cls_Refr_DatiRefrigerante::*)(Single, Single);
     using Saturo = double (cls_Refr_DatiRefrigerante::*)(Single);
 
     const cls_Refr_PuntiSaturazione& sat(int k) const { return vSaturazione[static_cast<std::size_t>(k - 1)]; }

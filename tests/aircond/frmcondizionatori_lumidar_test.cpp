@@ -3,6 +3,7 @@
 // second coil in both arrangements, its input checks, and the chosen unit
 // filed and printed.
 #include "aircond/frmcondizionatori_lumidar.h"
+#include "aircond/frmgrafico.h"
 
 #include "engine/risultati.h"
 #include "frame/core/globals.h"
@@ -18,6 +19,7 @@
 #include <QPrinter>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -28,6 +30,8 @@ namespace {
 
 struct UiProva : platform::UiService {
     std::vector<platform::MessageRequest> messaggi;
+    int beeps = 0;
+    void beep() override { ++beeps; }
     int msgBox(const platform::MessageRequest& m) override
     {
         messaggi.push_back(m);
@@ -117,10 +121,11 @@ TEST_F(FrmCondizionatoriLumidar, EachVariantChecksItsCoilAndUnitTypeAlone)
         const char* codice;
         bool box19, box21;
         const char* titolo;
+        bool titoliFluido, fluidoCondensatore;
     } casi[] = {
-        {Variante::DualFluid, 7, 0, "00463071", true, false, "Batteria Dual Fluid"},
-        {Variante::FreeCooling, 8, 1, "41463080", false, true, "Batteria Free Cooling"},
-        {Variante::DualCoils, 9, 3, "43361090", true, false, "Seconda batteria"},
+        {Variante::DualFluid, 7, 0, "00463071", true, false, "Batteria Dual Fluid", false, false},
+        {Variante::FreeCooling, 8, 1, "41463080", false, true, "Batteria Free Cooling", true, true},
+        {Variante::DualCoils, 9, 3, "43361090", true, false, "Seconda batteria", true, true},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.codice);
@@ -137,13 +142,32 @@ TEST_F(FrmCondizionatoriLumidar, EachVariantChecksItsCoilAndUnitTypeAlone)
         EXPECT_EQ(f.txtCondizioni(21)->isHidden(), !c.box21);
         EXPECT_EQ(f.Titoli(5)->caption(), c.titolo);
         EXPECT_EQ(f.OptTipoBatt(1)->isEnabled(), c.v == Variante::DualCoils);
+        EXPECT_FALSE(f.PicFC->isHidden());
+        EXPECT_EQ(f.PicAltro->isHidden(), !c.titoliFluido);
+        EXPECT_EQ(f.lblrefr(8)->isHidden(), !c.fluidoCondensatore);
+        EXPECT_FALSE(f.lblrefr(10)->isHidden());
         EXPECT_TRUE(ui->messaggi.empty());
     }
-    // Free cooling hides the inverter; its water-cooled types are 1 and 2.
+    // Free cooling hides the inverter; its water-cooled types are 1 and 2,
+    // and the tower water has no fluid lists.
     auto& fc = apri(Variante::FreeCooling);
     EXPECT_TRUE(fc.optCompr(1)->isHidden());
     EXPECT_FALSE(fc.optTip(2)->isHidden());
     EXPECT_TRUE(fc.optTip(0)->isHidden());
+    fc.optTip(2)->setValue(true);
+    EXPECT_TRUE(fc.PicFC->isHidden());
+    fc.optTip(1)->setValue(true);
+    EXPECT_FALSE(fc.PicFC->isHidden());
+    EXPECT_TRUE(fc.PicAltro->isHidden());
+
+    // The hot-water coil brings the fluid titles; no other accessory takes
+    // them away.
+    auto& df = apri(Variante::DualFluid);
+    df.optVers(1)->setValue(true);
+    df.OptAcc(1)->setValue(true);
+    EXPECT_FALSE(df.PicAltro->isHidden());
+    df.OptAcc(0)->setValue(true);
+    EXPECT_FALSE(df.PicAltro->isHidden());
 }
 
 TEST_F(FrmCondizionatoriLumidar, DualCoilsRatesTheSecondCoilBesideOrBehindTheFirst)
@@ -450,4 +474,134 @@ TEST_F(FrmCondizionatoriLumidar, AddedCoilFactorsAndTheirFormats)
         frame::dbRefrigeratori.execute("UPDATE Condizionatori SET kCorrPfDual = 1 WHERE Cod = ?",
                                        {std::string(c.cod)});
     }
+}
+
+// The total absorbed power of each version: fans and compressors, the
+// electric heater with heating, the humidifier's maximum with
+// humidification; the accessory grids' first columns 1600 twips wide.
+TEST_F(FrmCondizionatoriLumidar, TotalAbsorbedPowerOfEachVersion)
+{
+    // The humidifier of the model has a power of its own, which the total
+    // leaves out.
+    frame::dbRefrigeratori.execute(
+        "INSERT INTO Umidificazione (CodUmidificatore, Umidif, AssElet, AssCorr) VALUES ('UMVKW', '5', 2.5, 4)");
+    auto& f = apri(Variante::DualCoils);
+    for (int versione = 0; versione <= 3; ++versione) {
+        SCOPED_TRACE(versione);
+        f.optVers(versione)->setValue(true);
+        seleziona("20");
+        ASSERT_EQ(f.flxResa->grid().rows(), 1);
+        const std::string cod = "VKD20-1" + std::to_string(versione);
+        ASSERT_EQ(engine::vCodRisultati[0], cod);
+        auto rs = frame::dbRefrigeratori.openQuery(
+            "SELECT PnVenttotIndoor, Potbattelt, PotMaxAssUmidif FROM Condizionatori WHERE Cod = ?", {cod});
+        ASSERT_TRUE(rs.hasCurrent());
+        const bool riscaldamento = versione == 1 || versione == 2;
+        const bool umidificazione = versione == 2 || versione == 3;
+        double atteso = rs.value("PnVenttotIndoor").toDouble();
+        if (riscaldamento)
+            atteso += rs.value("Potbattelt").toDouble();
+        if (umidificazione)
+            atteso += rs.value("PotMaxAssUmidif").toDouble();
+        EXPECT_GT(atteso, 0);
+        // Each term as the display unit rounds it.
+        EXPECT_NEAR(engine::vRisultati[0].PaTotale, atteso, 0.11);
+        EXPECT_NEAR(numero(0, 3), atteso, 0.16);
+        EXPECT_EQ(engine::vRisultati[0].PotUmidificatore, umidificazione ? 2.5f : 0.0f);
+        for (platform::FlexGrid* g : {f.GridBattEL, f.GridUmid})
+            for (int c = 0; c < 2; ++c)
+                EXPECT_EQ(g->grid().colWidth(c), 1600);
+    }
+}
+
+// The unit types the form does not offer still write their rows: type 4 the
+// well water of the condenser, type 5 the high-temperature water of the
+// second coil; neither changes the variant.
+TEST_F(FrmCondizionatoriLumidar, WellAndHighTemperatureWaterTypesWriteTheirBoxesOnly)
+{
+    const struct {
+        int tipo;
+        int boxA, boxB;
+        const char* a;
+        const char* b;
+    } casi[] = {{4, 14, 15, "15.0", "30.0"}, {5, 19, 20, "13.0", "18.0"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.tipo);
+        auto& f = apri(Variante::DualCoils);
+        f.optTip(c.tipo)->setValue(true);
+        EXPECT_EQ(f.txtCondizioni(c.boxA)->text(), c.a);
+        EXPECT_EQ(f.txtCondizioni(c.boxB)->text(), c.b);
+        EXPECT_TRUE(f.optBatt(9)->value());
+        EXPECT_TRUE(f.optBatt(9)->isEnabled());
+        EXPECT_FALSE(f.optBatt(7)->isEnabled());
+        EXPECT_FALSE(f.OptTipoBatt(1)->isHidden());
+    }
+}
+
+// Every change of a condition box beeps; the outdoor air follows the
+// remote condenser, except with none, which keeps the typed value.
+TEST_F(FrmCondizionatoriLumidar, ConditionBoxesBeepAndTheCondenserSetsTheOutdoorAir)
+{
+    auto& f = apri(Variante::DualFluid);
+    ui->beeps = 0;
+    f.txtCondizioni(10)->setText("25");
+    f.txtCondizioni(10)->setText("25");
+    f.txtCondizioni(21)->setText("12");
+    EXPECT_EQ(ui->beeps, 2);
+
+    f.txtCondizioni(8)->setText("30");
+    const struct {
+        int opzione;
+        const char* esterna;
+    } casi[] = {{4, "30"}, {5, "46.0"}, {4, "46.0"}, {1, "35.0"}, {6, "46.0"}, {3, "35.0"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.opzione);
+        f.optCondensazione(c.opzione)->setValue(true);
+        EXPECT_EQ(f.txtCondizioni(8)->text(), c.esterna);
+        EXPECT_EQ(f.lblCodSerie->caption().substr(0, 1), std::to_string(c.opzione));
+    }
+}
+
+// In version 3 the focus back on the grid reopens the humidifiers of the
+// picked row.
+TEST_F(FrmCondizionatoriLumidar, FocusOnTheGridReopensTheHumidifiersInVersion3)
+{
+    frame::dbRefrigeratori.execute(
+        "INSERT INTO Umidificazione (CodUmidificatore, Umidif, AssElet, AssCorr) VALUES ('UMVKW', '5', 2.5, 4)");
+    auto& f = apri(Variante::DualCoils);
+    f.optVers(3)->setValue(true);
+    seleziona("20");
+    ASSERT_EQ(f.flxResa->grid().rows(), 1);
+    f.GridUmid->grid().setVisible(false);
+    f.flxResa->grid().setCol(8);
+    f.flxResa_GotFocus();
+    EXPECT_TRUE(f.GridUmid->grid().visible());
+    EXPECT_GE(f.GridUmid->grid().rows(), 1);
+}
+
+// The chart command draws the picked row's cooling: the room air into the
+// supply air of the unit's rating.
+TEST_F(FrmCondizionatoriLumidar, ChartShowsThePickedRowsTreatment)
+{
+    std::vector<std::pair<std::string, std::string>> mostrati;
+    platform::forms::Form::setModalRunner([&](platform::forms::Form& g) {
+        if (auto* grafico = qobject_cast<aircond::frmgrafico*>(&g))
+            mostrati.emplace_back(grafico->LbTbsIn->caption(), grafico->LbTbsOut->caption());
+    });
+    auto& f = apri(Variante::DualFluid);
+    seleziona("");
+    ASSERT_GE(f.flxResa->grid().rows(), 2);
+    for (int riga : {1, 0}) {
+        f.flxResa->grid().setRow(riga);
+        f.flxResa_Click();
+        f.CmdDiagramma->click();
+        ASSERT_EQ(mostrati.size(), static_cast<size_t>(2 - riga));
+        const auto& r = engine::vRisultati[static_cast<size_t>(riga)];
+        EXPECT_LT(r.TbsOutBatt, 20);
+        EXPECT_EQ(mostrati.back().first, "24°C \\ 50.0 %");
+        EXPECT_EQ(mostrati.back().second.substr(0, mostrati.back().second.find('\\')),
+                  std::to_string(std::lround(r.TbsOutBatt)) + "°C ");
+    }
+    platform::forms::Form::setModalRunner(nullptr);
+    platform::forms::SharedForm<aircond::frmgrafico>::unload();
 }

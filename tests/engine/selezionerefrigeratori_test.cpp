@@ -162,6 +162,31 @@ TEST_F(Selezione, EveryShippedTypeRatesItsModels)
     EXPECT_EQ(messaggi(nessunModello), 0);
 }
 
+// Brine below 0 °C: refused with water, rated with an antifreeze that is
+// known down there, at a lower capacity than water at 12/7 °C.
+TEST_F(Selezione, AntifreezeReachesBelowZero)
+{
+    form.modelli = {false, false, true, false, false};
+    seleziona(0);
+    ASSERT_EQ(form.griglia.rows(), 1);
+    const double acqua = vRisultati[0].Pf;
+
+    form.twIn = 2;
+    form.twOut = -3;
+    form.condizioni[0].t = "2";
+    form.condizioni[1].t = "-3";
+    seleziona(0);
+    EXPECT_EQ(form.griglia.rows(), 0);
+    EXPECT_EQ(messaggi("Il fluido scelto non arriva"), 1);
+
+    form.fluido = 5; // ethylene glycol 30 %
+    seleziona(0);
+    ASSERT_EQ(form.griglia.rows(), 1);
+    EXPECT_GT(vRisultati[0].Pf, 0);
+    EXPECT_LT(vRisultati[0].Pf, acqua);
+    EXPECT_LT(vRisultati[0].Te, -3);
+}
+
 // Free cooling: its capacity and the water leaving the coils in columns 6
 // and 7.
 TEST_F(Selezione, FreeCoolingShowsItsCapacityAndLeavingWater)

@@ -292,7 +292,7 @@ TEST_F(PosizioneRefrigeratore, ConditionsFollowTheUnitType)
 }
 
 // An existing position: kept on No, rewritten on Yes with the keys as typed;
-// blank names write nothing.
+// blank names and an empty grid write nothing.
 TEST_F(PosizioneRefrigeratore, OverwriteQuestionAndBlankNames)
 {
     seleziona("0030101", "ORA", mascheraChiller);
@@ -318,6 +318,13 @@ TEST_F(PosizioneRefrigeratore, OverwriteQuestionAndBlankNames)
     ASSERT_EQ(ui->mostrati.size(), 1u);
     EXPECT_EQ(ui->mostrati[0], "Scrivere il nome dell'offerta e quello della posizione.");
     EXPECT_TRUE(posizione("PROVA", "P2").empty());
+
+    // A run that kept nothing leaves nothing to file.
+    form.griglia.setRows(0);
+    EXPECT_FALSE(offers::salvaPosizioneRefrigeratore("PROVA", "P3", form));
+    EXPECT_EQ(ui->beeps, 2);
+    EXPECT_EQ(ui->mostrati.size(), 1u);
+    EXPECT_TRUE(posizione("PROVA", "P3").empty());
 }
 
 // The data sheet of a filed chiller with tank and pump, in English: the
@@ -357,6 +364,53 @@ TEST_F(PosizioneRefrigeratore, DataSheetHoldsModelConditionsPerformancesAndPrice
     for (const std::string& atteso : std::vector<std::string>{"ORA" + modello, "12,0/7,0[°C]", numero(p["Pf"].toDouble(), 1) + "[kW]",
                                       numero(p["Listino"].toDouble(), 0) + "Lire"})
         EXPECT_NE(testo.find(noBlanks(atteso)), std::string::npos) << atteso;
+}
+
+// Each unit type's sheet prints the lines of what it was rated with and
+// none of the others.
+TEST_F(PosizioneRefrigeratore, DataSheetLinesFollowTheUnitType)
+{
+    struct Caso {
+        const char* codice;
+        const char* serie;
+        std::initializer_list<int> boxes;
+        int recupero;
+        std::vector<std::string> presenti, assenti;
+    };
+    const Caso casi[] = {
+        {"0130101", "ORH", {0, 1, 2, 3, 18, 19, 27}, 0,
+         {"Heating capacity", "Outdoor air, heating", "User water in / out, heating", "Water flow, heating"},
+         {"Source water in / out, heating", "Condenser water flow"}},
+        {"1120001", "OWP", {0, 1, 2, 3, 6, 7, 8, 9}, 0,
+         {"Heating capacity", "Condenser water in / out", "30,0 / 35,0 [°C]", "Source water in / out, heating",
+          "Condenser water flow", "Source-side fluid"},
+         {"Outdoor air, cooling", "Outdoor air, heating"}},
+        {"0430101", "ORF", {0, 1, 4, 5, 18}, 0, {"Free-cooling capacity", "Free-cooling water in", "15,0 [°C]"},
+         {"Heating capacity"}},
+        {"0320100", "OCA", {18, 21, 26}, 0, {"Evaporating temperature", "Condensing temperature"},
+         {"User water in / out, cooling", "User water flow, cooling"}},
+        {"0022101", "ORR", {0, 1, 12, 13, 18}, 3,
+         {"Heat recovered (total recovery)", "Recovery water in / out", "40,0 / 45,0 [°C]", "Recovery water flow"},
+         {"Heat recovered (partial recovery)"}},
+    };
+    frame::linguaCorrente = frame::linguaStampa = 1;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.serie);
+        form.rec = c.recupero;
+        seleziona(c.codice, c.serie, c.boxes);
+        ASSERT_TRUE(offers::salvaPosizioneRefrigeratore("TIPI", c.serie, form));
+        ASSERT_TRUE(offers::stampaPosizione("TIPI", c.serie, offers::stampaRefrigeratori));
+        const auto testi = documento.texts();
+        auto mostra = [&](const std::string& cercato) {
+            return std::any_of(testi.begin(), testi.end(),
+                               [&](const std::string& t) { return t.find(cercato) != std::string::npos; });
+        };
+        for (const auto& t : c.presenti)
+            EXPECT_TRUE(mostra(t)) << t;
+        for (const auto& t : c.assenti)
+            EXPECT_FALSE(mostra(t)) << t;
+    }
+    EXPECT_TRUE(ui->mostrati.empty()) << ui->mostrati.front();
 }
 
 } // namespace

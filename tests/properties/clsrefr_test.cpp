@@ -448,3 +448,33 @@ TEST(RefrigerantTables, GridBeyondSixteenBitsOverflows)
     ASSERT_GT(v.count(), 20000); // from the lowest pressure, 0.095
     EXPECT_NEAR(v.item(v.count())->P, 0.32767, 1e-4); // grid index 32767
 }
+
+// The pressure window: two rows on either side of the pressure, the first
+// four rows below the fourth row's pressure, rows n-4 to n-1 above row n-4.
+TEST(RefrigerantTables, SaturationWindowsSurroundThePressure)
+{
+    TempFolder tmp;
+    cls_Refr refr(dbInventato(tmp));
+    auto& r = refr.refrigerante("RA");
+    const int n = r.righeSaturazione(); // rows at -40.5, then -40 to 60 by 2.5 K
+    ASSERT_EQ(n, 42);
+    auto pressione = [](double tDew) { return static_cast<Single>(0.5 + 0.01 * tDew); };
+    struct Caso {
+        double tDew;
+        int inizio;
+    };
+    const Caso casi[] = {
+        {-60, 1},      // below the table: extrapolated from rows 1-4
+        {-36, 1},      // between rows 3 and 4
+        {-33.75, 3},   // between rows 4 and 5
+        {-1.25, 16},   // between rows 17 and 18
+        {48.75, n - 6}, // between rows n-5 and n-4
+        {51.25, n - 4}, // above row n-4
+        {80, n - 4},    // above the table: the last row is not used
+    };
+    for (const auto& c : casi) {
+        r.HlSat(pressione(c.tDew));
+        EXPECT_EQ(r.finestraPressione(), c.inizio) << c.tDew;
+        EXPECT_NEAR(r.TDew(pressione(c.tDew)), c.tDew, 5e-3); // straight columns: exact also outside
+    }
+}
