@@ -75,6 +75,8 @@ protected:
 
 private:
     void creaVariante();
+    // The fluid of the Dual Fluid and free-cooling coils: a code of the fluid lists.
+    platform::vb::Integer fluidoAggiuntiva() const;
     void creaPannelliFluido();
     void mostraTitoloFluido(bool acquaCalda) override;
     void mostraVariante(int tipo);

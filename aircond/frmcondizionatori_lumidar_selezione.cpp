@@ -45,10 +45,13 @@ void frmCondizionatori_Lumidar::flxResa_GotFocus()
         frmCondizionatori::flxResa_GotFocus();
 }
 
-platform::vb::Integer frmCondizionatori_Lumidar::fluidoCondensatore() const
+platform::vb::Integer frmCondizionatori_Lumidar::fluidoAggiuntiva() const
 {
     return static_cast<platform::vb::Integer>(std::max(0, cmbFluidoBattAgg->listIndex()));
 }
+
+// The condenser's water is the one that the free-cooling coil takes.
+platform::vb::Integer frmCondizionatori_Lumidar::fluidoCondensatore() const { return fluidoAggiuntiva(); }
 
 double frmCondizionatori_Lumidar::acquaRisultato(const char* tipo, double valore) const
 {
@@ -115,7 +118,7 @@ frmCondizionatori_Lumidar::Aggiuntiva frmCondizionatori_Lumidar::calcolaDualFlui
     const double aria = std::nearbyint(numeroDaTesto(frame::leggiCampoTesto(rs, "PortataAriaIndoor")));
     if (n < 1 || n > 32767 || aria <= 0 || aria > 32767)
         return {};
-    engine::calcoloBFAggiuntiva(get_TwInDcoils(), get_TwOutDcoils(), get_TaInterna(), fluidoCondensatore(),
+    engine::calcoloBFAggiuntiva(get_TwInDcoils(), get_TwOutDcoils(), get_TaInterna(), fluidoAggiuntiva(),
                                 frame::leggiCampoTesto(rs, "BattAggFcDual"), static_cast<platform::vb::Integer>(n),
                                 static_cast<platform::vb::Integer>(aria), get_URInterna());
     const auto& b = exchangers::BatteriaBFAgg;
@@ -131,7 +134,7 @@ frmCondizionatori_Lumidar::Aggiuntiva frmCondizionatori_Lumidar::calcolaFreeCool
     const double aria = numeroDaTesto(frame::leggiCampoTesto(rs, "PortataAriaIndoor"));
     if (n < 1 || n > 32767 || aria <= 0 || !(qw > 0))
         return {};
-    engine::calcoloBCAggiuntiva(static_cast<float>(get_TwInFC()), fluidoCondensatore(),
+    engine::calcoloBCAggiuntiva(static_cast<float>(get_TwInFC()), fluidoAggiuntiva(),
                                 frame::leggiCampoTesto(rs, "BattAggFcDual"), static_cast<platform::vb::Integer>(n),
                                 aria, qw, get_URInterna());
     const auto& b = exchangers::BatteriaBCAgg;

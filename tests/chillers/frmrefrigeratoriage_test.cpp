@@ -6,9 +6,14 @@
 #include "chillers/frmmotocond.h"
 #include "chillers/frmrefrigeratoriage.h"
 
+#include "engine/risultati.h"
 #include "engine/selezionerefrigeratori.h"
 #include "frame/core/globals.h"
+#include "offers/frmprint.h"
 #include "offers/modofferte.h"
+#include "platform/dao/database.h"
+#include "platform/report/reportviewer.h"
+#include "support/pdftext.h"
 #include "platform/basic/regional.h"
 #include "platform/basic/ui.h"
 #include "support/programma.h"
@@ -37,6 +42,13 @@ struct UiProva : platform::UiService {
         return platform::defaultAnswer(m.code);
     }
     void beep() override { ++beeps; }
+};
+
+struct DialoghiProva : platform::report::ReportDialogs {
+    std::string pdf;
+    std::string pdfFileName(QWidget*, const std::string&) override { return pdf; }
+    bool setupPrinter(QWidget*, QPrinter&) override { return false; }
+    void showError(QWidget*, const std::string& t) override { ADD_FAILURE() << t; }
 };
 
 class FrmRefrigeratoriAGE : public ::testing::Test {
@@ -356,6 +368,120 @@ TEST_F(FrmRefrigeratoriAGE, OfferNamesAreTypedInCapitals)
     EXPECT_EQ(f.cmbPosizioni->currentText(), "POS B");
 }
 
+// The sales agent's road: series, required capacity, select, the grid, the
+// unit filed as a position (the second save asks before overwriting), and
+// its data sheet printed to PDF.
+TEST_F(FrmRefrigeratoriAGE, AChillerIsSelectedFiledAndPrinted)
+{
+    auto& f = apri();
+    f.lstSerie->setListIndex(0);
+    ASSERT_EQ(f.serieCorrente, "ORA");
+    f.txtPfnom->setText("22");
+    f.cmdSeleziona_Click();
+    ASSERT_TRUE(ui->messaggi.empty()) << ui->messaggi[0].prompt;
+    auto& g = f.flxResa->grid();
+    ASSERT_EQ(g.rows(), 1);
+    EXPECT_EQ(g.textMatrix(0, 0), "ORA");
+    EXPECT_EQ(g.textMatrix(0, 1), "22");
+    const double pf = std::stod(g.textMatrix(0, 2));
+    EXPECT_NEAR(pf, 22, 2.2);
+    EXPECT_EQ(g.textMatrix(0, 4), "-");
+    EXPECT_EQ(g.rowSel(), 0);
+    EXPECT_EQ(g.colSel(), 8);
+    EXPECT_FALSE(f.lbRis(0)->caption().empty()); // written, though only staff see it
+    // Without a capacity the ticked models are rated, each in its row.
+    f.txtPfnom->setText("");
+    f.lstSerie->setListIndex(0);
+    f.lstModelli->setSelected(0, false);
+    f.cmdSeleziona_Click();
+    ASSERT_EQ(g.rows(), 4);
+    EXPECT_EQ(g.textMatrix(0, 1), "11");
+    EXPECT_EQ(g.textMatrix(3, 8), "-");
+    g.setRow(1);
+    g.click();
+    EXPECT_EQ(g.rowSel(), 1);
+
+    f.cmbOfferte->setEditText("ROSSI");
+    f.cmbPosizioni->setEditText("P1");
+    f.cmdSalvaOfferta_Click();
+    ASSERT_TRUE(ui->messaggi.empty()) << ui->messaggi[0].prompt;
+    f.cmdSalvaOfferta_Click();
+    ASSERT_EQ(ui->messaggi.size(), 1u);
+    EXPECT_NE(ui->messaggi[0].prompt.find("esiste"), std::string::npos) << ui->messaggi[0].prompt;
+    EXPECT_EQ(g.rowSel(), 1);
+    std::string modello, listino;
+    {
+        const auto db = frame::apriDatabase("Offerte.mdb");
+        auto rs = db.openQuery("select * from Posizioni where Offerta = ?", {std::string("ROSSI")});
+        ASSERT_FALSE(rs.eof());
+        EXPECT_EQ(rs.value("Cod").toString(), engine::vCodRisultati[1]);
+        modello = rs.value("Modello").toString();
+        listino = platform::forms::ss(QString::number(rs.value("Listino").toDouble(), 'f', 0));
+        rs.moveNext();
+        EXPECT_TRUE(rs.eof());
+    }
+    EXPECT_EQ(modello, "22");
+    f.loadItem("ROSSI");
+    EXPECT_EQ(f.cmbPosizioni->count(), 1);
+
+    auto dialoghi = std::make_shared<DialoghiProva>();
+    dialoghi->pdf = dir.file("scheda.pdf");
+    platform::report::setReportDialogs(dialoghi);
+    offers::frmPrint::setModalRunner([](offers::frmPrint& p) { EXPECT_TRUE(p.crViewer1->savePdf()); });
+    f.cmbOfferte->setEditText("ROSSI");
+    f.cmbPosizioni->setEditText("P1");
+    f.cmdStampa_Click();
+    offers::frmPrint::setModalRunner(nullptr);
+    platform::report::setReportDialogs(nullptr);
+    // Model, conditions, performances and price as the position holds them.
+    const std::string testo = pdfText(dialoghi->pdf);
+    for (const std::string& atteso : {"ORA " + modello, std::string("12.0 / 7.0 [°C]"), std::string("35.0 [°C]"),
+                                      g.textMatrix(1, 2) + " [kW]", listino + " Lire"})
+        EXPECT_NE(testo.find(noBlanks(atteso)), std::string::npos) << atteso;
+}
+
+// Conditions the run refuses, each with one message naming the box; the grid
+// of an earlier selection is emptied and nothing can be filed from it.
+TEST_F(FrmRefrigeratoriAGE, BadConditionsNameTheirBoxAndLeaveNothingToFile)
+{
+    const struct {
+        int box;
+        const char *testo, *nome;
+    } casi[] = {
+        {1, "abc", "Evaporatore - ESTATE OUT"}, {1, "", "Evaporatore - ESTATE OUT"},
+        {18, "7,5", "T. aria est. [°C] - ESTATE IN"}, {1, "13", "Salto termico"},
+        {18, "60", "aria esterna"}, {1, "-30", "uscita"},
+    };
+    auto& f = apri();
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::to_string(c.box) + " " + c.testo);
+        f.lstSerie->setListIndex(0);
+        f.cmdSeleziona_Click();
+        ASSERT_EQ(f.flxResa->grid().rows(), 5);
+        const std::string prima = box(c.box);
+        scrivi(c.box, c.testo);
+        ui->messaggi.clear();
+        f.cmdSeleziona_Click();
+        ASSERT_FALSE(ui->messaggi.empty());
+        EXPECT_NE(ui->messaggi[0].prompt.find(c.nome), std::string::npos) << ui->messaggi[0].prompt;
+        EXPECT_EQ(f.flxResa->grid().rows(), 0);
+        f.cmbOfferte->setEditText("ROSSI");
+        f.cmbPosizioni->setEditText("P1");
+        const int beeps = ui->beeps;
+        f.cmdSalvaOfferta_Click();
+        EXPECT_EQ(ui->beeps, beeps + 1);
+        scrivi(c.box, prima.c_str());
+    }
+    // A required capacity no model meets leaves no result to file either.
+    f.txtPfnom->setText("1000");
+    f.cmdSeleziona_Click();
+    const int beeps = ui->beeps;
+    f.cmdSalvaOfferta_Click();
+    EXPECT_EQ(ui->beeps, beeps + 1);
+    f.loadItem("ROSSI");
+    EXPECT_EQ(f.cmbPosizioni->count(), 0);
+}
+
 TEST_F(FrmMotocond, LoadsWithItsOwnOptionsAndDesignValues)
 {
     auto& f = apriMc();
@@ -435,4 +561,27 @@ TEST_F(FrmMotocond, ASeriesPickEmptiesTheCapacityAndEveryClickKeepsOneTankOrPump
     EXPECT_EQ(f.chkvers(2)->value(), 1);
     f.optResa(2)->setValue(true);
     EXPECT_EQ(engine::percResa, 30);
+}
+
+// Free cooling: the ticked models of the series, each with its free-cooling
+// capacity and leaving water under the free-cooling headings.
+TEST_F(FrmRefrigeratoriAGE, FreeCoolingFillsItsOwnColumns)
+{
+    auto& f = apri();
+    f.optTip(4)->setValue(true);
+    f.lstSerie->setListIndex(0);
+    f.cmdSeleziona_Click();
+    ASSERT_TRUE(ui->messaggi.empty()) << ui->messaggi[0].prompt;
+    auto& g = f.flxResa->grid();
+    ASSERT_EQ(g.rows(), f.lstModelli->listCount());
+    EXPECT_FALSE(f.Titolo(10)->isHidden());
+    for (int r = 0; r < g.rows(); ++r) {
+        EXPECT_EQ(g.textMatrix(r, 0), "ORF");
+        EXPECT_GT(std::stod(g.textMatrix(r, 6)), 0);
+        EXPECT_LT(std::stod(g.textMatrix(r, 6)), std::stod(g.textMatrix(r, 2)));
+        const double tw = std::stod(g.textMatrix(r, 7));
+        EXPECT_GT(tw, 10);  // the water leaves free cooling warmer than the outlet
+        EXPECT_LT(tw, 15);  // and colder than it enters
+        EXPECT_EQ(g.textMatrix(r, 8), "-");
+    }
 }
