@@ -57,6 +57,15 @@ Fluido caricaFluido(Integer codice)
     return f;
 }
 
+// The refrigerant mixture table, open while the models are rated, however
+// the rating ends.
+struct TabellaMiscele {
+    TabellaMiscele() { properties::apriPropMiscele(); }
+    ~TabellaMiscele() { properties::chiudiPropMiscele(); }
+    TabellaMiscele(const TabellaMiscele&) = delete;
+    TabellaMiscele& operator=(const TabellaMiscele&) = delete;
+};
+
 // The working values of one run. They are set to 0 once, not per model: a
 // value that no rating of the run's unit type writes stays 0.
 struct Valori {
@@ -138,7 +147,7 @@ void Corsa::esegui()
             rsCompressori_.setIndex("PrimaryKey");
             auto riga = db_.openQuery(sql);
             if (riga.hasCurrent()) {
-                properties::apriPropMiscele();
+                const TabellaMiscele miscele;
                 int r = 0;
                 for (int i = 0; riga.hasCurrent(); riga.moveNext(), ++i) {
                     prepara(riga);
@@ -153,7 +162,6 @@ void Corsa::esegui()
                     ++r;
                     trovato = true;
                 }
-                properties::chiudiPropMiscele();
             }
         }
     }
