@@ -25,6 +25,7 @@
 #include "properties/modrefr.h"
 
 #include <cmath>
+#include <optional>
 
 namespace engine {
 
@@ -121,7 +122,7 @@ private:
 
 void Corsa::esegui()
 {
-    platform::Hourglass clessidra;
+    std::optional<platform::Hourglass> clessidra(std::in_place);
     AvvisoUnoPerCorsa avviso;
 
     primario_ = caricaFluido(fluidoPrimario());
@@ -166,6 +167,7 @@ void Corsa::esegui()
         }
     }
 
+    clessidra.reset();
     // A run that keeps nothing leaves the grid without rows, so that no save
     // can file a row that no model filled.
     if (griglia.rows() > 0) {
