@@ -230,6 +230,10 @@ void frmRefrigeratoriBase::creaRisultati()
         auto* l = testo(nuovo<Label>(this, "Titoli", g.indice, left[g.da], yGruppi, w, 240), g.caption, g.campo);
         l->setAlignment(Qt::AlignCenter);
         l->setFrameShape(g.caption[0] ? QFrame::Panel : QFrame::NoFrame);
+        // Two grid columns wide: a smaller font keeps "Raffreddamento" whole.
+        QFont piccolo = l->font();
+        piccolo.setPointSizeF(7);
+        l->setFont(piccolo);
         Titoli.add(g.indice, l);
     }
     for (int i : {10, 11}) {

@@ -25,6 +25,7 @@
 #include "properties/modrefr.h"
 
 #include <cmath>
+#include <optional>
 
 namespace engine {
 
@@ -56,6 +57,15 @@ Fluido caricaFluido(Integer codice)
     properties::getProprietaFluido(CSng(85.0 / 2), c, f.cp, f.rho, f.mu);
     return f;
 }
+
+// The refrigerant mixture table, open while the models are rated, however
+// the rating ends.
+struct TabellaMiscele {
+    TabellaMiscele() { properties::apriPropMiscele(); }
+    ~TabellaMiscele() { properties::chiudiPropMiscele(); }
+    TabellaMiscele(const TabellaMiscele&) = delete;
+    TabellaMiscele& operator=(const TabellaMiscele&) = delete;
+};
 
 // The working values of one run. They are set to 0 once, not per model: a
 // value that no rating of the run's unit type writes stays 0.
@@ -112,7 +122,7 @@ private:
 
 void Corsa::esegui()
 {
-    platform::Hourglass clessidra;
+    std::optional<platform::Hourglass> clessidra(std::in_place);
     AvvisoUnoPerCorsa avviso;
 
     primario_ = caricaFluido(fluidoPrimario());
@@ -138,7 +148,7 @@ void Corsa::esegui()
             rsCompressori_.setIndex("PrimaryKey");
             auto riga = db_.openQuery(sql);
             if (riga.hasCurrent()) {
-                properties::apriPropMiscele();
+                const TabellaMiscele miscele;
                 int r = 0;
                 for (int i = 0; riga.hasCurrent(); riga.moveNext(), ++i) {
                     prepara(riga);
@@ -153,11 +163,11 @@ void Corsa::esegui()
                     ++r;
                     trovato = true;
                 }
-                properties::chiudiPropMiscele();
             }
         }
     }
 
+    clessidra.reset();
     // A run that keeps nothing leaves the grid without rows, so that no save
     // can file a row that no model filled.
     if (griglia.rows() > 0) {

@@ -153,6 +153,28 @@ TEST_F(FrmRefrigeratoriAGE, LoadsAsDesignedForTheAgent)
     EXPECT_TRUE(ui->messaggi.empty());
 }
 
+TEST_F(FrmMotocond, BothFormsSpeakTheCurrentLanguage)
+{
+    frame::linguaCorrente = 1;
+    auto& f = apri();
+    auto& m = apriMc();
+    const struct {
+        platform::forms::Form& form;
+        const char *titolo, *tipo1;
+        QWidget* tipo1Widget;
+    } casi[] = {
+        {f, "Chiller and heat pump selection", "Chillers", f.optTip(0)},
+        {m, "Condensing unit selection", "Condensing units", m.optTip(3)},
+    };
+    for (const auto& c : casi) {
+        EXPECT_EQ(c.form.caption(), c.titolo);
+        EXPECT_EQ(platform::forms::caption(c.tipo1Widget), c.tipo1);
+    }
+    EXPECT_EQ(f.cmdSeleziona->text(), "SELECT");
+    EXPECT_EQ(f.nomeBox(1), "Evaporator - SUMMER OUT");
+    EXPECT_EQ(f.nomeBox(27), "Outdoor air [°C] - WINTER OUT");
+}
+
 TEST_F(FrmRefrigeratoriAGE, TheTechnicalPanelFollowsTheUserLevel)
 {
     for (const char* livello : {"INTERNO", "INTERNO1"}) {

@@ -88,10 +88,17 @@ TEST_F(Selezione, RequiredCapacityKeepsTheModelsWithinTheMarginAndShowsTheFirst)
     EXPECT_FALSE(vCodRisultati[0].empty());
     EXPECT_EQ(messaggi(nessunModello), 0);
 
-    // The deviation is shown signed, and a wider margin takes more models.
+    // The deviation is shown signed; a wider margin takes what a narrower
+    // one leaves out.
     seleziona(pf * 0.96);
     ASSERT_EQ(form.griglia.rows(), 1);
     EXPECT_EQ(cella(0, 8), "4");
+    seleziona(pf * 1.2);
+    EXPECT_EQ(form.griglia.rows(), 0);
+    percResa = 20;
+    seleziona(pf * 1.2);
+    ASSERT_GE(form.griglia.rows(), 1);
+    EXPECT_EQ(cella(0, 8), "-17");
 }
 
 // Without a capacity exactly the models selected in the list are rated; a
@@ -108,6 +115,14 @@ TEST_F(Selezione, WithoutCapacityTheSelectedModelsAreRated)
     EXPECT_EQ(vCodRisultati[0], secondo);
     EXPECT_EQ(vCodRisultati[1], quarto);
     EXPECT_EQ(cella(1, 8), "-");
+
+    // A form of another name takes the older query: the same models here.
+    form.nome = "frmAltro";
+    seleziona(0);
+    EXPECT_EQ(form.griglia.rows(), 2);
+    form.nome = "frmMotocond";
+    seleziona(0);
+    EXPECT_EQ(form.griglia.rows(), 2);
 
     seleziona(-5);
     EXPECT_EQ(form.griglia.rows(), 0);
@@ -139,19 +154,23 @@ TEST_F(Selezione, EveryShippedTypeRatesItsModels)
         const char* codice;
         const char* serie;
         bool riscalda;
+        int righe;
     };
+    // At least `righe` of the five models kept: the heating balance of the
+    // smallest water-to-water heat pump does not close with the water flows
+    // of its cooling rating, which the run hands over.
     const Caso casi[] = {
-        {"0030101", "ORA", false}, {"0130101", "ORH", true},  {"0430101", "ORF", false},
-        {"0020101", "ORC", false}, {"0120101", "ORP", true},  {"0022101", "ORR", false},
-        {"1020002", "OWC", false}, {"1120001", "OWP", true},  {"2220001", "OME", false},
-        {"2520001", "OMP", true},  {"0320100", "OCA", false}, {"0620100", "OCR", true},
-        {"1320001", "OCW", false},
+        {"0030101", "ORA", false, 5}, {"0130101", "ORH", true, 5},  {"0430101", "ORF", false, 5},
+        {"0020101", "ORC", false, 5}, {"0120101", "ORP", true, 5},  {"0022101", "ORR", false, 5},
+        {"1020002", "OWC", false, 5}, {"1120001", "OWP", true, 4},  {"2220001", "OME", false, 5},
+        {"2520001", "OMP", true, 5},  {"0320100", "OCA", false, 5}, {"0620100", "OCR", true, 5},
+        {"1320001", "OCW", false, 5},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.serie);
         mostra(c.codice, c.serie);
         seleziona(0);
-        ASSERT_GE(form.griglia.rows(), 4);
+        ASSERT_GE(form.griglia.rows(), c.righe);
         for (int r = 0; r < form.griglia.rows(); ++r) {
             EXPECT_GT(vRisultati[r].Pf, 0);
             EXPECT_EQ(cella(r, 0), c.serie);
