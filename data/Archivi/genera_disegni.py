@@ -83,6 +83,30 @@ class Foglio:
             f.write(blocco(b"IEND", b""))
 
 
+def ventilatori_visti_dall_alto(f, x, y, w, h, n, margine, croce):
+    """n fans in a row over the box (x, y, w, h): guard ring and hub, with the
+    guard's cross when `croce`."""
+    passo = w // n
+    for i in range(n):
+        cx = x + passo * i + passo // 2
+        r = min(passo, h) // 2 - margine
+        f.cerchio(cx, y + h // 2, r)
+        f.cerchio(cx, y + h // 2, r // 4)
+        if croce:
+            f.linea(cx - r, y + h // 2, cx + r, y + h // 2)
+            f.linea(cx, y + h // 2 - r, cx, y + h // 2 + r)
+
+
+def quote_e_fianco(f, x, y, w, h, p, scostamento, distanza):
+    """Width and height dimensions of the front view and the side view of
+    depth p beside it, with its width dimension."""
+    f.quota_orizz(x, x + w, y + h + scostamento)
+    f.quota_vert(x - 18, y, y + h)
+    sx = x + w + distanza
+    f.rettangolo(sx, y, p, h)  # side view
+    f.quota_orizz(sx, sx + p, y + h + scostamento)
+
+
 def unita(w, h, p):
     f = Foglio()
     x, y = 60, (H - h) // 2
@@ -91,11 +115,7 @@ def unita(w, h, p):
     for gy in range(y + 18, y + 12 + h // 3, 6):
         f.linea(x + 14, gy, x + w - 14, gy)
     f.rettangolo(x + 10, y + h // 2, w - 20, h // 2 - 12)  # front panel
-    f.quota_orizz(x, x + w, y + h + 18)
-    f.quota_vert(x - 18, y, y + h)
-    sx = x + w + 70
-    f.rettangolo(sx, y, p, h)  # side view
-    f.quota_orizz(sx, sx + p, y + h + 18)
+    quote_e_fianco(f, x, y, w, h, p, 18, 70)
     return f
 
 
@@ -103,14 +123,7 @@ def condensatore(w, h, ventilatori):
     f = Foglio()
     x, y = (W - w) // 2, (H - h) // 2
     f.rettangolo(x, y, w, h)
-    passo = w // ventilatori
-    for i in range(ventilatori):
-        cx = x + passo * i + passo // 2
-        r = min(passo, h) // 2 - 8
-        f.cerchio(cx, y + h // 2, r)
-        f.cerchio(cx, y + h // 2, r // 4)
-        f.linea(cx - r, y + h // 2, cx + r, y + h // 2)
-        f.linea(cx, y + h // 2 - r, cx, y + h // 2 + r)
+    ventilatori_visti_dall_alto(f, x, y, w, h, ventilatori, 8, True)
     f.quota_orizz(x, x + w, y + h + 18)
     f.quota_vert(x - 18, y, y + h)
     return f
@@ -146,11 +159,7 @@ def refrigeratore(w, h, p, ventilatori):
     else:
         for cy in (y + 20, y + 40):
             f.cerchio(x + w + 10, cy, 6)  # water connections
-    f.quota_orizz(x, x + w, y + h + 24)
-    f.quota_vert(x - 18, y, y + h)
-    sx = x + w + 50
-    f.rettangolo(sx, y, p, h)  # side view
-    f.quota_orizz(sx, sx + p, y + h + 24)
+    quote_e_fianco(f, x, y, w, h, p, 24, 50)
     return f
 
 
@@ -159,12 +168,7 @@ def pianta_refrigeratore(w, p, ventilatori):
     x, y = (W - w) // 2, (H - p) // 2
     f.rettangolo(x, y, w, p)
     if ventilatori:
-        passo = w // ventilatori
-        for i in range(ventilatori):
-            cx = x + passo * i + passo // 2
-            r = min(passo, p) // 2 - 6
-            f.cerchio(cx, y + p // 2, r)
-            f.cerchio(cx, y + p // 2, r // 4)
+        ventilatori_visti_dall_alto(f, x, y, w, p, ventilatori, 6, False)
     else:
         f.rettangolo(x + 10, y + 10, w // 2, p - 20)  # compressor bay
     f.quota_orizz(x, x + w, y + p + 24)
