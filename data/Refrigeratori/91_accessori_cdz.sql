@@ -42,13 +42,25 @@ INSERT INTO Umidificazione (CodUmidificatore, Umidif, AssElet, AssCorr) VALUES
 
 UPDATE Condizionatori SET Codbattelet = 'BEVKW06' WHERE Serie = 'VKW' AND Modello = '06' AND Codbattelet IS NOT NULL;
 UPDATE Condizionatori SET CodUmidificatore = 'UMVKW06', Umidificatore = '3', PotMaxAssUmidif = 3, CorMaxAssUmidif = 4.3 WHERE Serie = 'VKW' AND Modello = '06' AND CodUmidificatore IS NOT NULL;
+UPDATE Condizionatori SET Codbattelet = 'BEVKW06' WHERE Serie = 'VKD' AND Modello = '06' AND Codbattelet IS NOT NULL;
+UPDATE Condizionatori SET CodUmidificatore = 'UMVKW06', Umidificatore = '3', PotMaxAssUmidif = 3, CorMaxAssUmidif = 4.3 WHERE Serie = 'VKD' AND Modello = '06' AND CodUmidificatore IS NOT NULL;
 UPDATE Condizionatori SET Codbattelet = 'BEVKW12' WHERE Serie = 'VKW' AND Modello = '12' AND Codbattelet IS NOT NULL;
 UPDATE Condizionatori SET CodUmidificatore = 'UMVKW12', Umidificatore = '3', PotMaxAssUmidif = 3, CorMaxAssUmidif = 4.3 WHERE Serie = 'VKW' AND Modello = '12' AND CodUmidificatore IS NOT NULL;
+UPDATE Condizionatori SET Codbattelet = 'BEVKW12' WHERE Serie = 'VKD' AND Modello = '12' AND Codbattelet IS NOT NULL;
+UPDATE Condizionatori SET CodUmidificatore = 'UMVKW12', Umidificatore = '3', PotMaxAssUmidif = 3, CorMaxAssUmidif = 4.3 WHERE Serie = 'VKD' AND Modello = '12' AND CodUmidificatore IS NOT NULL;
 UPDATE Condizionatori SET Codbattelet = 'BEVKW20' WHERE Serie = 'VKW' AND Modello = '20' AND Codbattelet IS NOT NULL;
 UPDATE Condizionatori SET CodUmidificatore = 'UMVKW20', Umidificatore = '6', PotMaxAssUmidif = 6, CorMaxAssUmidif = 8.7 WHERE Serie = 'VKW' AND Modello = '20' AND CodUmidificatore IS NOT NULL;
+UPDATE Condizionatori SET Codbattelet = 'BEVKW20' WHERE Serie = 'VKD' AND Modello = '20' AND Codbattelet IS NOT NULL;
+UPDATE Condizionatori SET CodUmidificatore = 'UMVKW20', Umidificatore = '6', PotMaxAssUmidif = 6, CorMaxAssUmidif = 8.7 WHERE Serie = 'VKD' AND Modello = '20' AND CodUmidificatore IS NOT NULL;
 UPDATE Condizionatori SET Codbattelet = 'BEVKW28' WHERE Serie = 'VKW' AND Modello = '28' AND Codbattelet IS NOT NULL;
 UPDATE Condizionatori SET CodUmidificatore = 'UMVKW28', Umidificatore = '9', PotMaxAssUmidif = 9, CorMaxAssUmidif = 13 WHERE Serie = 'VKW' AND Modello = '28' AND CodUmidificatore IS NOT NULL;
+UPDATE Condizionatori SET Codbattelet = 'BEVKW28' WHERE Serie = 'VKD' AND Modello = '28' AND Codbattelet IS NOT NULL;
+UPDATE Condizionatori SET CodUmidificatore = 'UMVKW28', Umidificatore = '9', PotMaxAssUmidif = 9, CorMaxAssUmidif = 13 WHERE Serie = 'VKD' AND Modello = '28' AND CodUmidificatore IS NOT NULL;
 UPDATE Condizionatori SET Codbattelet = 'BEVKW42' WHERE Serie = 'VKW' AND Modello = '42' AND Codbattelet IS NOT NULL;
 UPDATE Condizionatori SET CodUmidificatore = 'UMVKW42', Umidificatore = '12', PotMaxAssUmidif = 12, CorMaxAssUmidif = 17.3 WHERE Serie = 'VKW' AND Modello = '42' AND CodUmidificatore IS NOT NULL;
+UPDATE Condizionatori SET Codbattelet = 'BEVKW42' WHERE Serie = 'VKD' AND Modello = '42' AND Codbattelet IS NOT NULL;
+UPDATE Condizionatori SET CodUmidificatore = 'UMVKW42', Umidificatore = '12', PotMaxAssUmidif = 12, CorMaxAssUmidif = 17.3 WHERE Serie = 'VKD' AND Modello = '42' AND CodUmidificatore IS NOT NULL;
 UPDATE Condizionatori SET Codbattelet = 'BEVKW57' WHERE Serie = 'VKW' AND Modello = '57' AND Codbattelet IS NOT NULL;
 UPDATE Condizionatori SET CodUmidificatore = 'UMVKW57', Umidificatore = '15', PotMaxAssUmidif = 15, CorMaxAssUmidif = 21.7 WHERE Serie = 'VKW' AND Modello = '57' AND CodUmidificatore IS NOT NULL;
+UPDATE Condizionatori SET Codbattelet = 'BEVKW57' WHERE Serie = 'VKD' AND Modello = '57' AND Codbattelet IS NOT NULL;
+UPDATE Condizionatori SET CodUmidificatore = 'UMVKW57', Umidificatore = '15', PotMaxAssUmidif = 15, CorMaxAssUmidif = 21.7 WHERE Serie = 'VKD' AND Modello = '57' AND CodUmidificatore IS NOT NULL;

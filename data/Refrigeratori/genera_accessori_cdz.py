@@ -2,7 +2,8 @@
 """Writes 91_accessori_cdz.sql and ../Listino/91_prezzi_accessori_cdz.sql: the
 electric heaters (table BatteriaEL) and humidifiers (table Umidificazione)
 that the VKW chilled-water air conditioners offer, one family per size, and
-the models' heater and humidifier codes.
+the models' heater and humidifier codes. The VKD units of the special
+variants are VKW units with a second coil: they carry the same accessories.
 
 Electric heaters: finned resistance heaters in three steps around the heater
 of the model's catalogue (half, the catalogue size, one and a half). A
@@ -28,6 +29,10 @@ import math
 import os
 
 import genera_condizionatori_acqua as vkw
+import genera_varianti
+
+# Series built on the VKW units, which carry their heaters and humidifiers.
+SERIE_VKW = (vkw.SERIE, genera_varianti.SERIE)
 
 KW_PER_KGH = 0.75
 TAGLIE_UMIDIFICATORE = [4, 8, 12, 16, 20, 24]  # kg/h
@@ -65,16 +70,18 @@ def main():
             kw = t * KW_PER_KGH
             umidificatori.append(f"('{famigliaUM}', '{t} kg/h', {numero(kw)}, {numero(corrente(kw))})")
         kw = taglia * KW_PER_KGH
-        modelli.append(f"UPDATE Condizionatori SET Codbattelet = '{famigliaBE}' "
-                       f"WHERE Serie = '{vkw.SERIE}' AND Modello = '{nome}' AND Codbattelet IS NOT NULL;")
-        modelli.append(f"UPDATE Condizionatori SET CodUmidificatore = '{famigliaUM}', Umidificatore = '{numero(kw)}', "
-                       f"PotMaxAssUmidif = {numero(kw)}, CorMaxAssUmidif = {numero(corrente(kw))} "
-                       f"WHERE Serie = '{vkw.SERIE}' AND Modello = '{nome}' AND CodUmidificatore IS NOT NULL;")
         differenza = (taglia - umidifVecchio) * vkw.PREZZO_UMIDIFICATORE
-        for codSerie, mandata, versione in vkw.codici():
-            if versione in (2, 3) and differenza:
-                prezzi.append(f"UPDATE ListinoCdz SET Versione_RR = Versione_RR + {differenza} "
-                              f"WHERE Cod = '{vkw.SERIE}{nome}-{mandata}{versione}';")
+        for serie in SERIE_VKW:
+            modelli.append(f"UPDATE Condizionatori SET Codbattelet = '{famigliaBE}' "
+                           f"WHERE Serie = '{serie}' AND Modello = '{nome}' AND Codbattelet IS NOT NULL;")
+            modelli.append(f"UPDATE Condizionatori SET CodUmidificatore = '{famigliaUM}', "
+                           f"Umidificatore = '{numero(kw)}', PotMaxAssUmidif = {numero(kw)}, "
+                           f"CorMaxAssUmidif = {numero(corrente(kw))} "
+                           f"WHERE Serie = '{serie}' AND Modello = '{nome}' AND CodUmidificatore IS NOT NULL;")
+            for codSerie, mandata, versione in vkw.codici():
+                if versione in (2, 3) and differenza:
+                    prezzi.append(f"UPDATE ListinoCdz SET Versione_RR = Versione_RR + {differenza} "
+                                  f"WHERE Cod = '{serie}{nome}-{mandata}{versione}';")
 
     righe.append("INSERT INTO BatteriaEL (CodBattEL, CodVideo, AssElet, AssCorr) VALUES")
     righe.append(",\n".join(batterie) + ";")

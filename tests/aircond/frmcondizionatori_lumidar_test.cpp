@@ -481,10 +481,10 @@ TEST_F(FrmCondizionatoriLumidar, AddedCoilFactorsAndTheirFormats)
 // humidification; the accessory grids' first columns 1600 twips wide.
 TEST_F(FrmCondizionatoriLumidar, TotalAbsorbedPowerOfEachVersion)
 {
-    // The humidifier of the model has a power of its own, which the total
-    // leaves out.
+    // The humidifier row the model's catalogue value names has a power of its
+    // own, which the total leaves out.
     frame::dbRefrigeratori.execute(
-        "INSERT INTO Umidificazione (CodUmidificatore, Umidif, AssElet, AssCorr) VALUES ('UMVKW', '5', 2.5, 4)");
+        "INSERT INTO Umidificazione (CodUmidificatore, Umidif, AssElet, AssCorr) VALUES ('UMVKW20', '6', 2.5, 4)");
     auto& f = apri(Variante::DualCoils);
     for (int versione = 0; versione <= 3; ++versione) {
         SCOPED_TRACE(versione);
@@ -566,8 +566,6 @@ TEST_F(FrmCondizionatoriLumidar, ConditionBoxesBeepAndTheCondenserSetsTheOutdoor
 // picked row.
 TEST_F(FrmCondizionatoriLumidar, FocusOnTheGridReopensTheHumidifiersInVersion3)
 {
-    frame::dbRefrigeratori.execute(
-        "INSERT INTO Umidificazione (CodUmidificatore, Umidif, AssElet, AssCorr) VALUES ('UMVKW', '5', 2.5, 4)");
     auto& f = apri(Variante::DualCoils);
     f.optVers(3)->setValue(true);
     seleziona("20");
