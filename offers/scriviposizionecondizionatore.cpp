@@ -20,13 +20,6 @@ namespace vb = platform::vb;
 
 namespace {
 
-// A text as the value readers see it, for valoreControllo.
-struct Testo : platform::ValueControl {
-    explicit Testo(std::string t) : testo(std::move(t)) {}
-    std::string valueText() const override { return testo; }
-    std::string testo;
-};
-
 // The catalogue fields that the electrical data are made of.
 struct DatiCatalogo {
     bool senzaVentilatoriCond = false; // condenser by the customer, or none
@@ -150,7 +143,7 @@ void scriviPosizioneCondizionatore(Recordset& rs, FormCondizionatoreOfferta& frm
     acc.potenzaBatteria = dBatt > 0 ? ris.PotbatteltKW + dBatt : ris.PotbatteltKW;
     if (!ris.Umidificatore.empty()) {
         const float dUmid = frm.deltaUmidificatore(r);
-        acc.potenzaUmidificatore = frame::valoreControllo(Testo(ris.Umidificatore)) + dUmid;
+        acc.potenzaUmidificatore = frame::valoreControllo(platform::FixedValue(ris.Umidificatore)) + dUmid;
         acc.correnteUmidificatore =
             getCorrenteUmidificatore(ris.CodUmidificatore, ris.Umidificazione, ris.UmidifScelto);
     }
@@ -229,7 +222,7 @@ void scriviPosizioneCondizionatore(Recordset& rs, FormCondizionatoreOfferta& frm
     rs.set("Pat", ris.Pat);
 
     // Quantity and design conditions, in display units as typed.
-    float quantita = frame::valoreControllo(Testo(frm.txtQuant()));
+    float quantita = frame::valoreControllo(platform::FixedValue(frm.txtQuant()));
     if (quantita == 0) {
         frm.setTxtQuant("1");
         quantita = 1;

@@ -19,13 +19,6 @@ namespace vb = platform::vb;
 
 namespace {
 
-// A text as the value readers see it, for valoreControllo.
-struct Testo : platform::ValueControl {
-    explicit Testo(std::string t) : testo(std::move(t)) {}
-    std::string valueText() const override { return testo; }
-    std::string testo;
-};
-
 // The first checked of chkvers(0) tank, (1) pump, (2) tank and pump; -1 none.
 int versioneScelta(const FormRefrigeratoreOfferta& frm)
 {
@@ -116,9 +109,9 @@ void scriviPosizioneRefrigeratore(Recordset& rs, FormRefrigeratoreOfferta& frm, 
 
     // Identification and quantity.
     rs.set("codDescr", frame::leggiCampoTesto(cat, "codDescrizione") + suffisso);
-    if (frame::valoreControllo(Testo(frm.txtQuant())) == 0)
+    if (frame::valoreControllo(platform::FixedValue(frm.txtQuant())) == 0)
         frm.setTxtQuant("1");
-    rs.set("Quant", frame::valoreControllo(Testo(frm.txtQuant())));
+    rs.set("Quant", frame::valoreControllo(platform::FixedValue(frm.txtQuant())));
     rs.set("Lingua", frame::linguaStampa);
 
     // Design conditions by unit type.
@@ -208,7 +201,7 @@ void scriviPosizioneRefrigeratore(Recordset& rs, FormRefrigeratoreOfferta& frm, 
         rs.set("PrevPompa", getPrevalenzaPompa(vb::CSng(litriSecondo(ris.qwEvap)), pompa) - ris.dpwEvap);
     rs.set("przAccessori", 0);
     rs.set("Accessori", "");
-    const float quantita = frame::valoreControllo(Testo(frm.txtQuant()));
+    const float quantita = frame::valoreControllo(platform::FixedValue(frm.txtQuant()));
     const std::string finale = finaleVersione(modello);
     rs.set("Listino", quantita * static_cast<double>(getPrezzoListinoRefrigeratore(cod, finale)));
     rs.set("Netto", quantita * static_cast<double>(getPrezzoListinoRefrigeratore(cod, finale)));

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -11,6 +12,13 @@ class ValueControl {
 public:
     virtual ~ValueControl() = default;
     virtual std::string valueText() const = 0;
+};
+
+// A text the program already holds, read as a control's value would be.
+struct FixedValue : ValueControl {
+    explicit FixedValue(std::string t) : text(std::move(t)) {}
+    std::string valueText() const override { return text; }
+    std::string text;
 };
 
 } // namespace platform
