@@ -257,7 +257,8 @@ void frmCondizionatori::calcSelezione(double richiesta)
         }
         if (OptAcc(0)->value() && conAccessorio) {
             ris->Codbattelet = u.getField(rs, "Codbattelet");
-            ris->Potbattelt = static_cast<float>(inUnitaUtente("CAP", numeroDaTesto(u.getField(rs, "Potbattelt"))));
+            ris->PotbatteltKW = static_cast<float>(numeroDaTesto(u.getField(rs, "Potbattelt")));
+            ris->Potbattelt = static_cast<float>(inUnitaUtente("CAP", ris->PotbatteltKW));
         }
         if (OptAcc(2)->value() && conAccessorio) {
             ris->CodBattGas = u.getField(rs, "CodBattGas");

@@ -20,28 +20,13 @@ void frmCondizionatoriBase::lblCodSerie_Change()
 {
     initGriglia(true);
     const std::string codice = lblCodSerie->caption();
-    lstSerie->clear();
-    try {
-        const auto db = frame::apriDatabase("Refrigeratori.mdb");
-        auto rs = db.openDynaset("serie", "codSerie = ?", {codice}, "Serie");
-        for (; !rs.eof(); rs.moveNext())
-            lstSerie->addItem(frame::leggiCampoTesto(rs, "Serie"));
-        rs.close();
-
-        auto maschera = db.openTable("SequenzeInput");
-        maschera.setIndex("PrimaryKey");
-        maschera.seek("=", {codice});
-        if (maschera.noMatch()) {
-            for (int i = 0; i < boxMaschera - 1; ++i)
-                txtCondizioni(i)->hide();
-        } else {
-            const std::string dati = frame::leggiCampoTesto(maschera, "DatiInput");
-            for (int i = 0; i < boxMaschera; ++i)
-                txtCondizioni(i)->setVisible(i < static_cast<int>(dati.size()) && dati[i] == '1');
-        }
-    } catch (const std::exception& e) {
-        // A catalogue that cannot be read leaves the lists empty; say why.
-        platform::MsgBox(std::string("Refrigeratori.mdb: ") + e.what(), platform::vbCritical, "ATTENZIONE");
+    const auto maschera = serieEMaschera(codice, *lstSerie);
+    if (!maschera) {
+        for (int i = 0; i < boxMaschera - 1; ++i)
+            txtCondizioni(i)->hide();
+    } else {
+        for (int i = 0; i < boxMaschera; ++i)
+            txtCondizioni(i)->setVisible(mostraBox(*maschera, i));
     }
     // The slash between dry bulb and humidity follows the humidity boxes.
     lnTUR(0)->setVisible(!txtCondizioni(12)->isHidden());

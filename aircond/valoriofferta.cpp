@@ -19,7 +19,7 @@ float deltaBattElRiga(int r)
     if (!rigaValida(r))
         return 0;
     const auto& v = engine::vRisultati[r];
-    return v.PotBattElScelta - v.Potbattelt;
+    return v.PotBattElScelta - v.PotbatteltKW;
 }
 
 float deltaUmidificatoreRiga(int r)

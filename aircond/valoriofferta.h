@@ -17,7 +17,9 @@ extern std::string disposizioneBatterie; // "Separate" or "Serie"
 
 // The same differences of result row r, from the values applied to that row
 // (vRisultati): a difference chosen on one row never reaches another, so the
-// offer writer and the pickers read these for the row they work on.
+// offer writer and the pickers read these for the row they work on. They are
+// in kW as the catalogue gives them, whatever unit the form shows, because
+// the offer adds them to kW powers and looks their currents up by kW.
 float deltaBattElRiga(int r);
 float deltaUmidificatoreRiga(int r);
 

@@ -62,26 +62,9 @@ void frmRefrigeratoriBase::lblCodSerie_Change()
 {
     initGriglia(true);
     const std::string codice = lblCodSerie->caption();
-    lstSerie->clear();
-    bool maschera = false;
-    try {
-        const auto db = frame::apriDatabase("Refrigeratori.mdb");
-        auto rs = db.openDynaset("serie", "codSerie = ?", {codice}, "Serie");
-        for (; !rs.eof(); rs.moveNext())
-            lstSerie->addItem(frame::leggiCampoTesto(rs, "Serie"));
-        rs.close();
-
-        auto tab = db.openTable("SequenzeInput");
-        tab.setIndex("PrimaryKey");
-        tab.seek("=", {codice});
-        maschera = !tab.noMatch();
-        const std::string dati = maschera ? frame::leggiCampoTesto(tab, "DatiInput") : std::string();
-        for (int i = 0; i < nBox; ++i)
-            txtCondizioni(i)->setVisible(i < static_cast<int>(dati.size()) && dati[i] == '1');
-    } catch (const std::exception& e) {
-        // A catalogue that cannot be read leaves the lists empty; say why.
-        platform::MsgBox(std::string("Refrigeratori.mdb: ") + e.what(), platform::vbCritical, "ATTENZIONE");
-    }
+    const auto maschera = serieEMaschera(codice, *lstSerie);
+    for (int i = 0; i < nBox; ++i)
+        txtCondizioni(i)->setVisible(maschera && mostraBox(*maschera, i));
     // A code without a mask leaves the options as they are.
     if (maschera)
         regoleTipo();

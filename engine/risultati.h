@@ -65,6 +65,7 @@ struct RisultatoSelezione {
     float UmidifScelto = 0;
     std::string Codbattelet;
     float Potbattelt = 0;
+    float PotbatteltKW = 0;       // the same catalogue heater power in kW
     std::string CodBattGas;
     float PotBattHotGas = 0;
     float PotBattElScelta = 0;

@@ -69,8 +69,8 @@ public:
     virtual bool conRiscaldamento() const = 0;
     virtual bool conUmidificazione() const = 0;
     virtual bool flagDatiElettrici() const = 0;
-    // Heater and humidifier power picked on result row r minus the row's own
-    // (display capacity unit); 0 when nothing was picked on that row.
+    // Heater and humidifier power picked on result row r minus the row's own,
+    // in kW like the catalogue; 0 when nothing was picked on that row.
     virtual float deltaBattEl(int riga) const = 0;
     virtual float deltaUmidificatore(int riga) const = 0;
 };

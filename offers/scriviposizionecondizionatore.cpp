@@ -147,7 +147,7 @@ void scriviPosizioneCondizionatore(Recordset& rs, FormCondizionatoreOfferta& frm
     // smaller one does not lower it; the humidifier follows any pick.
     Accessori acc;
     const float dBatt = frm.deltaBattEl(r);
-    acc.potenzaBatteria = dBatt > 0 ? ris.Potbattelt + dBatt : ris.Potbattelt;
+    acc.potenzaBatteria = dBatt > 0 ? ris.PotbatteltKW + dBatt : ris.PotbatteltKW;
     if (!ris.Umidificatore.empty()) {
         const float dUmid = frm.deltaUmidificatore(r);
         acc.potenzaUmidificatore = frame::valoreControllo(Testo(ris.Umidificatore)) + dUmid;

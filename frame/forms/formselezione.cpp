@@ -1,5 +1,7 @@
 #include "formselezione.h"
 
+#include "frame/core/globals.h"
+#include "frame/core/readers.h"
 #include "platform/basic/ui.h"
 
 #include <QApplication>
@@ -46,6 +48,27 @@ void FormSelezione::aggiungiCifra(std::string& codice, int indice)
 {
     if (indice >= 0)
         codice += std::to_string(indice);
+}
+
+std::optional<std::string> FormSelezione::serieEMaschera(const std::string& codice, platform::FillableList& serie)
+{
+    serie.clear();
+    try {
+        const auto db = frame::apriDatabase("Refrigeratori.mdb");
+        auto rs = db.openDynaset("serie", "codSerie = ?", {codice}, "Serie");
+        for (; !rs.eof(); rs.moveNext())
+            serie.addItem(frame::leggiCampoTesto(rs, "Serie"));
+        rs.close();
+        auto maschera = db.openTable("SequenzeInput");
+        maschera.setIndex("PrimaryKey");
+        maschera.seek("=", {codice});
+        if (maschera.noMatch())
+            return std::nullopt;
+        return frame::leggiCampoTesto(maschera, "DatiInput");
+    } catch (const std::exception& e) {
+        platform::MsgBox(std::string("Refrigeratori.mdb: ") + e.what(), platform::vbCritical, "ATTENZIONE");
+        return std::nullopt;
+    }
 }
 
 void FormSelezione::maiuscoleDigitate(ComboBox* c)

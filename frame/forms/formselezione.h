@@ -3,6 +3,7 @@
 #include "platform/forms/form.h"
 #include "platform/grid/gridmodel.h"
 
+#include <optional>
 #include <string>
 
 namespace frame {
@@ -41,6 +42,18 @@ protected:
     static int primoSelezionato(const platform::forms::ControlArray<platform::forms::OptionButton>& g, int da, int a);
     // Appends `indice` to a series code; a group with nothing checked (-1) adds no digit.
     static void aggiungiCifra(std::string& codice, int indice);
+
+    // The series of series code `codice` (field Serie of table serie of the
+    // catalogue, in name order) into `serie`, and the code's input mask
+    // (DatiInput of table SequenzeInput): nullopt when the code has no mask
+    // row. A catalogue that cannot be read is told; the list stays empty and
+    // there is no mask.
+    static std::optional<std::string> serieEMaschera(const std::string& codice, platform::FillableList& serie);
+    // Whether a mask shows condition box i: its character i + 1 is "1".
+    static bool mostraBox(const std::string& maschera, int i)
+    {
+        return i < static_cast<int>(maschera.size()) && maschera[i] == '1';
+    }
 
     // Offer and position names are typed in capitals; pasted text stays as it is.
     static void maiuscoleDigitate(platform::forms::ComboBox* c);

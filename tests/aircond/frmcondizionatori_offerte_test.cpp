@@ -299,6 +299,60 @@ TEST_F(OfferteCondizionatori, PickedHeaterAndHumidifierReachThePositionAndTheShe
         EXPECT_TRUE(mostra(atteso)) << atteso;
 }
 
+// A heater picked on the row files the same electrical data whatever capacity
+// unit the form shows. The VKW20-12 (fans 1 kW, 4.4 A; humidifier 6 kW, 8.7 A)
+// carries 9 kW (13 A) among heaters of 4.5, 9 and 13.5 kW (6.5, 13, 19.5 A);
+// a smaller pick does not lower the figures.
+TEST_F(OfferteCondizionatori, PickedHeaterFilesTheSameElectricalDataInAnyCapacityUnit)
+{
+    struct Caso {
+        int riga; // row of the heater grid clicked, 0 for no pick
+        const char* fliKW;
+        double fla;
+        const char* corrente;
+    };
+    const Caso casi[] = {
+        {0, "16,0", 4.4 + 13 + 8.7, "13"},
+        {1, "16,0", 4.4 + 13 + 8.7, "6,5"},
+        {3, "20,5", 4.4 + 19.5 + 8.7, "19,5"},
+    };
+    const auto umPrima = frame::umPotenza;
+    int n = 0;
+    for (const auto& c : casi)
+        for (const std::int16_t um : {1, 0}) { // kW, tons
+            const std::string pos = std::to_string(++n);
+            SCOPED_TRACE("heater row " + std::to_string(c.riga) + ", capacity unit " + std::to_string(um));
+            frame::umPotenza = um;
+            form = std::make_unique<frmCondizionatori>();
+            auto& f = *form;
+            f.BelvantaAcquaRef = true;
+            f.load();
+            f.optVers(2)->setValue(true);
+            f.lstSerie->setListIndex(0);
+            f.txtPfnom->setText(um == 1 ? "20" : "5,7");
+            f.cmdSeleziona_Click();
+            ASSERT_EQ(f.flxResa->grid().rows(), 1);
+            if (c.riga > 0) {
+                f.GridBattEL->grid().setRow(c.riga);
+                f.GridBattEL->grid().click();
+            }
+            nomi("UNITA", pos);
+            f.cmdSalvaOfferta_Click();
+            EXPECT_TRUE(ui->messaggi.empty());
+            const auto p = posizione("UNITA", pos);
+            ASSERT_FALSE(p.empty());
+            EXPECT_EQ(p.at("Cod").toString(), "VKW20-12");
+            // The full-load power is one kW figure, shown in the unit.
+            const auto fliKW = platform::Regional::current().parse(c.fliKW);
+            ASSERT_TRUE(fliKW);
+            EXPECT_EQ(p.at("FLI").toString(), frame::aUnitaUtente("CAP", static_cast<float>(*fliKW)));
+            EXPECT_NEAR(p.at("FLA").toDouble(), c.fla, 1e-3);
+            EXPECT_NEAR(p.at("SA").toDouble(), c.fla, 1e-3);
+            EXPECT_EQ(p.at("Corrassorbita").toString(), c.corrente);
+        }
+    frame::umPotenza = umPrima;
+}
+
 // The monoblock form files its row as an air-conditioner position without an
 // additional coil and previews it with its own layout.
 TEST_F(OfferteCondizionatori, MonoblockSavesAndPrintsItsPosition)

@@ -136,7 +136,7 @@ protected:
             UPDATE Condizionatori SET NCompr1 = 2, NCompr2 = 0, PotMaxAssCompr = 5, PnVentTotIndoor = 1,
               PnVentOutdoor = 0.5, Ncond = 2, IMaxAssCompr = 10, ISpuntoCompr = 50, InVenttotIndoor = 3,
               InVentOutdoor = 1.5, CorMaxAssUmidif = 4 WHERE Cod = 'VKB40';
-            INSERT INTO BatteriaEL (CodBattEL, CodVideo, AssElet, AssCorr) VALUES ('BE1', '6 kW', 6, 9), ('BE1', '8 kW', 8, 12);
+            INSERT INTO BatteriaEL (CodBattEL, CodVideo, AssElet, AssCorr) VALUES ('BE1', '4.5 kW', 4.5, 7), ('BE1', '6 kW', 6, 9), ('BE1', '8 kW', 8, 12);
             INSERT INTO Umidificazione (CodUmidificatore, Umidif, AssElet, AssCorr) VALUES ('U1', '3', 2.25, 5);
         )");
         ui = std::make_shared<Risposte>();
@@ -225,6 +225,7 @@ protected:
             r.TbsOutBatt = 13.5f;
             r.UrOutBatt = 91;
             r.Potbattelt = 6;
+            r.PotbatteltKW = 6;
             r.Codbattelet = "BE1";
             r.PotBattElScelta = 6;
             g.setTextMatrix(i, 0, serie[i] + std::string(" ") + modelli[i]);

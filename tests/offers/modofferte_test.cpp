@@ -276,25 +276,26 @@ TEST_F(Salvataggio, ElectricalDataByFamilyVersionAndFlag)
     struct Caso {
         char famiglia; // first digit of the catalogue series code
         bool risc, umid, flag;
-        float deltaBatt;
+        float batteria; // heater picked on the row, kW (its own is 6 kW)
         const char* fli;
         double fla, sa;
+        const char* corrente; // of the heater picked
     };
     const Caso casi[] = {
-        {'0', false, false, false, 0, "12,0", 26, 66},
-        {'0', true, false, false, 0, "18,0", 35, 75},
-        {'0', false, true, false, 0, "15,0", 30, 68.5},
-        {'0', false, true, true, 0, "12,0", 26, 68.5},
-        {'0', true, true, false, 0, "21,0", 37.5, 77.5},
-        {'0', true, true, true, 0, "18,0", 37.5, 77.5},
-        {'0', true, false, false, 2, "20,0", 38, 78},
-        {'0', true, false, false, -1.5f, "18,0", 35, 75},
-        {'3', false, false, false, 0, "11,0", 23, 63},
-        {'3', true, false, true, 0, "17,0", 32, 72},
-        {'4', false, true, false, 0, "14,0", 28, 68},
-        {'4', false, true, true, 0, "11,0", 23, 63},
-        {'3', true, true, false, 0, "20,0", 37, 77},
-        {'3', true, true, true, 0, "17,0", 32, 72},
+        {'0', false, false, false, 6, "12,0", 26, 66, "9"},
+        {'0', true, false, false, 6, "18,0", 35, 75, "9"},
+        {'0', false, true, false, 6, "15,0", 30, 68.5, "9"},
+        {'0', false, true, true, 6, "12,0", 26, 68.5, "9"},
+        {'0', true, true, false, 6, "21,0", 37.5, 77.5, "9"},
+        {'0', true, true, true, 6, "18,0", 37.5, 77.5, "9"},
+        {'0', true, false, false, 8, "20,0", 38, 78, "12"},
+        {'0', true, false, false, 4.5f, "18,0", 35, 75, "7"},
+        {'3', false, false, false, 6, "11,0", 23, 63, "9"},
+        {'3', true, false, true, 6, "17,0", 32, 72, "9"},
+        {'4', false, true, false, 6, "14,0", 28, 68, "9"},
+        {'4', false, true, true, 6, "11,0", 23, 63, "9"},
+        {'3', true, true, false, 6, "20,0", 37, 77, "9"},
+        {'3', true, true, true, 6, "17,0", 32, 72, "9"},
     };
     auto& r = engine::vRisultati[2];
     r.Umidificatore = "3";
@@ -310,10 +311,12 @@ TEST_F(Salvataggio, ElectricalDataByFamilyVersionAndFlag)
         form.riscaldamento = c.risc;
         form.umidificazione = c.umid;
         form.datiElettrici = c.flag;
-        form.deltaBatt[2] = c.deltaBatt;
+        r.PotBattElScelta = c.batteria;
+        form.deltaBatt[2] = c.batteria - r.PotbatteltKW;
         form.griglia.setRowSel(2);
         ASSERT_TRUE(offers::salvaPosizioneCondizionatore("EL", pos, form));
-        confronta(posizioneSalvata("EL", pos), {{"FLI", c.fli}, {"FLA", c.fla}, {"SA", c.sa}});
+        confronta(posizioneSalvata("EL", pos),
+                  {{"FLI", c.fli}, {"FLA", c.fla}, {"SA", c.sa}, {"Corrassorbita", c.corrente}});
     }
     // The humidifier power on the position, in the capacity unit.
     confronta(posizioneSalvata("EL", "E1"), {{"CorrUM", "3,0"}, {"Umidificazione", "3"}});
