@@ -73,9 +73,24 @@ bool ModelloChiller::nonBilanciato(double pc, std::initializer_list<double> squi
     return false;
 }
 
+namespace {
+// A chiller bracket has closed only when narrower than this, K. Its water
+// sides can change by a third of their heat per kelvin or more (a small plate
+// exchanger on a given flow, whose inlet follows the heat), and their
+// tolerance is 1 % of the nominal capacity: a bracket of a few hundredths of
+// a kelvin may still hold a balance point that is out of tolerance at its
+// middle, and opening it again there threw the bisection's work away pass
+// after pass. A closed bracket still opens again by the usual kelvin.
+constexpr double chiusaChiller = 0.002;
+constexpr double riaperturaChiller = 1;
+
+Forcella forcellaChiller(double basso, double alto) { return Forcella(basso, alto, chiusaChiller, riaperturaChiller); }
+} // namespace
+
 Iterazione::Iterazione(double teLow, double teHigh, double tcLow, double tcHigh, double teLow2, double teHigh2,
                        double tcLow2, double tcHigh2, float tolleranza)
-    : te(teLow, teHigh), tc(tcLow, tcHigh), riavvio{teLow2, teHigh2, tcLow2, tcHigh2}, tol(tolleranza)
+    : te(forcellaChiller(teLow, teHigh)), tc(forcellaChiller(tcLow, tcHigh)), riavvio{teLow2, teHigh2, tcLow2, tcHigh2},
+      tol(tolleranza)
 {
 }
 
@@ -84,8 +99,8 @@ bool Iterazione::aggiornaTE(double TE, double pcomp, double pevap)
     te.restringi(TE, pcomp < pevap, squilibrato(pcomp - pevap, tol));
     if (!te.uscita() || riavviato)
         return false;
-    te = Forcella(riavvio[0], riavvio[1]);
-    tc = Forcella(riavvio[2], riavvio[3]);
+    te = forcellaChiller(riavvio[0], riavvio[1]);
+    tc = forcellaChiller(riavvio[2], riavvio[3]);
     passi = 0;
     riavviato = true;
     return true;

@@ -37,7 +37,8 @@ struct ModelloChiller {
                        const std::string& serie) const;
 };
 
-// The TE and TC brackets of a chiller balance bisected pass by pass. When
+// The TE and TC brackets of a chiller balance bisected pass by pass, closing
+// only at a few thousandths of a kelvin (steep water sides). When
 // the TE bracket closes on one of its starting bounds with the evaporators
 // out of balance, the balance point lies outside it: both brackets restart
 // once from their second pair of bounds, with the pass counter back to 0.

@@ -252,6 +252,35 @@ TEST_F(Chiller, AGivenUserFlowMovesTheInletTemperature)
     EXPECT_NEAR(twIn, 40, 0.2);
 }
 
+// The water flows the selection run hands from a cooling rating to the
+// heating balance of a water-to-water heat pump: on the smallest model, flows
+// a few parts in ten thousand apart all close, at nearly the same heat. Its
+// sides change by about a third of their heat per kelvin, so a bracket that
+// counted as closed at a few hundredths of a kelvin, with the side still out
+// of balance, was opened again and again until the pass limit.
+TEST_F(Chiller, WaterToWaterHeatingClosesForEveryNearbyFlow)
+{
+    auto rs = frame::dbRefrigeratori.openQuery("SELECT * FROM Refrigeratori WHERE Cod = 'OWP9'");
+    const struct {
+        double sorgente, utenza; // m³/h
+    } portate[] = {{1.9612, 1.54209}, {1.96, 1.54}, {1.9612, 1.54}, {1.96, 1.54209},
+                   {1.9512, 1.53209}, {1.9712, 1.55209}, {1.9612, 1.55}, {1.95, 1.54209}};
+    double prima = 0;
+    for (const auto& p : portate) {
+        SCOPED_TRACE(testing::Message() << p.sorgente << " / " << p.utenza);
+        CatalogoChiller::impostaLimitiInv(rs);
+        double twInUt = 40, twInSorg = 15, te = 0, tc = 0, pa = 0, dpSorg = 0, dpUt = 0;
+        double qSorg = p.sorgente, qUt = p.utenza;
+        const double q = calcoloPdcAcquaAcqua(db, rs, "OWP", 0, 0, 0, 0, twInUt, 45, twInSorg, 10, te, tc, pa,
+                                              qSorg, dpSorg, qUt, dpUt);
+        ASSERT_GT(q, 0) << "TE " << te << " TC " << tc;
+        EXPECT_NEAR(tc, 50.4, 0.3);
+        if (prima == 0)
+            prima = q;
+        EXPECT_NEAR(q / prima, 1, 0.01);
+    }
+}
+
 // The free-cooling series rated as the selection run rates it: the chiller
 // at the catalogue point, then its free-cooling coils with the chiller's
 // water flow at outdoor air 2 °C and water in at 15 °C. The coils land near

@@ -156,13 +156,12 @@ TEST_F(Selezione, EveryShippedTypeRatesItsModels)
         bool riscalda;
         int righe;
     };
-    // At least `righe` of the five models kept: the heating balance of the
-    // smallest water-to-water heat pump does not close with the water flows
-    // of its cooling rating, which the run hands over.
+    // All five models kept: the heat pumps' heating balances close with the
+    // water flows of their cooling ratings, which the run hands over.
     const Caso casi[] = {
         {"0030101", "ORA", false, 5}, {"0130101", "ORH", true, 5},  {"0430101", "ORF", false, 5},
         {"0020101", "ORC", false, 5}, {"0120101", "ORP", true, 5},  {"0022101", "ORR", false, 5},
-        {"1020002", "OWC", false, 5}, {"1120001", "OWP", true, 4},  {"2220001", "OME", false, 5},
+        {"1020002", "OWC", false, 5}, {"1120001", "OWP", true, 5},  {"2220001", "OME", false, 5},
         {"2520001", "OMP", true, 5},  {"0320100", "OCA", false, 5}, {"0620100", "OCR", true, 5},
         {"1320001", "OCW", false, 5},
     };
