@@ -61,12 +61,14 @@ void frmRefrigeratoriAGE::creaOpzioni()
             {2, 0, 1, "Centrifughi", "d26", Bloccato | Nascosto},
             {3, 1, 0, "Alta prevalenza", "d90", Bloccato | Nascosto}});
     picVersione = pannello("picVersione", 2940, 1980, 2820, 1740, "VERSIONE", "d17");
+    // One version a row, so the longer captions are read whole; the short
+    // ZU and DC beside them.
     membri(picVersione, optVers, "optVers",
            {{0, 0, 0, "S (standard)", "d18", Acceso},
-            {1, 0, 1, "SL (silenziata)", "d19", Libero},
-            {2, 1, 0, "SSL (super silenziata)", "d20", Libero},
-            {3, 1, 1, "ZU", "d84", Nascosto},
-            {4, 2, 0, "DC", "d97", Nascosto}});
+            {1, 1, 0, "SL (silenziata)", "d19", Libero},
+            {2, 2, 0, "SSL (super silenziata)", "d20", Libero}},
+           2700);
+    membri(picVersione, optVers, "optVers", {{3, 0, 1, "ZU", "d84", Nascosto}, {4, 1, 1, "DC", "d97", Nascosto}}, 1500);
     membri(picVersione, chkvers, "chkvers",
            {{0, 0, 0, "SP (con serbatoio)", "d21", Libero},
             {1, 1, 0, "PU (con pompa)", "d22", Libero},
