@@ -6,11 +6,46 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QLineEdit>
 
 namespace frame {
 
 using namespace platform::forms;
+
+namespace {
+
+// Keeps a title strip's caption whole: when the caption (as the screen texts
+// of the language set it) is wider than the strip, the font steps down from
+// the strip's own size until it fits.
+class TitoloIntero : public QObject {
+public:
+    explicit TitoloIntero(QLabel& l) : QObject(&l), base_(l.font().pointSizeF()) {}
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            adatta(static_cast<QLabel&>(*o));
+        return false;
+    }
+
+private:
+    void adatta(QLabel& l) const
+    {
+        QFont f = l.font();
+        const int spazio = l.width() - 2 * l.indent();
+        double punti = base_;
+        f.setPointSizeF(punti);
+        while (punti > 6 && QFontMetrics(f).horizontalAdvance(l.text()) > spazio)
+            f.setPointSizeF(punti -= 0.5);
+        if (f.pointSizeF() != l.font().pointSizeF())
+            l.setFont(f); // repaints with the size that fits
+    }
+
+    double base_;
+};
+
+} // namespace
 
 void FormSelezione::testoControllo(QWidget* w, const char* caption, const char* campo)
 {
@@ -34,6 +69,7 @@ void FormSelezione::striscia(QLabel* l)
     f.setBold(true);
     l->setFont(f);
     l->setIndent(6);
+    l->installEventFilter(new TitoloIntero(*l));
 }
 
 int FormSelezione::primoSelezionato(const ControlArray<OptionButton>& g, int da, int a)

@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -151,6 +152,27 @@ TEST_F(FrmRefrigeratoriAGE, LoadsAsDesignedForTheAgent)
     EXPECT_EQ(f.cmbFluidi->listIndex(), 0);
     EXPECT_EQ(f.flxResa->grid().rows(), 0);
     EXPECT_TRUE(ui->messaggi.empty());
+}
+
+// On screen every title strip reads whole: a caption wider than its strip
+// takes a smaller font, one that fits keeps the strip's own size.
+TEST_F(FrmRefrigeratoriAGE, TitleStripsShowTheirWholeCaption)
+{
+    auto& f = apri();
+    f.show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const QFont base = f.findChild<QLabel*>("lbTitoloCompressori")->font();
+    int ridotte = 0;
+    for (QLabel* l : f.findChildren<QLabel*>()) {
+        if (!l->objectName().startsWith("lbTitolo") || !l->isVisible())
+            continue;
+        SCOPED_TRACE(l->text().toStdString());
+        EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width() - l->indent());
+        if (l->font().pointSizeF() < base.pointSizeF())
+            ++ridotte;
+    }
+    EXPECT_EQ(ridotte, 1); // "CONDENSAZIONE (fluido primario)" only
 }
 
 TEST_F(FrmMotocond, BothFormsSpeakTheCurrentLanguage)
