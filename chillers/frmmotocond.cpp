@@ -73,14 +73,16 @@ void frmMotocond::creaOpzioni()
     membri(picVentilatori, optVent, "optVent",
            {{0, 1, 1, "Option1", nullptr, Nascosto},
             {1, 0, 0, "Assiali", "d25", Acceso},
-            {2, 0, 1, "Centrifughi", "d26", Libero},
-            {3, 1, 0, "AP (Alta Prevalenza)", "d93", Libero}});
+            {2, 0, 1, "Centrifughi", "d26", Libero}});
+    // The long caption has the panel's whole row.
+    membri(picVentilatori, optVent, "optVent", {{3, 1, 0, "AP (Alta Prevalenza)", "d93", Libero}}, 2700);
     picVersione = pannello("picVersione", 2940, 1980, 2820, 1740, "VERSIONE", "d17");
     membri(picVersione, optVers, "optVers",
            {{0, 0, 0, "Standard", "d18", Acceso},
-            {1, 0, 1, "Silenziata", "d19", Libero},
-            {2, 1, 0, "Super silenziata", "d20", Libero},
-            {3, 1, 1, "ZU", "d86", Libero}});
+            {1, 1, 0, "Silenziata", "d19", Libero},
+            {2, 2, 0, "Super silenziata", "d20", Libero},
+            {3, 3, 0, "ZU", "d86", Libero}},
+           2700); // one a row, as on the chiller form
     membri(picVersione, chkvers, "chkvers",
            {{0, 0, 0, "SP (con serbatoio)", "d21", Nascosto},
             {1, 1, 0, "PU (con pompa)", "d22", Nascosto},
