@@ -49,17 +49,17 @@ void frmCondizionatori_Lumidar::creaVariante()
         o->setEnabled(false);
     }
 
-    // Boxes 19 and 20 take the row of the standard form's hot-gas coil; box
-    // 21 a row of its own.
-    fraCondizioni->resize(fraCondizioni->width(), fraCondizioni->height() + platform::forms::twips(300));
+    // Boxes 19 and 20 take the row of the standard form's hot-gas coil, and
+    // so does box 21: the unit type never shows both, and the frame keeps
+    // clear of the fluid strips below it.
     Label7.add(0, testo(nuovo<Label>(fraCondizioni, "Label7", 0, 120, 750 + 6 * 285 + 15, 3660, 255),
                         "Batteria aggiuntiva Dual", "d98"));
-    auto* box21 = nuovo<TextBox>(fraCondizioni, "txtCondizioni", 21, 3840, 750 + 7 * 285, 720, 270);
+    auto* box21 = nuovo<TextBox>(fraCondizioni, "txtCondizioni", 21, 3840, 750 + 6 * 285, 720, 270);
     box21->setText("10");
     box21->setAlignment(Qt::AlignRight);
     txtCondizioni.add(21, box21);
     setTabOrder(txtCondizioni(20), box21);
-    lbDescr.add(0, testo(nuovo<Label>(fraCondizioni, "lbDescr", 0, 120, 750 + 7 * 285 + 15, 3660, 255),
+    lbDescr.add(0, testo(nuovo<Label>(fraCondizioni, "lbDescr", 0, 120, 750 + 6 * 285 + 15, 3660, 255),
                          "Temperatura  FreeCooling [°C]", "d99"));
     for (int i : {19, 20})
         txtCondizioni(i)->setText(i == 19 ? "7" : "12");
@@ -133,7 +133,14 @@ void frmCondizionatori_Lumidar::creaPannelliFluido()
 void frmCondizionatori_Lumidar::mostraTitoloFluido(bool acquaCalda)
 {
     if (acquaCalda)
-        PicAltro->show();
+        mostraPicAltro();
+}
+
+// The fluid titles lie over the standard form's strip at the same place.
+void frmCondizionatori_Lumidar::mostraPicAltro()
+{
+    PicAltro->show();
+    PicAltro->raise();
 }
 
 // Every change of a condition box, typed or written by the form, sounds.
@@ -195,7 +202,7 @@ void frmCondizionatori_Lumidar::Form_Load()
             Picture9Altro(i)->show();
         for (int i = 8; i <= 10; ++i)
             lblrefr(i)->show();
-        PicAltro->show();
+        mostraPicAltro();
         lblEvaporatore->hide();
         Label2->hide();
         Label1->hide();

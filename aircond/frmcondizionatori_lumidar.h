@@ -79,6 +79,7 @@ private:
     platform::vb::Integer fluidoAggiuntiva() const;
     void creaPannelliFluido();
     void mostraTitoloFluido(bool acquaCalda) override;
+    void mostraPicAltro();
     void mostraVariante(int tipo);
 
     // An additional coil of the model rated last: total and sensible

@@ -16,7 +16,8 @@ UPDATE TestiVideo SET
   d92 = 'Dual Fluid', d93 = 'Free Cooling', d94 = 'Dual Coils', d95 = 'Backup', d96 = 'In serie',
   d97 = 'Tipo Batteria', d98 = 'Batteria aggiuntiva Dual', d99 = 'Temperatura  FreeCooling [°C]',
   d101 = 'Fluido Batt Aggiuntiva:', d106 = 'Fluido Batt Aggiuntiva:', d103 = 'Batteria Aggiuntiva',
-  d110 = 'Batteria Dual Fluid', d111 = 'Batteria Free Cooling', d112 = 'Seconda batteria'
+  d110 = 'Batteria Dual Fluid', d111 = 'Batteria Free Cooling', d112 = 'Seconda batteria',
+  d73 = 'Fluido condensatore', d71 = 'Fluido batt. acqua refr.', d69 = 'Fluido condizionatore'
 WHERE Lingua = 0 AND Form = 'frmCondizionatori_Lumidar';
 
 UPDATE TestiVideo SET
@@ -29,5 +30,6 @@ UPDATE TestiVideo SET
   d92 = 'Dual Fluid', d93 = 'Free Cooling', d94 = 'Dual Coils', d95 = 'Backup', d96 = 'In series',
   d97 = 'Coil type', d98 = 'Dual additional coil', d99 = 'Free-cooling temperature [°C]',
   d101 = 'Additional coil fluid:', d106 = 'Additional coil fluid:', d103 = 'Additional coil',
-  d110 = 'Dual Fluid coil', d111 = 'Free-cooling coil', d112 = 'Second coil'
+  d110 = 'Dual Fluid coil', d111 = 'Free-cooling coil', d112 = 'Second coil',
+  d73 = 'Condenser fluid', d71 = 'Chilled-water coil fluid', d69 = 'Unit fluid'
 WHERE Lingua = 1 AND Form = 'frmCondizionatori_Lumidar';

@@ -17,6 +17,7 @@
 #include "support/tempfolder.h"
 
 #include <QPrinter>
+#include <QApplication>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -404,6 +405,25 @@ TEST_F(FrmCondizionatoriLumidar, FreeCoolingCoilTakesTheCondenserWaterAtItsOwnIn
 
 // The condenser of this form takes the added coil's fluid: a glycol mixture
 // there changes the unit's rating, one in the main fluid list does not.
+// On screen the free-cooling row and the fluid titles lie in the open: no
+// other control covers the free-cooling water box or the captions.
+TEST_F(FrmCondizionatoriLumidar, FreeCoolingBoxAndFluidTitlesAreNotCovered)
+{
+    auto& f = apri(Variante::FreeCooling);
+    f.show();
+    QApplication::processEvents();
+    std::vector<QWidget*> scoperti = {f.txtCondizioni(21), f.lbDescr(0)};
+    for (int i = 8; i <= 10; ++i)
+        scoperti.push_back(f.lblrefr(i));
+    // The canvas of the controls, scrolled or not on a small screen.
+    QWidget* tela = f.fraCondizioni->parentWidget();
+    for (QWidget* w : scoperti) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        ASSERT_TRUE(w->isVisible());
+        EXPECT_EQ(tela->childAt(w->mapTo(tela, w->rect().center())), w);
+    }
+}
+
 TEST_F(FrmCondizionatoriLumidar, FreeCoolingCondenserUsesTheAddedCoilsFluid)
 {
     auto& f = apri(Variante::FreeCooling);
