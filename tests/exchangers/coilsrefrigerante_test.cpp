@@ -56,9 +56,8 @@ protected:
 
 // Every catalogue coil of the packaged air conditioners at the design point
 // of the coefficient model's tests (indoor 24 °C / 50 %, Te 7 °C; outdoor
-// 35 °C, Tc 50 °C), rated by both models with the same geometry and fins.
-// The condensers agree within 15 %; the physical model rates the direct-
-// expansion coils 14 to 22 % above the coefficient model there.
+// 35 °C, Tc 50 °C), rated by both models with the same geometry and fins,
+// agrees within 15 %.
 TEST_F(CoilsRefrigeranteTest, CatalogueCoilsAgreeWithTheCoefficientModel)
 {
     auto db = frame::apriDatabase("Refrigeratori.mdb");
@@ -88,7 +87,7 @@ TEST_F(CoilsRefrigeranteTest, CatalogueCoilsAgreeWithTheCoefficientModel)
         ASSERT_TRUE(c->Calcolo()) << c->Errore;
         auto& m = comePrincipale(b);
         calcolaBatteria(m);
-        EXPECT_NEAR(c->Qt * 1000 / m.Qt, 1, interna ? 0.25 : 0.15);
+        EXPECT_NEAR(c->Qt * 1000 / m.Qt, 1, 0.15);
         EXPECT_GT(c->dpAria, 0);
         EXPECT_EQ(c->Qs <= c->Qt, true);
     }
