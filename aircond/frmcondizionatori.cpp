@@ -7,6 +7,10 @@ namespace aircond {
 
 using namespace platform::forms;
 
+namespace {
+constexpr int spazioAccessori = 6480; // twips: the two accessory grids and the form's margin
+}
+
 frmCondizionatori::frmCondizionatori()
     : frmCondizionatori("frmCondizionatori", 6,
                         {{2055, " Serie", "d34"}, {495, "Pf [kW]", "d38"}, {495, "Ps [kW]", "d39"},
@@ -22,12 +26,13 @@ frmCondizionatori::frmCondizionatori(const std::string& name, int colonnaAccesso
     : frmCondizionatoriBase(name), colonnaAccessorio_(colonnaAccessorio)
 {
     setCaption("Condizionatori");
-    setSizeTwips(13080, 10860);
     creaOpzioni();
     creaCondizioni(21);
     creaFluido();
     creaListe();
     creaRisultati(colonne, gruppi);
+    // A wider result grid widens the form by as much: the accessory grids stay beside it.
+    setSizeTwips(xDettagli_ + spazioAccessori, 10860);
     creaAccessori();
     creaOfferte();
     collegaEventiComuni();
@@ -173,20 +178,20 @@ void frmCondizionatori::creaAccessori()
 
     // Accessory grids, hidden until a row pick lists the row's accessories.
     GridBattEL = add(new platform::FlexGrid(this), "GridBattEL");
-    place(GridBattEL, 6600, 8760, 3060, 915);
+    place(GridBattEL, xDettagli_, 8760, 3060, 915);
     GridUmid = add(new platform::FlexGrid(this), "GridUmid");
-    place(GridUmid, 9840, 8760, 3060, 915);
+    place(GridUmid, xDettagli_ + 3240, 8760, 3060, 915);
     for (platform::FlexGrid* g : {GridBattEL, GridUmid}) {
         g->grid().setCols(2);
         g->grid().setVisible(false); // the grid widget follows its model's visibility
     }
     const char* umid[][2] = {{"Umidificazione", "d87"}, {"Assorbimento [kW]", "d88"}, {"", nullptr}, {"Modello", "d90"}};
     for (int i : {0, 1, 3}) {
-        LbUmid.add(i, testo(nuovo<Label>(this, "LbUmid", i, 9840, 8520, 2100, 240), umid[i][0], umid[i][1]));
+        LbUmid.add(i, testo(nuovo<Label>(this, "LbUmid", i, xDettagli_ + 3240, 8520, 2100, 240), umid[i][0], umid[i][1]));
         LbUmid(i)->hide();
     }
-    CmdEsci = testo(nuovo<CommandButton>(this, "CmdEsci", -1, 6600, 9720, 600, 300), "END");
-    CmdEsci2 = testo(nuovo<CommandButton>(this, "CmdEsci2", -1, 7260, 9720, 600, 300), "END");
+    CmdEsci = testo(nuovo<CommandButton>(this, "CmdEsci", -1, xDettagli_, 9720, 600, 300), "END");
+    CmdEsci2 = testo(nuovo<CommandButton>(this, "CmdEsci2", -1, xDettagli_ + 660, 9720, 600, 300), "END");
     CmdEsci->hide();
     CmdEsci2->hide();
     accessori_ = std::make_unique<GriglieAccessori>(GriglieAccessori::Controlli{

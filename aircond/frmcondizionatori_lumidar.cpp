@@ -15,10 +15,10 @@ using namespace platform::forms;
 
 frmCondizionatori_Lumidar::frmCondizionatori_Lumidar()
     : frmCondizionatori("frmCondizionatori_Lumidar", 4,
-                        {{2055, " Serie", "d34"}, {495, "Pf [kW]", "d38"}, {495, "Ps [kW]", "d39"},
-                         {495, "Pa [kW]", "d40"}, {615, "[kW]", "d44"}, {495, "Pf [kW]", "d41"},
-                         {495, "Ps [kW]", "d42"}, {315, " M [%]", "d45"}, {555, "Deum [kg/h]", "d91"}},
-                        {{2, 0, 0, "", nullptr}, {0, 1, 3, "Freddo", "d35"}, {1, 4, 4, "Batteria", "d37"},
+                        {{2295, " Serie", "d34"}, {615, "Pf [kW]", "d38"}, {615, "Ps [kW]", "d39"},
+                         {615, "Pa [kW]", "d40"}, {615, "El. [kW]", "d44"}, {645, "Pf [kW]", "d38"},
+                         {645, "Ps [kW]", "d39"}, {495, " M [%]", "d45"}, {615, "Deum [kg/h]", "d91"}},
+                        {{2, 0, 0, "", nullptr}, {0, 1, 3, "Freddo", "d35"}, {4, 4, 4, "Batteria", "d37"},
                          {5, 5, 6, "Batteria Aggiuntiva", "d103"}, {3, 7, 8, "", nullptr}})
 {
     creaVariante();

@@ -179,18 +179,20 @@ void frmCondizionatoriBase::creaRisultati(const std::vector<Colonna>& colonne, c
         auto* l = testo(nuovo<Label>(this, "Titoli", g.indice, left[g.da], yGruppi, w, 240), g.caption, g.campo);
         l->setAlignment(Qt::AlignCenter);
         l->setFrameShape(g.indice == 2 ? QFrame::NoFrame : QFrame::Panel);
+        titoloIntero(l);
         Titoli.add(g.indice, l);
     }
 
     flxResa = add(new platform::FlexGrid(this), "flxResa");
     place(flxResa, x0, yTitoli + hTitoli, x - x0 + 300, 9300 - yTitoli - hTitoli);
+    xDettagli_ = x + 300 + 165;
     flxResa->grid().setCols(static_cast<int>(colonne.size()));
     flxResa->grid().setFixedCols(0);
     flxResa->grid().setFixedRows(0);
     flxResa->grid().setRows(0);
 
     // Technical details of the picked row (internal levels only).
-    picDati = nuovo<QWidget>(this, "picDati", -1, 6600, 7800, 6360, 660);
+    picDati = nuovo<QWidget>(this, "picDati", -1, xDettagli_, 7800, 6360, 660);
     picDati->setAutoFillBackground(true);
     lbDescr.add(9, testo(nuovo<Label>(picDati, "lbDescr", 9, 60, 60, 2700, 255), "T. evaporazione [°C]", "d46"));
     lbDescr.add(13, testo(nuovo<Label>(picDati, "lbDescr", 13, 60, 360, 2700, 255), "T. condensazione [°C]", "d47"));
@@ -200,7 +202,7 @@ void frmCondizionatoriBase::creaRisultati(const std::vector<Colonna>& colonne, c
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lbRis.add(i, l);
     }
-    lbCodDescr = nuovo<Label>(this, "lbCodDescr", -1, 6600, 8460, 1200, 240);
+    lbCodDescr = nuovo<Label>(this, "lbCodDescr", -1, xDettagli_, 8460, 1200, 240);
     lbCodDescr->hide();
 }
 

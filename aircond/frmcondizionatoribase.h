@@ -189,6 +189,8 @@ protected:
         const char* campo;
     };
     void creaRisultati(const std::vector<Colonna>& colonne, const std::vector<Gruppo>& gruppi);
+    // Twips: where the panels right of the result grid begin, a margin after it.
+    int xDettagli_ = 0;
     // The shared events; each form connects its own options after.
     void collegaEventiComuni();
     bool eventFilter(QObject* o, QEvent* e) override;

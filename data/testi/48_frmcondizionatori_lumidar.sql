@@ -9,7 +9,6 @@ FROM TestiVideo WHERE Form = 'frmCondizionatori';
 UPDATE TestiVideo SET
   d1 = 'Con condensazione ad aria', d2 = 'con condensazione ad acqua', d82 = 'Acqua refrigerata',
   d77 = 'Acqua di pozzo', d78 = 'Acqua HT',
-  d41 = 'Pf [kW]', d42 = 'Ps [kW]',
   d65 = 'Tutti', d66 = 'Nessuno', d67 = 'Copia', d80 = 'Salva', d48 = 'Stampa', d102 = 'Modello',
   d79 = 'VKT SSL(SV)',
   d90 = 'Batteria elettrica', d105 = 'Hot gas coil', d104 = 'Centrifugo',
@@ -23,7 +22,6 @@ WHERE Lingua = 0 AND Form = 'frmCondizionatori_Lumidar';
 UPDATE TestiVideo SET
   d1 = 'Air-cooled', d2 = 'Water-cooled', d82 = 'Chilled water',
   d77 = 'Well water', d78 = 'High-temperature water',
-  d41 = 'Pf [kW]', d42 = 'Ps [kW]',
   d65 = 'All', d66 = 'None', d67 = 'Copy', d80 = 'Save', d48 = 'Print', d102 = 'Model',
   d79 = 'VKT SSL(SV)',
   d90 = 'Electric heater', d105 = 'Hot gas coil', d104 = 'Centrifugal',

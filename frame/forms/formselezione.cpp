@@ -15,9 +15,9 @@ using namespace platform::forms;
 
 namespace {
 
-// Keeps a title strip's caption whole: when the caption (as the screen texts
-// of the language set it) is wider than the strip, the font steps down from
-// the strip's own size until it fits.
+// Keeps a heading's caption whole: when the caption (as the screen texts of
+// the language set it) is wider than the label, the font steps down from the
+// label's own size until it fits.
 class TitoloIntero : public QObject {
 public:
     explicit TitoloIntero(QLabel& l) : QObject(&l), base_(l.font().pointSizeF()) {}
@@ -33,7 +33,9 @@ private:
     void adatta(QLabel& l) const
     {
         QFont f = l.font();
-        const int spazio = l.width() - 2 * l.indent();
+        // A negative indent is Qt's default: half an "x" inside a frame, none without.
+        const int rientro = l.indent() >= 0 ? l.indent() : l.frameWidth() > 0 ? l.fontMetrics().horizontalAdvance('x') / 2 : 0;
+        const int spazio = l.contentsRect().width() - 2 * rientro;
         double punti = base_;
         f.setPointSizeF(punti);
         while (punti > 6 && QFontMetrics(f).horizontalAdvance(l.text()) > spazio)
@@ -69,6 +71,11 @@ void FormSelezione::striscia(QLabel* l)
     f.setBold(true);
     l->setFont(f);
     l->setIndent(6);
+    titoloIntero(l);
+}
+
+void FormSelezione::titoloIntero(QLabel* l)
+{
     l->installEventFilter(new TitoloIntero(*l));
 }
 

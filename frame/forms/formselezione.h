@@ -37,6 +37,9 @@ protected:
     static void testoControllo(QWidget* w, const char* caption, const char* campo);
     // A coloured title strip over a group of options.
     static void striscia(QLabel* l);
+    // A heading whose caption stays whole: its font shrinks when the caption
+    // is wider than the label.
+    static void titoloIntero(QLabel* l);
 
     // Index of the first checked option of a group between `da` and `a`, or -1.
     static int primoSelezionato(const platform::forms::ControlArray<platform::forms::OptionButton>& g, int da, int a);

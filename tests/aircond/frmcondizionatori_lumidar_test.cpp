@@ -4,6 +4,7 @@
 // filed and printed.
 #include "aircond/frmcondizionatori_lumidar.h"
 #include "aircond/frmgrafico.h"
+#include "didascalie.h"
 
 #include "engine/risultati.h"
 #include "frame/core/globals.h"
@@ -169,6 +170,23 @@ TEST_F(FrmCondizionatoriLumidar, EachVariantChecksItsCoilAndUnitTypeAlone)
     EXPECT_FALSE(df.PicAltro->isHidden());
     df.OptAcc(0)->setValue(true);
     EXPECT_FALSE(df.PicAltro->isHidden());
+}
+
+// Every caption of each variant fits its control in Italian and in English;
+// the coil headings over the grid take a smaller font where they must.
+TEST_F(FrmCondizionatoriLumidar, EveryCaptionFitsItsControlInBothLanguages)
+{
+    for (const int lingua : {0, 1})
+        for (const Variante v : {Variante::DualFluid, Variante::FreeCooling, Variante::DualCoils}) {
+            frame::linguaCorrente = lingua;
+            auto& f = apri(v);
+            f.show();
+            QApplication::processEvents();
+            const std::string tagliate = didascalieTagliate(f, {"lblTipo"}); // hidden holders of the heading's text
+            EXPECT_TRUE(tagliate.empty()) << "language " << lingua << ", " << f.Titoli(5)->text().toStdString()
+                                          << ":\n" << tagliate;
+        }
+    frame::linguaCorrente = 0;
 }
 
 TEST_F(FrmCondizionatoriLumidar, DualCoilsRatesTheSecondCoilBesideOrBehindTheFirst)

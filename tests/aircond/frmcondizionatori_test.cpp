@@ -1,5 +1,6 @@
 #include "aircond/frmcondizionatori.h"
 #include "aircond/valoriofferta.h"
+#include "didascalie.h"
 
 #include "engine/risultati.h"
 #include "frame/core/clsutilities.h"
@@ -614,41 +615,7 @@ TEST_F(FrmCondizionatori, EveryCaptionFitsItsControlInBothLanguages)
 {
     for (const int lingua : {0, 1}) {
         frame::linguaCorrente = lingua;
-        auto& f = apri(Modo::Aria);
-        std::vector<std::string> tagliati;
-        for (QWidget* w : f.findChildren<QWidget*>()) {
-            int serve = 0, ha = 0;
-            if (auto* o = qobject_cast<QAbstractButton*>(w); o && !qobject_cast<QPushButton*>(w)) {
-                if (o->text().trimmed().isEmpty())
-                    continue;
-                serve = o->sizeHint().width();
-                ha = o->width();
-            } else if (auto* l = qobject_cast<QLabel*>(w)) {
-                if (l->text().trimmed().isEmpty() || !l->pixmap().isNull())
-                    continue;
-                const QFontMetrics fm(l->font());
-                if (l->wordWrap()) {
-                    serve = l->heightForWidth(l->contentsRect().width());
-                    ha = l->contentsRect().height();
-                } else {
-                    serve = fm.horizontalAdvance(l->text().trimmed());
-                    ha = l->contentsRect().width();
-                }
-            } else {
-                continue;
-            }
-            if (serve > ha)
-                tagliati.push_back(w->objectName().toStdString() + " " + std::to_string(platform::forms::controlIndex(w)) +
-                                   " \"" + (qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
-                                                                     : qobject_cast<QAbstractButton*>(w)->text())
-                                               .toStdString() +
-                                   "\" " + std::to_string(serve) + ">" + std::to_string(ha));
-        }
-        EXPECT_TRUE(tagliati.empty()) << "language " << lingua << ":\n" << [&] {
-            std::string s;
-            for (const auto& t : tagliati)
-                s += t + "\n";
-            return s;
-        }();
+        const std::string tagliate = didascalieTagliate(apri(Modo::Aria));
+        EXPECT_TRUE(tagliate.empty()) << "language " << lingua << ":\n" << tagliate;
     }
 }
