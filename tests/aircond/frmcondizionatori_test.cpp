@@ -12,10 +12,7 @@
 #include "support/programma.h"
 #include "support/tempfolder.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QLabel>
-#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
