@@ -260,17 +260,17 @@ void sortIndexes(TableData& t)
 std::shared_ptr<TableData> Connection::table(const std::string& name)
 {
     noticeOtherWriters();
-    auto& slot = tables[lower(name)];
-    if (slot && !slot->stale)
-        return slot;
+    const std::string key = lower(name);
+    if (const auto it = tables.find(key); it != tables.end() && !it->second->stale)
+        return it->second;
+    // The copy enters the map only whole: a load that fails on the way (a
+    // damaged page, a lock) leaves the map as it was, for the next try.
     auto t = std::make_shared<TableData>();
     {
         Statement find(db, "SELECT name FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE");
         find.bind({Value(name)});
-        if (!find.step()) {
-            tables.erase(lower(name));
+        if (!find.step())
             throw DaoError(VbError::ItemNotFound, "Table \"" + name + "\" not found in " + file);
-        }
         t->name = find.column(0, FieldType::Text).toString();
     }
     Statement st(db, "SELECT rowid, * FROM " + quoted(t->name) + " ORDER BY rowid");
@@ -289,7 +289,7 @@ std::shared_ptr<TableData> Connection::table(const std::string& name)
     }
     loadIndexes(db, *t);
     sortIndexes(*t);
-    slot = t;
+    tables[key] = t;
     return t;
 }
 

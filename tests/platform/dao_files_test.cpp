@@ -194,3 +194,50 @@ TEST(DaoFiles, AReadOnlyFileIsReadAndRefusesWrites)
     fs::permissions(file, fs::perms::owner_write, std::filesystem::perm_options::add);
     EXPECT_FALSE(Database::open(file, kKey).isReadOnly());
 }
+
+// One garbled page among a table's rows, or its last page: every command that
+// meets it fails, naming the damage, however often it is tried again, and a
+// table that never loaded leaves nothing behind for later commands to trip on.
+TEST(DaoFiles, EveryCommandOnADamagedPageFailsAgainAndAgain)
+{
+    TempFolder dir;
+    for (const char* dove : {"middle", "last"}) {
+        SCOPED_TRACE(dove);
+        // A table without an index: every page after the schema holds its rows.
+        const std::string file = dir.file(std::string(dove) + ".db");
+        {
+            auto db = createDatabase(file, kKey);
+            db.executeScript("CREATE TABLE Posizioni (Offerta TEXT, Nota TEXT)");
+            db.beginTrans();
+            for (int i = 0; i < 200; ++i)
+                db.execute("INSERT INTO Posizioni VALUES ('O', ?)", {std::string(100, 'n')});
+            db.commitTrans();
+        }
+        releaseIdleConnections();
+        std::string byte = leggi(file);
+        const size_t pagina = 1024;
+        const size_t at = dove == std::string("middle") ? (byte.size() / pagina / 2) * pagina : byte.size() - pagina;
+        byte.replace(at, pagina, casuali(pagina));
+        scrivi(file, byte);
+
+        const std::function<void(const Database&)> comandi[] = {
+            [](const Database& db) { db.openTable("Posizioni"); },
+            [](const Database& db) { db.openDynaset("Posizioni", "Offerta = ?", {Value("O")}); },
+            [](const Database& db) { db.openQuery("SELECT * FROM Posizioni"); },
+            [](const Database& db) { db.execute("UPDATE Posizioni SET Nota = 'x'"); },
+            [](const Database& db) { db.beginTrans(); },
+            [](const Database& db) { db.rollback(); },
+        };
+        for (int giro = 0; giro < 4; ++giro)
+            for (const auto& comando : comandi) {
+                try {
+                    comando(Database::open(file, kKey));
+                } catch (const DaoError&) {
+                }
+            }
+        const DaoError e = erroreDi([&] { Database::open(file, kKey).openTable("Posizioni"); });
+        EXPECT_EQ(e.code(), platform::VbError::DamagedDatabase) << e.what();
+        releaseIdleConnections();
+        EXPECT_EQ(leggi(file), byte);
+    }
+}
