@@ -302,6 +302,7 @@ void Connection::invalidateAll()
 
 void Connection::noticeOtherWriters()
 {
+    followReplacement();
     Statement st(db, "PRAGMA data_version");
     st.step();
     const std::int64_t v = sqlite3_column_int64(st.st, 0);

@@ -60,6 +60,7 @@ struct Connection {
     std::string file;
     std::string key;
     bool plain = false; // opened without a key
+    bool readOnly = false; // opened for reading only, whatever the file allows
     std::map<std::string, std::shared_ptr<TableData>> tables; // by lower-case name
     std::int64_t dataVersion = -1;  // of the file when the copies were last checked
     bool checked = false;           // the file was checked before a first write
@@ -67,10 +68,18 @@ struct Connection {
     bool writtenInTransaction = false;
 
     ~Connection();
+    // Opens `file` with `key` (or without one, for a file that has none),
+    // in place of any file open before; throws DaoError naming the cause.
+    void connect();
+    // When the file at the path is no longer the one open (a restore, a
+    // synchronisation replaced it), opens the new one, outside a
+    // transaction; every copy goes stale.
+    void followReplacement();
     std::shared_ptr<TableData> table(const std::string& name);
     void invalidateAll(); // any statement, a rollback, another program's write
     // Marks every copy stale when another connection (another program) has
-    // written the file since the last look.
+    // written the file since the last look, or when the file was replaced
+    // (then the new one is opened, outside a transaction).
     void noticeOtherWriters();
     // Before any write: a read-only or damaged file is refused with a message
     // naming it, and nothing is written.

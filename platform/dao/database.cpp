@@ -51,11 +51,11 @@ bool markedReadOnly(const std::string& file)
            (p & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) == fs::perms::none;
 }
 
-sqlite3* openFile(const std::string& file, const std::string& key, bool create)
+sqlite3* openFile(const std::string& file, const std::string& key, bool create, bool readOnly = false)
 {
     sqlite3* db = nullptr;
-    const int flags = markedReadOnly(file) ? SQLITE_OPEN_READONLY
-                                           : SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    const int flags = readOnly || markedReadOnly(file) ? SQLITE_OPEN_READONLY
+                                                       : SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
         const std::string msg = db ? sqlite3_errmsg(db) : "cannot open";
         sqlite3_close(db);
@@ -93,15 +93,47 @@ bool firstPageReads(sqlite3* db)
                                                   " (or the file is damaged or is not a database)");
 }
 
-// Whether `c` no longer reads the file at its path: the file was replaced
-// (a restore, a synchronisation) or removed while the connection was open.
-bool moved(const Connection& c)
+} // namespace
+
+void Connection::followReplacement()
 {
     int gone = 0;
-    return sqlite3_file_control(c.db, "main", SQLITE_FCNTL_HAS_MOVED, &gone) == SQLITE_OK && gone != 0;
+    std::error_code ec;
+    if (db && sqlite3_get_autocommit(db) &&
+        sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &gone) == SQLITE_OK && gone != 0 &&
+        fs::is_regular_file(file, ec)) {
+        connect();
+        invalidateAll();
+    }
 }
 
-} // namespace
+void Connection::connect()
+{
+    std::error_code ec;
+    if (fs::file_size(file, ec) == 0 && !ec)
+        notOpened(file, false);
+    sqlite3* opened = openFile(file, key, false, readOnly);
+    bool unkeyed = false;
+    if (!readable(opened)) {
+        // A file without a password opens the same way.
+        const bool keyFits = !key.empty() && firstPageReads(opened);
+        sqlite3_close(opened);
+        opened = openFile(file, "", false, readOnly);
+        unkeyed = true;
+        if (!readable(opened)) {
+            sqlite3_close(opened);
+            notOpened(file, keyFits);
+        }
+    }
+    if (db)
+        sqlite3_close(db);
+    db = opened;
+    plain = unkeyed;
+    dataVersion = -1;
+    checked = false;
+    damage.clear();
+    writtenInTransaction = false;
+}
 
 std::string resolveDatabaseFile(const std::string& path)
 {
@@ -127,39 +159,41 @@ std::string resolveDatabaseFile(const std::string& path)
 
 Database Database::open(const std::string& path, const std::string& password)
 {
+    return openAs(path, password, false);
+}
+
+Database Database::openReadOnly(const std::string& path, const std::string& password)
+{
+    return openAs(path, password, true);
+}
+
+Database Database::openAs(const std::string& path, const std::string& password, bool readOnly)
+{
     const std::string file = resolveDatabaseFile(path);
     if (file.empty())
         throw DaoError(VbError::FileNotFound, "Database file not found: " + path);
     std::error_code ec;
     const std::string canon = fs::weakly_canonical(file, ec).string();
     Database d;
-    auto& slot = cache()[canon];
-    if (slot && moved(*slot))
-        slot.reset(); // handles still on the old file keep it; new ones read the new one
+    auto& slot = cache()[readOnly ? canon + "\n(read-only)" : canon];
     if (slot) {
         if (!slot->plain && slot->key != password)
             throw DaoError(VbError::NotValidPassword, "Not a valid password for " + canon);
+        // A file replaced on disk (a restore) is read from now on by every
+        // handle on it, kept ones included.
+        slot->followReplacement();
         d.conn_ = slot;
         return d;
-    }
-    if (fs::file_size(canon, ec) == 0 && !ec) {
-        cache().erase(canon);
-        notOpened(canon, false);
     }
     auto conn = std::make_shared<Connection>();
     conn->file = canon;
     conn->key = password;
-    conn->db = openFile(canon, password, false);
-    if (!readable(conn->db)) {
-        // A file without a password opens the same way.
-        const bool keyFits = !password.empty() && firstPageReads(conn->db);
-        sqlite3_close(conn->db);
-        conn->db = openFile(canon, "", false);
-        conn->plain = true;
-        if (!readable(conn->db)) {
-            cache().erase(canon);
-            notOpened(canon, keyFits);
-        }
+    conn->readOnly = readOnly;
+    try {
+        conn->connect();
+    } catch (...) {
+        cache().erase(readOnly ? canon + "\n(read-only)" : canon);
+        throw;
     }
     slot = conn;
     d.conn_ = conn;

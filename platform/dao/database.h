@@ -17,7 +17,8 @@ struct Connection;
 // Every handle on one file shares one connection, opened once per run, so
 // that a write through one handle is seen through all the others and the key
 // derivation is paid only once. A file replaced on disk while the program
-// runs (a restore) is opened again by the next open. Another program may use
+// runs (a restore) is opened again by the next open or the next table opened
+// on any handle, kept ones included. Another program may use
 // the same file: a lock is waited for a few seconds, and what it writes is
 // seen by the next table opened and inside every transaction.
 class Database {
@@ -28,6 +29,10 @@ public:
     // way. Throws DaoError when the file is missing, empty, damaged or not a
     // database, or the password is wrong, naming the file.
     static Database open(const std::string& path, const std::string& password);
+    // The same, for reading only: nothing is ever written, and no journal
+    // beside the file is rolled back or removed (a file that needs one
+    // rolled back does not read).
+    static Database openReadOnly(const std::string& path, const std::string& password);
 
     bool isOpen() const { return conn_ != nullptr; }
     void close() { conn_.reset(); }
@@ -62,6 +67,7 @@ public:
     std::vector<std::string> tableNames() const;
 
 private:
+    static Database openAs(const std::string& path, const std::string& password, bool readOnly);
     std::shared_ptr<Connection> conn_;
 };
 

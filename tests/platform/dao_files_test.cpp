@@ -241,3 +241,50 @@ TEST(DaoFiles, EveryCommandOnADamagedPageFailsAgainAndAgain)
         EXPECT_EQ(leggi(file), byte);
     }
 }
+
+// A restore replaces the file while a handle and its recordsets are kept open
+// (as the main menu keeps the catalogue): the next table opened on the kept
+// handle reads the new file, and so do the recordsets kept on it.
+TEST(DaoFiles, AKeptHandleFollowsAFileReplacedOnDisk)
+{
+    TempFolder dir;
+    const std::string file = negozio(dir, "Refrigeratori.db");
+    const auto tenuto = Database::open(file, kKey);
+    auto tenutoRs = tenuto.openTable("Posizioni");
+    tenutoRs.setIndex("PrimaryKey");
+    EXPECT_EQ(tenutoRs.value("Nota").text(), std::string(100, 'n'));
+
+    const std::string copia = negozio(dir, "Copia.db");
+    Database::open(copia, kKey).execute("UPDATE Posizioni SET Nota = 'ripristinata'");
+    releaseIdleConnections();
+    fs::rename(copia, file);
+
+    EXPECT_EQ(tenuto.openTable("Posizioni").value("Nota").text(), "ripristinata");
+    tenutoRs.seek("=", {Value("O"), Value("5")});
+    ASSERT_FALSE(tenutoRs.noMatch());
+    EXPECT_EQ(tenutoRs.value("Nota").text(), "ripristinata");
+}
+
+// A handle opened for reading only reads the file and never changes it: no
+// write, and a journal left beside it stays where it is.
+TEST(DaoFiles, AReadOnlyHandleLeavesTheFileAndItsJournalAlone)
+{
+    TempFolder dir;
+    const std::string file = negozio(dir, "selezioni.db");
+    const std::string journal = file + "-journal";
+    scrivi(journal, std::string(512, '\0'));
+    const std::string prima = leggi(file);
+    {
+        const auto db = Database::openReadOnly(dir.file("Selezioni.mdb"), kKey);
+        EXPECT_TRUE(db.isReadOnly());
+        EXPECT_EQ(db.openTable("Posizioni").recordCount(), 200);
+        EXPECT_EQ(db.openQuery("SELECT count(*) FROM Posizioni").value(0).integer(), 200);
+        EXPECT_EQ(erroreDi([&] { db.execute("DELETE FROM Posizioni"); }).code(), platform::VbError::ReadOnlyDatabase);
+        EXPECT_THROW(db.beginTrans(), DaoError);
+    }
+    releaseIdleConnections();
+    EXPECT_TRUE(fs::exists(journal));
+    EXPECT_EQ(leggi(file), prima);
+    // The same file opened for writing keeps a handle of its own.
+    EXPECT_FALSE(Database::open(file, kKey).isReadOnly());
+}
