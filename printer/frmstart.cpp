@@ -56,7 +56,7 @@ void frmStart::caricaPosizioni()
     lstOff->clear();
     try {
         platform::Hourglass busy;
-        const auto db = platform::dao::Database::open(platform::programFolder() + "/Archivi/selezioni.mdb",
+        const auto db = platform::dao::Database::openReadOnly(platform::programFolder() + "/Archivi/selezioni.mdb",
                                                       platform::password(platform::PasswordSetting::Printer));
         auto rs = db.openTable("Posizioni");
         for (; !rs.eof(); rs.moveNext())

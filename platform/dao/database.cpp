@@ -114,6 +114,12 @@ void Connection::connect()
         notOpened(file, false);
     sqlite3* opened = openFile(file, key, false, readOnly);
     bool unkeyed = false;
+    if (!readable(opened) && sqlite3_extended_errcode(opened) == SQLITE_READONLY_ROLLBACK) {
+        sqlite3_close(opened);
+        throw DaoError(VbError::ReadOnlyDatabase, "The database " + file +
+                                                      " was left in the middle of an unfinished write: its journal "
+                                                      "beside it must be rolled back, which reading only may not do");
+    }
     if (!readable(opened)) {
         // A file without a password opens the same way.
         const bool keyFits = !key.empty() && firstPageReads(opened);

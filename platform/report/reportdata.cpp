@@ -92,7 +92,7 @@ std::vector<Record> fetchRecords(const Report& r, const Record* parent)
 
     Database db;
     try {
-        db = Database::open(file, r.tables.front().property("Database Password"));
+        db = Database::openReadOnly(file, r.tables.front().property("Database Password"));
     } catch (const platform::dao::DaoError& e) {
         throw ReportError("report " + r.name + ": " + e.what());
     }

@@ -19,8 +19,8 @@ platform::dao::Value recordValue(const Record& r, const FieldRef& f);
 // The records of a report: its tables joined as the layout says, filtered by
 // the record selection formula and, for an embedded report, by its links to
 // the parent record; literals and linked values are bound parameters. Each
-// table's database is its "Database Name" opened with its "Database
-// Password"; the tables of one report must share one database.
+// table's database is its "Database Name" opened for reading only with its
+// "Database Password"; the tables of one report must share one database.
 std::vector<Record> fetchRecords(const Report& r, const Record* parent = nullptr);
 
 } // namespace platform::report

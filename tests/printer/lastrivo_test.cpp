@@ -357,3 +357,48 @@ TEST_F(Lastrivo, DeleteOffertaDeletesOneSelectionAllOrNothing)
     EXPECT_EQ(righe("Accessori", 1), 2);
     EXPECT_EQ(righe("Sezioni", 1), 2);
 }
+
+// The layout may name a database anywhere: Lastrivo only reads it. A journal
+// left beside its own database stays; one that an unfinished write left
+// beside the named database is not rolled back into it: that data sheet is
+// not shown, and neither file is touched.
+TEST_F(Lastrivo, ReadsItsDatabasesWithoutChangingAnyFile)
+{
+    TempFolder altrove;
+    const std::string esterno = altrove.file("selezioni.db");
+    fs::copy_file(database(), esterno);
+    std::string layout = contenuto(dir.file("SchedaTecnica.rpt"));
+    const std::string memorizzato = "\"Archivi\\selezioni.mdb\"";
+    ASSERT_NE(layout.find(memorizzato), std::string::npos);
+    layout.replace(layout.find(memorizzato), memorizzato.size(), "\"" + altrove.file("Selezioni.mdb") + "\"");
+    dir.write("SchedaTecnica.rpt", layout);
+    {
+        const auto db = platform::dao::Database::open(esterno, platform::password(platform::PasswordSetting::Printer));
+        db.beginTrans();
+        db.execute("UPDATE Posizioni SET ID = ID");
+        fs::copy_file(esterno + "-journal", altrove.file("giornale"));
+        db.rollback();
+    }
+    platform::dao::releaseIdleConnections();
+    // The journal as a write leaves it once synced, ready to be rolled back.
+    std::string caldo = contenuto(altrove.file("giornale"));
+    caldo.replace(0, 8, "\xd9\xd5\x05\xf9\x20\xa1\x63\xd7");
+    std::ofstream(esterno + "-journal", std::ios::binary) << caldo;
+    std::ofstream(database() + "-journal", std::ios::binary) << std::string(512, '\0');
+    const std::string proprio = contenuto(database()), altrui = contenuto(esterno);
+    const std::string giornale = contenuto(esterno + "-journal");
+
+    frmStart f;
+    f.load();
+    scegli(f, "205");
+    f.cmdPrint->click();
+    EXPECT_EQ(anteprime, 0);
+    ASSERT_EQ(ui->shown.size(), 1u);
+    EXPECT_NE(ui->shown[0].find(esterno), std::string::npos) << ui->shown[0];
+    EXPECT_NE(ui->shown[0].find("unfinished write"), std::string::npos) << ui->shown[0];
+    platform::dao::releaseIdleConnections();
+    EXPECT_TRUE(fs::exists(database() + "-journal"));
+    EXPECT_EQ(contenuto(esterno + "-journal"), giornale);
+    EXPECT_EQ(contenuto(database()), proprio);
+    EXPECT_EQ(contenuto(esterno), altrui);
+}
