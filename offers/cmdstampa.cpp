@@ -38,6 +38,8 @@ void setLinguaDisegno(const char* tabellaCatalogo, const std::string& cod, int l
         return;
     const std::string disegno = frame::leggiCampoTesto(modello, "Disegno");
     const auto dbDisegni = frame::apriDatabase("Disegni.mdb");
+    if (dbDisegni.isReadOnly())
+        return; // printing only reads: the drawing keeps its stored language
     auto d = dbDisegni.openTable("Disegni");
     d.setIndex("PrimaryKey");
     d.seek("=", {disegno});
@@ -51,6 +53,8 @@ void setLinguaDisegno(const char* tabellaCatalogo, const std::string& cod, int l
 // The description paragraphs of the unit are printed in `lingua`.
 void setLinguaParagrafi(const std::string& codDescr, int lingua)
 {
+    if (frame::dbTesti.isReadOnly())
+        return;
     auto t = frame::dbTesti.openTable("SequenzaParagrafi");
     t.setIndex("PrimaryKey");
     t.seek("=", {codDescr});
@@ -148,16 +152,20 @@ bool stampaPosizione(const std::string& offerta, const std::string& posizione, c
             const std::string cod = frame::leggiCampoTesto(rsPosizioni, "Cod");
             const std::string codDescr = frame::leggiCampoTesto(rsPosizioni, "codDescr");
 
-            dbOfferte.beginTrans();
-            inTransazione = true;
-            segnaOfferta(offerta, valori.report);
-            rsPosizioni.seek("=", {offerta, posizione});
-            rsPosizioni.edit();
-            rsPosizioni.set("Lingua", frame::linguaCorrente);
-            rsPosizioni.update();
-            aggiornaFluidiPosizione(offerta, posizione);
-            dbOfferte.commitTrans();
-            inTransazione = false;
+            // The marks tell the report the print language; a store that
+            // cannot be written is printed as it stands.
+            if (!dbOfferte.isReadOnly()) {
+                dbOfferte.beginTrans();
+                inTransazione = true;
+                segnaOfferta(offerta, valori.report);
+                rsPosizioni.seek("=", {offerta, posizione});
+                rsPosizioni.edit();
+                rsPosizioni.set("Lingua", frame::linguaCorrente);
+                rsPosizioni.update();
+                aggiornaFluidiPosizione(offerta, posizione);
+                dbOfferte.commitTrans();
+                inTransazione = false;
+            }
 
             valori.linguaDisegno(cod, frame::linguaCorrente);
             setLinguaParagrafi(codDescr, frame::linguaCorrente);

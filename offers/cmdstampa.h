@@ -34,8 +34,9 @@ std::string formulaStampa(const std::string& offerta, const std::string& posizio
 // look-ups and formula use the same texts. A position that is missing (or
 // of another family than the form prints) gives message 207 and changes
 // nothing; a position whose offer header is missing gets it back. The marks
-// in the offer store are one transaction. Leaves dbOfferte open. True when
-// the data sheet was shown.
+// in the offer store are one transaction. A store, drawings register or
+// texts database that is read-only gets no marks and the position prints as
+// stored. Leaves dbOfferte open. True when the data sheet was shown.
 bool stampaPosizione(const std::string& offerta, const std::string& posizione, const ValoriStampa& valori);
 
 // Marks the drawing of catalogue model `cod` (table Condizionatori or

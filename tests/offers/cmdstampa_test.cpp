@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <map>
 
 using namespace testofferte;
 using platform::dao::Value;
@@ -165,6 +167,41 @@ TEST_F(Stampa, PrintingTwiceMarksTheSameRecordsAgain)
     EXPECT_TRUE(offers::stampaPosizione("OFF", "1", offers::stampaCondizionatori));
     EXPECT_EQ(anteprime, 2);
     EXPECT_EQ(posizioneSalvata("OFF", "1"), prima);
+}
+
+// Printing only reads: a store marked read-only (and read-only drawings and
+// texts) prints as stored, and no file is changed.
+TEST_F(Stampa, AReadOnlyStorePrintsAsStored)
+{
+    ASSERT_TRUE(offers::salvaPosizioneCondizionatore("OFF", "1", form));
+    offers::chiudiOfferte(true);
+    frame::rsUnitDisegni.close();
+    frame::dbDisegni.close();
+    frame::dbTesti.close();
+    platform::dao::releaseIdleConnections();
+    const auto solaLettura = std::filesystem::perms::owner_read | std::filesystem::perms::group_read;
+    std::map<std::string, std::string> prima;
+    for (const char* f : {"Offerte.db", "Disegni.db", "testi.db"}) {
+        std::filesystem::permissions(dir.file(f), solaLettura);
+        std::ifstream in(dir.file(f), std::ios::binary);
+        prima[f].assign(std::istreambuf_iterator<char>(in), {});
+    }
+    frame::dbTesti = frame::apriDatabase("testi.mdb");
+    frame::dbDisegni = frame::apriDatabase("Disegni.mdb");
+    for (int volta = 0; volta < 2; ++volta)
+        EXPECT_TRUE(offers::stampaPosizione("OFF", "1", offers::stampaCondizionatori));
+    EXPECT_EQ(anteprime, 2);
+    EXPECT_TRUE(messaggiMostrati().empty());
+    offers::chiudiOfferte(true);
+    frame::dbDisegni.close();
+    frame::dbTesti.close();
+    platform::dao::releaseIdleConnections();
+    for (const auto& [f, byte] : prima) {
+        std::ifstream in(dir.file(f), std::ios::binary);
+        EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == byte) << f << " changed";
+        std::filesystem::permissions(dir.file(f), std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+    }
 }
 
 TEST_F(Stampa, StoreThatCannotBeOpenedGivesMessage2402)
