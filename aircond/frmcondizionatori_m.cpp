@@ -200,7 +200,7 @@ void frmCondizionatori_M::cmdSeleziona_Click()
     // on the standard form.
     if (frame::utilita.getValue(*txtCondizioni(12)) > 100)
         txtCondizioni(12)->setText("100");
-    calcSelezione(frame::valoreControllo(*txtPfnom));
+    eseguiSelezione([this] { calcSelezione(frame::valoreControllo(*txtPfnom)); });
 }
 
 // As the standard form's run, in internal units, without accessories,

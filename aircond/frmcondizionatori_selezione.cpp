@@ -84,7 +84,7 @@ void frmCondizionatori::cmdSeleziona_Click()
     if (!condizioniValide())
         return;
     const double richiesta = frame::daUnitaUtente(frame::valoreControllo(*txtPfnom), "CAP");
-    calcSelezione(richiesta);
+    eseguiSelezione([&] { calcSelezione(richiesta); });
     for (platform::FlexGrid* g : {GridBattEL, GridUmid})
         for (int c = 0; c < 2; ++c)
             g->grid().setColWidth(c, larghezzaAccessori());

@@ -13,6 +13,7 @@
 #include "platform/forms/listbox.h"
 #include "platform/grid/flexgrid.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -230,6 +231,9 @@ protected:
         platform::dao::Recordset rs;
         platform::dao::Recordset tabSerie;
     };
+    // Runs `selezione`; a data file that cannot be read ends it with the
+    // program's message naming the file and the cause, and no row rated.
+    void eseguiSelezione(const std::function<void()>& selezione);
     // Empties the grid and opens the run on the form's series code: nullptr
     // when there is nothing to rate, or (after saying so) when the code's
     // units have no rating yet. The grid has its first row, current.

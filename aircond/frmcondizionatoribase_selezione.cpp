@@ -6,8 +6,10 @@
 #include "engine/immaginireport.h"
 #include "engine/querycdz.h"
 #include "frame/core/globals.h"
+#include "frame/core/guastifile.h"
 #include "frame/core/messaggi.h"
 #include "platform/basic/regional.h"
+#include "platform/dao/guasto.h"
 #include "properties/modrefr.h"
 #include "exchangers/datibatteria.h"
 #include "exchangers/newcoils.h"
@@ -22,8 +24,22 @@ namespace aircond {
 using exchangers::Batteria;
 using platform::dao::Recordset;
 
+namespace {
+constexpr std::int16_t msgFileDatiInutilizzabile = 6410;
+}
+
 frmCondizionatoriBase::Corsa::Corsa() { properties::apriPropMiscele(); }
 frmCondizionatoriBase::Corsa::~Corsa() { properties::chiudiPropMiscele(); }
+
+void frmCondizionatoriBase::eseguiSelezione(const std::function<void()>& selezione)
+{
+    try {
+        selezione();
+    } catch (const platform::dao::DaoError& e) {
+        initGriglia(false);
+        frame::mostraGuasto(msgFileDatiInutilizzabile, e);
+    }
+}
 
 std::unique_ptr<frmCondizionatoriBase::Corsa> frmCondizionatoriBase::avviaSelezione(double richiesta)
 {
@@ -42,9 +58,11 @@ std::unique_ptr<frmCondizionatoriBase::Corsa> frmCondizionatoriBase::avviaSelezi
     auto c = std::make_unique<Corsa>();
     c->codice = codice;
     c->rating = *rating;
-    c->db = frame::apriDatabase("Refrigeratori.mdb");
-    c->rs = c->db.openQuery(sql);
-    c->tabSerie = c->db.openTable("Serie");
+    platform::dao::suFile(frame::percorsoApp + "Refrigeratori.mdb", [&] {
+        c->db = frame::apriDatabase("Refrigeratori.mdb");
+        c->rs = c->db.openQuery(sql);
+        c->tabSerie = c->db.openTable("Serie");
+    });
     c->tabSerie.setIndex("PrimaryKey");
     if (c->rs.eof())
         return nullptr;

@@ -103,9 +103,10 @@ void frmgrafico::Form_Load() { frame::caricaTestiForm(frame::linguaCorrente, *th
 bool frmgrafico::salvaImmagine(const std::string& percorso)
 {
     const QSize dimensione = dbPsycro->size() * std::max(1.0, 1200.0 / std::max(1, dbPsycro->width()));
-    if (dbPsycro->drawing().savePng(percorso, dimensione))
+    std::string motivo;
+    if (dbPsycro->drawing().savePng(percorso, dimensione, &motivo))
         return true;
-    frame::mostraMessaggio(7000, percorso);
+    frame::mostraMessaggio(7000, percorso + "\n" + motivo);
     return false;
 }
 

@@ -3,14 +3,17 @@
 #include "nominali.h"
 #include "exchangers/evaporatori.h"
 #include "frame/core/globals.h"
+#include "frame/core/guastifile.h"
 #include "frame/core/messaggi.h"
 #include "frame/core/readers.h"
 #include "platform/basic/ui.h"
 #include "platform/basic/vbnum.h"
+#include "platform/dao/guasto.h"
 #include "properties/modfluidi.h"
 #include "properties/modrefr.h"
 
 #include <exception>
+#include <functional>
 #include <map>
 
 namespace engine {
@@ -27,6 +30,13 @@ constexpr std::int16_t msgNonAllineati = 6700;
 constexpr std::int16_t msgAllineamentoAnnullato = 6701;
 
 bool inCorso = false;
+
+// A failure of the catalogue itself (opening it, writing the factors) names
+// the catalogue file and its cause.
+void sulCatalogo(const std::function<void()>& f)
+{
+    platform::dao::suFile(frame::percorsoApp + "Refrigeratori.mdb", f);
+}
 
 struct Tabella {
     const char* nome;
@@ -58,12 +68,14 @@ bool allineaRiga(const Tabella& t, const platform::dao::Database& db, Recordset&
     std::map<std::string, Value> nuovi = vecchi;
 
     // The ratings read the factors from this same row.
-    righe.edit();
-    for (const char* f : t.applicati) {
-        righe.set(f, 1.0);
-        nuovi[f] = 1.0;
-    }
-    righe.update();
+    sulCatalogo([&] {
+        righe.edit();
+        for (const char* f : t.applicati) {
+            righe.set(f, 1.0);
+            nuovi[f] = 1.0;
+        }
+        righe.update();
+    });
 
     const ValutazioneNominale v = t.valuta(db, righe, tabSerie);
     bool allineato = v.valutata;
@@ -81,10 +93,12 @@ bool allineaRiga(const Tabella& t, const platform::dao::Database& db, Recordset&
     }
     if (!allineato)
         nuovi = vecchi;
-    righe.edit();
-    for (const auto& [f, valore] : nuovi)
-        righe.set(f, valore);
-    righe.update();
+    sulCatalogo([&] {
+        righe.edit();
+        for (const auto& [f, valore] : nuovi)
+            righe.set(f, valore);
+        righe.update();
+    });
     return allineato;
 }
 
@@ -108,14 +122,18 @@ EsitoAllineamento allinea(const Tabella& t)
 
     try {
         properties::caricaFluido(0);
-        const auto db = frame::apriDatabase("Refrigeratori.mdb");
-        auto righe = db.openTable(t.nome);
-        auto tabSerie = db.openTable("Serie");
+        platform::dao::Database db;
+        Recordset righe, tabSerie;
+        sulCatalogo([&] {
+            db = frame::apriDatabase("Refrigeratori.mdb");
+            righe = db.openTable(t.nome);
+            tabSerie = db.openTable("Serie");
+        });
         tabSerie.setIndex("PrimaryKey");
         if (!righe.eof()) {
             platform::Hourglass clessidra;
             MisceleAperte miscele;
-            db.beginTrans();
+            sulCatalogo([&] { db.beginTrans(); });
             try {
                 for (; !righe.eof(); righe.moveNext()) {
                     exchangers::portataFuoriLimiti = false;
@@ -125,19 +143,25 @@ EsitoAllineamento allinea(const Tabella& t)
                     ++esito.modelli;
                     platform::ui().doEvents();
                 }
-                db.commitTrans();
+                sulCatalogo([&] { db.commitTrans(); });
             } catch (...) {
-                db.rollback();
+                // A full disk or an I/O error has SQLite undo the transaction
+                // itself: the rollback then fails, and its error must not
+                // hide the real one.
+                try {
+                    db.rollback();
+                } catch (const std::exception&) {
+                }
                 throw;
             }
         }
     } catch (const std::exception& e) {
-        esito.errore = e.what();
+        esito.errore = frame::descriviGuasto(e);
     }
 
     if (!esito.errore.empty()) {
         esito.nonAllineati.clear();
-        frame::mostraMessaggio(msgAllineamentoAnnullato, " " + esito.errore);
+        frame::mostraMessaggio(msgAllineamentoAnnullato, "\n" + esito.errore);
         return esito;
     }
     platform::MsgBox(t.chiusura, platform::vbInformation, "Orvisel");

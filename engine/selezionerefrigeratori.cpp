@@ -16,11 +16,13 @@
 #include "exchangers/getkcorr.h"
 #include "exchangers/modcompressori.h"
 #include "frame/core/globals.h"
+#include "frame/core/guastifile.h"
 #include "frame/core/messaggi.h"
 #include "frame/core/readers.h"
 #include "platform/basic/regional.h"
 #include "platform/basic/ui.h"
 #include "platform/basic/vbnum.h"
+#include "platform/dao/guasto.h"
 #include "properties/modfluidi.h"
 #include "properties/modrefr.h"
 
@@ -39,6 +41,7 @@ using platform::vb::CSng;
 using platform::vb::Integer;
 
 constexpr std::int16_t msgNessunRisultato = 2000;
+constexpr std::int16_t msgFileDatiInutilizzabile = 6410;
 constexpr int colonneGriglia = 9;
 
 // What one fluid offers the run: its lowest tabulated temperature and its
@@ -99,6 +102,7 @@ private:
     void limitiRaffreddamento(const Recordset& riga);
     void limitiRiscaldamento(const Recordset& da);
     void limitiRiscaldamentoModello(const Recordset& riga);
+    bool valutaModelli(const std::string& sql);
     void valuta(const Recordset& riga);
     void recupero(const Recordset& riga);
     bool accettato() const;
@@ -141,28 +145,21 @@ void Corsa::esegui()
         const bool formChiller = frm_.nomeForm() == "frmRefrigeratoriAGE" || frm_.nomeForm() == "frmMotocond";
         const std::string sql = formChiller ? getSQLRefrigeratori(frm_) : getSQLRefrigeratori2(frm_);
         if ((frm_.modelliCount() > 0 || richiesta_ > 0) && !sql.empty()) {
-            db_ = frame::apriDatabase("Refrigeratori.mdb");
-            rsSerie_ = db_.openTable("Serie");
-            rsSerie_.setIndex("PrimaryKey");
-            rsCompressori_ = db_.openTable("Compressori");
-            rsCompressori_.setIndex("PrimaryKey");
-            auto riga = db_.openQuery(sql);
-            if (riga.hasCurrent()) {
-                const TabellaMiscele miscele;
-                int r = 0;
-                for (int i = 0; riga.hasCurrent(); riga.moveNext(), ++i) {
-                    prepara(riga);
-                    if (!selezionato(riga, i))
-                        continue;
-                    valuta(riga);
-                    recupero(riga);
-                    if (!accettato())
-                        continue;
-                    if (!scriviRiga(riga, r))
-                        break;
-                    ++r;
-                    trovato = true;
-                }
+            try {
+                platform::dao::suFile(frame::percorsoApp + "Refrigeratori.mdb", [&] {
+                    db_ = frame::apriDatabase("Refrigeratori.mdb");
+                    rsSerie_ = db_.openTable("Serie");
+                    rsSerie_.setIndex("PrimaryKey");
+                    rsCompressori_ = db_.openTable("Compressori");
+                    rsCompressori_.setIndex("PrimaryKey");
+                });
+                trovato = valutaModelli(sql);
+            } catch (const platform::dao::DaoError& e) {
+                // A data file that cannot be read: the run rates nothing.
+                griglia.setRows(0);
+                clessidra.reset();
+                frame::mostraGuasto(msgFileDatiInutilizzabile, e);
+                return;
             }
         }
     }
@@ -178,6 +175,31 @@ void Corsa::esegui()
         platform::Beep();
         frame::mostraMessaggio(msgNessunRisultato);
     }
+}
+
+// Rates the models that the query lists; true when a row was kept.
+bool Corsa::valutaModelli(const std::string& sql)
+{
+    auto riga = db_.openQuery(sql);
+    if (!riga.hasCurrent())
+        return false;
+    const TabellaMiscele miscele;
+    bool trovato = false;
+    int r = 0;
+    for (int i = 0; riga.hasCurrent(); riga.moveNext(), ++i) {
+        prepara(riga);
+        if (!selezionato(riga, i))
+            continue;
+        valuta(riga);
+        recupero(riga);
+        if (!accettato())
+            continue;
+        if (!scriviRiga(riga, r))
+            break;
+        ++r;
+        trovato = true;
+    }
+    return trovato;
 }
 
 void Corsa::prepara(const Recordset& riga)

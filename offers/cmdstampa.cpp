@@ -4,6 +4,7 @@
 #include "modreport.h"
 
 #include "frame/core/globals.h"
+#include "frame/core/guastifile.h"
 #include "frame/core/messaggi.h"
 #include "frame/core/readers.h"
 #include "platform/basic/ui.h"
@@ -138,6 +139,8 @@ bool stampaPosizione(const std::string& offerta, const std::string& posizione, c
         frame::mostraMessaggio(valori.messaggioOffertaMancante);
         return false;
     }
+    if (!nomiEntroLimite(offerta, posizione))
+        return false;
     std::optional<platform::Hourglass> clessidra(std::in_place);
     const std::string formula = formulaStampa(offerta, posizione);
 
@@ -181,7 +184,7 @@ bool stampaPosizione(const std::string& offerta, const std::string& posizione, c
         chiudiOfferte(false);
         cartellaProgramma();
         clessidra.reset();
-        frame::mostraMessaggio(2402, e.what());
+        frame::mostraMessaggio(2402, frame::descriviGuasto(e, frame::percorsoApp + "Offerte.mdb"));
         return false;
     }
 

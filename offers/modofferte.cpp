@@ -4,10 +4,12 @@
 #include "scriviposizionerefrigeratore.h"
 
 #include "frame/core/globals.h"
+#include "frame/core/guastifile.h"
 #include "frame/core/messaggi.h"
 #include "platform/basic/ui.h"
 #include "platform/dao/daoerror.h"
 
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -57,7 +59,27 @@ void rigaOfferta(const std::string& offerta)
 
 } // namespace
 
-bool nomeInBianco(const std::string& nome) { return QString::fromStdString(nome).trimmed().isEmpty(); }
+bool nomeInBianco(const std::string& nome)
+{
+    for (const char32_t c : QString::fromStdString(nome).toUcs4())
+        if (!QChar::isSpace(c) && QChar::category(c) != QChar::Other_Format)
+            return false;
+    return true;
+}
+
+bool nomiEntroLimite(const std::string& offerta, const std::string& posizione)
+{
+    const auto lunghezza = [](const std::string& nome) { return QString::fromStdString(nome).toUcs4().size(); };
+    if (lunghezza(offerta) > lunghezzaMassimaNome) {
+        frame::mostraMessaggio(msgOffertaTroppoLunga);
+        return false;
+    }
+    if (lunghezza(posizione) > lunghezzaMassimaNome) {
+        frame::mostraMessaggio(msgPosizioneTroppoLunga);
+        return false;
+    }
+    return true;
+}
 
 std::optional<int> quantitaDigitata(const std::string& testo)
 {
@@ -105,7 +127,7 @@ void segnalaErrore(const std::exception& e)
     else if (dao && dao->code() == platform::VbError::DamagedDatabase)
         frame::mostraMessaggio(msgOfferteDanneggiate, file.empty() ? std::string(" ") + e.what() : file);
     else
-        frame::mostraMessaggio(2401, e.what());
+        frame::mostraMessaggio(2401, frame::descriviGuasto(e, frame::percorsoApp + "Offerte.mdb"));
 }
 
 } // namespace
@@ -117,6 +139,8 @@ bool salvaPosizione(const std::string& offerta, const std::string& posizione, Fo
         famiglia.nomeMancante();
         return false;
     }
+    if (!nomiEntroLimite(offerta, posizione))
+        return false;
     if (famiglia.testoQuantita) {
         const std::string quantita = famiglia.testoQuantita();
         if (!quantitaDigitata(quantita)) {

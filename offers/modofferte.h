@@ -28,8 +28,18 @@ constexpr std::int16_t msgOfferteDanneggiate = 6202;
 constexpr std::int16_t msgQuantitaNonValida = 6203;
 
 // True when an offer or position name holds nothing but white space of any
-// kind (blanks, tabs, no-break and other Unicode spaces).
+// kind (blanks, tabs, no-break and other Unicode spaces) and format
+// characters (zero-width spaces and joiners, direction marks, BOM).
 bool nomeInBianco(const std::string& nome);
+
+// The longest offer or position name, in characters: the longest text that
+// a field of the old stores held.
+constexpr int lunghezzaMassimaNome = 255;
+constexpr std::int16_t msgOffertaTroppoLunga = 6411;
+constexpr std::int16_t msgPosizioneTroppoLunga = 6412;
+// False, after the message naming the box, when the offer or the position
+// name is longer than lunghezzaMassimaNome.
+bool nomiEntroLimite(const std::string& offerta, const std::string& posizione);
 
 // The number of units typed in a quantity box: a blank box is one unit;
 // otherwise a whole number from 1 to 32767, nullopt when it is not one.

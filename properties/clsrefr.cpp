@@ -4,6 +4,7 @@
 #include "frame/core/globals.h"
 #include "platform/basic/settings.h"
 #include "platform/basic/vberror.h"
+#include "platform/dao/guasto.h"
 
 #include <cmath>
 
@@ -12,9 +13,13 @@ namespace properties {
 using platform::vb::CSng;
 
 cls_Refr::cls_Refr()
-    : cls_Refr(platform::dao::Database::open(frame::percorsoApp + "Archivi\\Refrigeranti.mdb",
-                                             platform::password(platform::PasswordSetting::Second)))
 {
+    // A file that cannot be read is told by name and cause.
+    const std::string percorso = frame::percorsoApp + "Archivi\\Refrigeranti.mdb";
+    platform::dao::suFile(percorso, [&] {
+        db_ = platform::dao::Database::open(percorso, platform::password(platform::PasswordSetting::Second));
+        carica();
+    });
 }
 
 cls_Refr::cls_Refr(platform::dao::Database db) : db_(std::move(db)) { carica(); }

@@ -1,6 +1,7 @@
 #include "modrefr.h"
 #include "frame/core/globals.h"
 #include "frame/core/readers.h"
+#include "platform/dao/guasto.h"
 
 #include <algorithm>
 #include <array>
@@ -146,8 +147,16 @@ double valore(const Riga& k, const Riga* j, bool esatta, Campo chiave, Campo y, 
 
 void apriPropMiscele()
 {
-    dbRefrigeranti = frame::apriDatabase("Refrigeranti.mdb");
-    rsPropMiscele = dbRefrigeranti.openTable("PropMiscele");
+    // A file that cannot be read is told by name and cause, and left closed.
+    try {
+        platform::dao::suFile(frame::percorsoApp + "Refrigeranti.mdb", [] {
+            dbRefrigeranti = frame::apriDatabase("Refrigeranti.mdb");
+            rsPropMiscele = dbRefrigeranti.openTable("PropMiscele");
+        });
+    } catch (...) {
+        chiudiPropMiscele();
+        throw;
+    }
     rsPropMiscele.setIndex("PrimaryKey");
     tab = {};
     std::array<int, nCampi> pos{};

@@ -7,7 +7,15 @@
 
 namespace frame {
 
-std::int16_t mostraMessaggio(std::int16_t numero, const std::string& testo)
+namespace {
+
+struct Messaggio {
+    std::string testo;
+    double symbol = 0;
+    std::string titolo;
+};
+
+Messaggio leggiMessaggio(std::int16_t numero)
 {
     // A connection of its own: messages may be shown while dbTesti is closed.
     const auto db = apriDatabase("testi.mdb");
@@ -16,17 +24,25 @@ std::int16_t mostraMessaggio(std::int16_t numero, const std::string& testo)
     rs.seek("=", {std::to_string(numero), linguaCorrente});
     if (rs.noMatch())
         rs.seek("=", {std::to_string(numero), 0});
-    const std::string prompt = leggiCampoTesto(rs, "Messaggio") + testo;
-    const double symbol = leggiCampoNumero(rs, "Symbol");
-    const std::string title = leggiCampoTesto(rs, "Titolo");
+    Messaggio m{leggiCampoTesto(rs, "Messaggio"), leggiCampoNumero(rs, "Symbol"), leggiCampoTesto(rs, "Titolo")};
     rs.close();
+    return m;
+}
+
+} // namespace
+
+std::string testoMessaggio(std::int16_t numero) { return leggiMessaggio(numero).testo; }
+
+std::int16_t mostraMessaggio(std::int16_t numero, const std::string& testo)
+{
+    const Messaggio m = leggiMessaggio(numero);
     int code = 0;
     try {
-        code = platform::vb::CInt(symbol);
+        code = platform::vb::CInt(m.symbol);
     } catch (const std::exception&) {
         code = 0;
     }
-    return static_cast<std::int16_t>(platform::MsgBox(prompt, code, title));
+    return static_cast<std::int16_t>(platform::MsgBox(m.testo + testo, code, m.titolo));
 }
 
 std::int16_t mostraErrore(const std::string& codice, std::int16_t pulsanti)

@@ -20,7 +20,7 @@ std::unique_ptr<Cls_liveUpdate> liveUpdate;
 namespace {
 const char* const verificaPredefinita = "https://download.orvisel.com/download/Quorba_CTA/Aggiornamento.Asp?Nomefile=";
 const char* const downloadPredefinito = "https://download.orvisel.com/download/Quorba_CTA/Aggiornamenti/";
-// How much of the site's page is read: its answer lies in the first lines.
+// The largest reply that counts as the site's answer (a short page).
 constexpr qint64 limiteRisposta = 16 * 1024;
 
 // The release name as it goes into an address: every character that is not
@@ -130,36 +130,44 @@ void Cls_liveUpdate::VerificaAggiornamenti()
     req.setTransferTimeout(timeoutMs);
     QNetworkReply* reply = rete_->get(req);
     risposta_ = reply;
-    // The page is read as it comes, and only its head: the answer is at the
-    // top, and a reply without end must neither fill the memory nor hold the
-    // interface. Past the limit the transfer is dropped.
-    reply->setReadBufferSize(limiteRisposta);
+    // The page is read as it comes, and at most up to the limit: the answer
+    // is a short page, and a reply without end must neither fill the memory
+    // nor hold the interface. A reply larger than the limit, or cut before
+    // its end, is no answer: the check ends as without connection.
+    reply->setReadBufferSize(limiteRisposta + 1);
     scadenza_.start(timeoutMs);
     struct Lettura {
         QByteArray pagina;
-        bool completa = false; // the head was read; the rest was dropped on purpose
+        bool troppoGrande = false; // more than the limit: dropped on purpose
     };
     auto lettura = std::make_shared<Lettura>();
-    auto leggi = [reply, lettura] {
-        const qint64 spazio = limiteRisposta - lettura->pagina.size();
-        if (spazio > 0 && reply->isOpen())
-            lettura->pagina += reply->read(spazio);
-        if (lettura->pagina.size() >= limiteRisposta && !lettura->completa) {
-            lettura->completa = true;
+    auto troppo = [reply, lettura] {
+        if (!lettura->troppoGrande) {
+            lettura->troppoGrande = true;
             reply->abort(); // finished follows at once
         }
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, this, [reply, troppo] {
+        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > limiteRisposta)
+            troppo();
+    });
+    auto leggi = [reply, lettura, troppo] {
+        if (lettura->troppoGrande || !reply->isOpen())
+            return;
+        lettura->pagina += reply->read(limiteRisposta + 1 - lettura->pagina.size());
+        if (lettura->pagina.size() > limiteRisposta)
+            troppo();
     };
     connect(reply, &QNetworkReply::readyRead, this, leggi);
     const std::string atteso = prossimoDownload;
     connect(reply, &QNetworkReply::finished, this, [this, reply, lettura, leggi, atteso] {
         scadenza_.stop();
         reply->deleteLater();
-        if (!lettura->completa)
-            leggi();
+        leggi();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const bool errore = reply->error() != QNetworkReply::NoError && !lettura->completa;
-        if (errore || status != 200) {
-            NotConnection = errore;
+        const bool nessunaRisposta = reply->error() != QNetworkReply::NoError || lettura->troppoGrande;
+        if (nessunaRisposta || status != 200) {
+            NotConnection = nessunaRisposta;
             concludi(false);
             return;
         }

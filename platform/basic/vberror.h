@@ -14,6 +14,8 @@ public:
         DivisionByZero = 11,
         TypeMismatch = 13,
         FileNotFound = 53,
+        DeviceIOError = 57,
+        DiskFull = 61,
         InputPastEnd = 62,
         InvalidProcedureCall = 5,
         NoCurrentRecord = 3021,

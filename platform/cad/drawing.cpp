@@ -4,6 +4,8 @@
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
 #include <QPainter>
+#include <QBuffer>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -299,9 +301,26 @@ QImage Drawing::image(const QSize& size) const
     return img;
 }
 
-bool Drawing::savePng(const std::string& path, const QSize& size) const
+bool Drawing::savePng(const std::string& path, const QSize& size, std::string* motivo) const
 {
-    return image(size).save(QString::fromStdString(path), "PNG");
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image(size).save(&buffer, "PNG");
+    // Written beside the target and renamed once whole, so that a failure
+    // (a full disk) leaves the target as it was and no partial picture.
+    // Unbuffered, so that a short write on a full disk shows here.
+    QSaveFile file(QString::fromStdString(path));
+    bool scritto = !png.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    for (qint64 fatti = 0; scritto && fatti < png.size();) {
+        const qint64 n = file.write(png.constData() + fatti, png.size() - fatti);
+        scritto = n > 0;
+        fatti += std::max<qint64>(n, 0);
+    }
+    scritto = scritto && file.commit();
+    if (!scritto && motivo)
+        *motivo = file.errorString().toStdString();
+    return scritto;
 }
 
 } // namespace platform::cad

@@ -97,7 +97,9 @@ public:
     // margin round it, the proportions kept).
     void paint(QPainter& p, const QRectF& target) const;
     QImage image(const QSize& size) const;
-    bool savePng(const std::string& path, const QSize& size) const;
+    // Saves image(size) as a PNG file; on failure the file at `path` is as
+    // it was, and `motivo` (when given) tells why.
+    bool savePng(const std::string& path, const QSize& size, std::string* motivo = nullptr) const;
 
 signals:
     void fitRequested();

@@ -63,7 +63,9 @@ void fail(sqlite3* db, const std::string& what)
     case SQLITE_NOTADB:
         throw DaoError(VbError::DamagedDatabase, "The database " + file + " is damaged" + cause);
     case SQLITE_FULL:
-        throw DaoError(VbError::DatabaseError, "The disk holding the database " + file + " is full" + cause);
+        throw DaoError(VbError::DiskFull, "The disk holding the database " + file + " is full" + cause);
+    case SQLITE_IOERR:
+        throw DaoError(VbError::DeviceIOError, "The disk holding the database " + file + " failed to read or write" + cause);
     default:
         throw DaoError(VbError::DatabaseError, what + ": " + sqlite3_errmsg(db) + " (" + file + ")");
     }

@@ -15,6 +15,7 @@
 #include "platform/basic/ui.h"
 #include "platform/dao/database.h"
 #include "properties/modrefr.h"
+#include "support/discopieno.h"
 #include "support/programma.h"
 #include "support/tempfolder.h"
 
@@ -102,6 +103,14 @@ struct Allineamento : ::testing::Test {
         sql("UPDATE Refrigeratori SET kCorrPf = 1.7, kCorrPa = 0.6, kCorrPfc = 1.3, kCorrPt = 1.4, kCorrPat = 0.8;"
             "UPDATE Condizionatori SET kCorrPf = 1.7, kCorrPs = 0.6, kCorrPa = 1.3, kCorrPt = 1.4, kCorrPat = 0.8,"
             " kCorrPtAgg = 0.5, kCorrPfDual = 1.6, kCorrPsDual = 0.7;");
+    }
+
+    static std::string messaggio(int n)
+    {
+        auto rs = frame::dbTesti.openTable("Messaggi");
+        rs.setIndex("PrimaryKey");
+        rs.seek("=", {std::to_string(n), 0});
+        return rs.noMatch() ? std::string("?") : rs.value("Messaggio").toString();
     }
 
     static Fattori fattori(const std::string& tabella, const std::vector<std::string>& campi)
@@ -270,6 +279,32 @@ TEST_F(Allineamento, ErrorHalfWayLeavesTheCatalogueAsItWas)
 
     // Nothing holds the file afterwards: the next run calibrates.
     sql("DROP TRIGGER bloccato;");
+    EXPECT_TRUE(allineaRefrigeratori().errore.empty());
+    EXPECT_NE(fattori("Refrigeratori", fattoriRefrigeratori).at("ORF34").at("kCorrPf"), 1.7);
+}
+
+// A disk that fails under the writes (full, or an I/O error) undoes the run
+// and is told as it is, naming the catalogue file: the rollback that SQLite
+// already made must not put its own error in the place of the real one.
+TEST_F(Allineamento, AFullDiskIsToldAsSuchAndTheFactorsStay)
+{
+    guastaFattori();
+    const Fattori prima = fattori("Refrigeratori", fattoriRefrigeratori);
+    EsitoAllineamento esito;
+    {
+        DiscoPieno pieno(2048);
+        esito = allineaRefrigeratori();
+    }
+    const std::string file = cartella.file("Refrigeratori.db");
+    EXPECT_TRUE(esito.errore.find(messaggio(6407) + " " + file) != std::string::npos ||
+                esito.errore.find(messaggio(6408) + " " + file) != std::string::npos)
+        << esito.errore;
+    EXPECT_EQ(esito.errore.find("rollback"), std::string::npos) << esito.errore;
+    EXPECT_EQ(fattori("Refrigeratori", fattoriRefrigeratori), prima);
+    ASSERT_EQ(ui->messaggi.size(), 1u);
+    EXPECT_EQ(ui->messaggi[0].prompt.rfind("Allineamento interrotto", 0), 0u) << ui->messaggi[0].prompt;
+
+    // With room again, the next run calibrates.
     EXPECT_TRUE(allineaRefrigeratori().errore.empty());
     EXPECT_NE(fattori("Refrigeratori", fattoriRefrigeratori).at("ORF34").at("kCorrPf"), 1.7);
 }

@@ -20,15 +20,18 @@ using namespace frame;
 namespace {
 
 // A small HTTP server on 127.0.0.1 that answers every request with `corpo`,
-// or never answers when `muto` is set, or with `senzaFine` sends `corpo` and
-// then filler without end, until the client drops the connection; it records
-// the request lines.
+// or never answers when `muto` is set; with `senzaFine` it sends `corpo` and
+// then filler without end (declaring a 4 GiB length, or none), until the
+// client drops the connection; with `tagliata` it declares a longer body than
+// it sends and closes. It records the request lines.
 class ServerProva : public QObject {
 public:
     std::string corpo;
     int stato = 200;
     bool muto = false;
     bool senzaFine = false;
+    bool senzaLunghezza = false;
+    bool tagliata = false;
     bool chiusaDalClient = false;
     qint64 inviati = 0;
     QStringList richieste;
@@ -52,7 +55,8 @@ private:
         if (muto)
             return;
         if (senzaFine) {
-            s->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 4294967296\r\n\r\n" +
+            s->write(QByteArray("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n") +
+                     (senzaLunghezza ? "Connection: close\r\n\r\n" : "Content-Length: 4294967296\r\n\r\n") +
                      QByteArray::fromStdString(corpo));
             auto* t = new QTimer(s);
             connect(s, &QTcpSocket::disconnected, this, [this, t] {
@@ -70,7 +74,7 @@ private:
         }
         const QByteArray b = QByteArray::fromStdString(corpo);
         s->write("HTTP/1.1 " + QByteArray::number(stato) + " X\r\nContent-Type: text/html\r\nContent-Length: " +
-                 QByteArray::number(b.size()) + "\r\nConnection: close\r\n\r\n" + b);
+                 QByteArray::number(b.size() + (tagliata ? 1000 : 0)) + "\r\nConnection: close\r\n\r\n" + b);
         s->disconnectFromHost();
     }
     QTcpServer server_;
@@ -206,27 +210,48 @@ TEST_F(LiveUpdate, NothingToAskOrNoWebAddressAsksNothing)
     EXPECT_TRUE(server.richieste.isEmpty());
 }
 
-// A reply without end is read only at its head: the answer comes at once,
-// the transfer is dropped, and neither the memory nor the interface waits
-// for the rest.
-TEST_F(LiveUpdate, AReplyWithoutEndIsReadOnlyAtItsHead)
+// A reply larger than the limit is no answer, whatever its head says: the
+// transfer is dropped at the limit, no update is offered, as without a
+// connection, and neither the memory nor the interface waits for the rest.
+TEST_F(LiveUpdate, AReplyLargerThanTheLimitIsNoAnswer)
 {
     rilasci("('setup_2.exe', '', 0, '2.0', 1)");
-    server.senzaFine = true;
-    for (const bool disponibile : {true, false}) {
-        SCOPED_TRACE(disponibile);
-        server.corpo = disponibile ? "<html><body>Aggiornamento setup_2.exe disponibile"
-                                   : "<html><body>Il file setup_2.exe non esiste";
+    const std::string disponibile = "<html><body>Aggiornamento setup_2.exe disponibile";
+    for (const bool senzaLunghezza : {false, true}) {
+        SCOPED_TRACE(senzaLunghezza ? "endless, no length" : "4 GiB declared");
+        server.senzaFine = true;
+        server.senzaLunghezza = senzaLunghezza;
+        server.corpo = disponibile;
         server.chiusaDalClient = false;
         server.inviati = 0;
         Cls_liveUpdate lu;
         const auto t0 = std::chrono::steady_clock::now();
-        EXPECT_EQ(verifica(lu), disponibile);
+        EXPECT_FALSE(verifica(lu));
         EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(3));
-        EXPECT_FALSE(lu.NotConnection);
+        EXPECT_TRUE(lu.NotConnection);
         for (int i = 0; i < 300 && !server.chiusaDalClient; ++i)
             QTest::qWait(10);
         EXPECT_TRUE(server.chiusaDalClient);
         EXPECT_LT(server.inviati, 64 << 20);
     }
+    // A whole page of exactly the limit is an answer; one byte more is not.
+    server.senzaFine = false;
+    for (const std::size_t lunghezza : {std::size_t{16 * 1024}, std::size_t{16 * 1024 + 1}}) {
+        SCOPED_TRACE(lunghezza);
+        server.corpo = disponibile + std::string(lunghezza - disponibile.size(), ' ');
+        Cls_liveUpdate lu;
+        EXPECT_EQ(verifica(lu), lunghezza == 16 * 1024);
+        EXPECT_EQ(lu.NotConnection, lunghezza != 16 * 1024);
+    }
+}
+
+// A reply cut before the length it declared never counts as a whole page.
+TEST_F(LiveUpdate, ACutReplyIsNoAnswer)
+{
+    rilasci("('setup_2.exe', '', 0, '2.0', 1)");
+    server.corpo = "<html><body>Aggiornamento setup_2.exe disponibile";
+    server.tagliata = true;
+    Cls_liveUpdate lu;
+    EXPECT_FALSE(verifica(lu));
+    EXPECT_TRUE(lu.NotConnection);
 }

@@ -161,7 +161,12 @@ protected:
         platform::Regional::useSystemLocale();
         engine::azzeraRisultati();
         platform::dao::releaseIdleConnections();
+        // The print command makes the program folder current: that folder
+        // is removed with the test.
+        std::filesystem::current_path(cartellaDiLavoro);
     }
+
+    const std::filesystem::path cartellaDiLavoro = std::filesystem::current_path();
 
     // The text of message n in the current language.
     std::string messaggio(int n) const
@@ -177,7 +182,7 @@ protected:
     {
         std::vector<int> out;
         for (const auto& m : ui->mostrati)
-            for (int n : {16, 18, 19, 206, 207, 2401, 2402, 6201, 6202, 6203})
+            for (int n : {16, 18, 19, 206, 207, 2401, 2402, 6201, 6202, 6203, 6411, 6412})
                 if (m.rfind(messaggio(n), 0) == 0) {
                     out.push_back(n);
                     break;

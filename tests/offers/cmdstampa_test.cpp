@@ -159,6 +159,19 @@ TEST_F(Stampa, BlankOfferNameOpensNothing)
     EXPECT_EQ(anteprime, 0);
 }
 
+// Names longer than 255 characters are refused, naming the box, before the
+// store is opened: a 1 MB name costs nothing.
+TEST_F(Stampa, NamesLongerThan255CharactersPrintNothing)
+{
+    const std::string mega(1 << 20, 'n');
+    EXPECT_FALSE(offers::stampaPosizione(mega, "1", offers::stampaCondizionatori));
+    EXPECT_FALSE(offers::stampaPosizione("OFF", mega, offers::stampaRefrigeratori));
+    EXPECT_EQ(messaggiMostrati(), (std::vector<int>{6411, 6412}));
+    EXPECT_FALSE(offers::dbOfferte.isOpen());
+    EXPECT_EQ(anteprime, 0);
+    EXPECT_EQ(ui->clessidre, 0);
+}
+
 TEST_F(Stampa, PrintingTwiceMarksTheSameRecordsAgain)
 {
     ASSERT_TRUE(offers::salvaPosizioneCondizionatore("OFF", "1", form));
@@ -211,6 +224,11 @@ TEST_F(Stampa, StoreThatCannotBeOpenedGivesMessage2402)
     EXPECT_FALSE(offers::stampaPosizione("OFF", "1", offers::stampaCondizionatori));
     EXPECT_EQ(messaggiMostrati(), std::vector<int>{2402});
     EXPECT_EQ(ui->clessidre, 0);
+    // The file is named as it is on disk, with its cause.
+    ASSERT_EQ(ui->mostrati.size(), 1u);
+    EXPECT_NE(ui->mostrati[0].find(messaggio(6401) + " " + dir.file("Offerte.db")), std::string::npos)
+        << ui->mostrati[0];
+    EXPECT_EQ(ui->mostrati[0].find("Offerte.mdb"), std::string::npos) << ui->mostrati[0];
 }
 
 } // namespace

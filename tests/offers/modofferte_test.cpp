@@ -141,7 +141,10 @@ TEST_F(Salvataggio, BlankNamesWriteNothing)
 {
     for (const auto& [offerta, posizione] : std::vector<std::pair<std::string, std::string>>{
              {"   ", "P"}, {"O", ""}, {"", ""}, {"O", "  "}, {"\t", "P"}, {"O", "\xC2\xA0"},
-             {"\xE3\x80\x80 ", "P"}, {"O", " \t\r\n\xE2\x80\xAF"}}) {
+             {"\xE3\x80\x80 ", "P"}, {"O", " \t\r\n\xE2\x80\xAF"},
+             // zero-width space, word joiner, byte-order mark, left-to-right mark, soft hyphen
+             {"\xE2\x80\x8B\xE2\x80\x8B", "P"}, {"O", "\xE2\x81\xA0 \xEF\xBB\xBF"}, {"\xE2\x80\x8E", "P"},
+             {"O", "\xC2\xAD\xE2\x80\x8B"}}) {
         SCOPED_TRACE("'" + offerta + "' '" + posizione + "'");
         ui->mostrati.clear();
         EXPECT_FALSE(offers::salvaPosizioneCondizionatore(offerta, posizione, form));
@@ -149,6 +152,28 @@ TEST_F(Salvataggio, BlankNamesWriteNothing)
         EXPECT_EQ(righe("Offerte"), 0);
         EXPECT_EQ(righe("Posizioni"), 0);
         EXPECT_EQ(ui->clessidre, 0);
+    }
+}
+
+// A name of up to 255 characters is stored whole; a longer one is refused,
+// naming its box, before anything is written.
+TEST_F(Salvataggio, NamesLongerThan255CharactersAreRefusedNamingTheBox)
+{
+    const std::string lungo(255, 'x');
+    const std::string accentato = std::string(254, 'x') + "\xC3\xA8"; // 255 characters, 256 bytes
+    EXPECT_TRUE(offers::salvaPosizioneCondizionatore(lungo, accentato, form));
+    EXPECT_EQ(righe("Posizioni"), 1);
+    struct Caso {
+        std::string offerta, posizione;
+        int messaggio;
+    };
+    const Caso casi[] = {{lungo + "y", "P", 6411}, {"O", accentato + "y", 6412}, {std::string(1 << 20, 'n'), "P", 6411}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.messaggio);
+        ui->mostrati.clear();
+        EXPECT_FALSE(offers::salvaPosizioneCondizionatore(c.offerta, c.posizione, form));
+        EXPECT_EQ(messaggiMostrati(), std::vector<int>{c.messaggio});
+        EXPECT_EQ(righe("Posizioni"), 1);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/cad/cadview.h"
 #include "platform/cad/drawing.h"
+#include "support/discopieno.h"
 #include "support/tempfolder.h"
 
 #include <QApplication>
@@ -140,4 +141,23 @@ TEST(CadView, FitsZoomsAndExports)
     EXPECT_EQ(img.size(), QSize(300, 200));
     EXPECT_EQ(img.pixelColor(0, 0), QColor(Qt::white));
     EXPECT_FALSE(d.savePng((dir.path() / "manca" / "x.png").string(), QSize(10, 10)));
+
+    // On a full disk the picture already there stays whole, no partial file
+    // is left beside it, and the reason is told.
+    const auto prima = std::filesystem::file_size(png);
+    std::string motivo;
+    {
+        DiscoPieno pieno(64);
+        EXPECT_FALSE(d.savePng(png, QSize(600, 400), &motivo));
+    }
+    EXPECT_FALSE(motivo.empty());
+    EXPECT_EQ(std::filesystem::file_size(png), prima);
+    EXPECT_EQ(QImage(QString::fromStdString(png)).size(), QSize(300, 200));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
+    const std::string nuovo = (dir.path() / "nuovo.png").string();
+    {
+        DiscoPieno pieno(64);
+        EXPECT_FALSE(d.savePng(nuovo, QSize(600, 400)));
+    }
+    EXPECT_FALSE(std::filesystem::exists(nuovo));
 }

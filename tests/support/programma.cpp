@@ -51,6 +51,8 @@ ProgrammaAperto::ProgrammaAperto(const std::string& cartella)
 
 ProgrammaAperto::~ProgrammaAperto()
 {
+    std::error_code ec;
+    fs::current_path(cartellaDiLavoro_, ec);
     properties::chiudiCoeffFluidi();
     frame::rsUnitDisegni.close();
     frame::dbDisegni.close();

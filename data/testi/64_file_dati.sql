@@ -1,0 +1,41 @@
+-- Messages of a data file that cannot be used, and of names that do not fit,
+-- in Italian (0) and English (1). The cause messages go inside another
+-- message, followed by the file on disk.
+--   6401  the file is missing
+--   6402  the password does not open the file
+--   6403  the file is not a database (empty, or a file of another kind)
+--   6404  the file is damaged
+--   6405  the file is read-only
+--   6406  the file's folder is read-only
+--   6407  the disk is full
+--   6408  the disk failed to read or write
+--   6409  the file could not be used (the data layer's description follows the file)
+--   6410  the selection was not run (the cause follows)
+--   6411  the offer name is longer than 255 characters
+--   6412  the position name is longer than 255 characters
+
+INSERT INTO Messaggi (Codice, Lingua, Messaggio, Symbol, Titolo) VALUES
+('6401', 0, 'Il file non esiste:', 16, 'Orvisel'),
+('6401', 1, 'The file is missing:', 16, 'Orvisel'),
+('6402', 0, 'La password non apre il file (non è quello del programma, o è di un''altra versione):', 16, 'Orvisel'),
+('6402', 1, 'The password does not open the file (it is not the program''s own, or it is of another release):', 16, 'Orvisel'),
+('6403', 0, 'Il file non è un database (è vuoto o è un file di altro tipo); ripristinarlo dall''installazione o da una copia di sicurezza:', 16, 'Orvisel'),
+('6403', 1, 'The file is not a database (it is empty or a file of another kind); restore it from the installation or a backup copy:', 16, 'Orvisel'),
+('6404', 0, 'Il file è danneggiato; ripristinarlo dall''installazione o da una copia di sicurezza:', 16, 'Orvisel'),
+('6404', 1, 'The file is damaged; restore it from the installation or a backup copy:', 16, 'Orvisel'),
+('6405', 0, 'Il file è di sola lettura:', 16, 'Orvisel'),
+('6405', 1, 'The file is read-only:', 16, 'Orvisel'),
+('6406', 0, 'La cartella del file è di sola lettura, quindi il file non si può modificare:', 16, 'Orvisel'),
+('6406', 1, 'The folder of the file is read-only, so the file cannot be changed:', 16, 'Orvisel'),
+('6407', 0, 'Il disco è pieno; liberare spazio e riprovare. File:', 16, 'Orvisel'),
+('6407', 1, 'The disk is full; free some space and try again. File:', 16, 'Orvisel'),
+('6408', 0, 'Errore di lettura o scrittura del disco. File:', 16, 'Orvisel'),
+('6408', 1, 'The disk failed to read or write. File:', 16, 'Orvisel'),
+('6409', 0, 'Non è stato possibile usare il file:', 16, 'Orvisel'),
+('6409', 1, 'The file could not be used:', 16, 'Orvisel'),
+('6410', 0, 'La selezione non è stata eseguita: un file dati non si può usare.', 16, 'Orvisel'),
+('6410', 1, 'The selection was not run: a data file cannot be used.', 16, 'Orvisel'),
+('6411', 0, 'Offerta: il nome supera i 255 caratteri; accorciarlo.', 48, 'Orvisel'),
+('6411', 1, 'Offer: the name is longer than 255 characters; shorten it.', 48, 'Orvisel'),
+('6412', 0, 'Posizione: il nome supera i 255 caratteri; accorciarlo.', 48, 'Orvisel'),
+('6412', 1, 'Position: the name is longer than 255 characters; shorten it.', 48, 'Orvisel');

@@ -1,0 +1,53 @@
+#pragma once
+#include "daoerror.h"
+
+#include <exception>
+#include <functional>
+#include <string>
+
+namespace platform::dao {
+
+// Why a database file could not be used, as the program's messages tell it.
+enum class CausaGuasto {
+    Mancante,            // the file is not there
+    PasswordErrata,      // an encrypted file that the password does not open
+    NonDatabase,         // an empty file, or a file of another kind
+    Danneggiato,         // a database with damaged or missing pages
+    SolaLettura,         // the file cannot be written
+    CartellaSolaLettura, // its folder cannot be written (no journal beside it)
+    DiscoPieno,          // the disk is full
+    ErroreDisco,         // the disk failed to read or write
+    Altro,               // anything else: the layer's own description tells it
+};
+
+// The failure `e` of the data-access layer on the database that the program
+// names `percorso` ("Refrigeranti.mdb"), told apart by what the file on disk
+// holds: an empty file or one whose bytes are plainly not encrypted (text,
+// pictures) is no database; bytes that look encrypted are a wrong password
+// when they are whole pages and damage otherwise.
+CausaGuasto causaGuasto(const std::exception& e, const std::string& percorso);
+
+// The file on disk for `percorso`: the one found, or the name it would have
+// (the ending ".db") when it is missing.
+std::string fileDatabase(const std::string& percorso);
+
+// A failure of the data-access layer on a known file, with its cause.
+class GuastoFile : public DaoError {
+public:
+    GuastoFile(const DaoError& e, std::string file, CausaGuasto causa)
+        : DaoError(e), file_(std::move(file)), causa_(causa)
+    {
+    }
+    const std::string& file() const { return file_; }
+    CausaGuasto causa() const { return causa_; }
+
+private:
+    std::string file_;
+    CausaGuasto causa_;
+};
+
+// Runs `f`, which uses the database that the program names `percorso`; a
+// DaoError that it throws comes out as a GuastoFile naming that file.
+void suFile(const std::string& percorso, const std::function<void()>& f);
+
+} // namespace platform::dao

@@ -1,0 +1,105 @@
+// The cause of a database failure, told from the error and the file on disk,
+// and the file named as it is on disk.
+#include "platform/dao/database.h"
+#include "platform/dao/guasto.h"
+#include "support/filedanneggiati.h"
+#include "support/tempfolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace platform::dao;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* kKey = "k3y";
+
+CausaGuasto causaAtteso(int messaggio)
+{
+    switch (messaggio) {
+    case 6401: return CausaGuasto::Mancante;
+    case 6402: return CausaGuasto::PasswordErrata;
+    case 6403: return CausaGuasto::NonDatabase;
+    default: return CausaGuasto::Danneggiato;
+    }
+}
+
+// A store of a few hundred pages, closed; the program names it "Tabelle.mdb".
+std::string tabelle(const TempFolder& dir)
+{
+    {
+        auto db = createDatabase(dir.file("Tabelle.db"), kKey);
+        db.executeScript("CREATE TABLE PropMiscele (Miscela TEXT, T REAL, Nota TEXT)");
+        db.beginTrans();
+        for (int i = 0; i < 2000; ++i)
+            db.execute("INSERT INTO PropMiscele VALUES ('R22', ?, ?)", {i, std::string(100, 'n')});
+        db.commitTrans();
+    }
+    releaseIdleConnections();
+    return dir.file("Tabelle.mdb");
+}
+
+} // namespace
+
+// Each kind of damage, met when the file is opened or read whole, comes out
+// as a failure naming the file on disk and its cause.
+TEST(Guasto, EachKindOfDamageIsNamedWithItsFileAndCause)
+{
+    for (const CasoDanno& caso : casiDanno()) {
+        SCOPED_TRACE(caso.nome);
+        TempFolder dir;
+        const std::string percorso = tabelle(dir);
+        danneggia(dir.file("Tabelle.db"), caso.danno);
+        try {
+            suFile(percorso, [&] {
+                auto rs = Database::open(percorso, kKey).openTable("PropMiscele");
+                for (; !rs.eof(); rs.moveNext())
+                    rs.value("Nota");
+            });
+            ADD_FAILURE() << "no failure";
+        } catch (const GuastoFile& g) {
+            EXPECT_EQ(g.file(), dir.file("Tabelle.db"));
+            EXPECT_EQ(static_cast<int>(g.causa()), static_cast<int>(causaAtteso(caso.messaggio))) << g.what();
+        }
+        releaseIdleConnections();
+    }
+}
+
+// Failures of writing: a full disk, a disk error, a read-only file or
+// folder; anything else is of no known kind.
+TEST(Guasto, WriteFailuresAreToldByTheirCause)
+{
+    TempFolder dir;
+    const std::string percorso = tabelle(dir);
+    const std::string file = dir.file("Tabelle.db");
+    EXPECT_EQ(causaGuasto(DaoError(platform::VbError::DiskFull, "full"), percorso), CausaGuasto::DiscoPieno);
+    EXPECT_EQ(causaGuasto(DaoError(platform::VbError::DeviceIOError, "io"), percorso), CausaGuasto::ErroreDisco);
+    EXPECT_EQ(causaGuasto(DaoError(platform::VbError::DatabaseError, "constraint"), percorso), CausaGuasto::Altro);
+    EXPECT_EQ(causaGuasto(std::runtime_error("x"), percorso), CausaGuasto::Altro);
+
+    fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    EXPECT_EQ(causaGuasto(DaoError(platform::VbError::ReadOnlyDatabase, "ro"), percorso), CausaGuasto::SolaLettura);
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+
+    // A folder that nobody may write: the journal cannot go beside the file.
+    fs::permissions(dir.path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const DaoError nonApre(platform::VbError::DatabaseError, "unable to open database file");
+    EXPECT_EQ(causaGuasto(nonApre, percorso), CausaGuasto::CartellaSolaLettura);
+    EXPECT_EQ(causaGuasto(DaoError(platform::VbError::ReadOnlyDatabase, "ro"), percorso),
+              CausaGuasto::CartellaSolaLettura);
+    fs::permissions(dir.path(), fs::perms::owner_all);
+}
+
+// A missing file is named as the file the program would open, not by the
+// name the program gives it.
+TEST(Guasto, AMissingFileIsNamedAsOnDisk)
+{
+    TempFolder dir;
+    EXPECT_EQ(fileDatabase(dir.path().string() + "\\Offerte.mdb"), dir.file("Offerte.db"));
+    tabelle(dir);
+    EXPECT_EQ(fileDatabase(dir.path().string() + "/TABELLE.MDB"), dir.file("Tabelle.db"));
+}
