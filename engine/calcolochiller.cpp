@@ -84,6 +84,8 @@ double calcoloChillerAria(const platform::dao::Database& db, const platform::dao
                           const std::string& serie, Integer codFluido, double rf, double Ta, double TwIn, double TwOut,
                           double& TE, double& TC, double& Pa, double& qw, double& dpw)
 {
+    if (!fluidiNoti({codFluido}))
+        return 0;
     const ModelloChiller m(riga, 0.01);
     Compressori compressori(db, riga);
     const Scambiatori evap = scambiatoriEvap(riga);
@@ -144,6 +146,8 @@ double calcoloChillerAcqua(const platform::dao::Database& db, const platform::da
                            double rfCond, double TwInCND, double TwOutCND, double TwIn, double TwOut, double& TE,
                            double& TC, double& Pa, double& qw, double& dpw, double& qwCond, double& dpwCond)
 {
+    if (!fluidiNoti({codFluido, codFluidoCond}))
+        return 0;
     const ModelloChiller m(riga, 0.01);
     Compressori compressori(db, riga);
     const Scambiatori evap = scambiatoriEvap(riga);
@@ -207,6 +211,8 @@ double calcoloChillerTcImposto(const platform::dao::Database& db, const platform
                                const std::string& serie, Integer codFluido, double rf, double TwIn, double TwOut,
                                double& TE, double TC, double& Pa, double& qw, double& dpw)
 {
+    if (!fluidiNoti({codFluido}))
+        return 0;
     const ModelloChiller m(riga, 0.01);
     Compressori compressori(db, riga);
     const Scambiatori evap = scambiatoriEvap(riga);

@@ -19,6 +19,8 @@ double calcoloRecuperoTotale(const platform::dao::Database& db, const platform::
                              double TwOutRec, double TwIn, double TwOut, double& TE, double& TC, double& Pa,
                              double& qwEvap, double& dpwEvap, double& qwRec, double& dpwRec)
 {
+    if (!fluidiNoti({codFluido}))
+        return 0;
     const ModelloChiller m(riga, 0.01);
     Compressori compressori(db, riga);
     const Scambiatori evap(riga, "EVAP%", "NEvap%", "nPiastreEvap%", "tipoEvap");
