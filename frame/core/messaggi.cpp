@@ -7,15 +7,31 @@
 
 namespace frame {
 
-std::int16_t mostraMessaggio(std::int16_t numero, const std::string& testo)
+namespace {
+// Message `numero` in the current language, else in language 0. A connection
+// of its own: messages may be shown while dbTesti is closed.
+platform::dao::Recordset rigaMessaggio(const platform::dao::Database& db, std::int16_t numero)
 {
-    // A connection of its own: messages may be shown while dbTesti is closed.
-    const auto db = apriDatabase("testi.mdb");
     auto rs = db.openTable("Messaggi");
     rs.setIndex("PrimaryKey");
     rs.seek("=", {std::to_string(numero), linguaCorrente});
     if (rs.noMatch())
         rs.seek("=", {std::to_string(numero), 0});
+    return rs;
+}
+} // namespace
+
+std::string testoMessaggio(std::int16_t numero)
+{
+    const auto db = apriDatabase("testi.mdb");
+    auto rs = rigaMessaggio(db, numero);
+    return rs.noMatch() ? std::string() : leggiCampoTesto(rs, "Messaggio");
+}
+
+std::int16_t mostraMessaggio(std::int16_t numero, const std::string& testo)
+{
+    const auto db = apriDatabase("testi.mdb");
+    auto rs = rigaMessaggio(db, numero);
     const std::string prompt = leggiCampoTesto(rs, "Messaggio") + testo;
     const double symbol = leggiCampoNumero(rs, "Symbol");
     const std::string title = leggiCampoTesto(rs, "Titolo");
