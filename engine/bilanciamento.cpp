@@ -183,6 +183,20 @@ Radice cercaRadice(const std::function<double(double)>& squilibrio, double basso
     return esito(b, fb, false);
 }
 
+void bilancioAnnidato(const std::function<double(double, double)>& evaporante,
+                      const std::function<double(double, double)>& condensante, Ricerca te, Ricerca tc, float tol,
+                      double& TE, double& TC)
+{
+    double teUltima = te.inizio;
+    const auto latoTE = [&](double t) { return evaporante(t, TC); };
+    const auto latoTC = [&](double t) {
+        TC = t;
+        TE = teUltima = cercaRadice(latoTE, te.basso, te.alto, teUltima, te.passo, true, tol).t;
+        return condensante(TE, TC);
+    };
+    cercaRadice(latoTC, tc.basso, tc.alto, tc.inizio, tc.passo, false, tol);
+}
+
 void segnalaNonBilanciato(double TE, double TC, const std::string& serie, const std::string& modello)
 {
     if (!modoAllineamento)

@@ -108,6 +108,19 @@ struct Radice {
 Radice cercaRadice(const std::function<double(double)>& squilibrio, double basso, double alto, double inizio,
                    double passo, bool crescente, float tol);
 
+// Both temperatures of a balance whose two sides each depend on both, as
+// imbalances (kW) of (TE, TC): the evaporating side rising with TE, the
+// condensing side falling with TC. TE is solved on the evaporating side for
+// every TC tried, from the last TE found, and TC on the condensing side with
+// that TE, so that no bound set at one TC is kept at another. The
+// evaluations end at the (TE, TC) handed back.
+struct Ricerca {
+    double basso, alto, inizio, passo;
+};
+void bilancioAnnidato(const std::function<double(double, double)>& evaporante,
+                      const std::function<double(double, double)>& condensante, Ricerca te, Ricerca tc, float tol,
+                      double& TE, double& TC);
+
 // In calibration mode, the balance that ended out of balance, in a plain box
 // naming the model that cannot be calibrated.
 void segnalaNonBilanciato(double TE, double TC, const std::string& serie, const std::string& modello);

@@ -234,8 +234,9 @@ double calcoloChillerTcImposto(const platform::dao::Database& db, const platform
 
     if (m.nonBilanciato(lato.pc, {lato.pc - lato.pevap}, TE, TC, serie))
         return 0;
-    // TC is the customer's: only TE is judged.
-    return resaCorretta(riga, TE >= TevMin && TE <= TevMax, codFluido, rf, lato.pc, TwIn, TwOut, Pa, qw, dpw);
+    // The TC given is judged with TE: one below the limits (below TE, even)
+    // is no state the compressors can work at.
+    return resaCorretta(riga, entroLimiti(TE, TC), codFluido, rf, lato.pc, TwIn, TwOut, Pa, qw, dpw);
 }
 
 } // namespace engine

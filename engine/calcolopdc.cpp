@@ -178,32 +178,27 @@ double calcoloPdcAriaAcqua(const platform::dao::Database& db, const platform::da
         qc = valutaUtenza(utenza, m, acqua, TE, TC, nPassi, pc + Pa);
     } else {
         // Each side depends on both temperatures, so a bound that one side set
-        // no longer holds once the other temperature has moved: TE is solved
-        // on the outdoor coils for every TC tried, and TC on the water side
-        // with that TE. The searches start near the last TE found and cover
-        // the model's limits as well as the usual brackets.
-        const double teBasso = std::min(Ta - 15, TevMin), teAlto = Ta - 1;
-        const double tcBasso = TwOut + 1, tcAlto = std::max(80.0, TcMax);
+        // no longer holds once the other has moved: the balance is solved
+        // nested, the searches covering the model's limits as well as the
+        // usual brackets.
         esterne.valuta(Ta - 8, TwOut + 6, Ta, UR, ariaBatteria, m.refrigerante, true);
         const CoilDbAperto coilDb;
         bool senzaCompressori = false;
-        double teUltima = Ta - 8;
-        const auto latoAria = [&](double te) {
-            pc = compressori.resa(te, TC, Pa);
+        const auto latoAria = [&](double te, double tc) {
+            pc = compressori.resa(te, tc, Pa);
             senzaCompressori = senzaCompressori || pc == 0;
-            qe = esterne.valuta(te, TC, Ta, UR, ariaBatteria, m.refrigerante, false);
+            qe = esterne.valuta(te, tc, Ta, UR, ariaBatteria, m.refrigerante, false);
             // Coils that give nothing cannot be rated at this TE.
             return qe > 0 ? pc - qe : std::nan("");
         };
-        const auto latoAcqua = [&](double tc) {
-            TC = tc;
-            TE = teUltima = cercaRadice(latoAria, teBasso, teAlto, teUltima, 0.5, true, m.tol).t;
+        const auto latoAcqua = [&](double te, double tc) {
             if (senzaCompressori)
                 return 0.0;
-            qc = valutaUtenza(utenza, m, acqua, TE, TC, nPassi, pc + Pa);
+            qc = valutaUtenza(utenza, m, acqua, te, tc, nPassi, pc + Pa);
             return qc > 0 ? pc + Pa - qc : std::nan("");
         };
-        cercaRadice(latoAcqua, tcBasso, tcAlto, TwOut + 6, 2, false, m.tol);
+        bilancioAnnidato(latoAria, latoAcqua, {std::min(Ta - 15, TevMin), Ta - 1, Ta - 8, 0.5},
+                         {TwOut + 1, std::max(80.0, TcMax), TwOut + 6, 2}, m.tol, TE, TC);
         if (senzaCompressori) {
             segnalaCollegamento(msgMancaCompressore, serie, m.modello, true);
             return 0;

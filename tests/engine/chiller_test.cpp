@@ -256,6 +256,19 @@ TEST_F(Chiller, AFluidWithoutPropertiesIsNotRated)
     EXPECT_TRUE(ui.ui->messaggi.empty());
 }
 
+// A condensing temperature given outside the limits, below TE even, rates
+// nothing.
+TEST_F(Chiller, AGivenCondensingTemperatureOutsideTheLimitsIsNotRated)
+{
+    auto rs = frame::dbRefrigeratori.openQuery("SELECT * FROM Refrigeratori WHERE Cod = 'OME21'");
+    ASSERT_GT(raffreddamento(rs).q, 0);
+    for (const double tc : {-40.0, 90.0}) {
+        form.tc = tc;
+        const Esito e = raffreddamento(rs);
+        EXPECT_EQ(e.q, 0) << tc << ": TE " << e.te;
+    }
+}
+
 TEST_F(Chiller, StoredFactorsOfTheWaterCooledChillerApplyAsTheyAre)
 {
     RigaProva zero("OWC93", {{"kCorrPf", 0}});
