@@ -4,6 +4,7 @@
 #include "frmcondizionatori.h"
 
 #include "engine/bilanciamento.h"
+#include "engine/condizionirefrigeratori.h"
 #include "engine/tipicdz.h"
 #include "frame/core/clsutilities.h"
 #include "frame/core/messaggi.h"
@@ -15,6 +16,9 @@
 namespace aircond {
 
 namespace {
+// The water must leave colder (warmer) than it enters.
+constexpr std::int16_t msgUscitaPiuFredda = 2311;
+constexpr std::int16_t msgUscitaPiuCalda = 2312;
 // Boxes that hold a relative humidity in percent in every unit system.
 bool isUmidita(int box) { return box == 12 || box == 13; }
 } // namespace
@@ -83,10 +87,12 @@ void frmCondizionatori::convertiCondizioni()
 }
 
 // The inputs of a run must be numbers: a visible box that is blank or holds
-// no number (a grouping mark out of place included), a negative humidity, an
-// air temperature outside what the balances can rate, water that leaves a
-// coil or condenser at the temperature it enters, or condenser water that
-// leaves colder than it enters, stops the run with a message naming the row;
+// no number (a grouping mark out of place included), a negative humidity or
+// an outdoor humidity in heating above 100 %, an air temperature outside what
+// the balances can rate, water that leaves a coil or condenser at the
+// temperature it enters, condenser or chilled-water coil water that leaves
+// colder than it enters, or hot-water coil water that leaves warmer, stops
+// the run with a message naming the row;
 // a blank water outlet
 // of the chilled-water coil is allowed (the nominal flow is used).
 Label* frmCondizionatori::rigaCondizione(int box) const
@@ -145,6 +151,14 @@ bool frmCondizionatori::condizioniValide()
         return false;
     }
 
+    // Outdoor air in heating wetter than saturated is no state to rate at.
+    if (!txtCondizioni(13)->isHidden() &&
+        engine::verificaLimite(frame::valoreControllo(*txtCondizioni(13)), engine::chiaveUmidita, "")) {
+        txtCondizioni(13)->setFocus();
+        txtCondizioni(13)->selectAll();
+        return false;
+    }
+
     const std::string codice = lblCodSerie->caption();
     auto uguali = [&](int in, int out) {
         if (txtCondizioni(out)->text().trimmed().isEmpty() || temperatura(in) != temperatura(out))
@@ -153,7 +167,18 @@ bool frmCondizionatori::condizioniValide()
         txtCondizioni(out)->setFocus();
         return true;
     };
-    if (engine::isTipoAcquaRefrigerata(codice) && uguali(0, 1))
+    // A coil's water goes the way the coil moves heat: the chilled water
+    // warms, the hot water cools (the chiller run's messages).
+    auto versoSbagliato = [&](int in, int out, bool scalda) {
+        if (txtCondizioni(out)->text().trimmed().isEmpty() ||
+            (scalda ? temperatura(out) <= temperatura(in) : temperatura(out) >= temperatura(in)))
+            return false;
+        frame::mostraMessaggio(scalda ? msgUscitaPiuFredda : msgUscitaPiuCalda, " " + rigaCondizione(in)->caption());
+        txtCondizioni(out)->setFocus();
+        txtCondizioni(out)->selectAll();
+        return true;
+    };
+    if (engine::isTipoAcquaRefrigerata(codice) && (uguali(0, 1) || versoSbagliato(0, 1, false)))
         return false;
     if (!engine::isCondensazioneRemota(codice) && engine::isTipoEspansioneDiretta(codice) &&
         !engine::isCondensazioneAria(codice)) {
@@ -167,7 +192,7 @@ bool frmCondizionatori::condizioniValide()
             return false;
         }
     }
-    if (OptAcc(1)->value() && uguali(6, 7))
+    if (OptAcc(1)->value() && (uguali(6, 7) || versoSbagliato(6, 7, true)))
         return false;
     return altreCondizioniValide();
 }

@@ -232,7 +232,7 @@ Label* frmCondizionatori_Lumidar::rigaCondizione(int box) const
 }
 
 // The additional coil's boxes that show must hold numbers, and its water
-// must change temperature through it.
+// must warm through it.
 bool frmCondizionatori_Lumidar::altreCondizioniValide()
 {
     const auto& reg = platform::Regional::current();
@@ -245,8 +245,9 @@ bool frmCondizionatori_Lumidar::altreCondizioniValide()
         t->selectAll();
         return false;
     }
-    if (!txtCondizioni(19)->isHidden() && temperatura(19) == temperatura(20)) {
-        frame::mostraMessaggio(2302, " " + Label7(0)->caption());
+    // The added coil's chilled water warms through it.
+    if (!txtCondizioni(19)->isHidden() && temperatura(20) <= temperatura(19)) {
+        frame::mostraMessaggio(temperatura(19) == temperatura(20) ? 2302 : 2312, " " + Label7(0)->caption());
         txtCondizioni(20)->setFocus();
         return false;
     }

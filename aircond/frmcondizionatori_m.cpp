@@ -224,6 +224,7 @@ void frmCondizionatori_M::calcSelezione(double richiesta)
         if (!daValutare(i, richiesta))
             continue;
         limitiModello(rs, corsa->tabSerie);
+        exchangers::BatterieEscluse::modello(serie + " " + frame::leggiCampoTesto(rs, "Modello"));
 
         double Pf = 0, Ps = 0, Pa = 0, TE = 0, TC = 0, qw = 0, dpw = 0;
         if (corsa->rating == engine::RatingCDZ::CondAria) {

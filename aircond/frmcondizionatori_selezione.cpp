@@ -150,6 +150,7 @@ void frmCondizionatori::calcSelezione(double richiesta)
         if (!daValutare(i, richiesta))
             continue;
         limitiModello(rs, tabSerie);
+        exchangers::BatterieEscluse::modello(serie + " " + frame::leggiCampoTesto(rs, "Modello"));
 
         const double kPf = exchangers::getKCorr(rs, "kCorrPf");
         const double kPs = exchangers::getKCorr(rs, "kCorrPs");

@@ -3,6 +3,7 @@
 #include "engine/formcondizionatori.h"
 #include "engine/risultati.h"
 #include "engine/tipicdz.h"
+#include "exchangers/coils.h"
 #include "frame/forms/formselezione.h"
 #include "offers/cmdstampa.h"
 #include "platform/basic/ui.h"
@@ -216,13 +217,15 @@ protected:
     // Steps of the selection runs (frmcondizionatoribase_selezione.cpp).
     // What a run works on: the rating of the series code, the catalogue
     // with the models of the query and the series table; until it ends the
-    // mixture properties stay open, the hourglass shows and a balance
-    // warning shows once.
+    // mixture properties stay open, the hourglass shows, a balance warning
+    // shows once and the coils that cannot be rated are told by cause when
+    // it ends, after the hourglass.
     struct Corsa {
         Corsa();
         ~Corsa();
         Corsa(const Corsa&) = delete;
         Corsa& operator=(const Corsa&) = delete;
+        const exchangers::BatterieEscluse batterieEscluse;
         platform::Hourglass clessidra;
         const engine::AvvisoUnoPerCorsa unAvviso;
         std::string codice;

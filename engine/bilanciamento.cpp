@@ -110,6 +110,93 @@ void Forcella::restringi(double t, bool sopra, bool riapri)
     riapertura_ *= 2;
 }
 
+Radice cercaRadice(const std::function<double(double)>& squilibrio, double basso, double alto, double inizio,
+                   double passo, bool crescente, float tol)
+{
+    // Narrower than this, K, the bracket holds no better temperature.
+    constexpr double larghezzaMinima = 1e-4;
+    const auto chiusa = [tol](double f) { return !std::isnan(f) && !squilibrato(f, tol); };
+    double ultima = std::nan("");
+    const auto valuta = [&](double t) {
+        ultima = t;
+        return squilibrio(t);
+    };
+    // What the evaluation leaves behind must belong to the temperature returned.
+    const auto esito = [&](double t, double f, bool trovata) {
+        return Radice{t, t == ultima ? f : valuta(t), trovata};
+    };
+    double a = std::clamp(inizio, basso, alto);
+    double fa = valuta(a);
+    if (std::isnan(fa) || chiusa(fa))
+        return esito(a, fa, chiusa(fa));
+    // Rising imbalance above 0: the balance lies lower.
+    const double verso = (fa > 0) == crescente ? -1 : 1;
+    double b = a, fb = fa;
+    for (double p = passo; (fb > 0) == (fa > 0);) {
+        const double t = std::clamp(b + verso * p, basso, alto);
+        if (t == b)
+            return esito(b, fb, false);
+        const double ft = valuta(t);
+        if (std::isnan(ft)) {
+            // The side cannot be rated at t: its range ends before it.
+            (verso < 0 ? basso : alto) = t;
+            p /= 4;
+            if (p < larghezzaMinima)
+                return esito(b, fb, false);
+            continue;
+        }
+        a = b;
+        fa = fb;
+        b = t;
+        fb = ft;
+        if (chiusa(fb))
+            return esito(b, fb, true);
+        p *= 2;
+    }
+    // Illinois: the end that stays has its imbalance halved, so that the
+    // bracket closes from both sides.
+    int lato = 0;
+    for (int i = 0; i < 100; ++i) {
+        double t = (a * fb - b * fa) / (fb - fa);
+        // Every fourth step halves, whatever the slopes.
+        if (i % 4 == 3 || !(t > std::min(a, b) && t < std::max(a, b)))
+            t = (a + b) / 2;
+        const double ft = valuta(t);
+        if (std::isnan(ft))
+            return esito(b, fb, false);
+        if (chiusa(ft) || std::fabs(b - a) < larghezzaMinima)
+            return esito(t, ft, chiusa(ft));
+        if ((ft > 0) == (fb > 0)) {
+            b = t;
+            fb = ft;
+            if (lato == -1)
+                fa /= 2;
+            lato = -1;
+        } else {
+            a = t;
+            fa = ft;
+            if (lato == 1)
+                fb /= 2;
+            lato = 1;
+        }
+    }
+    return esito(b, fb, false);
+}
+
+void bilancioAnnidato(const std::function<double(double, double)>& evaporante,
+                      const std::function<double(double, double)>& condensante, Ricerca te, Ricerca tc, float tol,
+                      double& TE, double& TC)
+{
+    double teUltima = te.inizio;
+    const auto latoTE = [&](double t) { return evaporante(t, TC); };
+    const auto latoTC = [&](double t) {
+        TC = t;
+        TE = teUltima = cercaRadice(latoTE, te.basso, te.alto, teUltima, te.passo, true, tol).t;
+        return condensante(TE, TC);
+    };
+    cercaRadice(latoTC, tc.basso, tc.alto, tc.inizio, tc.passo, false, tol);
+}
+
 void segnalaNonBilanciato(double TE, double TC, const std::string& serie, const std::string& modello)
 {
     if (!modoAllineamento)

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/dao/database.h"
 
+#include <functional>
 #include <string>
 
 // What every unit balance shares: the operating limits of the model being
@@ -90,6 +91,35 @@ private:
     double chiusa_, riapertura_; // K
     bool uscita_ = false;
 };
+
+// The temperature at which one side of a balance closes, its imbalance
+// (kW) monotone in it. From a first guess the search steps toward the
+// balance, doubling its step, until the imbalance changes sign or the
+// bracket [basso, alto] ends; then regula falsi (Illinois) closes on it;
+// what the evaluation leaves behind belongs to the temperature returned. An
+// imbalance that is not a number (the side cannot be rated there) ends the
+// bracket before that temperature. `trovata` is false when the side keeps
+// its sign over the whole bracket.
+struct Radice {
+    double t = 0;
+    double squilibrio = 0;
+    bool trovata = false;
+};
+Radice cercaRadice(const std::function<double(double)>& squilibrio, double basso, double alto, double inizio,
+                   double passo, bool crescente, float tol);
+
+// Both temperatures of a balance whose two sides each depend on both, as
+// imbalances (kW) of (TE, TC): the evaporating side rising with TE, the
+// condensing side falling with TC. TE is solved on the evaporating side for
+// every TC tried, from the last TE found, and TC on the condensing side with
+// that TE, so that no bound set at one TC is kept at another. The
+// evaluations end at the (TE, TC) handed back.
+struct Ricerca {
+    double basso, alto, inizio, passo;
+};
+void bilancioAnnidato(const std::function<double(double, double)>& evaporante,
+                      const std::function<double(double, double)>& condensante, Ricerca te, Ricerca tc, float tol,
+                      double& TE, double& TC);
 
 // In calibration mode, the balance that ended out of balance, in a plain box
 // naming the model that cannot be calibrated.

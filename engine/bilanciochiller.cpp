@@ -199,6 +199,14 @@ bool proprieta(Integer codFluido, double tMedia, double& cp, double& rho)
 
 } // namespace
 
+bool fluidiNoti(std::initializer_list<Integer> codici)
+{
+    for (const Integer c : codici)
+        if (!properties::fluidoNoto(c))
+            return false;
+    return true;
+}
+
 double portataAcqua(Integer codFluido, double potenza, double t1, double t2)
 {
     double cp = 0, rho = 0;

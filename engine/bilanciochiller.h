@@ -113,6 +113,10 @@ struct BatterieEsterne {
                   bool prima) const;
 };
 
+// True when the fluid table holds the properties of every fluid code given;
+// a unit on any other fluid is not rated.
+bool fluidiNoti(std::initializer_list<platform::vb::Integer> codici);
+
 // Water flow, m³/h, of `potenza` kW on fluid codFluido between t1 and t2,
 // with the properties at their mean; 0 when the two are equal.
 double portataAcqua(platform::vb::Integer codFluido, double potenza, double t1, double t2);

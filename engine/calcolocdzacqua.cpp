@@ -54,6 +54,8 @@ double calcoloCDZCondAcqua(const platform::dao::Database& db, const platform::da
     using frame::leggiCampoNumero;
     using frame::leggiCampoTesto;
 
+    if (!fluidiNoti({codFluido}))
+        return 0;
     Compressori compressori(db, riga);
     const ModelloChiller modello(riga, frazioneTolleranza);
     const std::string& refrigerante = modello.refrigerante;

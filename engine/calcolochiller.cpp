@@ -84,6 +84,8 @@ double calcoloChillerAria(const platform::dao::Database& db, const platform::dao
                           const std::string& serie, Integer codFluido, double rf, double Ta, double TwIn, double TwOut,
                           double& TE, double& TC, double& Pa, double& qw, double& dpw)
 {
+    if (!fluidiNoti({codFluido}))
+        return 0;
     const ModelloChiller m(riga, 0.01);
     Compressori compressori(db, riga);
     const Scambiatori evap = scambiatoriEvap(riga);
@@ -144,6 +146,8 @@ double calcoloChillerAcqua(const platform::dao::Database& db, const platform::da
                            double rfCond, double TwInCND, double TwOutCND, double TwIn, double TwOut, double& TE,
                            double& TC, double& Pa, double& qw, double& dpw, double& qwCond, double& dpwCond)
 {
+    if (!fluidiNoti({codFluido, codFluidoCond}))
+        return 0;
     const ModelloChiller m(riga, 0.01);
     Compressori compressori(db, riga);
     const Scambiatori evap = scambiatoriEvap(riga);
@@ -207,6 +211,8 @@ double calcoloChillerTcImposto(const platform::dao::Database& db, const platform
                                const std::string& serie, Integer codFluido, double rf, double TwIn, double TwOut,
                                double& TE, double TC, double& Pa, double& qw, double& dpw)
 {
+    if (!fluidiNoti({codFluido}))
+        return 0;
     const ModelloChiller m(riga, 0.01);
     Compressori compressori(db, riga);
     const Scambiatori evap = scambiatoriEvap(riga);
@@ -228,8 +234,9 @@ double calcoloChillerTcImposto(const platform::dao::Database& db, const platform
 
     if (m.nonBilanciato(lato.pc, {lato.pc - lato.pevap}, TE, TC, serie))
         return 0;
-    // TC is the customer's: only TE is judged.
-    return resaCorretta(riga, TE >= TevMin && TE <= TevMax, codFluido, rf, lato.pc, TwIn, TwOut, Pa, qw, dpw);
+    // The TC given is judged with TE: one below the limits (below TE, even)
+    // is no state the compressors can work at.
+    return resaCorretta(riga, entroLimiti(TE, TC), codFluido, rf, lato.pc, TwIn, TwOut, Pa, qw, dpw);
 }
 
 } // namespace engine

@@ -13,6 +13,8 @@ double calcoloMotocondAcqua(const platform::dao::Database& db, const platform::d
                             const std::string& serie, platform::vb::Integer codFluido, double rf, double TwIn,
                             double TwOut, double& qw, double& dpw, double TE, double& TC, double& Pa)
 {
+    if (!fluidiNoti({codFluido}))
+        return 0;
     const ModelloChiller m(riga, 0.05);
     Compressori compressori(db, riga);
     // Well water heats by 10 K or more and goes through condensers of its own.

@@ -8,6 +8,7 @@
 #include "valutascambiatori.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -70,7 +71,8 @@ struct LatoAcqua {
 
 // The user side of a heating pass, rated at the (TE, TC) compared, with the
 // inlet that the compressors' heat gives a given flow: the heat it takes
-// ("R410A" exchangers carry the compressors' heat).
+// ("R410A" exchangers carry the compressors' heat), 0 when the exchangers
+// cannot be rated.
 double valutaUtenza(const Scambiatori& utenza, const ModelloChiller& m, LatoAcqua& acqua, double TE, double TC,
                     Integer nPassi, double calore)
 {
@@ -78,7 +80,7 @@ double valutaUtenza(const Scambiatori& utenza, const ModelloChiller& m, LatoAcqu
     const EsitoScambiatori e =
         valutaEvaporatoriPdc(utenza, m.refrigerante, TE, TC, acqua.tIn, acqua.tOut, nPassi, m.r410a ? calore : 0);
     acqua.aggiorna(e);
-    return e.resa == 0 ? calore : e.resa;
+    return e.resa;
 }
 
 // The heat of a balanced heat pump with one water side: within the limits
@@ -103,6 +105,8 @@ double calcoloPdcTeImposto(const platform::dao::Database& db, const platform::da
                            const std::string& serie, Integer codFluido, double rf, double& TwIn, double TwOut,
                            double TE, double& TC, double& Pa, double& qw, double& dpw)
 {
+    if (!fluidiNoti({codFluido}))
+        return 0;
     const ModelloChiller m(riga, 0.001);
     Compressori compressori(db, riga);
     const Scambiatori utenza = scambiatoriEvap(riga);
@@ -124,6 +128,8 @@ double calcoloPdcTeImposto(const platform::dao::Database& db, const platform::da
             return 0;
         // TC moves in every pass: the exchangers are rated at the TC compared.
         qc = valutaUtenza(utenza, m, acqua, TE, TC, nPassi, pc + Pa);
+        if (qc == 0)
+            qc = pc + Pa;
         if (!m.r410a) {
             if (pc + Pa > qc)
                 tcLow = TC;
@@ -142,6 +148,8 @@ double calcoloPdcAriaAcqua(const platform::dao::Database& db, const platform::da
                            const std::string& serie, Integer codFluido, double rf, double Ta, double UR, double& TwIn,
                            double TwOut, double& TE, double& TC, double& Pa, double& qw, double& dpw)
 {
+    if (!fluidiNoti({codFluido}))
+        return 0;
     const ModelloChiller m(riga, 0.001);
     Compressori compressori(db, riga);
     const Scambiatori utenza = scambiatoriEvap(riga);
@@ -159,44 +167,43 @@ double calcoloPdcAriaAcqua(const platform::dao::Database& db, const platform::da
     if (!(TwOut > TwIn) || (!m.r410a && !(ariaBatteria > 0)))
         return 0;
     const Integer nPassi = TwOut - TwIn >= 10 ? 4 : 2;
-    // A tolerance of 0.1 %: the brackets close within a few thousandths of a
-    // kelvin and open again by hundredths.
-    Forcella te(Ta - 15, Ta - 1, 0.002, 0.05), tc(TwOut + 1, 80, 0.002, 0.05);
-    TE = te.medio();
-    TC = tc.medio();
-    if (!m.r410a)
-        esterne.valuta(TE, TC, Ta, UR, ariaBatteria, m.refrigerante, true);
-    const CoilDbAperto coilDb;
     double pc = 0, qe = 0, qc = 0;
-    int passi = 0;
-    do {
-        if (m.r410a) {
-            TE = Ta + m.dte;
-            TC = TwOut + m.dtc;
-        } else {
-            TE = te.medio();
-            TC = tc.medio();
-        }
-        if (TwOut + 2 > TC)
-            TC = TwOut + 2;
+    if (m.r410a) {
+        TE = Ta + m.dte;
+        TC = std::max(TwOut + m.dtc, TwOut + 2);
         pc = compressori.resaInBilancio(TE, TC, Pa, serie, m.modello);
         if (pc == 0)
             return 0;
-        // Both temperatures move in every pass: both sides are rated at the
-        // temperatures they are compared at.
-        if (m.r410a) {
-            qe = pc;
-        } else {
-            qe = esterne.valuta(TE, TC, Ta, UR, ariaBatteria, m.refrigerante, false);
-            if (qe == 0)
-                qe = pc;
-            te.restringi(TE, pc < qe, squilibrato(pc - qe, m.tol));
-        }
+        qe = pc;
         qc = valutaUtenza(utenza, m, acqua, TE, TC, nPassi, pc + Pa);
-        if (!m.r410a)
-            tc.restringi(TC, pc + Pa > qc, squilibrato(pc + Pa - qc, m.tol));
-        ++passi;
-    } while ((squilibrato(pc - qe, m.tol) || squilibrato(pc + Pa - qc, m.tol)) && passi <= 30);
+    } else {
+        // Each side depends on both temperatures, so a bound that one side set
+        // no longer holds once the other has moved: the balance is solved
+        // nested, the searches covering the model's limits as well as the
+        // usual brackets.
+        esterne.valuta(Ta - 8, TwOut + 6, Ta, UR, ariaBatteria, m.refrigerante, true);
+        const CoilDbAperto coilDb;
+        bool senzaCompressori = false;
+        const auto latoAria = [&](double te, double tc) {
+            pc = compressori.resa(te, tc, Pa);
+            senzaCompressori = senzaCompressori || pc == 0;
+            qe = esterne.valuta(te, tc, Ta, UR, ariaBatteria, m.refrigerante, false);
+            // Coils that give nothing cannot be rated at this TE.
+            return qe > 0 ? pc - qe : std::nan("");
+        };
+        const auto latoAcqua = [&](double te, double tc) {
+            if (senzaCompressori)
+                return 0.0;
+            qc = valutaUtenza(utenza, m, acqua, te, tc, nPassi, pc + Pa);
+            return qc > 0 ? pc + Pa - qc : std::nan("");
+        };
+        bilancioAnnidato(latoAria, latoAcqua, {std::min(Ta - 15, TevMin), Ta - 1, Ta - 8, 0.5},
+                         {TwOut + 1, std::max(80.0, TcMax), TwOut + 6, 2}, m.tol, TE, TC);
+        if (senzaCompressori) {
+            segnalaCollegamento(msgMancaCompressore, serie, m.modello, true);
+            return 0;
+        }
+    }
 
     if (m.nonBilanciato(pc, {pc - qe, pc + Pa - qc}, TE, TC, serie))
         return 0;
@@ -209,6 +216,8 @@ double calcoloPdcAcquaAcqua(const platform::dao::Database& db, const platform::d
                             double& TE, double& TC, double& Pa, double& qwSorg, double& dpwSorg, double& qwUt,
                             double& dpwUt)
 {
+    if (!fluidiNoti({codFluidoSorg, codFluidoUt}))
+        return 0;
     const ModelloChiller m(riga, 0.01);
     Compressori compressori(db, riga);
     // In heating the user-side exchangers condense and the source-side ones

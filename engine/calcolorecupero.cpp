@@ -7,6 +7,7 @@
 #include "frame/core/readers.h"
 #include "valutascambiatori.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -19,6 +20,8 @@ double calcoloRecuperoTotale(const platform::dao::Database& db, const platform::
                              double TwOutRec, double TwIn, double TwOut, double& TE, double& TC, double& Pa,
                              double& qwEvap, double& dpwEvap, double& qwRec, double& dpwRec)
 {
+    if (!fluidiNoti({codFluido}))
+        return 0;
     const ModelloChiller m(riga, 0.01);
     Compressori compressori(db, riga);
     const Scambiatori evap(riga, "EVAP%", "NEvap%", "nPiastreEvap%", "tipoEvap");
@@ -36,9 +39,6 @@ double calcoloRecuperoTotale(const platform::dao::Database& db, const platform::
     if (!(TwIn > TwOut) || !(TwOutRec > TwInRec))
         return 0;
     const platform::vb::Integer nPassi = TwOutRec - TwInRec >= 10 ? 4 : 2;
-    TE = TwOut - 5;
-    Forcella tc(TwOutRec + 1, 80);
-    TC = tc.medio();
     double pc = 0, pevap = 0, prec = 0;
     const auto valutaRecupero = [&](double resa) {
         const EsitoScambiatori r = valutaCondensatori(rec, m.refrigerante, TE, TC, TwInRec, TwOutRec, nPassi, resa);
@@ -50,47 +50,42 @@ double calcoloRecuperoTotale(const platform::dao::Database& db, const platform::
         const EsitoScambiatori e = valutaEvaporatori(evap, m.refrigerante, TE, TC, TwIn, TwOut, resa);
         qwEvap = e.qw;
         dpwEvap = e.dpw;
-        return e.resa == 0 ? pc : e.resa;
+        return e.resa;
     };
-    if (!m.r410a) {
-        prec = valutaRecupero(0);
-        pc = compressori.resa(TE, TC, Pa);
-        pevap = valutaEvap(0);
-    }
-    int passi = 0;
-    do {
-        if (m.r410a) {
-            TC = TwOutRec + leggiCampoNumero(riga, "Dtc");
-            TE = TwOut + leggiCampoNumero(riga, "Dte");
-        } else {
-            TC = tc.medio();
-        }
-        if (TwOutRec + 2 > TC)
-            TC = TwOutRec + 2;
+    if (m.r410a) {
+        TC = std::max(TwOutRec + leggiCampoNumero(riga, "Dtc"), TwOutRec + 2);
+        TE = TwOut + leggiCampoNumero(riga, "Dte");
         pc = compressori.resaInBilancio(TE, TC, Pa, serie, m.modello);
         if (pc == 0)
             return 0;
-        if (m.r410a) {
-            pevap = valutaEvap(pc);
-            prec = valutaRecupero(pc + Pa);
-        } else {
-            if (squilibrato(pc - pevap, m.tol)) {
-                pevap = valutaEvap(0);
-                // TE follows the mean of the two capacities; the step is taken
-                // on |TE| so that it moves the right way below 0 °C too.
-                if (TE == 0)
-                    TE = 0.1;
-                TE += std::fabs(TE) * ((pc + pevap) / 2 / pc - 1);
-                if (TE > TwOut - 1)
-                    TE = TwOut - 1;
-            }
-            // TC moves in every pass: the recovery side is rated at the TC compared.
+        pevap = valutaEvap(pc);
+        prec = valutaRecupero(pc + Pa);
+    } else {
+        // Each side depends on both temperatures: TE is solved on the
+        // evaporators for every TC tried, and TC on the recovery exchangers
+        // with that TE, the searches covering the model's limits too.
+        bool senzaCompressori = false;
+        const auto latoEvaporatori = [&](double te, double tc) {
+            TE = te;
+            TC = tc;
+            pc = compressori.resa(TE, TC, Pa);
+            senzaCompressori = senzaCompressori || pc == 0;
+            pevap = valutaEvap(0);
+            return pevap > 0 ? pc - pevap : std::nan("");
+        };
+        const auto latoRecupero = [&](double, double) {
+            if (senzaCompressori)
+                return 0.0;
             prec = valutaRecupero(0);
-            if (squilibrato(pc + Pa - prec, m.tol))
-                tc.restringi(TC, pc + Pa > prec, true);
+            return prec > 0 ? pc + Pa - prec : std::nan("");
+        };
+        bilancioAnnidato(latoEvaporatori, latoRecupero, {std::min(TwOut - 15, TevMin), TwOut - 1, TwOut - 5, 0.5},
+                         {TwOutRec + 1, std::max(80.0, TcMax), TwOutRec + 6, 2}, m.tol, TE, TC);
+        if (senzaCompressori) {
+            segnalaCollegamento(msgMancaCompressore, serie, m.modello, true);
+            return 0;
         }
-        ++passi;
-    } while ((squilibrato(pc - pevap, m.tol) || squilibrato(pc + Pa - prec, m.tol)) && passi <= 40);
+    }
 
     if (m.nonBilanciato(pc, {pc - pevap, pc + Pa - prec}, TE, TC, serie))
         return 0;

@@ -109,6 +109,14 @@ bool verificaCondizioni(const FormRefrigeratori& frm)
         const bool fuoriSalto = verificaLimite(valore(frm, 0) - valore(frm, 1), chiaveSaltoTermico, "");
         fuori = fuori || fuoriUscita || fuoriSalto;
     }
+    // The temperatures and the humidity given for the balances: a TC below
+    // TE, or air wetter than saturated, is no state a unit can be rated at.
+    const std::pair<int, const std::string*> dati[] = {{21, &chiaveTeData},   {22, &chiaveTeData},
+                                                       {24, &chiaveTcData},   {26, &chiaveTcData},
+                                                       {27, &chiaveUmidita}};
+    for (const auto& [box, chiave] : dati)
+        if (!fuori && visibile(frm, box))
+            fuori = verificaLimite(valore(frm, box), *chiave, "");
     return !fuori && versiCoerenti(frm);
 }
 

@@ -13,7 +13,7 @@ float calcoloFreeCooling(const std::string& codiceBatteria, platform::vb::Intege
                          double& TwOut, double qw, double& dpw, double qAria, platform::vb::Integer codFluido,
                          double kCorrPfc)
 {
-    if (nBatt <= 0 || qw <= 0)
+    if (nBatt <= 0 || qw <= 0 || !properties::fluidoNoto(codFluido))
         return 0;
     const double q1 = qw / nBatt;
     properties::caricaFluido(codFluido);

@@ -9,10 +9,13 @@
 #include "caricabatterie.h"
 #include "tipicdz.h"
 #include "exchangers/datibatteria.h"
+#include "exchangers/getkcorr.h"
 #include "exchangers/newcoils.h"
 #include "frame/core/readers.h"
 #include "platform/basic/vbnum.h"
 #include "properties/modfluidi.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -114,9 +117,14 @@ ValutazioneNominale valutaCondizionatore(const platform::dao::Database& db, cons
         break;
     }
     case RatingCDZ::AcquaRefrigerata:
+        // The coil's figures with the factors, as the selection shows them.
         conPa = false;
-        if (!batteriaFredda(riga, cifra2 == '5', Pf, Ps, qw))
+        if (batteriaFredda(riga, cifra2 == '5', Pf, Ps, qw)) {
+            Pf *= exchangers::getKCorr(riga, "kCorrPf");
+            Ps = std::min(Ps * exchangers::getKCorr(riga, "kCorrPs"), Pf);
+        } else {
             Pf = Ps = 0;
+        }
         break;
     default:
         // Heat pumps and Dual Fluid units are rated as direct expansion first:
@@ -126,11 +134,13 @@ ValutazioneNominale valutaCondizionatore(const platform::dao::Database& db, cons
     }
     if (Pf <= 0)
         Pf = Ps = Pa = 0;
-    v.grandezze.push_back({"kCorrPf", "PfNom", Pf, false});
-    v.grandezze.push_back({"kCorrPs", "PsNom", Ps, false});
+    v.grandezze.push_back({"kCorrPf", "PfNom", Pf, false, Pf});
+    v.grandezze.push_back({"kCorrPs", "PsNom", Ps, false, Ps});
     if (conPa)
-        v.grandezze.push_back({"kCorrPa", "PaNom", Pa, false});
-    v.grandezze.push_back({"kCorrPtAgg", "PtAggNom", batteriaCalda(riga), false});
+        v.grandezze.push_back({"kCorrPa", "PaNom", Pa, false, Pa});
+    // The selection shows the hot-water coil as rated.
+    const double Pt = batteriaCalda(riga);
+    v.grandezze.push_back({"kCorrPtAgg", "PtAggNom", Pt, false, Pt});
 
     if (seconda.empty())
         return v;
@@ -158,8 +168,15 @@ ValutazioneNominale valutaCondizionatore(const platform::dao::Database& db, cons
             break;
         }
     }
-    v.grandezze.push_back({"kCorrPfDual", "PfNomDual", PfDual, true});
-    v.grandezze.push_back({"kCorrPsDual", "PsNomDual", PsDual, true});
+    // The second coil is rated without its factors, which the selection
+    // applies afterwards: through getKCorr on the Dual Coils units, as
+    // stored (0 gives 0) on the others.
+    const auto mostrata = [&](const char* fattore, double q) {
+        return q * (*rating == RatingCDZ::AcquaRefrigerata ? exchangers::getKCorr(riga, fattore)
+                                                           : leggiCampoNumero(riga, fattore));
+    };
+    v.grandezze.push_back({"kCorrPfDual", "PfNomDual", PfDual, true, mostrata("kCorrPfDual", PfDual)});
+    v.grandezze.push_back({"kCorrPsDual", "PsNomDual", PsDual, true, mostrata("kCorrPsDual", PsDual)});
     return v;
 }
 

@@ -40,8 +40,9 @@ char cifra(const std::string& codice, std::size_t posizione)
 void aggiungi(ValutazioneNominale& v, const char* fattoreResa, const char* catResa, double resa,
               const char* fattorePotenza, const char* catPotenza, double potenza)
 {
-    v.grandezze.push_back({fattoreResa, catResa, resa, false});
-    v.grandezze.push_back({fattorePotenza, catPotenza, resa > 0 ? potenza : 0, false});
+    v.grandezze.push_back({fattoreResa, catResa, resa, false, resa});
+    const double pa = resa > 0 ? potenza : 0;
+    v.grandezze.push_back({fattorePotenza, catPotenza, pa, false, pa});
 }
 
 // A positive whole number read from a field that may hold text, or 0.
@@ -141,7 +142,7 @@ ValutazioneNominale valutaRefrigeratore(const platform::dao::Database& db, const
                                      PfNom * qw / Pf, dpwFC, qAria, fluidoFreeCooling,
                                      leggiCampoNumero(riga, "kCorrPfc"));
         }
-        v.grandezze.push_back({"kCorrPfc", "PfcNom", Pfc, false});
+        v.grandezze.push_back({"kCorrPfc", "PfcNom", Pfc, false, Pfc});
     } else {
         v.valutata = false;
     }

@@ -42,6 +42,7 @@ using platform::vb::Integer;
 
 constexpr std::int16_t msgNessunRisultato = 2000;
 constexpr std::int16_t msgFileDatiInutilizzabile = 6410;
+constexpr std::int16_t msgFluidoSconosciuto = 2823;
 constexpr int colonneGriglia = 9;
 
 // What one fluid offers the run: its lowest tabulated temperature and its
@@ -96,6 +97,8 @@ public:
     void esegui();
 
 private:
+    bool fluidiNoti() const;
+    void caricaFluidi();
     void prepara(const Recordset& riga);
     bool selezionato(const Recordset& riga, int i);
     bool stimaVicina(const Recordset& riga);
@@ -129,19 +132,16 @@ void Corsa::esegui()
     std::optional<platform::Hourglass> clessidra(std::in_place);
     AvvisoUnoPerCorsa avviso;
 
-    primario_ = caricaFluido(fluidoPrimario());
-    mP_ = CSng(0.2 - primario_.tMin);
-    acqua_ = caricaFluido(0);
-    utente_ = caricaFluido(fluidoUtente());
-    mU_ = CSng(0.2 - utente_.tMin);
-
     auto& griglia = frm_.flxResa();
     griglia.setRows(0);
     if (griglia.cols() < colonneGriglia)
         griglia.setCols(colonneGriglia);
     bool trovato = false;
 
-    if (verificaCondizioni(frm_) && verificaFluidi(frm_, utente_.tMin, primario_.tMin)) {
+    const bool fluidi = fluidiNoti();
+    if (fluidi)
+        caricaFluidi();
+    if (fluidi && verificaCondizioni(frm_) && verificaFluidi(frm_, utente_.tMin, primario_.tMin)) {
         const bool formChiller = frm_.nomeForm() == "frmRefrigeratoriAGE" || frm_.nomeForm() == "frmMotocond";
         const std::string sql = formChiller ? getSQLRefrigeratori(frm_) : getSQLRefrigeratori2(frm_);
         if ((frm_.modelliCount() > 0 || richiesta_ > 0) && !sql.empty()) {
@@ -200,6 +200,27 @@ bool Corsa::valutaModelli(const std::string& sql)
         trovato = true;
     }
     return trovato;
+}
+
+// A fluid code the fluid table has no properties of cannot be rated.
+bool Corsa::fluidiNoti() const
+{
+    for (const Integer codice : {fluidoUtente(), fluidoPrimario()}) {
+        if (!properties::fluidoNoto(codice)) {
+            frame::mostraMessaggio(msgFluidoSconosciuto, " " + std::to_string(codice));
+            return false;
+        }
+    }
+    return true;
+}
+
+void Corsa::caricaFluidi()
+{
+    primario_ = caricaFluido(fluidoPrimario());
+    mP_ = CSng(0.2 - primario_.tMin);
+    acqua_ = caricaFluido(0);
+    utente_ = caricaFluido(fluidoUtente());
+    mU_ = CSng(0.2 - utente_.tMin);
 }
 
 void Corsa::prepara(const Recordset& riga)

@@ -219,7 +219,22 @@ double logDecimale(double x);
 // 0 without flow.
 Single fattoreAttrito(double Rey, double D, double k);
 
-// Fixed texts of the error codes of the coil model.
+// The texts of the error codes of the coil model (texts database, interface
+// language), one line each.
 std::string testoErroreBatteria(const std::string& errore);
+
+// Lives for one selection run: a coil that cannot be rated is noted under
+// each of its causes with the model being rated, and when the run ends each
+// cause shows one message naming the models it left out. Without a run a coil
+// that cannot be rated shows its causes at once.
+class BatterieEscluse {
+public:
+    BatterieEscluse();
+    ~BatterieEscluse();
+    BatterieEscluse(const BatterieEscluse&) = delete;
+    BatterieEscluse& operator=(const BatterieEscluse&) = delete;
+    // The model (series and name) the next coil ratings belong to.
+    static void modello(const std::string& nome);
+};
 
 } // namespace exchangers

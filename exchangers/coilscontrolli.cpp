@@ -1,7 +1,11 @@
 // Input checks, error message, price and weight of the physical coil model.
 #include "coils.h"
 
+#include "frame/core/messaggi.h"
 #include "platform/basic/ui.h"
+
+#include <algorithm>
+#include <vector>
 
 #include <cmath>
 
@@ -12,56 +16,99 @@ using platform::vb::CSng;
 
 namespace {
 
-struct TestoErrore {
-    const char* codice;
-    const char* testo;
+// The message of the texts database for each input-check code.
+constexpr std::pair<const char*, std::int16_t> messaggiErrore[] = {
+    {"2", 2802},  {"3", 2803},  {"4", 2804},     {"5", 2805},     {"6", 2806},   {"7", 2807},
+    {"8", 2808},  {"9", 2809},  {"10", 2810},    {"11", 2811},    {"12", 2812},  {"13", 2813},
+    {"7201", 2814}, {"7202", 2815}, {"100", 2816}, {"101", 2817},
 };
+constexpr std::int16_t msgModelliEsclusi = 2800;
 
-// One line per input-check code; a coil that fails shows every line it has.
-constexpr TestoErrore testiErrore[] = {
-    {"2", "Lunghezza o altezza della batteria nulla."},
-    {"3", "Portata d'aria nulla."},
-    {"4", "Conducibilit\u00e0 del materiale dei tubi non valida."},
-    {"5", "Conducibilit\u00e0 del materiale delle alette non valida."},
-    {"6", "Numero di ranghi non ammesso per la geometria della batteria."},
-    {"7", "Le temperature dell'acqua e dell'aria non lasciano una differenza utile allo scambio."},
-    {"8", "Salto termico dell'acqua fuori campo (da 0,1 a 100 K)."},
-    {"9", "Salto termico dell'aria fuori campo (da 0,1 a 100 K) o acqua in uscita sotto la temperatura minima "
-          "del fluido."},
-    {"10", "Acqua in ingresso sotto la temperatura minima del fluido."},
-    {"11", "La batteria non trova un bilancio con questi dati: nessun risultato."},
-    {"12", "Geometria della batteria mancante o non valida."},
-    {"13", "Propriet\u00e0 del fluido nei tubi non disponibili."},
-    {"7201", "Refrigerante non presente nelle tabelle del refrigerante."},
-    {"7202", "Le tabelle del refrigerante non danno uno stato per queste temperature."},
+// The messages of the codes in `errore` ("7;9;", or "100" alone), in order,
+// each once.
+std::vector<std::int16_t> messaggiDi(const std::string& errore)
+{
+    std::vector<std::int16_t> numeri;
+    std::size_t inizio = 0;
+    while (inizio < errore.size()) {
+        auto fine = errore.find(';', inizio);
+        if (fine == std::string::npos)
+            fine = errore.size();
+        const auto codice = errore.substr(inizio, fine - inizio);
+        for (const auto& [c, n] : messaggiErrore)
+            if (codice == c && std::find(numeri.begin(), numeri.end(), n) == numeri.end())
+                numeri.push_back(n);
+        inizio = fine + 1;
+    }
+    return numeri;
+}
+
+// The coils left out while a run lives: by cause, the models they belong to.
+struct Esclusioni {
+    int corse = 0;
+    std::string modello;
+    std::vector<std::pair<std::int16_t, std::vector<std::string>>> cause;
 };
+Esclusioni& esclusioni()
+{
+    static Esclusioni e;
+    return e;
+}
 
 } // namespace
 
 std::string testoErroreBatteria(const std::string& errore)
 {
-    if (errore == "100")
-        return "Perdite di carico lato refrigerante troppo elevate. Aumentare il numero di circuiti.";
-    if (errore == "101")
-        return "Diminuire il DT di sottoraffreddamento.";
     std::string testo;
-    std::size_t inizio = 0;
-    for (auto fine = errore.find(';'); fine != std::string::npos; fine = errore.find(';', inizio)) {
-        const auto codice = errore.substr(inizio, fine - inizio);
-        for (const auto& t : testiErrore)
-            if (codice == t.codice)
-                testo += (testo.empty() ? "" : "\n") + std::string(t.testo);
-        inizio = fine + 1;
-    }
+    for (const auto n : messaggiDi(errore))
+        testo += (testo.empty() ? "" : "\n") + frame::testoMessaggio(n);
     return testo;
 }
 
-void cls_Coils::mostraErroreBatteria() const
+BatterieEscluse::BatterieEscluse() { ++esclusioni().corse; }
+
+BatterieEscluse::~BatterieEscluse()
 {
-    if (Errore.empty())
+    auto& e = esclusioni();
+    if (--e.corse > 0)
+        return;
+    auto cause = std::move(e.cause);
+    e = {};
+    if (cause.empty())
         return;
     platform::Beep();
-    platform::MsgBox(testoErroreBatteria(Errore), platform::vbCritical | platform::vbOKOnly, "ATTENZIONE");
+    const std::string elenco = frame::testoMessaggio(msgModelliEsclusi);
+    for (const auto& [n, modelli] : cause) {
+        std::string nomi;
+        for (const auto& m : modelli)
+            nomi += (nomi.empty() ? "" : ", ") + m;
+        frame::mostraMessaggio(n, "\n" + elenco + " " + nomi);
+    }
+}
+
+void BatterieEscluse::modello(const std::string& nome) { esclusioni().modello = nome; }
+
+void cls_Coils::mostraErroreBatteria() const
+{
+    const auto numeri = messaggiDi(Errore);
+    if (numeri.empty())
+        return;
+    auto& e = esclusioni();
+    if (e.corse > 0) {
+        for (const auto n : numeri) {
+            auto causa = std::find_if(e.cause.begin(), e.cause.end(), [n](const auto& c) { return c.first == n; });
+            if (causa == e.cause.end())
+                causa = e.cause.insert(e.cause.end(), {n, {}});
+            if (std::find(causa->second.begin(), causa->second.end(), e.modello) == causa->second.end())
+                causa->second.push_back(e.modello);
+        }
+        return;
+    }
+    platform::Beep();
+    std::string altre;
+    for (std::size_t i = 1; i < numeri.size(); ++i)
+        altre += "\n" + frame::testoMessaggio(numeri[i]);
+    frame::mostraMessaggio(numeri[0], altre);
 }
 
 bool cls_Coils::controlliBatteria()

@@ -91,7 +91,7 @@ double valutaCondensatore(bool piastre, const std::string& codice, const std::st
         const double alfaW = ((piastre ? 2850 * k5 : 2850) + 41.6 * Tm) * std::pow(vw, 0.8) * std::pow(k5, 0.15);
         const double U = calcolaKGlobale(CSng(alfaR), CSng(alfaW), rf) * kNom;
         Q = U * A * lm / 1000 * kCorr * fR;
-        if (std::fabs(Q - Qw) < tolleranzaFlusso)
+        if (flussoChiuso(Q, Qw))
             break;
         qw = getPortataFluido(Q, twOut, twIn, w.cp, w.rho);
     }

@@ -131,7 +131,7 @@ double calcoloEvapPiastre(const std::string& codice, Integer nPiastre, const std
             U *= std::pow(y / 5, 0.15);
         U *= std::pow(rc, 1.5);
         Q = U * A * lm / 1000 * kCorr * fR;
-        if (std::fabs(Q - Qw) < tolleranzaFlusso)
+        if (flussoChiuso(Q, Qw))
             break;
         qw = getPortataFluido(Q, twIn, twOut, f.cp, f.rho);
     }
@@ -231,7 +231,7 @@ double calcoloEvapFT(const std::string& codice, const std::string& refrigerante,
         const double alfaW = (2850 + 41.6 * Tm) * std::pow(v, esp);
         const double U = calcolaKGlobale(CSng(alfaR), CSng(alfaW), rf) * kNom * fattoreC;
         Q = U * A * lm / 1000 * kCorr;
-        if (std::fabs(Q - Qw) < tolleranzaFlusso)
+        if (flussoChiuso(Q, Qw))
             break;
         q = getPortataFluido(Q, twIn, twOut, f.cp, f.rho);
     }

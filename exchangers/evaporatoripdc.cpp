@@ -90,7 +90,7 @@ double valutaEvaporatorePdc(bool piastre, const std::string& codice, const std::
         const double alfaW = (2850 + 41.6 * Tm) * std::pow(vw, 0.8) * fattoreW;
         const double U = calcolaKGlobale(CSng(alfaR), CSng(alfaW), rf) * kNom * std::pow(rc, 1.5);
         Q = U * A * lm / 1000 * kCorr * fR;
-        if (std::fabs(Q - Qw) < tolleranzaFlusso)
+        if (flussoChiuso(Q, Qw))
             break;
         qw = getPortataFluido(Q, twOut, twIn, f.cp, f.rho);
     }

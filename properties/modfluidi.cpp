@@ -77,6 +77,15 @@ std::string getFluidoLingua(Integer lingua, const std::string& fluido)
     return t.noMatch() ? std::string() : frame::utilita.getField(t, "Fluido");
 }
 
+bool fluidoNoto(Integer codice)
+{
+    if (codice < 0 || codice >= puntiFluido || !rsCoeffFluidi.isOpen())
+        return false;
+    rsCoeffFluidi.seek(">=", {static_cast<int>(codice)});
+    return !rsCoeffFluidi.noMatch() && !rsCoeffFluidi.eof() &&
+           rsCoeffFluidi.value(rsCoeffFluidi.fieldIndex("Fluido")).toDouble() == codice;
+}
+
 void caricaFluido(Integer codice)
 {
     if (codice < 0 || codice >= puntiFluido)

@@ -44,6 +44,9 @@ void loadFluidi(platform::FillableList& lista);
 // The same fluid's name in another language, or "".
 std::string getFluidoLingua(platform::vb::Integer lingua, const std::string& fluido);
 
+// True when the fluid table holds properties of the fluid code (0..50).
+bool fluidoNoto(platform::vb::Integer codice);
+
 // Makes the fluid current. The table is cleared first, so nothing of the
 // previous fluid survives. A code outside 0..50 raises a range error.
 void caricaFluido(platform::vb::Integer codice);

@@ -24,7 +24,9 @@ Messaggio leggiMessaggio(std::int16_t numero)
     rs.seek("=", {std::to_string(numero), linguaCorrente});
     if (rs.noMatch())
         rs.seek("=", {std::to_string(numero), 0});
-    Messaggio m{leggiCampoTesto(rs, "Messaggio"), leggiCampoNumero(rs, "Symbol"), leggiCampoTesto(rs, "Titolo")};
+    Messaggio m;
+    if (!rs.noMatch())
+        m = {leggiCampoTesto(rs, "Messaggio"), leggiCampoNumero(rs, "Symbol"), leggiCampoTesto(rs, "Titolo")};
     rs.close();
     return m;
 }

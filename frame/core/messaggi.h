@@ -9,8 +9,8 @@ namespace frame {
 // returns the answer (1 OK ... 6 Yes, 7 No).
 std::int16_t mostraMessaggio(std::int16_t numero, const std::string& testo = {});
 
-// The text of message `numero` as mostraMessaggio finds it, for a message
-// that goes inside another.
+// The text of message `numero` in the current language (else in language 0);
+// "" when it has none.
 std::string testoMessaggio(std::int16_t numero);
 
 // Shows the message of code `codice` in the current language (no fallback)

@@ -233,7 +233,7 @@ TEST_F(FrmCondizionatoriLumidar, BadSecondCoilWaterStopsTheRunNamingTheRow)
         const char* in;
         const char* out;
         int codice;
-    } casi[] = {{"abc", "12", 2301}, {"", "12", 2301}, {"7", "7", 2302}};
+    } casi[] = {{"abc", "12", 2301}, {"", "12", 2301}, {"7", "7", 2302}, {"12", "7", 2312}};
     for (const auto& c : casi) {
         SCOPED_TRACE(std::string(c.in) + "/" + c.out);
         auto& f = apri(Variante::DualCoils);
@@ -365,6 +365,27 @@ TEST_F(FrmCondizionatoriLumidar, DualFluidRatesItsChilledWaterCoilOnTheIndoorAir
         EXPECT_GT(engine::vRisultati[r].Pf, 0);
     }
     expectSoloAcquaInutile();
+}
+
+// Free-cooling water warmer than the air cools nothing: the run says so once
+// for the cause, in the interface language, naming every model it left out.
+TEST_F(FrmCondizionatoriLumidar, ACoilThatCannotBeRatedIsToldOncePerRun)
+{
+    frame::linguaCorrente = 1;
+    auto& f = apri(Variante::FreeCooling);
+    f.txtCondizioni(21)->setText("35");
+    ui->messaggi.clear();
+    seleziona("");
+    ASSERT_EQ(ui->messaggi.size(), 1u);
+    const auto& m = ui->messaggi[0];
+    EXPECT_EQ(m.prompt.rfind("The water and air temperatures leave no difference to exchange heat.\nModels left out: "
+                             "VKFC ",
+                             0),
+              0u)
+        << m.prompt;
+    EXPECT_EQ(m.title, "Orvisel");
+    for (int r = 0; r < f.flxResa->grid().rows(); ++r)
+        EXPECT_NE(m.prompt.find("VKFC " + engine::vRisultati[r].Modello), std::string::npos) << r;
 }
 
 TEST_F(FrmCondizionatoriLumidar, FreeCoolingCoilTakesTheCondenserWaterAtItsOwnInlet)

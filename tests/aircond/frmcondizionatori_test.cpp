@@ -474,6 +474,43 @@ TEST_F(FrmCondizionatori, MisreadOrImpossibleConditionsStopTheRunNamingTheBox)
     EXPECT_EQ(f.flxResa->grid().rows(), 1);
 }
 
+// Coil water entered the way round the coil cannot move heat, and outdoor
+// air wetter than saturated: each stops the run before anything is rated,
+// with the chiller run's message naming the row, in the interface language.
+TEST_F(FrmCondizionatori, CoilWaterTheWrongWayAndOversaturatedAirAreRefused)
+{
+    frame::linguaCorrente = 1;
+    auto controlla = [&](frmCondizionatori& f, const std::string& atteso) {
+        ui->messaggi.clear();
+        f.cmdSeleziona_Click();
+        ASSERT_EQ(ui->messaggi.size(), 1u);
+        EXPECT_EQ(ui->messaggi[0].prompt.rfind(atteso, 0), 0u) << ui->messaggi[0].prompt;
+        EXPECT_EQ(f.flxResa->grid().rows(), 0);
+    };
+    // chilled water 12 -> 7 °C: it would cool through the coil
+    auto& r = apri(Modo::AcquaRef);
+    r.txtCondizioni(0)->setText("12");
+    r.txtCondizioni(1)->setText("7");
+    controlla(r, "The water must leave warmer than it enters: " + r.lblEvaporatore->caption());
+
+    // the hot-water coil's water 40 -> 45 °C: it would warm through the coil
+    auto& f = apri(Modo::Aria);
+    f.optVers(1)->setValue(true);
+    f.OptAcc(1)->setValue(true);
+    scegliSerie("VKA");
+    f.txtPfnom->setText("9.3");
+    f.txtCondizioni(6)->setText("40");
+    f.txtCondizioni(7)->setText("45");
+    controlla(f, "The water must leave colder than it enters: " + f.lblCondensatore->caption());
+
+    // outdoor air in heating at 150 %
+    f.txtCondizioni(6)->setText("80");
+    f.txtCondizioni(7)->setText("60");
+    f.txtCondizioni(13)->show();
+    f.txtCondizioni(13)->setText("150");
+    controlla(f, "Relative humidity of the air outside the accepted range");
+}
+
 // At the internal level the technical panel shows only figures of the run
 // just made: a run that lists nothing leaves it empty.
 TEST_F(FrmCondizionatori, APanelShowsOnlyFiguresOfTheCurrentRun)

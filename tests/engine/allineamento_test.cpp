@@ -126,7 +126,7 @@ struct Allineamento : ::testing::Test {
     }
 
     // Every model of the table (but those of `esclusi`) rated with its stored
-    // factors lands within 1 % of each catalogue value; returns how many
+    // factors shows within 1 % of each catalogue value; returns how many
     // quantities were compared.
     static int verificaNominali(const std::string& tabella, ValutazioneNominale (*valuta)(const Database&,
                                                                                        const Recordset&, Recordset&),
@@ -147,7 +147,7 @@ struct Allineamento : ::testing::Test {
                 const double catalogo = frame::leggiCampoNumero(righe, g.catalogo);
                 if (catalogo <= 0)
                     continue;
-                EXPECT_NEAR(g.calcolata, catalogo, 0.01 * catalogo) << cod << " " << g.catalogo;
+                EXPECT_NEAR(g.mostrata, catalogo, 0.01 * catalogo) << cod << " " << g.catalogo;
                 ++confronti;
             }
         }
@@ -250,6 +250,53 @@ TEST_F(Allineamento, ModelThatCannotBeRatedKeepsItsFactorsAndIsNamed)
         EXPECT_NE(ultimo.prompt.find(std::string("\n") + c.nome), std::string::npos);
         sql(std::string("DELETE FROM ") + c.tabella + " WHERE Cod = '" + c.cod + "';");
     }
+}
+
+// The nominal rating of one row of Condizionatori: the quantity of `fattore`.
+GrandezzaNominale grandezza(const std::string& cod, const std::string& fattore)
+{
+    properties::apriPropMiscele();
+    auto riga = frame::dbRefrigeratori.openQuery("SELECT * FROM Condizionatori WHERE Cod = ?", {cod});
+    auto serie = frame::dbRefrigeratori.openTable("Serie");
+    serie.setIndex("PrimaryKey");
+    const auto v = valutaCondizionatore(frame::dbRefrigeratori, riga, serie);
+    properties::chiudiPropMiscele();
+    for (const auto& g : v.grandezze)
+        if (g.fattore == fattore)
+            return g;
+    ADD_FAILURE() << cod << " has no " << fattore;
+    return {};
+}
+
+// The check rates what the selection shows: a chilled-water unit with a
+// wrong kCorrPf shows it; a second water coil with catalogue figures
+// (PfNomDual, PsNomDual) has its factors calibrated, on the Dual Fluid units
+// (factors applied as stored) and on the Dual Coils units (through getKCorr).
+TEST_F(Allineamento, ChecksAndSecondCoilsAreWhatTheSelectionShows)
+{
+    for (const char* cod : {"VKDF10", "VKD06-10"}) {
+        const double pf = grandezza(cod, "kCorrPfDual").calcolata, ps = grandezza(cod, "kCorrPsDual").calcolata;
+        ASSERT_GT(pf, 0) << cod;
+        sql("UPDATE Condizionatori SET PfNomDual = " + std::to_string(1.1 * pf) + ", PsNomDual = " +
+            std::to_string(0.9 * ps) + " WHERE Cod = '" + cod + "';");
+    }
+    guastaFattori();
+    modoAllineamento = true;
+    EXPECT_TRUE(allineaCondizionatori().nonAllineati.empty());
+    programma.reset();
+    platform::dao::releaseIdleConnections();
+    programma = std::make_unique<ProgrammaAperto>(cartella.path().string());
+    const Fattori f = fattori("Condizionatori", fattoriCondizionatori);
+    for (const char* cod : {"VKDF10", "VKD06-10"}) {
+        EXPECT_NEAR(f.at(cod).at("kCorrPfDual"), 1.1, 1e-3) << cod;
+        EXPECT_NEAR(f.at(cod).at("kCorrPsDual"), 0.9, 1e-3) << cod;
+    }
+    verificaNominali("Condizionatori", valutaCondizionatore);
+
+    // A factor spoiled after the calibration: the check no longer matches.
+    const double pfNom = grandezza("VKW06-10", "kCorrPf").mostrata;
+    sql("UPDATE Condizionatori SET kCorrPf = 1.5 * kCorrPf WHERE Cod = 'VKW06-10';");
+    EXPECT_NEAR(grandezza("VKW06-10", "kCorrPf").mostrata, 1.5 * pfNom, 1e-6 * pfNom);
 }
 
 TEST_F(Allineamento, EmptyTableShowsOnlyTheClosingMessage)

@@ -101,7 +101,7 @@ TEST_F(BatterieAggiuntive, NoFigureOfAnEarlierCoilSurvives)
     EXPECT_EQ(BatteriaBFAgg.QtBFAgg, 0);
     EXPECT_EQ(BatteriaBFAgg.dpwBFAgg, 0);
     ASSERT_EQ(ui.ui->messaggi.size(), 1U);
-    EXPECT_EQ(ui.ui->messaggi[0].title, "ATTENZIONE");
+    EXPECT_EQ(ui.ui->messaggi[0].title, "Orvisel");
 }
 
 TEST_F(BatterieAggiuntive, UnitWaterCoilClassRatesOneOfItsCoils)

@@ -230,6 +230,45 @@ TEST_F(Chiller, ABalanceThatDoesNotConvergeGivesNoResult)
     EXPECT_NE(ui.ui->messaggi[0].prompt.find("ORC 33"), std::string::npos);
 }
 
+// A fluid code without properties in the fluid table (out of its range, or
+// "Altro" with no data) rates nothing, and raises nothing out of the engine.
+TEST_F(Chiller, AFluidWithoutPropertiesIsNotRated)
+{
+    for (const int fluido : {60, -1, 11}) {
+        for (const char* cod : {"ORC33", "OWC93", "ORR33", "OME21", "OCW26", "ORP21", "OWP19", "OMP13"}) {
+            SCOPED_TRACE(testing::Message() << cod << " fluid " << fluido);
+            auto rs =
+                frame::dbRefrigeratori.openQuery("SELECT * FROM Refrigeratori WHERE Cod = ?", {std::string(cod)});
+            form.fluido = form.fluidoPrimario = 0;
+            ASSERT_GT(raffreddamento(rs).q, 0);
+            form.fluido = form.fluidoPrimario = fluido;
+            Esito e;
+            EXPECT_NO_THROW(e = raffreddamento(rs));
+            EXPECT_EQ(e.q, 0);
+            std::optional<Esito> h;
+            EXPECT_NO_THROW(h = riscaldamento(rs));
+            if (h)
+                EXPECT_EQ(h->q, 0);
+        }
+        double twOut = 0, dpw = 0;
+        EXPECT_EQ(calcoloFreeCooling("F-ORF34", 1, 2, 15, twOut, 5, dpw, 15753, fluido, 1), 0);
+    }
+    EXPECT_TRUE(ui.ui->messaggi.empty());
+}
+
+// A condensing temperature given outside the limits, below TE even, rates
+// nothing.
+TEST_F(Chiller, AGivenCondensingTemperatureOutsideTheLimitsIsNotRated)
+{
+    auto rs = frame::dbRefrigeratori.openQuery("SELECT * FROM Refrigeratori WHERE Cod = 'OME21'");
+    ASSERT_GT(raffreddamento(rs).q, 0);
+    for (const double tc : {-40.0, 90.0}) {
+        form.tc = tc;
+        const Esito e = raffreddamento(rs);
+        EXPECT_EQ(e.q, 0) << tc << ": TE " << e.te;
+    }
+}
+
 TEST_F(Chiller, StoredFactorsOfTheWaterCooledChillerApplyAsTheyAre)
 {
     RigaProva zero("OWC93", {{"kCorrPf", 0}});

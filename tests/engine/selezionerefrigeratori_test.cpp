@@ -269,6 +269,11 @@ TEST_F(Selezione, BadConditionsAreRefusedNamingTheBox)
         {"condenser water cooled", {{7, "29"}}, 0, "L'acqua deve uscire più calda di come entra: box 7"},
         {"recovery water equal", {{13, "40"}}, 0, "L'acqua deve uscire più calda di come entra: box 13"},
         {"water that would freeze", {{1, "0"}, {0, "5"}}, 0, "Il fluido scelto non arriva"},
+        {"condensing below evaporating", {{24, "-40"}}, 0, "Temperatura di condensazione fuori dal campo ammesso [25.0"},
+        {"heating condensing given", {{26, "70"}}, 0, "Temperatura di condensazione fuori"},
+        {"evaporating above its range", {{21, "20"}}, 0, "Temperatura di evaporazione fuori dal campo ammesso [-25.0"},
+        {"humidity above saturation", {{27, "150"}}, 0, "Umidit\u00e0 relativa dell'aria fuori dal campo ammesso [0.0\u00f7100.0]"},
+        {"humidity at saturation", {{27, "100"}}, 0, ""},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -289,6 +294,25 @@ TEST_F(Selezione, BadConditionsAreRefusedNamingTheBox)
         ASSERT_EQ(ui.ui->messaggi.size(), 2u);
         EXPECT_EQ(ui.ui->messaggi[0].prompt.rfind(c.atteso, 0), 0u) << ui.ui->messaggi[0].prompt;
         EXPECT_EQ(messaggi(nessunModello), 1);
+    }
+}
+
+// A fluid the fluid table holds no properties of is refused, naming its
+// code, before anything is rated.
+TEST_F(Selezione, AFluidWithoutPropertiesIsRefused)
+{
+    for (const int fluido : {60, 11}) {
+        SCOPED_TRACE(fluido);
+        for (int* codice : {&form.fluido, &form.fluidoPrimario}) {
+            form.fluido = form.fluidoPrimario = 0;
+            *codice = fluido;
+            ui.ui->messaggi.clear();
+            EXPECT_NO_THROW(seleziona(0));
+            EXPECT_EQ(form.griglia.rows(), 0);
+            EXPECT_EQ(messaggi("La tabella dei fluidi non ha le propriet\u00e0 del fluido di codice " +
+                               std::to_string(fluido)),
+                      1);
+        }
     }
 }
 

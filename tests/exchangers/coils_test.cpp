@@ -275,13 +275,46 @@ TEST_F(CoilsTest, BadInputsGiveTheirMessageAndNoResult)
         EXPECT_EQ(c->qw, 0);
         EXPECT_EQ(c->dpWater, 0);
         ASSERT_EQ(ui.ui->messaggi.size(), 1U);
-        EXPECT_EQ(ui.ui->messaggi[0].title, "ATTENZIONE");
+        EXPECT_EQ(ui.ui->messaggi[0].title, "Orvisel");
+        EXPECT_EQ(ui.ui->messaggi[0].prompt, testoErroreBatteria(c->Errore));
         EXPECT_FALSE(ui.ui->messaggi[0].prompt.empty());
         EXPECT_EQ(ui.ui->beep_, 1);
     }
     EXPECT_EQ(testoErroreBatteria("100"),
               "Perdite di carico lato refrigerante troppo elevate. Aumentare il numero di circuiti.");
-    EXPECT_EQ(testoErroreBatteria("2;3;").find('\n') != std::string::npos, true);
+    EXPECT_EQ(testoErroreBatteria("2;3;"), "Lunghezza o altezza della batteria nulla.\nPortata d'aria nulla.");
+    frame::linguaCorrente = 1;
+    EXPECT_EQ(testoErroreBatteria("3;"), "No air flow.");
+}
+
+// While a run lives, coils that cannot be rated are told when it ends: one
+// message per cause, in the interface language, naming the models it left
+// out, however many of their coils failed.
+TEST_F(CoilsTest, ARunTellsEachCauseOnceNamingTheModels)
+{
+    frame::linguaCorrente = 1;
+    UiDiProva ui;
+    {
+        BatterieEscluse corsa;
+        for (const char* modello : {"VKFC 08", "VKFC 13", "VKFC 20"}) {
+            BatterieEscluse::modello(modello);
+            for (int volte = 0; volte < 2; ++volte) {
+                auto c = coil("BAF", "20", 4, 8, 1000, 350);
+                aria(*c, std::string(modello) == "VKFC 20" ? 3000 : 0, 27, 50);
+                c->Twin = 7;
+                c->Twout = std::string(modello) == "VKFC 08" ? 7.05F : 12;
+                EXPECT_EQ(c->Calcolo(), std::string(modello) == "VKFC 20");
+            }
+        }
+        EXPECT_TRUE(ui.ui->messaggi.empty());
+    }
+    ASSERT_EQ(ui.ui->messaggi.size(), 2U);
+    // "VKFC 08" has no air and too small a water difference, "VKFC 13" no air.
+    EXPECT_EQ(ui.ui->messaggi[0].prompt, "No air flow.\nModels left out: VKFC 08, VKFC 13");
+    EXPECT_EQ(ui.ui->messaggi[1].prompt, "Water temperature difference out of range (0.1 to 100 K).\nModels left out: VKFC 08");
+    for (const auto& m : ui.ui->messaggi)
+        EXPECT_EQ(m.title, "Orvisel");
+    EXPECT_EQ(ui.ui->beep_, 1);
 }
 
 TEST_F(CoilsTest, GivenFlowFindsTheOutletAndHotWaterStaysDry)
