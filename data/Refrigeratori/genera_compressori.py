@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes 10_compressori.sql: the scroll compressor family of the catalogue.
+"""Writes 10_compressori.sql: the scroll compressor families of the catalogue.
 
 Each compressor is a displacement with a volumetric and an overall isentropic
 efficiency that depend on the pressure ratio (a scroll has a fixed built-in
@@ -23,6 +23,7 @@ TC = [30, 35, 40, 45, 50, 55, 60]
 FAMIGLIE = [
     ("R410A", "SCA", [2.0, 3.0, 4.0, 5.0, 6.5, 8.0, 10.0, 13.0, 16.0, 20.0, 25.0, 30.0, 40.0, 50.0, 60.0]),
     ("R407C", "SCC", [2.0, 3.0, 4.0, 5.0, 6.5, 8.0, 10.0, 13.0, 16.0, 20.0, 25.0, 30.0, 40.0, 50.0, 60.0]),
+    ("R134a", "SCB", [8.0, 16.0, 30.0, 50.0]),
 ]
 
 
@@ -132,7 +133,7 @@ def main():
             valori = ", ".join(f"{v:.7g}" for v in c + a)
             righe_sql.append(f"('{codice}', 'Scroll {nome} {kw:g} kW, {cil:.2f} m3/h', '{nome}', "
                              f"'COP', {valori}, 1, 1)")
-    print("-- Catalogue: scroll compressors for R410A and R407C, about 2 to 60 kW of cooling at")
+    print("-- Catalogue: scroll compressors for R410A, R407C and R134a, about 2 to 60 kW of cooling at")
     print("-- te 7 / tc 50 °C (dew points, 10 K suction superheat, no subcooling).")
     print("-- Written by genera_compressori.py from the refrigerant tables: displacement with a")
     print("-- volumetric efficiency 0.985 - 0.014 rp and an overall isentropic efficiency")

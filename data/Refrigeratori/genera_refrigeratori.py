@@ -5,21 +5,56 @@ with their series, water exchangers, finned coils, recovery curve, pump
 curves and list prices.
 
 Nominal figures come from the compressors of 10_compressori.sql (the
-ten-term EN 12900 polynomials, capacity and absorbed power in kW) at the
-evaporating and condensing temperatures of the catalogue's rating points:
+ten-term EN 12900 polynomials, capacity and absorbed power in kW), stated at
+the conditions at which the program's calibration rates each kind of unit,
+with the evaporating (TE) and condensing (TC) temperatures that those
+conditions give by the offsets below:
 
-  cooling, water 12/7 °C:          TE 2 °C (5 K below the water outlet)
-  air-cooled condenser, air 35 °C: TC 50 °C (15 K above the air)
-  water condenser, water 30/35 °C: TC 40 °C (5 K above the water outlet)
-  heat recovery, water 40/45 °C:   TC 50 °C
-  heating, water 40/45 °C:         TC 50 °C; air 7 °C / 87 %: TE 0 °C;
-                                   source water 15/10 °C: TE 5 °C
-  units without condenser:         TC 50 °C given;  in heating TE 0 °C given
-  condensing units:                TE 5 °C given;   in heating TC 50 °C given
+  cooling, water 12 -> 7 °C:           TE 2 °C (5 K below the water outlet)
+  cooling, 40 % ethylene glycol 15 -> 10 °C (free cooling): TE 5 °C
+  air-cooled condenser, air 35 °C:     TC 35 °C + Dtc (below), 50 °C for the
+                                       standard coil
+  water condenser, water 30 -> 35 °C:  TC 40 °C (5 K above the water outlet)
+  well water 15 -> 35 °C:              TC 40 °C (a fourth of the flow lowers
+                                       the water-side coefficient about as
+                                       much as the mean difference, 12.4 K
+                                       against 7.2 K, raises it)
+  heating, water 40 -> 45 °C:          TC 50 °C; from source water 15 -> 10 °C: TE 5 °C
+  heating, air 7 °C / 87 %:            TE 0 °C (7 K below the air); R410A:
+                                       7 °C + Dte
+  units without condenser:             TC 45 °C given; in heating TE 4 °C given,
+                                       water 40 -> 45 °C: TC 50 °C
+  condensing units:                    TE 4 °C given (5 °C for R410A), air 35 °C
+                                       or well water 15 -> 35 °C (R410A: TC 58 °C,
+                                       where the program rates them); in heating
+                                       TC 40 °C given, air 7 °C: TE 0 °C
 
 PfNom and PaNom are the compressors' capacity and absorbed power there, PtNom
-their capacity plus power at the heating point ("R410A" units are rated at
-TE = water or air + Dte, TC = water or air + Dtc, with the same offsets).
+their capacity plus power at the heating point. The R410A units carry their
+offsets in the model row (TE = water or air + Dte, TC = water or air + Dtc),
+and the program rates them with the same offsets.
+
+Condensing offset of an air-cooled coil: the refrigerant condenses at one
+temperature, so the coil's effectiveness is 1 - exp(-NTU) whatever the
+heat, and TC - air = rejected heat / (effectiveness x air capacity rate).
+The standard coil takes 470 m³/h of air per kW of cooling at 1.6 m/s: the
+air rises 8.25 K (1.3 kW rejected per kW of cooling), and TC 15 K above the
+air gives an effectiveness of 0.55 (NTU 0.80, three rows). A coil f times
+larger at the same face velocity keeps its NTU, so Dtc = 15 K / f; the same
+coil with fans slowed to a fraction f of the air has NTU 0.80 / sqrt(f) (air
+coefficient as the square root of the velocity) and Dtc = 8.25 K /
+(f x effectiveness). Fan power follows the fan laws: 0.1 kW per 1000 m³/h at
+full speed, times f² for slowed fans; centrifugal and high-static fans for
+ducts take 0.2 and 0.3 kW per 1000 m³/h.
+
+The heat pumps ORH share Dtc between their outdoor coil in cooling and their
+plates in heating: a coil 1.5 times larger gives Dtc 10 K, which condenses
+10 K above the 45 °C water in heating as well, a fair offset for plates
+sized as evaporators (5 K) and taking 1.3 times their cooling heat.
+
+The model name is its size, fixed when the series was designed: the
+compressors' cooling capacity at TE 2 °C (5 °C for condensing units) and TC
+50 °C (40 °C water-cooled); the rated figures are those above.
 
 The exchangers are chosen from their own catalogue rating: a plate or
 shell-and-tube evaporator is rated for water 12 -> 7 °C at TE 2 °C, TC 40 °C,
@@ -28,19 +63,21 @@ capacity / (5 K x cp x density), divided by the exchanger's published factor
 for R407C: 0.875 for plates, 0.825 for shell-and-tube condensers). Plates
 of 0.1 m², about 3 kW/m²K at the nominal point (7.2 K mean difference); shell
 and tube: 0.6 m² per tube-row of 9.52 mm tubes, about 2 kW/m²K. Finned coils
-of geometry "20" (3/8" tube, 25 x 21.65 mm, 2.1 mm fins, three rows) take
-470 m³/h of air per kW of cooling at a face velocity of 1.6 m/s, about 1.5 kW
-of heat per circuit, as the air conditioners of this catalogue do.
+of geometry "20" (3/8" tube, 25 x 21.65 mm, 2.1 mm fins, three rows) at a
+face velocity of 1.6 m/s, about 1.5 kW of heat per circuit, as the air
+conditioners of this catalogue have.
 
 The free-cooling coils (series ORF) are condenser-sized coils of the same
-geometry fed with the unit's water flow; PfcNom is their dry heat at outdoor
-air 2 °C and water in 15 °C from published correlations of that geometry
-(resa_batteria_secca).
+geometry fed with the unit's fluid, 40 % ethylene glycol, at the flow that
+carries the cooling capacity from 15 to 10 °C; PfcNom is their dry heat at
+outdoor air 5 °C and fluid in 15 °C from published correlations of that
+geometry (resa_batteria_secca), with the glycol's properties at 12.5 °C from
+the shared CoolProp tables (secondary_fluids.csv: MEG 40 %).
 
-Fans: 0.1 kW per 1000 m³/h; currents at 400 V three-phase, power factor
-0.85 (compressors) and 0.8 (fans and pumps); pumps for 150 kPa at the
-nominal flow, 200 kPa shut-off, efficiency 0.5. Weights about 8 kg per kW
-of cooling plus 120 kg. List prices from 2500 plus 260 per kW.
+Currents at 400 V three-phase, power factor 0.85 (compressors) and 0.8 (fans
+and pumps); pumps for 150 kPa at the nominal flow, 200 kPa shut-off,
+efficiency 0.5. Weights about 8 kg per kW of cooling plus 120 kg. List
+prices from 2500 plus 260 per kW.
 
     python3 genera_refrigeratori.py      (run again after changing a model)
 """
@@ -54,6 +91,9 @@ CP_RHO_33 = 4179.0 * 995.0  # water at 32.5 °C
 CP_RHO_43 = 4181.0 * 991.0  # water at 42.5 °C
 F_R407C = {"piastre": 0.875, "condFT": 0.825, "evapFT": 1.0}
 REFR = {"R22": 0, "R134a": 1, "R407C": 2, "R410A": 3}
+# 40 % ethylene glycol at 12.5 °C, between the 10 and 15 °C rows of the shared
+# CoolProp table secondary_fluids.csv (MEG, 40 %): kg/m³, J/kgK, W/mK, Pa s.
+MEG40 = {"rho": 1055.29, "cp": 3487.83, "k": 0.41953, "mu": 3.6311e-3}
 
 
 def compressori():
@@ -84,16 +124,24 @@ def compr(gruppi, te, tc):
     return q, p
 
 
-# Series: name -> (code, refrigerant, kind, description, limits cooling, limits heating)
+# Series: (name, code, refrigerant, kind[, options]).
 #   kind: "aria" air-cooled chiller, "pdc" air-to-water heat pump, "fc" free cooling,
 #   "rec" total heat recovery, "acqua" water-cooled chiller, "pdcw" water-to-water
 #   heat pump, "me" without condenser, "mep" reversible without condenser,
 #   "mca" air-cooled condensing unit, "mcr" reversible, "mcw" water-cooled
+#   options: "versione" the version ending of the model codes (the same units
+#   under the code of another version), "coil" the outdoor coil f times the
+#   standard one at the same face velocity, "giri" the fans slowed to a fraction
+#   of the air, "ventilatori" kW per 1000 m³/h of fans for ducts, "descrizione"
+#   the data-sheet description of another series of the same build.
 LIM_F = (-10, 15, 25, 65)
 LIM_H = (-25, 15, 25, 65)
 SERIE = [
     ("ORA", "0030101", "R410A", "aria"),
-    ("ORH", "0130101", "R410A", "pdc"),
+    ("ORA", "0030111", "R410A", "aria", {"versione": "SL", "giri": 0.85}),
+    ("ORA", "0030121", "R410A", "aria", {"versione": "SSL", "giri": 0.7}),
+    ("ORL", "0930101", "R410A", "aria", {"coil": 1.25, "descrizione": "ORA-STD"}),
+    ("ORH", "0130101", "R410A", "pdc", {"coil": 1.5}),
     ("ORF", "0430101", "R410A", "fc"),
     ("ORC", "0020101", "R407C", "aria"),
     ("ORP", "0120101", "R407C", "pdc"),
@@ -105,11 +153,21 @@ SERIE = [
     ("OCA", "0320100", "R407C", "mca"),
     ("OCR", "0620100", "R407C", "mcr"),
     ("OCW", "1320001", "R407C", "mcw"),
+    ("OKA", "0330100", "R410A", "mca"),
+    ("OKA", "0330110", "R410A", "mca", {"versione": "SL", "giri": 0.85}),
+    ("OKA", "0330120", "R410A", "mca", {"versione": "SSL", "giri": 0.7}),
+    ("OKA", "0330130", "R410A", "mca", {"versione": "ZU"}),
+    ("OKA", "0330200", "R410A", "mca", {"versione": "C", "ventilatori": 0.2}),
+    ("OKA", "0330300", "R410A", "mca", {"versione": "AP", "ventilatori": 0.3}),
+    ("OKR", "0630100", "R410A", "mcr"),
+    ("OKW", "1330000", "R410A", "mcw"),
+    ("OCB", "0310100", "R134a", "mca"),
 ]
 
 # Sizes of each series: compressor groups ((code, count), ...).
 TAGLIE = {
     "ORA": [(("SCA065", 1),), (("SCA130", 1),), (("SCA130", 2),), (("SCA300", 2),), (("SCA300", 4),)],
+    "ORL": [(("SCA130", 1),), (("SCA130", 2),), (("SCA300", 2),), (("SCA400", 2),), (("SCA300", 4),)],
     "ORH": [(("SCA065", 1),), (("SCA130", 1),), (("SCA130", 2),), (("SCA300", 2),), (("SCA300", 4),)],
     "ORF": [(("SCA200", 2),), (("SCA300", 2),), (("SCA400", 2),), (("SCA600", 2),), (("SCA600", 4),)],
     "ORC": [(("SCC100", 1),), (("SCC200", 1),), (("SCC200", 2),), (("SCC400", 2),),
@@ -123,17 +181,50 @@ TAGLIE = {
     "OCA": [(("SCC080", 1),), (("SCC160", 1),), (("SCC160", 2),), (("SCC300", 2),), (("SCC500", 2),)],
     "OCR": [(("SCC080", 1),), (("SCC160", 1),), (("SCC160", 2),), (("SCC300", 2),), (("SCC500", 2),)],
     "OCW": [(("SCC130", 1),), (("SCC250", 1),), (("SCC250", 2),), (("SCC500", 2),), (("SCC600", 4),)],
+    "OKA": [(("SCA080", 1),), (("SCA160", 1),), (("SCA160", 2),), (("SCA300", 2),), (("SCA500", 2),)],
+    "OKR": [(("SCA080", 1),), (("SCA160", 1),), (("SCA160", 2),), (("SCA300", 2),), (("SCA500", 2),)],
+    "OKW": [(("SCA130", 1),), (("SCA250", 1),), (("SCA250", 2),), (("SCA500", 2),), (("SCA600", 4),)],
+    "OCB": [(("SCB080", 1),), (("SCB160", 1),), (("SCB160", 2),), (("SCB300", 2),), (("SCB500", 2),)],
 }
 
-# Rating points (TE, TC) of each kind, cooling and heating.
+# Rating points (TE, TC) of each kind, cooling and heating, at the conditions
+# of the calibration; the R410A units take theirs from their offsets
+# (punti_r410a).
 PUNTI = {
-    "aria": ((2, 50), None), "fc": ((2, 50), None), "rec": ((2, 50), None),
+    "aria": ((2, 50), None), "fc": ((5, 50), None), "rec": ((2, 50), None),
     "pdc": ((2, 50), (0, 50)), "acqua": ((2, 40), None), "pdcw": ((2, 40), (5, 50)),
-    "me": ((2, 50), None), "mep": ((2, 50), (0, 50)),
-    "mca": ((5, 50), None), "mcr": ((5, 50), (0, 50)), "mcw": ((5, 40), None),
+    "me": ((2, 45), None), "mep": ((2, 45), (4, 50)),
+    "mca": ((4, 50), None), "mcr": ((4, 50), (0, 40)), "mcw": ((4, 40), None),
 }
-# "R410A": TE = 7 + Dte, TC = 35 + Dtc in cooling; in heating TE = 7 + Dte, TC = 45 + Dtc.
+# The size designation of each kind (see the model name above).
+DESIGNAZIONE = {"acqua": (2, 40), "pdcw": (2, 40), "mca": (5, 50), "mcr": (5, 50), "mcw": (5, 40)}
+# R410A: TE = water (or air in heating) + Dte, TC = air (or water in heating) + Dtc.
 DTE_R410A, DTC_R410A = -5, 15
+# The program rates a water-cooled R410A condensing unit at the middle of its
+# condensing bracket, (well water out + 1 + 80) / 2 °C: its plate condensers
+# take the heat asked of them with R410A, so the first pass balances.
+TC_R410A_ACQUA = (35 + 1 + 80) / 2
+# The standard outdoor coil: air per kW of cooling, its rise and effectiveness.
+ARIA_KW = 470.0
+SALTO_ARIA = 1.3 / (1.2 * 1.006 * ARIA_KW / 3600)
+NTU_STANDARD = -math.log(1 - SALTO_ARIA / DTC_R410A)
+
+
+def dtc_aria(coil=1.0, giri=1.0):
+    """K above the outdoor air at which an air-cooled coil condenses."""
+    if giri == 1.0:
+        return round(DTC_R410A / coil)
+    efficacia = 1 - math.exp(-NTU_STANDARD / math.sqrt(giri))
+    return round(SALTO_ARIA / (giri * efficacia))
+
+
+def punti_r410a(tipo, dte, dtc):
+    """(TE, TC) in cooling and heating of an R410A unit at the calibration's conditions."""
+    if tipo in ("mca", "mcr", "mcw"):
+        freddo = (5, 35 + dtc if tipo != "mcw" else TC_R410A_ACQUA)
+        return freddo, (7 + dte, 40) if tipo == "mcr" else None
+    acqua_out = 10 if tipo == "fc" else 7
+    return (acqua_out + dte, 35 + dtc), (7 + dte, 45 + dtc) if tipo == "pdc" else None
 
 
 def testo(v):
@@ -218,18 +309,18 @@ def misure_batteria(qaria, calore):
     return altezza, lunghezza, circuiti
 
 
-def resa_batteria_secca(qaria, calore, qw, t_aria, t_acqua):
+def resa_batteria_secca(qaria, calore, qw, t_aria, t_acqua, fluido):
     """Heat, kW, that one dry geometry "20" coil (3 rows, 9.52 x 0.30 mm tubes at
     25 x 21.65 mm staggered, 0.12 mm aluminium fins at 2.1 mm) passes from
-    water entering at t_acqua with qw m³/h to air entering at t_aria with
-    qaria m³/h. Air side: Wang, Chi & Chang, "Heat transfer and friction
+    the fluid (MEG40) entering at t_acqua with qw m³/h to air entering at
+    t_aria with qaria m³/h. Air side: Wang, Chi & Chang, "Heat transfer and friction
     characteristics of plain fin-and-tube heat exchangers, part II:
     correlation", Int. J. Heat Mass Transfer 43 (2000) 2693-2700, with the fin
     efficiency of Schmidt's equivalent circular fin for hexagonal fins; water
-    side: Gnielinski (1976) in the circuits; the rows in counterflow, each
-    in crossflow with the air unmixed and the water mixed (Kays & London,
-    Compact Heat Exchangers, passes in counterflow). Air at 1.25 kg/m³,
-    water at 12 °C."""
+    side: Gnielinski (1976) in the circuits (the laminar Nusselt number 3.66
+    below Re 2300); the rows in counterflow, each in crossflow with the air
+    unmixed and the fluid mixed (Kays & London, Compact Heat Exchangers,
+    passes in counterflow). Air at 1.25 kg/m³."""
     de, di, pt, pl, sf, pa, n = 9.52e-3, 8.92e-3, 25e-3, 21.65e-3, 0.12e-3, 2.1e-3, 3
     dc = de + 2 * sf
     altezza, lunghezza, circuiti = misure_batteria(qaria, calore)
@@ -255,12 +346,16 @@ def resa_batteria_secca(qaria, calore, qw, t_aria, t_acqua):
     phi = (req - 1) * (1 + 0.35 * math.log(req))
     mr = math.sqrt(2 * h_aria / (204 * sf)) * r * phi
     eta = 1 - a_alette / a_est * (1 - math.tanh(mr) / mr)
-    rho_w, mu_w, k_w, pr_w = 999.5, 1.23e-3, 0.585, 8.8
+    rho_w, mu_w, k_w, cp_w = fluido["rho"], fluido["mu"], fluido["k"], fluido["cp"]
+    pr_w = cp_w * mu_w / k_w
     re_w = rho_w * qw / 3600 / (circuiti * math.pi * di ** 2 / 4) * di / mu_w
-    f = (0.79 * math.log(re_w) - 1.64) ** -2
-    nu = (f / 8) * (re_w - 1000) * pr_w / (1 + 12.7 * math.sqrt(f / 8) * (pr_w ** (2 / 3) - 1))
+    if re_w < 2300:
+        nu = 3.66
+    else:
+        f = (0.79 * math.log(re_w) - 1.64) ** -2
+        nu = (f / 8) * (re_w - 1000) * pr_w / (1 + 12.7 * math.sqrt(f / 8) * (pr_w ** (2 / 3) - 1))
     ua = 1 / (1 / (eta * h_aria * a_est) + 1 / (nu * k_w / di * math.pi * di * lung * n * tubi)) / 1000
-    c_aria, c_acqua = qaria / 3600 * rho * cp / 1000, qw / 3600 * 4.19 * 999.7
+    c_aria, c_acqua = qaria / 3600 * rho * cp / 1000, qw / 3600 * cp_w * rho_w / 1000
     cmin, cmax = min(c_aria, c_acqua), max(c_aria, c_acqua)
     cr, ntu = cmin / cmax, ua / cmin / n
     eps_fila = (1 - math.exp(-cr * (1 - math.exp(-ntu)))) / cr if c_aria <= c_acqua \
@@ -273,23 +368,25 @@ def corrente(kw, fp):
     return kw * 1000 / (math.sqrt(3) * 400 * fp)
 
 
-def modello(cat, serie, cod_serie, refr, tipo, indice, gruppi):
+def modello(cat, serie, cod_serie, refr, tipo, indice, gruppi, opzioni):
     r410a = refr == "R410A"
-    (te, tc), caldo = PUNTI[tipo]
-    pf, pa = compr(gruppi, te, tc)
-    nome = f"{round(pf):d}"
-    cod = f"{serie}{nome}"
+    coil, giri = opzioni.get("coil", 1.0), opzioni.get("giri", 1.0)
+    dte, dtc = (DTE_R410A, dtc_aria(coil, giri)) if r410a else (0, 0)
+    freddo, caldo = punti_r410a(tipo, dte, dtc) if r410a else PUNTI[tipo]
+    pf, pa = compr(gruppi, *freddo)
+    nome = f"{round(compr(gruppi, *DESIGNAZIONE.get(tipo, (2, 50)))[0]):d}"
+    cod = f"{serie}{nome}{opzioni.get('versione', '')}"
     (c1, n1), (c2, n2) = (gruppi + ((None, 0),))[:2]
     ncompr = n1 + n2
     campi = {
         "Cod": cod, "codSerie": cod_serie, "Serie": serie, "Modello": nome, "TipoCompr": "S",
         "TipoCompr_AGE": "S", "OrdinamentoCompr": 1, "Indice": indice, "Refrigerante": REFR[refr],
         "PfNom": round(pf, 2), "PaNom": round(pa, 2), "Compr1": c1, "NCompr1": n1, "Compr2": c2, "NCompr2": n2,
-        "Dte": DTE_R410A if r410a else 0, "Dtc": DTC_R410A if r410a else 0,
+        "Dte": dte, "Dtc": dtc,
         "kCorrPf": 1, "kCorrPa": 1, "kCorrPt": 1, "kCorrPat": 1, "kCorrdpEvap": 1, "kCorrdpCond": 1,
         "kCorrPtr": 1, "kCorrPtd": 1, "kCorrPfc": 1,
         "TevMinEst": LIM_F[0], "TevMaxEst": LIM_F[1], "TcMinEst": LIM_F[2], "TcMaxEst": LIM_F[3],
-        "codDescrizione": f"{serie}-STD", "Disegno": f"D-{cod}",
+        "codDescrizione": opzioni.get("descrizione", f"{serie}-STD"), "Disegno": f"D-{cod}",
         "CorrenteAssCompr": round(corrente(pa / ncompr, 0.85), 2),
     }
     if caldo:
@@ -313,7 +410,7 @@ def modello(cat, serie, cod_serie, refr, tipo, indice, gruppi):
                 cat.cond_piastre(ev, campi["PtNom"], fr["piastre"], CP_RHO_43)
     # air-cooled condenser coils
     if tipo in ("aria", "pdc", "fc", "rec", "mca", "mcr"):
-        aria = 470 * pf
+        aria = ARIA_KW * pf * coil * giri
         ncoil = 1 if aria <= 20000 or tipo in ("mca", "mcr") else 2
         bc = f"C-{cod}"
         cat.batteria(bc, aria / ncoil, rej / ncoil, f"Batteria condensante {cod}")
@@ -343,11 +440,12 @@ def modello(cat, serie, cod_serie, refr, tipo, indice, gruppi):
         nfc = campi["NCond1"]
         bf = f"F-{cod}"
         cat.batteria(bf, aria / nfc, pf / nfc, f"Batteria free cooling {cod}")
-        # the unit's water 12/7 °C through the coils, air 2 °C, water in 15 °C
-        qw = pf * 3.6e6 / (5 * CP_RHO_9)
+        # the unit's glycol through the coils at the flow of its cooling 15 -> 10 °C,
+        # air 5 °C, glycol in 15 °C
+        qw = pf * 3.6e6 / (5 * MEG40["rho"] * MEG40["cp"])
         campi.update({"BattFC": bf, "nBattFC": nfc, "qAriaFC": round(aria / nfc),
-                      "PfcNom": round(nfc * resa_batteria_secca(aria / nfc, pf / nfc, qw / nfc, 2, 15), 2)})
-    ventilatori = aria / 1000 * 0.1
+                      "PfcNom": round(nfc * resa_batteria_secca(aria / nfc, pf / nfc, qw / nfc, 5, 15, MEG40), 2)})
+    ventilatori = aria / 1000 * opzioni.get("ventilatori", 0.1 * giri * giri)
     portata_ls = pf / (5 * CP_RHO_9) * 1e6
     pompa = cat.pompa(f"P-{cod}", portata_ls) if tipo not in ("mca", "mcr", "mcw", "me", "mep") else 0
     peso = round(120 + 8 * pf)
@@ -415,13 +513,13 @@ def main():
     cat = Catalogo()
     modelli = []
     serie = []
-    for nome, cod_serie, refr, tipo in SERIE:
+    for nome, cod_serie, refr, tipo, *opzioni in SERIE:
         caldo = PUNTI[tipo][1] is not None
         lh = LIM_H if caldo else (None,) * 4
         serie.append(f"({testo(cod_serie)}, {testo(nome)}, {LIM_F[0]}, {LIM_F[1]}, {LIM_F[2]}, {LIM_F[3]}, "
                      f"{numero(lh[0])}, {numero(lh[1])}, {numero(lh[2])}, {numero(lh[3])})")
         for i, gruppi in enumerate(TAGLIE[nome]):
-            modelli.append(modello(cat, nome, cod_serie, refr, tipo, i + 1, gruppi))
+            modelli.append(modello(cat, nome, cod_serie, refr, tipo, i + 1, gruppi, *(opzioni or [{}])))
     out = ["-- Written by genera_refrigeratori.py: the sample chillers, heat pumps, units without",
            "-- condenser and condensing units with their series, exchangers, coils, recovery curve,",
            "-- pump curves; the list prices go to Listino (data/Listino/30_prezzi_refrigeratori.sql).", "", SCHEMA, RECUPERO, ""]
@@ -458,7 +556,8 @@ def main():
         f.write("-- Written by genera_refrigeratori.py: the data-sheet picture of each chiller series,\n"
                 "-- under the series name as picture code.\n\n")
         f.write("INSERT INTO ImageReport (brandt, CodImage, DefaultImageGrande, ImageGrande, Eurovent) VALUES\n")
-        f.write(",\n".join(f"('Orvisel', {testo(n)}, -1, {testo(n + '.png')}, 0)" for n, _, _, _ in SERIE) + ";\n")
+        nomi = dict.fromkeys(s[0] for s in SERIE)
+        f.write(",\n".join(f"('Orvisel', {testo(n)}, -1, {testo(n + '.png')}, 0)" for n in nomi) + ";\n")
 
 
 if __name__ == "__main__":

@@ -9,14 +9,6 @@
 
 namespace frame {
 
-namespace {
-void apriTabella(platform::dao::Recordset& rs, const platform::dao::Database& db, const std::string& tabella)
-{
-    rs = db.openTable(tabella);
-    rs.setIndex("PrimaryKey");
-}
-} // namespace
-
 void Main()
 {
     livelloUtente = "AGENTE";
@@ -42,26 +34,17 @@ void mostraMenuPrincipale()
 
 void apriDatabaseTecnici()
 {
-    dbRefrigeratori = apriDatabase("Refrigeratori.mdb");
+    apriCatalogo();
     dbDisegni = apriDatabase("Disegni.mdb");
-    apriTabella(rsEvaporatori, dbRefrigeratori, "Evaporatori");
-    apriTabella(rsBatterie, dbRefrigeratori, "Batterie");
-    apriTabella(rsCondensatoriFT, dbRefrigeratori, "CondensatoriFT");
-    apriTabella(rsCondensatoriPiastre, dbRefrigeratori, "CondensatoriPiastre");
-    apriTabella(rsEvaporatoriPiastre, dbRefrigeratori, "EvaporatoriPiastre");
-    apriTabella(rsUnitDisegni, dbDisegni, "Unit_Disegni");
+    rsUnitDisegni = dbDisegni.openTable("Unit_Disegni");
+    rsUnitDisegni.setIndex("PrimaryKey");
     properties::apriCoeffFluidi();
 }
 
 void chiudiDatabaseTecnici()
 {
-    rsEvaporatori.close();
-    rsBatterie.close();
-    rsCondensatoriFT.close();
-    rsCondensatoriPiastre.close();
-    rsEvaporatoriPiastre.close();
+    chiudiCatalogo();
     rsUnitDisegni.close();
-    dbRefrigeratori.close();
     dbDisegni.close();
     properties::chiudiCoeffFluidi();
 }

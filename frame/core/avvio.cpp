@@ -6,6 +6,7 @@
 #include <charconv>
 #include <fstream>
 #include <limits>
+#include <utility>
 
 namespace frame {
 
@@ -13,7 +14,32 @@ std::shared_ptr<cls_UtilitiesUM> utilitaUM;
 
 namespace {
 std::string fileLingua() { return percorsoApp + "lingua.txt"; }
+
+// The catalogue tables that the ratings seek on.
+const std::pair<platform::dao::Recordset*, const char*> tabelleCatalogo[] = {
+    {&rsEvaporatori, "Evaporatori"},
+    {&rsBatterie, "Batterie"},
+    {&rsCondensatoriFT, "CondensatoriFT"},
+    {&rsCondensatoriPiastre, "CondensatoriPiastre"},
+    {&rsEvaporatoriPiastre, "EvaporatoriPiastre"},
+};
 } // namespace
+
+void apriCatalogo()
+{
+    dbRefrigeratori = apriDatabase("Refrigeratori.mdb");
+    for (auto [rs, tabella] : tabelleCatalogo) {
+        *rs = dbRefrigeratori.openTable(tabella);
+        rs->setIndex("PrimaryKey");
+    }
+}
+
+void chiudiCatalogo()
+{
+    for (auto [rs, tabella] : tabelleCatalogo)
+        rs->close();
+    dbRefrigeratori.close();
+}
 
 void apriTesti()
 {

@@ -19,5 +19,9 @@ void chiudiTesti();
 void leggiLingua();
 // Writes the current language into "lingua.txt" when the file exists.
 void salvaLingua();
+// The catalogue into dbRefrigeratori with the five table recordsets that the
+// ratings keep open (coils and water exchangers), each on "PrimaryKey".
+void apriCatalogo();
+void chiudiCatalogo();
 
 } // namespace frame

@@ -26,6 +26,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -289,7 +290,10 @@ TEST_F(FrmRefrigeratoriAGE, ASeriesListsItsModelsUntilTheCodeChanges)
     EXPECT_EQ(f.lstModelli->listCount(), 5);
     f.optVers(1)->setValue(true);
     EXPECT_EQ(f.lstModelli->listCount(), 0);
-    EXPECT_EQ(f.lstSerie->listCount(), 0); // no SL series in the catalogue
+    ASSERT_EQ(f.lstSerie->listCount(), 1); // the ORA units in their SL version
+    f.lstSerie->setListIndex(0);
+    ASSERT_EQ(f.lstModelli->listCount(), 5);
+    EXPECT_EQ(f.lstModelli->listText(0), "5 SL");
 
     // A code without a mask hides every box and says nothing.
     f.lblCodSerie->setCaption("9999999");
@@ -539,7 +543,8 @@ TEST_F(FrmMotocond, LoadsWithItsOwnOptionsAndDesignValues)
     EXPECT_FALSE(f.optCond(1)->isHidden());
     EXPECT_TRUE(f.picTecnico->isHidden());
     EXPECT_TRUE(f.cmbFluidi->isHidden());
-    EXPECT_EQ(f.lstSerie->listCount(), 0); // the sample condensing units are R407C
+    ASSERT_EQ(f.lstSerie->listCount(), 1); // the R410A condensing units
+    EXPECT_EQ(f.lstSerie->listText(0), "OKA");
     // A condensing unit asks for the outdoor air and the evaporating temperature.
     for (int i = 0; i < 28; ++i)
         EXPECT_EQ(f.txtCondizioni(i)->isHidden(), i != 18 && i != 21) << i;
@@ -627,5 +632,41 @@ TEST_F(FrmRefrigeratoriAGE, FreeCoolingFillsItsOwnColumns)
         EXPECT_GT(tw, 10);  // the water leaves free cooling warmer than the outlet
         EXPECT_LT(tw, 15);  // and colder than it enters
         EXPECT_EQ(g.textMatrix(r, 8), "-");
+    }
+}
+
+// Every choice that the two forms offer, made alone with the other groups at
+// their defaults, lists at least one series of the sample catalogue: the
+// chiller form's versions "SL" and "SSL" and its "Solvarin Line", the
+// condensing-unit form's R410A, R134a, fans, versions and water condensation.
+TEST_F(FrmMotocond, EveryChoiceOnOfferListsASeries)
+{
+    using chillers::frmRefrigeratoriBase;
+    using Gruppo = platform::forms::ControlArray<platform::forms::OptionButton> frmRefrigeratoriBase::*;
+    const std::pair<const char*, Gruppo> gruppi[] = {
+        {"optTip", &frmRefrigeratoriBase::optTip},   {"optCond", &frmRefrigeratoriBase::optCond},
+        {"optRefr", &frmRefrigeratoriBase::optRefr}, {"optRec", &frmRefrigeratoriBase::optRec},
+        {"optVent", &frmRefrigeratoriBase::optVent}, {"optVers", &frmRefrigeratoriBase::optVers},
+        {"optSc", &frmRefrigeratoriBase::optSc}};
+    const std::pair<const char*, std::function<frmRefrigeratoriBase&()>> forms[] = {
+        {"frmRefrigeratoriAGE", [this]() -> frmRefrigeratoriBase& { return apri(); }},
+        {"frmMotocond", [this]() -> frmRefrigeratoriBase& { return apriMc(); }}};
+    for (const auto& [nomeForm, apriForm] : forms) {
+        int scelte = 0;
+        for (const auto& [nomeGruppo, gruppo] : gruppi) {
+            std::vector<int> offerti;
+            auto& iniziale = apriForm();
+            for (const auto& [i, b] : (iniziale.*gruppo).items())
+                if (b->isVisibleTo(&iniziale))
+                    offerti.push_back(i);
+            for (int i : offerti) {
+                auto& f = apriForm();
+                (f.*gruppo)(i)->setValue(true);
+                EXPECT_GT(f.lstSerie->listCount(), 0)
+                    << nomeForm << " " << nomeGruppo << "(" << i << "), code " << f.lblCodSerie->caption();
+                ++scelte;
+            }
+        }
+        EXPECT_GE(scelte, 7) << nomeForm;
     }
 }

@@ -204,6 +204,33 @@ TEST_F(Allineamento, SpoiledFactorsAreCalibratedSoThatEveryModelGivesItsCatalogu
     }
 }
 
+// The program folder ships calibrated: calibrating the catalogue just built
+// moves no factor by more than 0.5 %, and every factor lies within 0.80 to
+// 1.30, so that a figure never depends on whether staff ever calibrated.
+TEST_F(Allineamento, ShippedCatalogueHoldsTheFactorsThatACalibrationWrites)
+{
+    const std::map<std::string, const std::vector<std::string>*> campi = {
+        {"Refrigeratori", &fattoriRefrigeratori}, {"Condizionatori", &fattoriCondizionatori}};
+    std::map<std::string, Fattori> spediti;
+    for (const auto& [tabella, c] : campi)
+        spediti[tabella] = fattori(tabella, *c);
+
+    modoAllineamento = true;
+    EXPECT_TRUE(allineaRefrigeratori().nonAllineati.empty());
+    EXPECT_TRUE(allineaCondizionatori().nonAllineati.empty());
+    for (const auto& [tabella, c] : campi) {
+        const Fattori calibrati = fattori(tabella, *c);
+        for (const auto& [cod, valori] : spediti.at(tabella))
+            for (const auto& [campo, k] : valori) {
+                const double nuovo = calibrati.at(cod).at(campo);
+                EXPECT_NEAR(k, nuovo, 0.005 * nuovo) << cod << " " << campo;
+                // An empty factor that no rating wrote counts as 1.
+                if (nuovo != 0)
+                    EXPECT_TRUE(nuovo >= 0.80 && nuovo <= 1.30) << cod << " " << campo << " " << nuovo;
+            }
+    }
+}
+
 // A model whose balance gives no result keeps the factors it had, is named
 // at the end, and the other models are calibrated all the same.
 TEST_F(Allineamento, ModelThatCannotBeRatedKeepsItsFactorsAndIsNamed)

@@ -110,6 +110,8 @@ struct Chiller : ::testing::Test {
 // catalogue capacity, with plausible temperatures and water flows.
 TEST_F(Chiller, EveryShippedModelBalancesAtItsCatalogueCapacity)
 {
+    // The reversible units without condenser are stated heating at TE 4 °C.
+    form.tePdc = 4;
     int modelli = 0, pdc = 0;
     for (auto rs = frame::dbRefrigeratori.openQuery("SELECT * FROM Refrigeratori ORDER BY Serie, Indice");
          !rs.eof(); rs.moveNext(), ++modelli) {
@@ -133,8 +135,8 @@ TEST_F(Chiller, EveryShippedModelBalancesAtItsCatalogueCapacity)
             EXPECT_LE(h->tc, 60);
         }
     }
-    EXPECT_EQ(modelli, 65);
-    EXPECT_EQ(pdc, 25);
+    EXPECT_EQ(modelli, 125);
+    EXPECT_EQ(pdc, 30);
     EXPECT_TRUE(ui.ui->messaggi.empty());
 }
 
@@ -144,7 +146,9 @@ TEST_F(Chiller, R410AIsRatedAtTheCataloguesOffsets)
     const Esito e = raffreddamento(rs);
     EXPECT_DOUBLE_EQ(e.te, 7 - 5);
     EXPECT_DOUBLE_EQ(e.tc, 35 + 15);
-    EXPECT_NEAR(e.q, frame::leggiCampoNumero(rs, "PfNom"), 0.01);
+    // The shipped factor makes up for the fouling of the catalogue's rating
+    // (1 %), which these clean exchangers do not have.
+    EXPECT_NEAR(e.q / frame::leggiCampoNumero(rs, "PfNom"), 1, 0.015);
     // water 12 -> 7 °C: 3 600 000 × Pf / (5 × cp × density) at 9.5 °C
     EXPECT_NEAR(e.qw, 3600 * e.q / (5 * 4.1906 * 999.73), 0.01);
 }
@@ -327,6 +331,13 @@ TEST_F(Chiller, WaterToWaterHeatingClosesForEveryNearbyFlow)
 // published correlations) and cool the water towards the air.
 TEST_F(Chiller, FreeCoolingCoilsMeetTheirCatalogueCapacity)
 {
+    // The catalogue's free-cooling point: 40 % ethylene glycol 15 -> 10 °C
+    // through the unit, air 5 °C at the coils.
+    constexpr int glicole40 = 6;
+    form.fluido = glicole40;
+    form.twIn = 15;
+    form.twOut = 10;
+    form.taFC = 5;
     int modelli = 0;
     for (auto rs = CatalogoChiller::serie("ORF"); !rs.eof(); rs.moveNext(), ++modelli) {
         SCOPED_TRACE(frame::leggiCampoTesto(rs, "Cod"));
@@ -336,10 +347,10 @@ TEST_F(Chiller, FreeCoolingCoilsMeetTheirCatalogueCapacity)
         const double pfc = calcoloFreeCooling(frame::leggiCampoTesto(rs, "BattFC"),
                                               platform::vb::CInt(frame::leggiCampoNumero(rs, "nBattFC")),
                                               form.taFC, form.twInFC, twOut, f.qw, dpw,
-                                              frame::leggiCampoNumero(rs, "qAriaFC"), 0, 1);
+                                              frame::leggiCampoNumero(rs, "qAriaFC"), glicole40, 1);
         EXPECT_NEAR(pfc / frame::leggiCampoNumero(rs, "PfcNom"), 1, 0.15);
-        // the water gives that heat: 15 °C less pfc over the unit's flow
-        EXPECT_NEAR(twOut, 15 - pfc * 3600 / (f.qw * 4.19 * 999.7), 0.3);
+        // the glycol gives that heat: 15 °C less pfc over the unit's flow
+        EXPECT_NEAR(twOut, 15 - pfc * 3600 / (f.qw * 3.488 * 1055.3), 0.3);
         EXPECT_GT(twOut, form.taFC);
         EXPECT_GT(dpw, 0);
     }

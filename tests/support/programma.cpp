@@ -1,12 +1,10 @@
 #include "programma.h"
 
+#include "frame/core/avvio.h"
 #include "frame/core/globals.h"
 #include "frame/core/mod_units.h"
 #include "platform/dao/database.h"
 #include "properties/modfluidi.h"
-
-#include <array>
-#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -19,29 +17,12 @@ void copiaProgramma(const fs::path& dir)
             fs::copy_file(e.path(), dir / e.path().filename());
 }
 
-namespace {
-// The water exchangers the main menu keeps open beside the coils.
-std::array<std::pair<platform::dao::Recordset*, const char*>, 4> scambiatori()
-{
-    return {{{&frame::rsCondensatoriFT, "CondensatoriFT"},
-             {&frame::rsCondensatoriPiastre, "CondensatoriPiastre"},
-             {&frame::rsEvaporatori, "Evaporatori"},
-             {&frame::rsEvaporatoriPiastre, "EvaporatoriPiastre"}}};
-}
-} // namespace
-
 ProgrammaAperto::ProgrammaAperto(const std::string& cartella)
 {
     frame::percorsoApp = cartella + "/";
     frame::livelloUtente = "AGENTE";
     frame::dbTesti = frame::apriDatabase("testi.mdb");
-    frame::dbRefrigeratori = frame::apriDatabase("Refrigeratori.mdb");
-    frame::rsBatterie = frame::dbRefrigeratori.openTable("Batterie");
-    frame::rsBatterie.setIndex("PrimaryKey");
-    for (auto [rs, tabella] : scambiatori()) {
-        *rs = frame::dbRefrigeratori.openTable(tabella);
-        rs->setIndex("PrimaryKey");
-    }
+    frame::apriCatalogo();
     frame::dbDisegni = frame::apriDatabase("Disegni.mdb");
     frame::rsUnitDisegni = frame::dbDisegni.openTable("Unit_Disegni");
     frame::rsUnitDisegni.setIndex("PrimaryKey");
@@ -56,10 +37,7 @@ ProgrammaAperto::~ProgrammaAperto()
     properties::chiudiCoeffFluidi();
     frame::rsUnitDisegni.close();
     frame::dbDisegni.close();
-    for (auto [rs, tabella] : scambiatori())
-        rs->close();
-    frame::rsBatterie.close();
-    frame::dbRefrigeratori.close();
+    frame::chiudiCatalogo();
     frame::dbTesti.close();
     frame::umTemperatura = frame::umPotenza = frame::umPortataLiquido = frame::umPerditaLiquido = 0;
     frame::linguaCorrente = frame::linguaStampa = 0;
