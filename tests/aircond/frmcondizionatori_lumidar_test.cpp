@@ -383,9 +383,10 @@ TEST_F(FrmCondizionatoriLumidar, FreeCoolingCoilTakesTheCondenserWaterAtItsOwnIn
         EXPECT_LT(x.Pfc, x.Pf); // water at 10 °C does less than the compressors
         EXPECT_EQ(cella(r, 5), formatoResa(x.Pfc));
         EXPECT_EQ(cella(r, 6), formatoResa(x.PsFC));
-        // The condenser's water, both in the display unit (l/s).
-        EXPECT_GT(x.qwCond, 0.3);
-        EXPECT_NEAR(x.qwFC, x.qwCond, 0.011);
+        // The condenser's water: the row's as rated (m³/h), the coil's in the
+        // display unit (l/s).
+        EXPECT_GT(x.qwCond, 0.3 * 3.6);
+        EXPECT_NEAR(x.qwFC, x.qwCond / 3.6, 0.011);
         EXPECT_GT(x.dpwFC, 5);
         for (double zero : {x.PfDF, x.PsDF, x.qwDF, x.PfDC, x.qwDC})
             EXPECT_EQ(zero, 0);
