@@ -511,6 +511,23 @@ TEST_F(SchedeBilanci, FreeCooling)
     bilancioElettricoCdz();
 }
 
+// Calibrated capacities: the correction factors that move the capacities
+// move the supply air and the second coil's water with them.
+TEST_F(SchedeBilanci, FreeCoolingCalibrated)
+{
+    frame::dbRefrigeratori.execute("UPDATE Condizionatori SET kCorrPf = 0.85, kCorrPs = 1.1, kCorrPfDual = 1.2 "
+                                   "WHERE Serie = 'VKFC'");
+    auto& f = apriLumidar(8);
+    selezionaEStampa(f, "VKFC", "VKFC");
+    nessunaSovrapposizione();
+    bilancioAcqua("condenser", scheda.numero("Total cooling capacity") + scheda.numero("Compressor power input"),
+                  scheda.numero("Condenser water flow"), box(f, 14), box(f, 15));
+    bilancioAcqua("free-cooling coil", scheda.numero("Second coil cooling capacity"),
+                  scheda.numero("Second coil water flow"), scheda.numero("Second coil water in"),
+                  scheda.numero("Second coil water out"));
+    bilancioAria(catalogo("Condizionatori", "PortataAriaIndoor"));
+}
+
 TEST_F(SchedeBilanci, DualCoils)
 {
     auto& f = apriLumidar(9);
