@@ -260,6 +260,15 @@ protected:
         cdz = std::move(f);
         return r;
     }
+    template <class F>
+    F& apriChiller()
+    {
+        auto f = std::make_unique<F>();
+        auto& r = *f;
+        r.load();
+        chiller = std::move(f);
+        return r;
+    }
     double box(const aircond::frmCondizionatoriBase& f, int i) const
     {
         return frame::valoreControllo(*f.txtCondizioni(i));
@@ -296,6 +305,21 @@ protected:
     {
         for (const auto& s : scheda.sovrapposte)
             ADD_FAILURE() << s;
+    }
+
+    // The second coil of a special variant: its capacity carried by its water.
+    void bilancioSecondaBatteria()
+    {
+        bilancioAcqua("second coil", scheda.numero("Second coil cooling capacity"),
+                      scheda.numero("Second coil water flow"), scheda.numero("Second coil water in"),
+                      scheda.numero("Second coil water out"));
+    }
+    // A water-cooled condenser: the cooling capacity and the compressors'
+    // power carried by the condenser water of boxes 14 and 15.
+    void bilancioCondensatore(const aircond::frmCondizionatoriBase& f)
+    {
+        bilancioAcqua("condenser", scheda.numero("Total cooling capacity") + scheda.numero("Compressor power input"),
+                      scheda.numero("Condenser water flow"), box(f, 14), box(f, 15));
     }
 
     // Capacity (kW) carried by a water flow (l/s) over in/out: within 3 %.
@@ -400,8 +424,7 @@ TEST_F(SchedeBilanci, WaterCooled)
                      {"Condenser water, in / out", {box(f, 14), box(f, 15)}},
                      {"Fluid", {}, "Water"}});
     nessunaSovrapposizione();
-    bilancioAcqua("condenser", scheda.numero("Total cooling capacity") + scheda.numero("Compressor power input"),
-                  scheda.numero("Condenser water flow"), box(f, 14), box(f, 15));
+    bilancioCondensatore(f);
     bilancioAria(catalogo("Condizionatori", "PortataAriaIndoor"));
     bilancioElettricoCdz();
 }
@@ -483,9 +506,7 @@ TEST_F(SchedeBilanci, DualFluid)
     nessunaSovrapposizione();
     EXPECT_NEAR(scheda.numero("Second coil water in"), box(f, 19), 0.051);
     EXPECT_NEAR(scheda.numero("Second coil water out"), box(f, 20), 0.051);
-    bilancioAcqua("second coil", scheda.numero("Second coil cooling capacity"),
-                  scheda.numero("Second coil water flow"), scheda.numero("Second coil water in"),
-                  scheda.numero("Second coil water out"));
+    bilancioSecondaBatteria();
     bilancioAria(catalogo("Condizionatori", "PortataAriaIndoor"));
     bilancioElettricoCdz();
 }
@@ -499,14 +520,11 @@ TEST_F(SchedeBilanci, FreeCooling)
                      {"Condenser water, in / out", {box(f, 14), box(f, 15)}},
                      {"Fluid", {}, "Water"}});
     nessunaSovrapposizione();
-    bilancioAcqua("condenser", scheda.numero("Total cooling capacity") + scheda.numero("Compressor power input"),
-                  scheda.numero("Condenser water flow"), box(f, 14), box(f, 15));
+    bilancioCondensatore(f);
     // The free-cooling coil takes the condenser's water at its own inlet.
     EXPECT_NEAR(scheda.numero("Second coil water flow"), scheda.numero("Condenser water flow"), 0.011);
     EXPECT_NEAR(scheda.numero("Second coil water in"), box(f, 21), 0.051);
-    bilancioAcqua("free-cooling coil", scheda.numero("Second coil cooling capacity"),
-                  scheda.numero("Second coil water flow"), scheda.numero("Second coil water in"),
-                  scheda.numero("Second coil water out"));
+    bilancioSecondaBatteria();
     bilancioAria(catalogo("Condizionatori", "PortataAriaIndoor"));
     bilancioElettricoCdz();
 }
@@ -520,11 +538,8 @@ TEST_F(SchedeBilanci, FreeCoolingCalibrated)
     auto& f = apriLumidar(8);
     selezionaEStampa(f, "VKFC", "VKFC");
     nessunaSovrapposizione();
-    bilancioAcqua("condenser", scheda.numero("Total cooling capacity") + scheda.numero("Compressor power input"),
-                  scheda.numero("Condenser water flow"), box(f, 14), box(f, 15));
-    bilancioAcqua("free-cooling coil", scheda.numero("Second coil cooling capacity"),
-                  scheda.numero("Second coil water flow"), scheda.numero("Second coil water in"),
-                  scheda.numero("Second coil water out"));
+    bilancioCondensatore(f);
+    bilancioSecondaBatteria();
     bilancioAria(catalogo("Condizionatori", "PortataAriaIndoor"));
 }
 
@@ -541,9 +556,7 @@ TEST_F(SchedeBilanci, DualCoils)
     bilancioAcqua("chilled water", scheda.numero("Total cooling capacity"), scheda.numero("Chilled water flow"),
                   box(f, 0), box(f, 1));
     EXPECT_NEAR(scheda.numero("Second coil water in"), box(f, 19), 0.051);
-    bilancioAcqua("second coil", scheda.numero("Second coil cooling capacity"),
-                  scheda.numero("Second coil water flow"), scheda.numero("Second coil water in"),
-                  scheda.numero("Second coil water out"));
+    bilancioSecondaBatteria();
     bilancioAria(catalogo("Condizionatori", "PortataAriaIndoor"));
     bilancioElettricoCdz();
 }
@@ -572,9 +585,7 @@ void bilancioElettricoChiller(const Scheda& s)
 
 TEST_F(SchedeBilanci, Chiller)
 {
-    auto form = std::make_unique<chillers::frmRefrigeratoriAGE>();
-    auto& f = *form;
-    f.load();
+    auto& f = apriChiller<chillers::frmRefrigeratoriAGE>();
     selezionaEStampa(f, "ORA", "ORA");
     condizioniUsate({{"User water in / out, cooling", {box(f, 0), box(f, 1)}},
                      {"Outdoor air, cooling", {box(f, 18)}},
@@ -589,9 +600,7 @@ TEST_F(SchedeBilanci, Chiller)
 // A heat pump: its cooling and its heating side, each by balance.
 TEST_F(SchedeBilanci, HeatPumpInBothModes)
 {
-    auto form = std::make_unique<chillers::frmRefrigeratoriAGE>();
-    auto& f = *form;
-    f.load();
+    auto& f = apriChiller<chillers::frmRefrigeratoriAGE>();
     f.lblCodSerie->setCaption("0130101");
     selezionaEStampa(f, "ORH", "ORH");
     const auto& r = engine::vRisultati[0];
@@ -613,9 +622,7 @@ TEST_F(SchedeBilanci, HeatPumpInBothModes)
 // and nothing of a condensing temperature or water it does not have.
 TEST_F(SchedeBilanci, CondensingUnit)
 {
-    auto form = std::make_unique<chillers::frmMotocond>();
-    auto& f = *form;
-    f.load();
+    auto& f = apriChiller<chillers::frmMotocond>();
     f.optRefr(2)->setValue(true);
     f.txtCondizioni(18)->setText("41");
     selezionaEStampa(f, "OCA", "OCA");
@@ -629,9 +636,7 @@ TEST_F(SchedeBilanci, CondensingUnit)
 // temperature given to it, no user water.
 TEST_F(SchedeBilanci, ReversibleCondensingUnit)
 {
-    auto form = std::make_unique<chillers::frmMotocond>();
-    auto& f = *form;
-    f.load();
+    auto& f = apriChiller<chillers::frmMotocond>();
     f.optRefr(2)->setValue(true);
     f.optTip(6)->setValue(true);
     selezionaEStampa(f, "OCR", "OCR");
