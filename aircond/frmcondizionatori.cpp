@@ -212,8 +212,6 @@ void frmCondizionatori::collegaEventi()
     gruppo(optVers, &frmCondizionatori::optVers_Click);
     gruppo(optCondensazione, &frmCondizionatori::optCondensazione_Click);
     gruppo(OptAcc, &frmCondizionatori::OptAcc_Click);
-    for (auto& [i, o] : OptAcc.items())
-        svuotaAlCambio(o);
     connect(ChkVent, &CheckBox::Click, this, &frmCondizionatori::ChkVent_Click);
     connect(ChkHotGas, &CheckBox::Click, this, &frmCondizionatori::ChkHotGas_Click);
     for (auto& [i, t] : txtCondizioni.items())

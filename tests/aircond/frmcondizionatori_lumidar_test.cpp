@@ -23,6 +23,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -440,6 +441,27 @@ TEST_F(FrmCondizionatoriLumidar, FreeCoolingBoxAndFluidTitlesAreNotCovered)
         SCOPED_TRACE(w->objectName().toStdString());
         ASSERT_TRUE(w->isVisible());
         EXPECT_EQ(tela->childAt(w->mapTo(tela, w->rect().center())), w);
+    }
+}
+
+// The added coil's inputs are rated too: changing one empties the grid.
+TEST_F(FrmCondizionatoriLumidar, AChangedAddedCoilInputEmptiesTheGrid)
+{
+    const struct {
+        const char* cosa;
+        std::function<void(frmCondizionatori_Lumidar&)> cambia;
+    } casi[] = {
+        {"free-cooling water", [](frmCondizionatori_Lumidar& f) { f.txtCondizioni(21)->setText("12"); }},
+        {"added coil's fluid", [](frmCondizionatori_Lumidar& f) { f.cmbFluidoBattAgg->setListIndex(2); }},
+        {"hot-water coil", [](frmCondizionatori_Lumidar& f) { f.chkAggiuntiva->setValue(1); }},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.cosa);
+        auto& f = apri(Variante::FreeCooling);
+        seleziona("");
+        ASSERT_GE(f.flxResa->grid().rows(), 1);
+        c.cambia(f);
+        EXPECT_EQ(f.flxResa->grid().rows(), 0);
     }
 }
 

@@ -503,14 +503,12 @@ TEST_F(FrmCondizionatori, AChangeOfWhatTheRatingReadsEmptiesTheGrid)
         const char* cosa;
         std::function<void(frmCondizionatori&)> cambia;
         bool svuota;
-        bool restanoModelli = true; // an option that makes a new series code lists afresh
     } casi[] = {
         {"room air", [](frmCondizionatori& f) { f.txtCondizioni(10)->setText("20"); }, true},
         {"room humidity", [](frmCondizionatori& f) { f.txtCondizioni(12)->setText("80"); }, true},
         {"outdoor air", [](frmCondizionatori& f) { f.txtCondizioni(8)->setText("30"); }, true},
         {"hot-water coil water", [](frmCondizionatori& f) { f.txtCondizioni(6)->setText("50"); }, true},
         {"fluid", [](frmCondizionatori& f) { f.cmbFluidi->setListIndex(2); }, true},
-        {"accessory", [](frmCondizionatori& f) { f.OptAcc(1)->setValue(true); }, true, false},
         {"margin", [](frmCondizionatori& f) { f.optResa(2)->setValue(true); }, false},
     };
     for (const auto& c : casi) {
@@ -523,9 +521,7 @@ TEST_F(FrmCondizionatori, AChangeOfWhatTheRatingReadsEmptiesTheGrid)
         ASSERT_GE(f.flxResa->grid().rows(), 1);
         c.cambia(f);
         EXPECT_EQ(f.flxResa->grid().rows() == 0, c.svuota);
-        if (c.restanoModelli) {
-            EXPECT_EQ(f.lstModelli->listCount(), modelli);
-        }
+        EXPECT_EQ(f.lstModelli->listCount(), modelli);
     }
     // A refused selection after a change: the message, and nothing to file.
     auto& f = apri(Modo::Aria);
