@@ -121,14 +121,8 @@ protected:
     // Right after a direct-expansion rating (`rating` as the series code
     // chose it); qw the condenser water flow, m³/h, of a water-cooled one.
     virtual void dopoEspansioneDiretta(platform::dao::Recordset&, engine::RatingCDZ /*rating*/, double /*qw*/) {}
-    // Whether a direct-expansion rating's Ps is capped at Pf and its supply
-    // air worked out again for the whole unit.
-    virtual bool mandataDellUnita() const { return true; }
     // The fluid of a water-cooled condenser: a code of the fluid lists.
     virtual platform::vb::Integer fluidoCondensatore() const;
-    // The unit's water flow (m³/h) and pressure drop (kPa) as its result
-    // record files them; `tipo` "QW" or "DPW".
-    virtual double acquaRisultato(const char* /*tipo*/, double valore) const { return valore; }
     // Whether the hot-water coil of the run is rated.
     virtual bool conBatteriaCalda() const;
     // The total absorbed power of a kept row, display units, from the fans,

@@ -97,6 +97,9 @@ void frmCondizionatori_Lumidar::creaVariante()
         connect(o, &OptionButton::Click, this, [this, i = i] { optBatt_Click(i); });
     for (auto& [i, t] : txtCondizioni.items())
         connect(t, &QLineEdit::textChanged, this, [this, i = i] { txtCondizioni_Change(i); });
+    // Box 21, the added coil's fluid and the coils' arrangement are rated too.
+    for (QWidget* w : std::initializer_list<QWidget*>{txtCondizioni(21), cmbFluidoBattAgg, OptTipoBatt(0), OptTipoBatt(1)})
+        svuotaAlCambio(w);
 }
 
 // PicFC gathers the three fluid lists and their captions, so that the unit

@@ -63,10 +63,7 @@ protected:
     void dopoAcquaRefrigerata(platform::dao::Recordset& rs, double& qw, double& dpw) override;
     void scriviAggiuntive(engine::RisultatoSelezione& ris, int riga) override;
     void dopoEspansioneDiretta(platform::dao::Recordset& rs, engine::RatingCDZ rating, double qw) override;
-    // Ps and supply air as the direct-expansion rating leaves them.
-    bool mandataDellUnita() const override { return false; }
     platform::vb::Integer fluidoCondensatore() const override;
-    double acquaRisultato(const char* tipo, double valore) const override;
     bool conBatteriaCalda() const override;
     double totaleAssorbito(const engine::RisultatoSelezione& ris, double ventilatori, double umidificatore,
                            double Pa) const override;
@@ -90,7 +87,9 @@ private:
         bool valutata = false;
     };
     void calcolaSecondaBatteria(platform::dao::Recordset& rs, double qw);
-    static Aggiuntiva conFattori(const platform::dao::Recordset& rs, double Qt, double Qs, double qwLH, double dpw);
+    static Aggiuntiva conFattori(const platform::dao::Recordset& rs, double Qt, double Qs, double qwLH, double dpw,
+                                 bool flussoTrovato);
+    static double uscitaAcqua(const Aggiuntiva& a, double Twin, platform::vb::Integer codice);
     Aggiuntiva calcolaDualFluid(platform::dao::Recordset& rs) const;
     Aggiuntiva calcolaFreeCooling(platform::dao::Recordset& rs, double qw) const;
     // The coil that the checked variant shows in columns 5 and 6.

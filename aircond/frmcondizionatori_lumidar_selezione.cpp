@@ -53,11 +53,6 @@ platform::vb::Integer frmCondizionatori_Lumidar::fluidoAggiuntiva() const
 // The condenser's water is the one that the free-cooling coil takes.
 platform::vb::Integer frmCondizionatori_Lumidar::fluidoCondensatore() const { return fluidoAggiuntiva(); }
 
-double frmCondizionatori_Lumidar::acquaRisultato(const char* tipo, double valore) const
-{
-    return inUnitaUtente(tipo, valore);
-}
-
 bool frmCondizionatori_Lumidar::conBatteriaCalda() const
 {
     return OptAcc(1)->value() || chkAggiuntiva->value() == 1;
@@ -96,17 +91,33 @@ double numeroDaTesto(const std::string& testo) { return platform::Regional::curr
 } // namespace
 
 // The rated coil times the model's factors as stored (an empty or 0 factor
-// gives 0): nothing when the coil was not found or cooled nothing.
+// gives 0): nothing when the coil was not found or cooled nothing. A coil
+// whose water flow the rating found from the water outlet carries its water
+// in proportion to the corrected capacity (`flussoTrovato`), as the unit's
+// chilled-water coil does, so that its outlet stays the one asked for.
 frmCondizionatori_Lumidar::Aggiuntiva frmCondizionatori_Lumidar::conFattori(const platform::dao::Recordset& rs,
                                                                           double Qt, double Qs, double qwLH,
-                                                                          double dpw)
+                                                                          double dpw, bool flussoTrovato)
 {
     if (!(Qt > 0))
         return {};
     const double kPf = numeroDaTesto(frame::utilita.getField(rs, "kCorrPfDual"));
     const double kPs = numeroDaTesto(frame::utilita.getField(rs, "kCorrPsDual"));
     // Water flow in m³/h, as the unit's own, before the display unit.
-    return {kPf * Qt, kPs * Qs, qwLH / 1000, dpw, true};
+    return {kPf * Qt, kPs * Qs, qwLH / 1000 * (flussoTrovato ? kPf : 1), dpw, true};
+}
+
+// The water leaving an added coil: its inlet warmed by the coil's capacity
+// (kW) over its flow (m³/h) of fluid `codice`, the balance that the sheet
+// states; the inlet when no water flows.
+double frmCondizionatori_Lumidar::uscitaAcqua(const Aggiuntiva& a, double Twin, platform::vb::Integer codice)
+{
+    if (!a.valutata || !(a.qw > 0))
+        return Twin;
+    properties::caricaFluido(codice);
+    double C = 0, cp = 0, rho = 0, visc = 0;
+    properties::getProprietaFluido(static_cast<float>(Twin), C, cp, rho, visc);
+    return Twin + properties::getDTFluido(a.Pf, a.qw, 0, cp, rho);
 }
 
 // The chilled-water coil of a Dual Fluid unit on the indoor air, finding its
@@ -122,7 +133,7 @@ frmCondizionatori_Lumidar::Aggiuntiva frmCondizionatori_Lumidar::calcolaDualFlui
                                 frame::leggiCampoTesto(rs, "BattAggFcDual"), static_cast<platform::vb::Integer>(n),
                                 static_cast<platform::vb::Integer>(aria), get_URInterna());
     const auto& b = exchangers::BatteriaBFAgg;
-    return conFattori(rs, b.QtBFAgg, b.QsBFAgg, b.qwBFAgg, b.dpwBFAgg);
+    return conFattori(rs, b.QtBFAgg, b.QsBFAgg, b.qwBFAgg, b.dpwBFAgg, true);
 }
 
 // The free-cooling coil of a Free Cooling unit: the condenser's water flow
@@ -138,7 +149,7 @@ frmCondizionatori_Lumidar::Aggiuntiva frmCondizionatori_Lumidar::calcolaFreeCool
                                 frame::leggiCampoTesto(rs, "BattAggFcDual"), static_cast<platform::vb::Integer>(n),
                                 aria, qw, get_URInterna());
     const auto& b = exchangers::BatteriaBCAgg;
-    return conFattori(rs, b.QtBCAgg, b.QsBCAgg, b.qwBCAgg, b.dpwBCAgg);
+    return conFattori(rs, b.QtBCAgg, b.QsBCAgg, b.qwBCAgg, b.dpwBCAgg, false);
 }
 
 void frmCondizionatori_Lumidar::batteriaPrincipaleCalcolata()
@@ -187,11 +198,12 @@ void frmCondizionatori_Lumidar::calcolaSecondaBatteria(platform::dao::Recordset&
     if (!(Pf > 0))
         return;
     if (exchangers::portataMassicaAria > 0 &&
-        statoMandata(Batteria2.Tain, Batteria2.URin, exchangers::portataMassicaAria, Pf, Ps, kPf, kPs, Batteria2.Taout,
+        statoMandata(Batteria2.Tain, Batteria2.URin, exchangers::portataMassicaAria, Pf, Ps, Batteria2.Taout,
                      Batteria2.URout))
-        Ps = kPs * 0.24 * exchangers::portataMassicaAria * (Batteria2.Tain - Batteria2.Taout) / 860;
-    // Water flow in m³/h, as the unit's own (qwCond) before the display unit.
-    dualCoils_ = {Pf, Ps, Batteria2.qw / 1000, Batteria2.dpw, true};
+        Ps = 0.24 * exchangers::portataMassicaAria * (Batteria2.Tain - Batteria2.Taout) / 860;
+    // Water flow in m³/h, as the unit's own (qwCond) before the display unit;
+    // a flow found from the outlet follows the corrected capacity.
+    dualCoils_ = {Pf, Ps, Batteria2.qw / 1000 * (inSerie ? 1 : kPf), Batteria2.dpw, true};
 }
 
 const frmCondizionatori_Lumidar::Aggiuntiva& frmCondizionatori_Lumidar::aggiuntivaMostrata() const
@@ -214,6 +226,10 @@ void frmCondizionatori_Lumidar::scriviAggiuntive(engine::RisultatoSelezione& ris
     inUnita(freeCooling_, ris.Pfc, ris.PsFC, ris.qwFC, ris.dpwFC);
     inUnita(dualCoils_, ris.PfDC, ris.PsDC, ris.qwDC, ris.dpwDC);
     const Aggiuntiva& a = aggiuntivaMostrata();
+    const double Twin = optBatt(8)->value() ? get_TwInFC() : get_TwInDcoils();
+    const auto fluido = optBatt(9)->value() ? static_cast<platform::vb::Integer>(std::max(0, cmbFluidi->listIndex()))
+                                            : fluidoAggiuntiva();
+    ris.TwOutBattAgg = inUnitaUtente("TEMP", uscitaAcqua(a, Twin, fluido));
     auto& g = flxResa->grid();
     const double Pf = inUnitaUtente("CAP", a.Pf), Ps = inUnitaUtente("CAP", a.Ps);
     g.setTextMatrix(riga, 5, a.valutata ? formatoResa(Pf, Pf) : "-");

@@ -55,13 +55,12 @@ double inUnitaUtente(const std::string& tipo, double valore)
     return reg().parse(frame::aUnitaUtente(tipo, static_cast<float>(valore))).value_or(0.0);
 }
 
-bool statoMandata(double Tain, double URin, double massa, double Pf, double Ps, double kPf, double kPs, double& Taout,
-                  double& URout)
+bool statoMandata(double Tain, double URin, double massa, double Pf, double Ps, double& Taout, double& URout)
 {
-    Taout = Tain - Ps * 860 / (massa * kPs * 0.24);
+    Taout = Tain - Ps * 860 / (massa * 0.24);
     double ur = URin, x = 0;
     const double Hin = properties::psyEntalpia(Tain, -100, ur, x);
-    const double Hout = Hin - Pf * 860 / (massa * kPf);
+    const double Hout = Hin - Pf * 860 / massa;
     URout = properties::psyUR_T_H(static_cast<float>(Taout), Hout);
     if (URout <= 98)
         return false;
@@ -156,31 +155,31 @@ void frmCondizionatori::calcSelezione(double richiesta)
         const double kPs = exchangers::getKCorr(rs, "kCorrPs");
         const double portataAria = frame::leggiCampoNumero(rs, "PortataAriaIndoor");
         Pf = 0;
-        if (rating == RatingCDZ::CondRemota) {
-            // The supply air is the indoor coil's, as its rating left it.
-            TC = get_TcCDZ();
-            Pf = engine::calcoloCDZCondRemota(db, rs, serie, get_TaEsterna(), get_TaInterna(), get_URInterna(), TE, TC,
-                                              Pa, Ps);
-            TaoutMandata = Batteria.Taout;
-            URoutMandata = Batteria.URout;
-            dopoEspansioneDiretta(rs, rating, qw);
-        } else if (conEspansioneDiretta) {
-            if (rating == RatingCDZ::CondAria)
+        if (conEspansioneDiretta) {
+            if (rating == RatingCDZ::CondRemota) {
+                TC = get_TcCDZ();
+                Pf = engine::calcoloCDZCondRemota(db, rs, serie, get_TaEsterna(), get_TaInterna(), get_URInterna(),
+                                                  TE, TC, Pa, Ps);
+            } else if (rating == RatingCDZ::CondAria) {
                 Pf = engine::calcoloCDZCondAria(db, rs, serie, get_TaEsterna(), get_TaInterna(), get_URInterna(), TE,
                                                 TC, Pa, Ps);
-            else
+            } else {
                 Pf = engine::calcoloCDZCondAcqua(db, rs, serie, get_TwInCND(), get_TwOutCND(), fluidoCondensatore(),
                                                  0, get_TaInterna(), get_URInterna(), qw, dpw, TE, TC, Pa, Ps);
-            if (mandataDellUnita() && Ps > Pf)
-                Ps = Pf;
-            // The supply air of the whole unit: indoor air and the unit's
-            // air flow, whatever coil the rating rated last.
-            if (mandataDellUnita() && Pf > 0 && portataAria > 0) {
-                Batteria.Tain = get_TaInterna();
-                Batteria.URin = get_URInterna();
-                statoMandata(Batteria.Tain, Batteria.URin, massaAria(portataAria), Pf, Ps, kPf, kPs, Batteria.Taout,
-                             Batteria.URout);
             }
+            if (Ps > Pf)
+                Ps = Pf;
+            // The supply air of the whole unit from the capacities it is
+            // listed with (correction factors included): indoor air and the
+            // unit's air flow, whatever coil the rating rated last.
+            Batteria.Tain = get_TaInterna();
+            Batteria.URin = get_URInterna();
+            // Air held at 98 % leaves colder than the sensible capacity
+            // says: the sensible capacity is the one that cools it there.
+            if (Pf > 0 && portataAria > 0 &&
+                statoMandata(Batteria.Tain, Batteria.URin, massaAria(portataAria), Pf, Ps, Batteria.Taout,
+                             Batteria.URout))
+                Ps = 0.24 * massaAria(portataAria) * (Batteria.Tain - Batteria.Taout) / 860;
             TaoutMandata = Batteria.Taout;
             URoutMandata = Batteria.URout;
             dopoEspansioneDiretta(rs, rating, qw);
@@ -193,9 +192,9 @@ void frmCondizionatori::calcSelezione(double richiesta)
             if (Ps > Pf)
                 Ps = Pf;
             if (Pf > 0 && exchangers::portataMassicaAria > 0 &&
-                statoMandata(Batteria.Tain, Batteria.URin, exchangers::portataMassicaAria, Pf, Ps, kPf, kPs,
-                             Batteria.Taout, Batteria.URout))
-                Ps = kPs * 0.24 * exchangers::portataMassicaAria * (Batteria.Tain - Batteria.Taout) / 860;
+                statoMandata(Batteria.Tain, Batteria.URin, exchangers::portataMassicaAria, Pf, Ps, Batteria.Taout,
+                             Batteria.URout))
+                Ps = 0.24 * exchangers::portataMassicaAria * (Batteria.Tain - Batteria.Taout) / 860;
             qw = Batteria.qw * kPf / 1000;
             dpw = Batteria.dpw * kPf;
             dopoAcquaRefrigerata(rs, qw, dpw);
@@ -234,14 +233,16 @@ void frmCondizionatori::calcSelezione(double richiesta)
         ris->Tc = TC;
         ris->TeInv = TeInv;
         ris->TcInv = TcInv;
-        ris->qwCond = acquaRisultato("QW", qw);
-        ris->dpwCond = acquaRisultato("DPW", dpw);
+        ris->qwCond = qw;
+        ris->dpwCond = dpw;
         ris->qwCondPDC = qwAgg;
         ris->dpwCondPDC = dpwAgg;
         // The supply air of the cooling treatment, also when the hot-water
         // coil was rated after it.
         ris->TbsOutBatt = static_cast<float>(inUnitaUtente("TEMP", TaoutMandata));
         ris->UrOutBatt = static_cast<float>(URoutMandata);
+        ris->TbsInBatt = static_cast<float>(inUnitaUtente("TEMP", get_TaInterna()));
+        ris->UrInBatt = static_cast<float>(get_URInterna());
         ris->FlussoAria = OptFlusso(0)->value() ? "V" : "H";
         ris->DisegnoCond = u.getField(rs, ris->FlussoAria == "V" ? "DisegnoCond" : "DisegnoCond_H");
         ris->TipoCompr = optCompr(0)->value() ? "SCROLL" : "INVERTER";

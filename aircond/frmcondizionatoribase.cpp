@@ -224,10 +224,31 @@ void frmCondizionatoriBase::collegaEventiComuni()
     connect(cmdCopia, &CommandButton::clicked, this, &frmCondizionatoriBase::cmdCopia_Click);
     connect(CmdDiagramma, &CommandButton::clicked, this, &frmCondizionatoriBase::CmdDiagramma_Click);
 
+    for (auto& [i, t] : txtCondizioni.items())
+        svuotaAlCambio(t);
+    for (QWidget* w : std::initializer_list<QWidget*>{cmbFluidoPrimario, cmbFluidi, chkAggiuntiva})
+        svuotaAlCambio(w);
+
     for (ComboBox* c : {cmbOfferte, cmbPosizioni})
         maiuscoleDigitate(c);
     connect(cmbOfferte, &ComboBox::Click, this, &frmCondizionatoriBase::cmbOfferte_Click);
     cmbOfferte->installEventFilter(this);
+}
+
+void frmCondizionatoriBase::svuotaAlCambio(QWidget* w)
+{
+    auto svuota = [this] {
+        if (flxResa->grid().rows() > 0)
+            initGriglia(false);
+    };
+    if (auto* t = qobject_cast<QLineEdit*>(w))
+        connect(t, &QLineEdit::textChanged, this, svuota);
+    else if (auto* c = qobject_cast<ComboBox*>(w))
+        connect(c, &ComboBox::Click, this, svuota);
+    else if (auto* k = qobject_cast<CheckBox*>(w))
+        connect(k, &CheckBox::Click, this, svuota);
+    else if (auto* o = qobject_cast<OptionButton*>(w))
+        connect(o, &OptionButton::Click, this, svuota);
 }
 
 bool frmCondizionatoriBase::eventFilter(QObject* o, QEvent* e)

@@ -195,6 +195,11 @@ protected:
     int xDettagli_ = 0;
     // The shared events; each form connects its own options after.
     void collegaEventiComuni();
+    // The grid's rows were rated at the conditions and options of their run
+    // and are filed with those: a change of `w` (a condition box, a fluid
+    // list, an option the rating reads) empties the grid, as a new series
+    // code does; the model list stays.
+    void svuotaAlCambio(QWidget* w);
     bool eventFilter(QObject* o, QEvent* e) override;
 
     // A condition box in °C: the form's boxes show either display units or

@@ -4,7 +4,6 @@
 #include "frmgrafico.h"
 
 #include "engine/risultati.h"
-#include "exchangers/datibatteria.h"
 #include "frame/core/mod_units.h"
 #include "platform/basic/ui.h"
 #include "platform/grid/gridmodel.h"
@@ -12,8 +11,6 @@
 #include <QPointer>
 
 namespace aircond {
-
-using exchangers::Batteria;
 
 std::unique_ptr<clsPsycro> initPsycro(const std::string& nomeFoglio, frmgrafico& finestra)
 {
@@ -42,7 +39,8 @@ void addTrattamentoFreddo(clsPsycro& grafico, const TrattamentoFreddo& t)
 TrattamentoFreddo trattamentoRiga(int riga)
 {
     const engine::RisultatoSelezione& r = engine::vRisultati.at(static_cast<size_t>(riga));
-    return {Batteria.Tain, Batteria.URin, frame::daUnitaUtente(r.TbsOutBatt, "TEMP"), r.UrOutBatt};
+    return {frame::daUnitaUtente(r.TbsInBatt, "TEMP"), r.UrInBatt, frame::daUnitaUtente(r.TbsOutBatt, "TEMP"),
+            r.UrOutBatt};
 }
 
 void mostraDiagramma(const platform::GridModel& flxResa)

@@ -21,8 +21,8 @@ struct TrattamentoFreddo {
 // a beep when the grid is empty.
 void mostraDiagramma(const platform::GridModel& flxResa);
 
-// The treatment of result row `riga`: from the coil inlet of the run (the
-// coil record Batteria) to the row's supply air.
+// The treatment of result row `riga`: from the room air it was rated at to
+// its supply air, both as the row holds them.
 TrattamentoFreddo trattamentoRiga(int riga);
 
 // Draws the chart with `t` and shows the chart window modally; the chart is

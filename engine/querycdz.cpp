@@ -50,7 +50,10 @@ std::string getDescrizioneCDZ(const FormCondizionatori& frm, const std::string& 
             continue;
         if (i == 3 || i == 4)
             return d;
-        return d + " +" + frm.captionCondensazione(i) + " " + siglaCondRemoto;
+        // A model without a condenser code of its own names the condenser
+        // family alone, with no blank left hanging.
+        d += " +" + frm.captionCondensazione(i);
+        return siglaCondRemoto.empty() ? d : d + " " + siglaCondRemoto;
     }
     return d;
 }

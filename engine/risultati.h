@@ -48,6 +48,7 @@ struct RisultatoSelezione {
     double qwRec = 0;
     double dpwRec = 0;
     double TwOutFC = 0;
+    double TwOutBattAgg = 0;  // water out of a special variant's added coil, display unit
     double dpwBattFC = 0;
     double Te = 0;
     double Tc = 0;
@@ -74,8 +75,10 @@ struct RisultatoSelezione {
     std::string PathImage;       // picture folder
     std::string PathImageUnita;  // the model's report picture
     std::string FlussoAria;      // "V" or "H"
-    float TbsOutBatt = 0;
+    float TbsOutBatt = 0;        // supply air, display unit, and %
     float UrOutBatt = 0;
+    float TbsInBatt = 0;         // the room air the supply air was worked out from
+    float UrInBatt = 0;
     std::string Disegno;
     std::string DisegnoCond;
     std::string TipoCompr;       // "SCROLL" or "INVERTER"

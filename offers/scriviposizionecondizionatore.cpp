@@ -3,6 +3,7 @@
 #include "listini.h"
 
 #include "engine/risultati.h"
+#include "engine/tipicdz.h"
 #include "frame/core/globals.h"
 #include "frame/core/mod_units.h"
 #include "frame/core/readers.h"
@@ -232,7 +233,13 @@ void scriviPosizioneCondizionatore(Recordset& rs, FormCondizionatoreOfferta& frm
     const bool acquaRefrigerata = frm.optTip(3);
     rs.set("TEstEvapIn", box(0));
     rs.set("TEstEvapOut", box(1));
-    rs.set("TCond", box(18));
+    // A unit rated at a given condensing temperature files the one it was
+    // rated at: the balance raises it above the outdoor air when needed.
+    if (engine::isCondensazioneRemota(frm.lblCodSerie()))
+        rs.set("TCond", static_cast<float>(frame::valoreControllo(
+                            platform::FixedValue(frame::aUnitaUtente("TEMP", static_cast<float>(ris.Tc))))));
+    else
+        rs.set("TCond", box(18));
     rs.set("TEstCondIn", box(acquaRefrigerata ? 0 : 14));
     rs.set("TEstCondOut", box(acquaRefrigerata ? 1 : 15));
     rs.set("TInvCondIn", box(acquaRefrigerata ? 2 : 16));
@@ -267,7 +274,7 @@ void scriviPosizioneCondizionatore(Recordset& rs, FormCondizionatoreOfferta& frm
             rs.set("qwBattFCdual", ris.qwDF);
             rs.set("dpwBattFCdual", ris.dpwDF);
             rs.set("TwinBattAggFCdual", box(19));
-            rs.set("TwOutBattAggFCdual", box(20));
+            rs.set("TwOutBattAggFCdual", ris.TwOutBattAgg);
         } else if (frm.optTip(1)) {
             rs.set("UsoBattFCdual", "FC");
             rs.set("PfBattFCdual", ris.Pfc);
@@ -275,6 +282,7 @@ void scriviPosizioneCondizionatore(Recordset& rs, FormCondizionatoreOfferta& frm
             rs.set("qwBattFCdual", ris.qwFC);
             rs.set("dpwBattFCdual", ris.dpwFC);
             rs.set("TwinBattAggFCdual", box(21));
+            rs.set("TwOutBattAggFCdual", ris.TwOutBattAgg);
         } else if (frm.optTip(3)) {
             rs.set("UsoBattFCdual", "DC");
             rs.set("PfBattFCdual", ris.PfDC);
@@ -282,7 +290,7 @@ void scriviPosizioneCondizionatore(Recordset& rs, FormCondizionatoreOfferta& frm
             rs.set("qwBattFCdual", ris.qwDC);
             rs.set("dpwBattFCdual", ris.dpwDC);
             rs.set("TwinBattAggFCdual", box(19));
-            rs.set("TwOutBattAggFCdual", box(20));
+            rs.set("TwOutBattAggFCdual", ris.TwOutBattAgg);
             if (battAgg)
                 scriviFluido("codFluido1", "Fluido1", *battAgg);
         }

@@ -165,6 +165,9 @@ void scriviPosizioneRefrigeratore(Recordset& rs, FormRefrigeratoreOfferta& frm, 
     rs.set("Modello", modello);
     g.setCol(2);
     rs.set("Pf", frame::valoreControllo(g));
+    // The total power input as the grid shows it ("-" reads 0).
+    g.setCol(3);
+    rs.set("PaTotale", frame::valoreControllo(g));
     rs.set("Pa", ris.Pa);
     if (const auto refr = frm.refrigeranteScelto())
         rs.set("Refr", *refr);

@@ -73,14 +73,15 @@ bool clsReport_11::Stampa(const std::string& vID, const std::string& TipoRep, QW
     }
     gl_ReportFormula = condizioneId(id);
     gl_ReportName = (std::filesystem::path(cartellaProgramma()) / TipoRep).string();
-    return mostraReport(FrmPadre);
+    return mostraReport(FrmPadre, vID);
 }
 
-bool clsReport_11::mostraReport(QWidget* owner)
+bool clsReport_11::mostraReport(QWidget* owner, const std::string& id)
 {
     try {
         std::shared_ptr<platform::report::Report> report;
         RenderedDocument doc;
+        bool mancante = false;
         {
             platform::Hourglass busy;
             report = std::make_shared<platform::report::Report>(openReport(gl_ReportName));
@@ -96,7 +97,20 @@ bool clsReport_11::mostraReport(QWidget* owner)
             // A4 paper, in the layout's orientation.
             report->page.width = report->page.landscape ? 297 : 210;
             report->page.height = report->page.landscape ? 210 : 297;
-            doc = renderReport(*report, cartellaProgramma());
+            // A position deleted since the list was read is said, not shown
+            // as an empty viewer; the layout's own formula may still leave
+            // out a position that is there.
+            platform::report::Report soloId = *report;
+            soloId.setRecordSelectionFormula(gl_ReportFormula);
+            mancante = fetchRecords(soloId).empty();
+            if (!mancante)
+                doc = renderReport(*report, cartellaProgramma());
+        }
+        if (mancante) {
+            platform::MsgBox("Position " + id + " is no longer in the positions database: it was deleted after the "
+                             "list was read.",
+                             platform::vbExclamation, titolo);
+            return false;
         }
         Form1& f = Form1::instance(owner);
         f.CrystalActiveXReportViewer1->setDocument(std::move(doc));

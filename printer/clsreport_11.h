@@ -25,8 +25,9 @@ public:
 
     // Shows layout `TipoRep` of the program folder for the position `vID` and
     // returns when the viewer has been closed. An ID that is not a whole
-    // number, and every error of the layout or of its database, is told in a
-    // message box; the result says whether the report was shown.
+    // number, a position no longer in the database, and every error of the
+    // layout or of its database, is told in a message box; the result says
+    // whether the report was shown.
     bool Stampa(const std::string& vID, const std::string& TipoRep, QWidget* FrmPadre);
 
     // Deletes every row of the selection `ID` from the fourteen tables of a
@@ -47,7 +48,8 @@ public:
     void esportaReport(QWidget* owner);
 
 private:
-    bool mostraReport(QWidget* owner);
+    // `id` names the position in the message when it is gone.
+    bool mostraReport(QWidget* owner, const std::string& id);
 };
 
 // The record selection condition of one ID: {Posizioni.ID} = <ID>.

@@ -137,6 +137,16 @@ public:
     }
 
     // Lays out one section at (x0, y0); returns its height.
+    //
+    // Each object is first placed where the layout puts it; then what lies
+    // below moves. A growing object that came out taller pushes what lies
+    // below its designed bottom down; objects of one row that grow push once,
+    // by the most. A growing object that is hidden or empty gives its rows
+    // back, but only where no shown object of the section starts within them:
+    // two alternative rows at one height leave one row when one shows, and
+    // take one row's height away, not two, when neither does. Decorations
+    // (boxes, lines) and objects that reach down from above do not hold a
+    // row. A hidden fixed object leaves its place empty.
     double section(const Report& r, const Section& s, const Record& rec, int lang, double x0, double y0,
                    int recIndex, std::vector<Placed>& out)
     {
@@ -147,23 +157,84 @@ public:
             objs.push_back(&o);
         std::stable_sort(objs.begin(), objs.end(), [](auto a, auto b) { return a->y < b->y; });
 
-        std::vector<std::pair<double, double>> growths; // original bottom, change of height
+        struct Posto {
+            const ReportObject* o;
+            double h;                      // height it takes, 0 when hidden
+            size_t firstItem, lastItem;    // its items in `out`
+            size_t firstBlock, lastBlock;  // its embedded rows in `blocks_`
+        };
+        std::vector<Posto> posti;
+        for (const ReportObject* o : objs) {
+            const size_t item = out.size(), block = blocks_.size();
+            const double h = object(r, *o, rec, lang, x0, y0 + o->y, recIndex, out);
+            posti.push_back({o, h, item, out.size(), block, blocks_.size()});
+        }
+
+        auto cresce = [](const ReportObject& o) { return o.grow || o.kind == ObjectKind::Subreport; };
+        auto occupa = [](const Posto& p) {
+            return p.h > 0 && p.o->kind != ObjectKind::Box && p.o->kind != ObjectKind::Line;
+        };
+        // Rows given back: the designed spans of the hidden growing objects,
+        // less what a shown object starting within them holds.
+        std::vector<std::pair<double, double>> liberi;
+        for (const Posto& p : posti) {
+            if (!cresce(*p.o) || p.h > 0 || p.o->h <= 0)
+                continue;
+            std::vector<std::pair<double, double>> parti{{p.o->y, p.o->y + p.o->h}};
+            for (const Posto& q : posti) {
+                if (!occupa(q) || q.o->y < p.o->y - 1e-6 || q.o->y >= p.o->y + p.o->h - 1e-6)
+                    continue;
+                const double a = q.o->y, b = q.o->y + std::max(q.o->h, q.h);
+                std::vector<std::pair<double, double>> resto;
+                for (const auto& [da, a2] : parti) {
+                    if (a > da)
+                        resto.emplace_back(da, std::min(a2, a));
+                    if (b < a2)
+                        resto.emplace_back(std::max(da, b), a2);
+                }
+                parti = std::move(resto);
+            }
+            for (const auto& pr : parti)
+                if (pr.second - pr.first > 1e-6)
+                    liberi.push_back(pr);
+        }
+        std::sort(liberi.begin(), liberi.end());
+        std::vector<std::pair<double, double>> uniti; // merged, so that overlapping spans count once
+        for (const auto& pr : liberi)
+            if (!uniti.empty() && pr.first <= uniti.back().second + 1e-6)
+                uniti.back().second = std::max(uniti.back().second, pr.second);
+            else
+                uniti.push_back(pr);
+        // Growth by designed bottom, the largest of each row.
+        std::map<long long, double> crescite;
+        for (const Posto& p : posti)
+            if (cresce(*p.o) && p.h > p.o->h) {
+                double& d = crescite[std::llround((p.o->y + p.o->h) * 1000)];
+                d = std::max(d, p.h - p.o->h);
+            }
         auto shiftAt = [&](double y) {
             double d = 0;
-            for (const auto& [bottom, delta] : growths)
-                if (bottom <= y + 1e-6)
+            for (const auto& [fondo, delta] : crescite)
+                if (static_cast<double>(fondo) / 1000 <= y + 1e-6)
                     d += delta;
+            for (const auto& [da, a] : uniti)
+                d -= std::max(0.0, std::min(a, y + 1e-6) - da);
             return d;
         };
+
         double bottom = 0;
-        for (const ReportObject* o : objs) {
-            const double top = y0 + o->y + shiftAt(o->y);
-            const double h = object(r, *o, rec, lang, x0, top, recIndex, out);
-            // Only growing objects and embedded reports move what lies below;
-            // a hidden fixed object leaves its place empty.
-            if (h != o->h && (o->grow || o->kind == ObjectKind::Subreport))
-                growths.emplace_back(o->y + o->h, h - o->h);
-            bottom = std::max(bottom, o->y + shiftAt(o->y) + h);
+        for (const Posto& p : posti) {
+            const double dy = shiftAt(p.o->y);
+            for (size_t k = p.firstItem; k < p.lastItem; ++k) {
+                out[k].item.y += dy;
+                if (out[k].item.kind == PageItem::Kind::Line)
+                    out[k].item.h += dy;
+            }
+            for (size_t k = p.firstBlock; k < p.lastBlock; ++k) {
+                blocks_[k].first += dy;
+                blocks_[k].second += dy;
+            }
+            bottom = std::max(bottom, p.o->y + dy + p.h);
         }
         return std::max(0.0, std::max(bottom, s.height + shiftAt(s.height)));
     }

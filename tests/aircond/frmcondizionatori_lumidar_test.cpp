@@ -23,6 +23,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -404,9 +405,10 @@ TEST_F(FrmCondizionatoriLumidar, FreeCoolingCoilTakesTheCondenserWaterAtItsOwnIn
         EXPECT_LT(x.Pfc, x.Pf); // water at 10 °C does less than the compressors
         EXPECT_EQ(cella(r, 5), formatoResa(x.Pfc));
         EXPECT_EQ(cella(r, 6), formatoResa(x.PsFC));
-        // The condenser's water, both in the display unit (l/s).
-        EXPECT_GT(x.qwCond, 0.3);
-        EXPECT_NEAR(x.qwFC, x.qwCond, 0.011);
+        // The condenser's water: the row's as rated (m³/h), the coil's in the
+        // display unit (l/s).
+        EXPECT_GT(x.qwCond, 0.3 * 3.6);
+        EXPECT_NEAR(x.qwFC, x.qwCond / 3.6, 0.011);
         EXPECT_GT(x.dpwFC, 5);
         for (double zero : {x.PfDF, x.PsDF, x.qwDF, x.PfDC, x.qwDC})
             EXPECT_EQ(zero, 0);
@@ -460,6 +462,27 @@ TEST_F(FrmCondizionatoriLumidar, FreeCoolingBoxAndFluidTitlesAreNotCovered)
         SCOPED_TRACE(w->objectName().toStdString());
         ASSERT_TRUE(w->isVisible());
         EXPECT_EQ(tela->childAt(w->mapTo(tela, w->rect().center())), w);
+    }
+}
+
+// The added coil's inputs are rated too: changing one empties the grid.
+TEST_F(FrmCondizionatoriLumidar, AChangedAddedCoilInputEmptiesTheGrid)
+{
+    const struct {
+        const char* cosa;
+        std::function<void(frmCondizionatori_Lumidar&)> cambia;
+    } casi[] = {
+        {"free-cooling water", [](frmCondizionatori_Lumidar& f) { f.txtCondizioni(21)->setText("12"); }},
+        {"added coil's fluid", [](frmCondizionatori_Lumidar& f) { f.cmbFluidoBattAgg->setListIndex(2); }},
+        {"hot-water coil", [](frmCondizionatori_Lumidar& f) { f.chkAggiuntiva->setValue(1); }},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.cosa);
+        auto& f = apri(Variante::FreeCooling);
+        seleziona("");
+        ASSERT_GE(f.flxResa->grid().rows(), 1);
+        c.cambia(f);
+        EXPECT_EQ(f.flxResa->grid().rows(), 0);
     }
 }
 

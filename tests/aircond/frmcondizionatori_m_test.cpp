@@ -116,7 +116,7 @@ TEST_F(FrmCondizionatoriM, DirectExpansionSelectionWithTheHotWaterCoil)
     ASSERT_TRUE(ui->messaggi.empty()) << ui->messaggi[0];
     ASSERT_EQ(f.flxResa->grid().rows(), 1);
     EXPECT_EQ(engine::vCodRisultati[0], "VMP08-10");
-    EXPECT_EQ(cella(0, 0), "VMP 08 Z C +VKT ");
+    EXPECT_EQ(cella(0, 0), "VMP 08 Z C +VKT"); // no condenser code: no blank after the family
     const auto& r = engine::vRisultati[0];
     EXPECT_NEAR(r.Pf, 7.7, 7.7 * 0.15);
     EXPECT_GT(r.Te, 0);

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -527,6 +528,49 @@ TEST_F(FrmCondizionatori, APanelShowsOnlyFiguresOfTheCurrentRun)
     EXPECT_EQ(f.lbRis(0)->caption(), "");
     EXPECT_EQ(f.lbRis(1)->caption(), "");
     frame::livelloUtente = "";
+}
+
+// The rows were rated at the conditions and options of their run and would
+// be filed with the form's: a change of any of them empties the grid (the
+// model list stays), so neither a changed nor a refused selection leaves old
+// figures beside new conditions. The margin rates nothing and keeps them.
+TEST_F(FrmCondizionatori, AChangeOfWhatTheRatingReadsEmptiesTheGrid)
+{
+    const struct {
+        const char* cosa;
+        std::function<void(frmCondizionatori&)> cambia;
+        bool svuota;
+    } casi[] = {
+        {"room air", [](frmCondizionatori& f) { f.txtCondizioni(10)->setText("20"); }, true},
+        {"room humidity", [](frmCondizionatori& f) { f.txtCondizioni(12)->setText("80"); }, true},
+        {"outdoor air", [](frmCondizionatori& f) { f.txtCondizioni(8)->setText("30"); }, true},
+        {"hot-water coil water", [](frmCondizionatori& f) { f.txtCondizioni(6)->setText("50"); }, true},
+        {"fluid", [](frmCondizionatori& f) { f.cmbFluidi->setListIndex(2); }, true},
+        {"margin", [](frmCondizionatori& f) { f.optResa(2)->setValue(true); }, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.cosa);
+        auto& f = apri(Modo::Aria);
+        scegliSerie("VKA");
+        const int modelli = f.lstModelli->listCount();
+        f.txtPfnom->setText("");
+        f.cmdSeleziona_Click();
+        ASSERT_GE(f.flxResa->grid().rows(), 1);
+        c.cambia(f);
+        EXPECT_EQ(f.flxResa->grid().rows() == 0, c.svuota);
+        EXPECT_EQ(f.lstModelli->listCount(), modelli);
+    }
+    // A refused selection after a change: the message, and nothing to file.
+    auto& f = apri(Modo::Aria);
+    scegliSerie("VKA");
+    f.txtPfnom->setText("");
+    f.cmdSeleziona_Click();
+    ASSERT_GE(f.flxResa->grid().rows(), 1);
+    ASSERT_TRUE(ui->messaggi.empty());
+    f.txtCondizioni(10)->setText("abc");
+    f.cmdSeleziona_Click();
+    EXPECT_EQ(ui->messaggi.size(), 1u);
+    EXPECT_EQ(f.flxResa->grid().rows(), 0);
 }
 
 TEST_F(FrmCondizionatori, OfferNamesAreTypedInCapitals)

@@ -505,6 +505,33 @@ TEST_F(ComandoDiagramma, FormButtonShowsThePickedRowsTreatment)
     EXPECT_EQ(ui->beeps, 1);
 }
 
+// With the hot-water coil accessory the coil record ends on that coil's
+// winter air; the chart still starts at the room air the row was rated at.
+TEST_F(ComandoDiagramma, ChilledWaterUnitWithHotWaterCoilStartsAtTheRoomAir)
+{
+    frame::filtroAcquaRef1 = true;
+    aircond::frmCondizionatori f;
+    f.BelvantaAcquaRef = true;
+    f.load();
+    f.optVers(1)->setValue(true);
+    f.OptAcc(1)->setValue(true);
+    ASSERT_EQ(f.lstSerie->listCount(), 1);
+    f.lstSerie->setListIndex(0);
+    f.txtPfnom->setText("");
+    f.cmdSeleziona_Click();
+    frame::filtroAcquaRef1 = false;
+    ASSERT_GE(f.flxResa->grid().rows(), 1);
+    ASSERT_GT(engine::vRisultati[0].battAcqua, 0);
+    f.flxResa->grid().setRow(0);
+    f.flxResa_Click();
+    f.CmdDiagramma->click();
+    ASSERT_EQ(mostrati.size(), 1u);
+    const Entity e = linea(mostrati.back());
+    EXPECT_EQ(e.x1, 24); // the room air, not the heating box's 20 °C
+    EXPECT_NEAR(e.y1, 1.5 * xPsy(24, 50), 2e-3);
+    EXPECT_FLOAT_EQ(e.x2, engine::vRisultati[0].TbsOutBatt);
+}
+
 // ---- the pictures
 
 // The data sheet draws each position's own treatment, its temperatures in

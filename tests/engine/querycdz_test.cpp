@@ -93,7 +93,7 @@ TEST_F(QueryCDZ, DesignationFollowsTheCheckedOptions)
         {2, 1, 3, "C12", "VKA 08 Z E"},                // customer's condenser: no condenser part
         {0, 0, 0, "C12", "VKA 08 - C +VKT C12"},
         {1, 3, 6, "C30", "VKA 08 Y U +VKT SL (SL) C30"},
-        {0, 2, 5, "", "VKA 08 - D +VKT (SV) "},         // empty condenser code: caption and a blank
+        {0, 2, 5, "", "VKA 08 - D +VKT (SV)"},          // empty condenser code: the caption alone
         {-1, -1, 4, "C12", "VKA 08"},
         {-1, 0, -1, "C12", "VKA 08 C"},
     };

@@ -354,6 +354,7 @@ TEST_F(Salvataggio, SecondCoilOfTheSpecialVariants)
     r.PfDF = 4.5, r.PsDF = 3.5, r.qwDF = 0.5, r.dpwDF = 11;
     r.Pfc = 6.5, r.PsFC = 5.5, r.qwFC = 0.7, r.dpwFC = 13;
     r.PfDC = 8.5, r.PsDC = 7.5, r.qwDC = 0.9, r.dpwDC = 15;
+    r.TwOutBattAgg = 12.5; // the water out of the coil as rated, not box 20
     form.battAgg = offers::SceltaFluido{2, "Glicole etilenico 20%"};
     frame::filtroCondAria1 = false;
     struct Caso {
@@ -364,13 +365,13 @@ TEST_F(Salvataggio, SecondCoilOfTheSpecialVariants)
     const Caso casi[] = {
         {"frmCondizionatori_Lumidar", 0,
          {{"UsoBattFCdual", "DF"}, {"PfBattFCdual", 4.5}, {"PsBattFCdual", 3.5}, {"qwBattFCdual", 0.5},
-          {"dpwBattFCdual", 11.0}, {"TwinBattAggFCdual", 20.5}, {"TwOutBattAggFCdual", 21.5}, {"codFluido1", 0}}},
+          {"dpwBattFCdual", 11.0}, {"TwinBattAggFCdual", 20.5}, {"TwOutBattAggFCdual", 12.5}, {"codFluido1", 0}}},
         {"frmCondizionatori_Lumidar", 1,
          {{"UsoBattFCdual", "FC"}, {"PfBattFCdual", 6.5}, {"PsBattFCdual", 5.5}, {"qwBattFCdual", 0.7},
-          {"dpwBattFCdual", 13.0}, {"TwinBattAggFCdual", 22.5}, {"TwOutBattAggFCdual", nullptr}, {"codFluido1", 2}}},
+          {"dpwBattFCdual", 13.0}, {"TwinBattAggFCdual", 22.5}, {"TwOutBattAggFCdual", 12.5}, {"codFluido1", 2}}},
         {"frmCondizionatori_Lumidar", 3,
          {{"UsoBattFCdual", "DC"}, {"PfBattFCdual", 8.5}, {"qwBattFCdual", 0.9}, {"TwinBattAggFCdual", 20.5},
-          {"TwOutBattAggFCdual", 21.5}, {"codFluido1", 2}}},
+          {"TwOutBattAggFCdual", 12.5}, {"codFluido1", 2}}},
         {"frmCondizionatori", 1, {{"UsoBattFCdual", "NO"}, {"PfBattFCdual", nullptr}, {"codFluido1", 2}}},
     };
     int n = 0;

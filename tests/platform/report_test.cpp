@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 
 using namespace platform::report;
 using platform::dao::Value;
@@ -291,6 +292,56 @@ section Detail height 20
         }
     ASSERT_GE(fine, 0);
     EXPECT_TRUE(finePage > lastPage || (finePage == lastPage && fine > lastLine));
+}
+
+// Rows that stand in for each other at one height: a hidden one moves what
+// follows once, by its own height, and not at all while its alternative
+// shows; a value beside a shown row keeps the row.
+TEST(Render, AlternativeRowsAtOneHeightMoveWhatFollowsOnce)
+{
+    TempFolder dir;
+    const auto file = offerte(dir);
+    Report r = parseReport(R"(
+report Righe
+table Posizioni
+order {Posizioni.Posizione}
+section Detail height 30
+  text 0 0 100 5 grow "Inizio {Posizioni.Posizione}"
+  text 0 5 100 5 grow when "{Posizioni.Pf} > 10" "Acqua"
+  text 0 5 100 5 grow when "{Posizioni.Pf} > 100" "Condensazione"
+  text 110 5 60 5 when "{Posizioni.Pf} > 10" "valore acqua"
+  text 0 10 100 5 grow when "{Posizioni.Pf} > 200" "Altro"
+  text 0 10 100 5 grow when "{Posizioni.Pf} > 300" "Altro ancora"
+  text 0 15 100 5 grow "Fluido {Posizioni.Posizione}"
+  text 0 20 100 5 grow "Fine {Posizioni.Posizione}"
+)");
+    r.tables[0].add("Database Name", file);
+    r.tables[0].add("Database Password", kKey);
+    // ROSSI's P1 has Pf 10.5 ("Acqua" shows), its P2 7.1 (nothing shows).
+    r.setRecordSelectionFormula("{Posizioni.Offerta} = 'ROSSI'");
+    const auto doc = renderReport(r, dir.path().string());
+    ASSERT_EQ(doc.pages.size(), 1u);
+    std::map<std::string, double> y;
+    for (const auto& it : doc.pages[0].items) {
+        y[it.text] = it.y;
+        // No two texts of the page overlap.
+        if (it.kind == PageItem::Kind::Text) {
+            for (const auto& altro : doc.pages[0].items)
+                if (&altro != &it && altro.kind == PageItem::Kind::Text && altro.x < it.x + it.w && it.x < altro.x + altro.w)
+                    EXPECT_FALSE(altro.y < it.y + it.h - 1e-6 && it.y < altro.y + altro.h - 1e-6)
+                        << it.text << " over " << altro.text;
+        }
+    }
+    ASSERT_TRUE(y.count("Acqua") && y.count("Fluido P1") && y.count("Fluido P2"));
+    // P1: "Acqua" shows, its alternative is hidden: the row stays; the pair
+    // below is hidden: one row goes.
+    EXPECT_NEAR(y["Acqua"] - y["Inizio P1"], 5, 1e-6);
+    EXPECT_NEAR(y["valore acqua"], y["Acqua"], 1e-6);
+    EXPECT_NEAR(y["Fluido P1"] - y["Acqua"], 5, 1e-6);
+    EXPECT_NEAR(y["Fine P1"] - y["Fluido P1"], 5, 1e-6);
+    // P2: both pairs hidden, two rows go, one for each pair.
+    EXPECT_NEAR(y["Fluido P2"] - y["Inizio P2"], 5, 1e-6);
+    EXPECT_NEAR(y["Fine P2"] - y["Fluido P2"], 5, 1e-6);
 }
 
 // A drawing object is painted by the painter registered under its name,

@@ -225,6 +225,30 @@ TEST_F(Lastrivo, BadInputIsToldAndChangesNothing)
     }
 }
 
+// A listed position deleted before it is printed: a message that names it,
+// no viewer; the other positions still print.
+TEST_F(Lastrivo, PositionDeletedAfterTheListIsNamed)
+{
+    frmStart f;
+    f.load();
+    scegli(f, "205");
+    {
+        const auto db = platform::dao::Database::open((dir.path() / "Archivi" / "selezioni.mdb").string(),
+                                                      platform::password(platform::PasswordSetting::Printer));
+        db.execute("DELETE FROM Posizioni WHERE ID = 205");
+    }
+    platform::dao::releaseIdleConnections();
+    f.cmdPrint->click();
+    EXPECT_EQ(anteprime, 0);
+    ASSERT_EQ(ui->shown.size(), 1u);
+    EXPECT_NE(ui->shown[0].find("205"), std::string::npos) << ui->shown[0];
+    EXPECT_NE(ui->shown[0].find("no longer"), std::string::npos) << ui->shown[0];
+    scegli(f, "206");
+    f.cmdPrint->click();
+    EXPECT_EQ(anteprime, 1);
+    EXPECT_EQ(ui->shown.size(), 1u);
+}
+
 TEST_F(Lastrivo, StampaJoinsTheStoredFormulaAndTakesOnlyNumbers)
 {
     // A layout that stores its own formula: only the records that meet both.

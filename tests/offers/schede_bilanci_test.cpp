@@ -1,0 +1,651 @@
+// The data sheet of every unit kind, from a selection on its real form through
+// the save and print commands, read back as the customer reads it: every
+// condition it prints is one the rating used, with the value the rating
+// used; no two rows are drawn over each other; and the water flows, the
+// supply air and the electrical data follow from the printed capacities by a
+// mass and energy balance worked out here by plain arithmetic.
+#include "aircond/frmcondizionatori.h"
+#include "aircond/frmcondizionatori_lumidar.h"
+#include "aircond/frmcondizionatori_m.h"
+#include "chillers/frmmotocond.h"
+#include "chillers/frmrefrigeratoriage.h"
+
+#include "engine/risultati.h"
+#include "frame/core/globals.h"
+#include "frame/core/mod_units.h"
+#include "frame/core/readers.h"
+#include "offers/frmprint.h"
+#include "offers/modofferte.h"
+#include "platform/basic/regional.h"
+#include "platform/basic/ui.h"
+#include "platform/dao/database.h"
+#include "platform/report/renderer.h"
+#include "platform/report/reportviewer.h"
+#include "support/pdftext.h"
+#include "support/programma.h"
+#include "support/tempfolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct UiProva : platform::UiService {
+    std::vector<std::string> messaggi;
+    int msgBox(const platform::MessageRequest& m) override
+    {
+        messaggi.push_back(m.prompt);
+        return platform::defaultAnswer(m.code);
+    }
+    void beep() override {}
+};
+
+// ---- plain arithmetic of water and moist air
+
+// Water's volumetric heat capacity, kJ/(l K), at t °C.
+double rhoCpAcqua(double t) { return 4.186 * (1 - (t - 4) * (t - 4) / 180000); }
+
+// Moist air at 101325 Pa: saturation pressure (Magnus), humidity ratio,
+// enthalpy in kJ per kg of dry air.
+double pSat(double t) { return 610.94 * std::exp(17.625 * t / (t + 243.04)); }
+double umiditaAssoluta(double t, double ur)
+{
+    const double pw = ur / 100 * pSat(t);
+    return 0.622 * pw / (101325 - pw);
+}
+double entalpia(double t, double ur) { return 1.006 * t + umiditaAssoluta(t, ur) * (2501 + 1.86 * t); }
+constexpr double cpAria = 1.005; // kJ/(kg K), dry air
+
+// The numbers a printed value holds ("12.0 / 7.0 [°C]" gives 12 and 7).
+std::vector<double> numeri(const std::string& s)
+{
+    std::vector<double> out;
+    static const std::regex numero(R"(-?\d+(\.\d+)?)");
+    for (auto it = std::sregex_iterator(s.begin(), s.end(), numero); it != std::sregex_iterator(); ++it)
+        out.push_back(std::stod(it->str()));
+    return out;
+}
+
+// A sheet as rows: section heading, label, value.
+struct Riga {
+    std::string sezione, etichetta, valore;
+};
+
+struct Scheda {
+    std::vector<Riga> righe;
+    std::vector<std::string> sovrapposte; // texts drawn over each other
+
+    const Riga* riga(const std::string& etichetta) const
+    {
+        for (const auto& r : righe)
+            if (r.etichetta == etichetta)
+                return &r;
+        return nullptr;
+    }
+    bool ha(const std::string& etichetta) const { return riga(etichetta) != nullptr; }
+    // The first number of a row's value; fails the test when the row is missing.
+    double numero(const std::string& etichetta, size_t i = 0) const
+    {
+        const Riga* r = riga(etichetta);
+        if (!r) {
+            ADD_FAILURE() << "no row \"" << etichetta << "\"";
+            return std::nan("");
+        }
+        const auto n = numeri(r->valore);
+        if (n.size() <= i) {
+            ADD_FAILURE() << "\"" << etichetta << "\" holds " << r->valore;
+            return std::nan("");
+        }
+        return n[i];
+    }
+    std::vector<std::string> etichette(const std::string& sezione) const
+    {
+        std::vector<std::string> out;
+        for (const auto& r : righe)
+            if (r.sezione == sezione)
+                out.push_back(r.etichetta);
+        return out;
+    }
+};
+
+// Reads the rendered pages: labels stand 2 mm, values 112 mm into the body,
+// headings in white; every text is checked against every other that shares
+// its columns.
+Scheda leggiScheda(const platform::report::RenderedDocument& d)
+{
+    using platform::report::PageItem;
+    Scheda s;
+    const double x0 = 15;
+    std::string sezione;
+    for (const auto& pagina : d.pages) {
+        std::vector<const PageItem*> testi;
+        for (const auto& it : pagina.items)
+            if (it.kind == PageItem::Kind::Text)
+                testi.push_back(&it);
+        for (size_t i = 0; i < testi.size(); ++i)
+            for (size_t j = i + 1; j < testi.size(); ++j) {
+                const PageItem& a = *testi[i];
+                const PageItem& b = *testi[j];
+                const bool colonne = a.x < b.x + b.w - 1e-3 && b.x < a.x + a.w - 1e-3;
+                const bool righe = a.y < b.y + b.h - 1e-3 && b.y < a.y + a.h - 1e-3;
+                if (colonne && righe)
+                    s.sovrapposte.push_back("\"" + a.text + "\" over \"" + b.text + "\"");
+            }
+        for (const PageItem* t : testi) {
+            if (t->colour == "#ffffff") {
+                sezione = t->text;
+                continue;
+            }
+            if (std::fabs(t->x - (x0 + 2)) > 1e-3)
+                continue;
+            Riga r{sezione, t->text, ""};
+            for (const PageItem* v : testi)
+                if (std::fabs(v->x - (x0 + 112)) < 1e-3 && std::fabs(v->y - t->y) < 1e-3)
+                    r.valore = v->text;
+            s.righe.push_back(r);
+        }
+    }
+    return s;
+}
+
+// ---- what each unit kind's rating uses
+
+// A condition row and the value the rating used (one or two numbers, or the
+// fluid's name).
+struct Condizione {
+    Condizione(std::string e, std::vector<double> v, std::string t = {})
+        : etichetta(std::move(e)), valori(std::move(v)), testo(std::move(t))
+    {
+    }
+    std::string etichetta;
+    std::vector<double> valori;
+    std::string testo;
+};
+
+class SchedeBilanci : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        copiaProgramma(dir.path());
+        regionale = platform::Regional::current();
+        platform::Regional::setCurrent({'.', ','});
+        ui = std::make_shared<UiProva>();
+        platform::setUi(ui);
+        offers::frmPrint::setModalRunner([this](offers::frmPrint& f) { documento = f.crViewer1->document(); });
+        frame::linguaCorrente = frame::linguaStampa = 1;
+        programma.emplace(dir.path().string());
+        frame::umPortataAria = frame::umPerditaAria = frame::umVelocita = 1;
+    }
+    void TearDown() override
+    {
+        cdz.reset();
+        chiller.reset();
+        offers::frmPrint::setModalRunner(nullptr);
+        offers::chiudiOfferte(true);
+        programma.reset();
+        frame::umPortataAria = frame::umPerditaAria = frame::umVelocita = 0;
+        frame::filtroCondAria1 = frame::filtroCondAcqua1 = frame::filtroAcquaRef1 = false;
+        platform::setUi(nullptr);
+        platform::Regional::setCurrent(regionale);
+    }
+
+    static void scegliSerie(platform::forms::ListBox& l, const std::string& serie)
+    {
+        for (int i = 0; i < l.listCount(); ++i)
+            if (l.listText(i) == serie) {
+                l.setListIndex(i);
+                return;
+            }
+        ADD_FAILURE() << "no series " << serie;
+    }
+
+    // Selects every ticked model of `serie` on `f`, files row 0 and prints it.
+    template <class Form>
+    void selezionaEStampa(Form& f, const std::string& serie, const std::string& nome)
+    {
+        scegliSerie(*f.lstSerie, serie);
+        f.txtPfnom->setText("");
+        f.cmdSeleziona_Click();
+        ASSERT_TRUE(ui->messaggi.empty()) << ui->messaggi.front();
+        ASSERT_GE(f.flxResa->grid().rows(), 1) << serie;
+        ASSERT_FALSE(f.flxResa->grid().textMatrix(0, 0).empty()) << serie;
+        f.flxResa->grid().setRow(0);
+        f.flxResa->grid().click();
+        f.cmbOfferte->setEditText("BILANCI");
+        f.cmbPosizioni->setEditText(QString::fromStdString(nome));
+        f.cmdSalvaOfferta_Click();
+        documento = {};
+        f.cmdStampa_Click();
+        ASSERT_TRUE(ui->messaggi.empty()) << ui->messaggi.front();
+        ASSERT_FALSE(documento.pages.empty());
+        scheda = leggiScheda(documento);
+        this->nome = nome;
+        // Set ORVISEL_SCHEDE to a folder to look at the sheets.
+        if (const char* cartella = std::getenv("ORVISEL_SCHEDE"))
+            platform::report::writePdf(documento, (fs::path(cartella) / (nome + ".pdf")).string());
+    }
+
+    aircond::frmCondizionatori& apriCdz(bool aria, bool acqua, bool acquaRef)
+    {
+        frame::filtroCondAria1 = aria;
+        frame::filtroCondAcqua1 = acqua;
+        frame::filtroAcquaRef1 = acquaRef;
+        cdz = std::make_unique<aircond::frmCondizionatori>();
+        cdz->BelvantaAria = aria;
+        cdz->BelvantaAcqua = acqua;
+        cdz->BelvantaAcquaRef = acquaRef;
+        cdz->load();
+        return *cdz;
+    }
+    aircond::frmCondizionatori_Lumidar& apriLumidar(int variante)
+    {
+        auto f = std::make_unique<aircond::frmCondizionatori_Lumidar>();
+        f->DualFluid = variante == 7;
+        f->FreeCooling = variante == 8;
+        f->DualCoils = variante == 9;
+        f->load();
+        auto& r = *f;
+        cdz = std::move(f);
+        return r;
+    }
+    template <class F>
+    F& apriChiller()
+    {
+        auto f = std::make_unique<F>();
+        auto& r = *f;
+        r.load();
+        chiller = std::move(f);
+        return r;
+    }
+    double box(const aircond::frmCondizionatoriBase& f, int i) const
+    {
+        return frame::valoreControllo(*f.txtCondizioni(i));
+    }
+    double box(const chillers::frmRefrigeratoriBase& f, int i) const
+    {
+        return frame::valoreControllo(*f.txtCondizioni(i));
+    }
+
+    // Every row of the design conditions is one of `usate`, with its value.
+    void condizioniUsate(const std::vector<Condizione>& usate, const char* sezione = "Design conditions")
+    {
+        const auto stampate = scheda.etichette(sezione);
+        EXPECT_FALSE(stampate.empty());
+        for (const auto& e : stampate) {
+            const auto c = std::find_if(usate.begin(), usate.end(), [&](const Condizione& u) { return u.etichetta == e; });
+            if (c == usate.end()) {
+                ADD_FAILURE() << "\"" << e << "\" printed, not used by the rating: " << scheda.riga(e)->valore;
+                continue;
+            }
+            const std::string valore = scheda.riga(e)->valore;
+            if (!c->testo.empty()) {
+                EXPECT_EQ(valore, c->testo) << e;
+                continue;
+            }
+            const auto n = numeri(valore);
+            ASSERT_GE(n.size(), c->valori.size()) << e << ": " << valore;
+            for (size_t i = 0; i < c->valori.size(); ++i)
+                EXPECT_NEAR(n[i], c->valori[i], 0.051) << e << ": " << valore;
+        }
+    }
+
+    void nessunaSovrapposizione() const
+    {
+        for (const auto& s : scheda.sovrapposte)
+            ADD_FAILURE() << s;
+    }
+
+    // The second coil of a special variant: its capacity carried by its water.
+    void bilancioSecondaBatteria()
+    {
+        bilancioAcqua("second coil", scheda.numero("Second coil cooling capacity"),
+                      scheda.numero("Second coil water flow"), scheda.numero("Second coil water in"),
+                      scheda.numero("Second coil water out"));
+    }
+    // A water-cooled condenser: the cooling capacity and the compressors'
+    // power carried by the condenser water of boxes 14 and 15.
+    void bilancioCondensatore(const aircond::frmCondizionatoriBase& f)
+    {
+        bilancioAcqua("condenser", scheda.numero("Total cooling capacity") + scheda.numero("Compressor power input"),
+                      scheda.numero("Condenser water flow"), box(f, 14), box(f, 15));
+    }
+
+    // Capacity (kW) carried by a water flow (l/s) over in/out: within 3 %.
+    static void bilancioAcqua(const char* cosa, double potenza, double portata, double tIn, double tOut)
+    {
+        ASSERT_GT(std::fabs(tOut - tIn), 0.5) << cosa;
+        const double attesa = std::fabs(potenza) / (rhoCpAcqua((tIn + tOut) / 2) * std::fabs(tOut - tIn));
+        EXPECT_NEAR(portata, attesa, 0.03 * attesa + 0.006)
+            << cosa << ": " << potenza << " kW over " << tIn << " -> " << tOut << " °C";
+    }
+
+    // The supply air after the cooling coil: the sensible and the total
+    // capacity printed take the room air to the supply air printed with one
+    // and the same air mass flow, the unit's own.
+    void bilancioAria(double portataAria)
+    {
+        const double Pf = scheda.numero("Total cooling capacity");
+        const double Ps = scheda.numero("Sensible cooling capacity");
+        const double tIn = scheda.numero("Room air, cooling"), urIn = scheda.numero("Room relative humidity");
+        const double tOut = scheda.numero("Supply air temperature"), urOut = scheda.numero("Supply air relative humidity");
+        EXPECT_LE(Ps, Pf + 0.005);
+        const double dh = entalpia(tIn, urIn) - entalpia(tOut, urOut);
+        ASSERT_GT(dh, 0);
+        const double massaTotale = Pf / dh;                      // kg/s from the total
+        const double massaSensibile = Ps / (cpAria * (tIn - tOut)); // kg/s from the sensible
+        EXPECT_NEAR(massaSensibile / massaTotale, 1, 0.04)
+            << "Pf " << Pf << ", Ps " << Ps << ", " << tIn << " °C " << urIn << " % -> " << tOut << " °C " << urOut << " %";
+        // The unit's air flow (m³/h at 1.2 kg/m³).
+        const double massaUnita = portataAria * 1.2 / 3600;
+        EXPECT_NEAR(massaSensibile / massaUnita, 1, 0.05) << portataAria << " m³/h";
+    }
+
+    // A catalogue number of the filed model.
+    double catalogo(const std::string& tabella, const std::string& campo)
+    {
+        const auto db = frame::apriDatabase("Offerte.mdb");
+        auto rs = db.openQuery("select Cod from Posizioni where Offerta = ?", {std::string("BILANCI")});
+        std::string cod;
+        for (; !rs.eof(); rs.moveNext())
+            cod = rs.value("Cod").toString();
+        const auto cat = frame::apriDatabase("Refrigeratori.mdb");
+        auto r = cat.openQuery("select * from " + tabella + " where Cod = ?", {cod});
+        return r.eof() ? 0 : frame::leggiCampoNumero(r, campo);
+    }
+
+    // Full-load data of an air conditioner: the rated total power input lies
+    // within the full-load power input; the full-load current carries the
+    // full-load power (at 400 V three-phase, the least current that can: a
+    // power factor of at most 1); the start takes at least the running
+    // current. A catalogue without the compressors' currents (0 A) is left
+    // out, and said.
+    void bilancioElettricoCdz()
+    {
+        const double fli = scheda.numero("Full load power input (FLI)");
+        const double fla = scheda.numero("Full load current (FLA)");
+        const double sa = scheda.numero("Starting current (SA)");
+        const double totale = scheda.numero("Total power input");
+        if (fla == 0) {
+            std::cout << "[ skipped  ] electrical balance of " << nome
+                      << ": the catalogue gives no currents\n";
+            return;
+        }
+        EXPECT_GE(fli, totale * 0.98);
+        EXPECT_GE(fla, fli * 1000 / (std::sqrt(3.0) * 400)) << fli << " kW";
+        EXPECT_GE(sa, fla);
+    }
+
+    TempFolder dir;
+    platform::Regional regionale;
+    std::shared_ptr<UiProva> ui;
+    std::optional<ProgrammaAperto> programma;
+    std::unique_ptr<aircond::frmCondizionatori> cdz;
+    std::unique_ptr<chillers::frmRefrigeratoriBase> chiller;
+    platform::report::RenderedDocument documento;
+    Scheda scheda;
+    std::string nome; // of the sheet read last
+};
+
+} // namespace
+
+// ---- packaged air conditioners
+
+TEST_F(SchedeBilanci, AirCooled)
+{
+    auto& f = apriCdz(true, false, false);
+    selezionaEStampa(f, "VKA", "VKA");
+    condizioniUsate({{"Outdoor air, cooling", {box(f, 8)}},
+                     {"Room air, cooling", {box(f, 10)}},
+                     {"Room relative humidity", {box(f, 12)}}});
+    nessunaSovrapposizione();
+    bilancioAria(catalogo("Condizionatori", "PortataAriaIndoor"));
+    bilancioElettricoCdz();
+}
+
+TEST_F(SchedeBilanci, WaterCooled)
+{
+    auto& f = apriCdz(false, true, false);
+    f.lblCodSerie->setCaption("41263000");
+    selezionaEStampa(f, "VKH", "VKH");
+    condizioniUsate({{"Room air, cooling", {box(f, 10)}},
+                     {"Room relative humidity", {box(f, 12)}},
+                     {"Condenser water, in / out", {box(f, 14), box(f, 15)}},
+                     {"Fluid", {}, "Water"}});
+    nessunaSovrapposizione();
+    bilancioCondensatore(f);
+    bilancioAria(catalogo("Condizionatori", "PortataAriaIndoor"));
+    bilancioElettricoCdz();
+}
+
+// The customer's condenser at an outdoor air that raises the condensing
+// temperature above the one asked: the sheet gives the one rated.
+TEST_F(SchedeBilanci, CustomerCondenser)
+{
+    auto& f = apriCdz(true, false, false);
+    f.lblCodSerie->setCaption("30463001");
+    f.txtCondizioni(8)->setText("46");
+    f.txtCondizioni(18)->setText("45");
+    selezionaEStampa(f, "VKR", "VKR");
+    const double tc = engine::vRisultati[0].Tc;
+    EXPECT_GE(tc, 48 - 1e-6);
+    condizioniUsate({{"Outdoor air, cooling", {box(f, 8)}},
+                     {"Room air, cooling", {box(f, 10)}},
+                     {"Room relative humidity", {box(f, 12)}},
+                     {"Condensing temperature", {tc}}});
+    EXPECT_TRUE(scheda.ha("Condensing temperature"));
+    nessunaSovrapposizione();
+    bilancioAria(catalogo("Condizionatori", "PortataAriaIndoor"));
+    bilancioElettricoCdz();
+}
+
+// A chilled-water unit with the hot-water coil: both waters by balance.
+TEST_F(SchedeBilanci, ChilledWaterWithHotWaterCoil)
+{
+    auto& f = apriCdz(false, false, true);
+    f.optVers(1)->setValue(true);
+    f.OptAcc(1)->setValue(true);
+    selezionaEStampa(f, "VKW", "VKW");
+    condizioniUsate({{"Room air, cooling", {box(f, 10)}},
+                     {"Room relative humidity", {box(f, 12)}},
+                     {"Room air, heating", {box(f, 11)}},
+                     {"Chilled water in", {box(f, 0)}},
+                     {"Chilled water out", {box(f, 1)}},
+                     {"Fluid", {}, "Water"},
+                     {"Hot-water coil water, in / out", {box(f, 6), box(f, 7)}},
+                     {"Hot-water coil fluid", {}, "Water"}});
+    nessunaSovrapposizione();
+    bilancioAcqua("chilled water", scheda.numero("Total cooling capacity"), scheda.numero("Chilled water flow"),
+                  box(f, 0), box(f, 1));
+    bilancioAcqua("hot-water coil", scheda.numero("Hot-water coil capacity"),
+                  scheda.numero("Hot-water coil water flow"), box(f, 6), box(f, 7));
+    bilancioAria(catalogo("Condizionatori", "PortataAriaIndoor"));
+    bilancioElettricoCdz();
+}
+
+TEST_F(SchedeBilanci, Monoblock)
+{
+    auto form = std::make_unique<aircond::frmCondizionatori_M>();
+    auto& f = *form;
+    f.load();
+    selezionaEStampa(f, "VMP", "VMP");
+    condizioniUsate({{"Outdoor air, cooling", {box(f, 8)}},
+                     {"Room air, cooling", {box(f, 10)}},
+                     {"Room relative humidity", {box(f, 12)}}});
+    nessunaSovrapposizione();
+    // This form works out no supply air: the sheet states none.
+    EXPECT_FALSE(scheda.ha("Supply air temperature"));
+    bilancioElettricoCdz();
+}
+
+// ---- the special variants: the second coil's water by balance as well
+
+TEST_F(SchedeBilanci, DualFluid)
+{
+    auto& f = apriLumidar(7);
+    selezionaEStampa(f, "VKDF", "VKDF");
+    const double tc = engine::vRisultati[0].Tc;
+    condizioniUsate({{"Outdoor air, cooling", {box(f, 8)}},
+                     {"Room air, cooling", {box(f, 10)}},
+                     {"Room relative humidity", {box(f, 12)}},
+                     {"Condensing temperature", {tc}}});
+    EXPECT_TRUE(scheda.ha("Condensing temperature"));
+    for (const auto& t : documento.texts())
+        EXPECT_FALSE(t.size() >= 5 && t.compare(t.size() - 5, 5, "+VKT ") == 0) << t;
+    nessunaSovrapposizione();
+    EXPECT_NEAR(scheda.numero("Second coil water in"), box(f, 19), 0.051);
+    EXPECT_NEAR(scheda.numero("Second coil water out"), box(f, 20), 0.051);
+    bilancioSecondaBatteria();
+    bilancioAria(catalogo("Condizionatori", "PortataAriaIndoor"));
+    bilancioElettricoCdz();
+}
+
+TEST_F(SchedeBilanci, FreeCooling)
+{
+    auto& f = apriLumidar(8);
+    selezionaEStampa(f, "VKFC", "VKFC");
+    condizioniUsate({{"Room air, cooling", {box(f, 10)}},
+                     {"Room relative humidity", {box(f, 12)}},
+                     {"Condenser water, in / out", {box(f, 14), box(f, 15)}},
+                     {"Fluid", {}, "Water"}});
+    nessunaSovrapposizione();
+    bilancioCondensatore(f);
+    // The free-cooling coil takes the condenser's water at its own inlet.
+    EXPECT_NEAR(scheda.numero("Second coil water flow"), scheda.numero("Condenser water flow"), 0.011);
+    EXPECT_NEAR(scheda.numero("Second coil water in"), box(f, 21), 0.051);
+    bilancioSecondaBatteria();
+    bilancioAria(catalogo("Condizionatori", "PortataAriaIndoor"));
+    bilancioElettricoCdz();
+}
+
+// Calibrated capacities: the correction factors that move the capacities
+// move the supply air and the second coil's water with them.
+TEST_F(SchedeBilanci, FreeCoolingCalibrated)
+{
+    frame::dbRefrigeratori.execute("UPDATE Condizionatori SET kCorrPf = 0.85, kCorrPs = 1.1, kCorrPfDual = 1.2 "
+                                   "WHERE Serie = 'VKFC'");
+    auto& f = apriLumidar(8);
+    selezionaEStampa(f, "VKFC", "VKFC");
+    nessunaSovrapposizione();
+    bilancioCondensatore(f);
+    bilancioSecondaBatteria();
+    bilancioAria(catalogo("Condizionatori", "PortataAriaIndoor"));
+}
+
+TEST_F(SchedeBilanci, DualCoils)
+{
+    auto& f = apriLumidar(9);
+    selezionaEStampa(f, "VKD", "VKD");
+    condizioniUsate({{"Room air, cooling", {box(f, 10)}},
+                     {"Room relative humidity", {box(f, 12)}},
+                     {"Chilled water in", {box(f, 0)}},
+                     {"Chilled water out", {box(f, 1)}},
+                     {"Fluid", {}, "Water"}});
+    nessunaSovrapposizione();
+    bilancioAcqua("chilled water", scheda.numero("Total cooling capacity"), scheda.numero("Chilled water flow"),
+                  box(f, 0), box(f, 1));
+    EXPECT_NEAR(scheda.numero("Second coil water in"), box(f, 19), 0.051);
+    bilancioSecondaBatteria();
+    bilancioAria(catalogo("Condizionatori", "PortataAriaIndoor"));
+    bilancioElettricoCdz();
+}
+
+// ---- chillers, heat pumps and condensing units
+
+namespace {
+
+// The absorbed current of a chiller carries its total power input (at 400 V
+// three-phase, a power factor of at most 1); the total is at least the
+// compressors' power.
+void bilancioElettricoChiller(const Scheda& s)
+{
+    const double pa = s.numero("Compressor power input, cooling");
+    const double totale = s.numero("Total power input, cooling");
+    EXPECT_GE(totale, pa - 0.005);
+    const double corrente = s.numero("Absorbed current, cooling");
+    if (corrente == 0) {
+        std::cout << "[ skipped  ] electrical balance: the catalogue gives no current\n";
+        return;
+    }
+    EXPECT_GE(corrente, totale * 1000 / (std::sqrt(3.0) * 400)) << totale << " kW";
+}
+
+} // namespace
+
+TEST_F(SchedeBilanci, Chiller)
+{
+    auto& f = apriChiller<chillers::frmRefrigeratoriAGE>();
+    selezionaEStampa(f, "ORA", "ORA");
+    condizioniUsate({{"User water in / out, cooling", {box(f, 0), box(f, 1)}},
+                     {"Outdoor air, cooling", {box(f, 18)}},
+                     {"User-side fluid", {}, "Water"}});
+    nessunaSovrapposizione();
+    bilancioAcqua("user water", scheda.numero("Cooling capacity"), scheda.numero("User water flow, cooling"), box(f, 0),
+                  box(f, 1));
+    EXPECT_NEAR(scheda.numero("Total power input, cooling"), std::stod(f.flxResa->grid().textMatrix(0, 3)), 0.051);
+    bilancioElettricoChiller(scheda);
+}
+
+// A heat pump: its cooling and its heating side, each by balance.
+TEST_F(SchedeBilanci, HeatPumpInBothModes)
+{
+    auto& f = apriChiller<chillers::frmRefrigeratoriAGE>();
+    f.lblCodSerie->setCaption("0130101");
+    selezionaEStampa(f, "ORH", "ORH");
+    const auto& r = engine::vRisultati[0];
+    condizioniUsate({{"User water in / out, cooling", {box(f, 0), box(f, 1)}},
+                     {"Outdoor air, cooling", {box(f, 18)}},
+                     {"User water in / out, heating", {r.TwInPDC, box(f, 3)}},
+                     {"Outdoor air, heating", {box(f, 19)}},
+                     {"Outdoor relative humidity, heating", {box(f, 27)}},
+                     {"User-side fluid", {}, "Water"}});
+    nessunaSovrapposizione();
+    bilancioAcqua("user water, cooling", scheda.numero("Cooling capacity"), scheda.numero("User water flow, cooling"),
+                  box(f, 0), box(f, 1));
+    bilancioAcqua("user water, heating", scheda.numero("Heating capacity"), scheda.numero("Water flow, heating"),
+                  scheda.numero("User water in / out, heating", 0), scheda.numero("User water in / out, heating", 1));
+    bilancioElettricoChiller(scheda);
+}
+
+// A condensing unit states its outdoor air and its evaporating temperature,
+// and nothing of a condensing temperature or water it does not have.
+TEST_F(SchedeBilanci, CondensingUnit)
+{
+    auto& f = apriChiller<chillers::frmMotocond>();
+    f.optRefr(2)->setValue(true);
+    f.txtCondizioni(18)->setText("41");
+    selezionaEStampa(f, "OCA", "OCA");
+    condizioniUsate({{"Outdoor air, cooling", {box(f, 18)}}, {"Evaporating temperature", {box(f, 21)}}});
+    EXPECT_FALSE(scheda.ha("Condensing temperature"));
+    nessunaSovrapposizione();
+    bilancioElettricoChiller(scheda);
+}
+
+// The reversible one adds its heating: the outdoor air and the condensing
+// temperature given to it, no user water.
+TEST_F(SchedeBilanci, ReversibleCondensingUnit)
+{
+    auto& f = apriChiller<chillers::frmMotocond>();
+    f.optRefr(2)->setValue(true);
+    f.optTip(6)->setValue(true);
+    selezionaEStampa(f, "OCR", "OCR");
+    condizioniUsate({{"Outdoor air, cooling", {box(f, 18)}},
+                     {"Evaporating temperature", {box(f, 21)}},
+                     {"Outdoor air, heating", {box(f, 19)}},
+                     {"Outdoor relative humidity, heating", {box(f, 27)}},
+                     {"Condensing temperature, heating", {box(f, 26)}}});
+    EXPECT_TRUE(scheda.ha("Heating capacity"));
+    nessunaSovrapposizione();
+    bilancioElettricoChiller(scheda);
+}
