@@ -45,6 +45,14 @@ public:
     void flxResa_GotFocus() override;
     void GridUmid_Click();
     void GridBattEL_Click();
+
+    // The humidifier family of the picked row's catalogue model, "" when
+    // the catalogue has no such model. Nothing in the program asks for it.
+    std::string getCodUmidificatore() const;
+    // Fills table Paragrafi_2015 of "testi.mdb" with the paragraphs of every
+    // sequence of SequenzaParagrafi, in their order, with a beep for each
+    // that the table holds already. Nothing in the program runs it.
+    static void generaParagrafi();
     void CmdEsci_Click();
     void CmdEsci2_Click();
     virtual void optTip_Click(int i);

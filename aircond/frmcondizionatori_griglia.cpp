@@ -35,6 +35,18 @@ void frmCondizionatoriBase::initGriglia(bool svuotaModelli)
         lbRis(i)->setCaption("");
 }
 
+void frmCondizionatoriBase::initGrigliaBase(bool svuotaModelli)
+{
+    auto& g = flxResa->grid();
+    g.setRows(0);
+    for (int i = 0; i < g.cols(); ++i)
+        g.setColWidth(i, Titolo(i)->property("larghezzaTwips").toInt() - 15);
+    for (int i = 0; i <= 7 && i < g.cols(); ++i)
+        g.setColAlignment(i, i <= 1 ? allineaSinistra : allineaCentro);
+    if (svuotaModelli)
+        lstModelli->clear();
+}
+
 void frmCondizionatoriBase::flxResa_Click()
 {
     auto& g = flxResa->grid();
@@ -87,6 +99,8 @@ void frmCondizionatori::flxResa_GotFocus()
     else if (optVers(2)->value())
         loadUmidificatori();
 }
+
+std::string frmCondizionatori::getCodUmidificatore() const { return accessori_->getCodUmidificatore(); }
 
 void frmCondizionatori::loadUmidificatori() { accessori_->carica(ElencoAccessori::Umidificatori); }
 void frmCondizionatori::loadBatterieElUmid() { accessori_->carica(ElencoAccessori::BatterieElUmid); }

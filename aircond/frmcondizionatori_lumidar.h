@@ -28,6 +28,10 @@ public:
     double get_TwInDcoils() const { return temperatura(19); }
     double get_TwOutDcoils() const { return temperatura(20); }
     double get_TwInFC() const { return temperatura(21); }
+    // Dry bulb of the air entering the free-cooling coil: the coil takes the
+    // indoor air the unit's coil takes (get_TaInterna); the form has no box of
+    // its own for it.
+    double get_TbsInFC() const { return get_TaInterna(); }
 
     // ---- events
     void cmdSeleziona_Click() override;

@@ -73,6 +73,12 @@ public:
     double get_TwOutCND() const;
     double get_TcCDZ() const;
 
+    // The second grid set-up, which no command uses: no rows, the columns
+    // as wide as their headings, columns 0 and 1 left and 2 to 7 centred,
+    // the model list emptied on request; the details and the series being
+    // rated stay.
+    void initGrigliaBase(bool svuotaModelli);
+
     // ---- additional hot-water coil inputs
     void attivaBCAggiuntiva(bool flag);
 

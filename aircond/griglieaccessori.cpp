@@ -43,6 +43,21 @@ int GriglieAccessori::rigaRisultato() const
     return g.rows() > 0 && r >= 0 && r < g.rows() && r <= engine::ultimaRigaRisultati ? r : -1;
 }
 
+std::string GriglieAccessori::getCodUmidificatore() const
+{
+    const int r = rigaRisultato();
+    if (r < 0)
+        return "";
+    const auto& ris = engine::vRisultati[r];
+    const auto db = frame::apriDatabase("Refrigeratori.mdb");
+    // A model has a catalogue row per version: the row the result was rated
+    // from comes first.
+    auto rs = db.openQuery("select CodUmidificatore from Condizionatori where serie = ? and Modello = ? "
+                           "order by Cod = ? desc",
+                           {ris.Serie, ris.Modello, engine::vCodRisultati[r]});
+    return rs.eof() ? "" : frame::leggiCampoTesto(rs, "CodUmidificatore");
+}
+
 bool GriglieAccessori::carica(ElencoAccessori elenco)
 {
     const int r = rigaRisultato();

@@ -46,6 +46,12 @@ public:
     // A heater picked in GridBattEL; the heater the row carries changes nothing.
     void GridBattEL_Click(bool acquaRefrigerata);
 
+    // The humidifier family (CodUmidificatore) of the catalogue row of the
+    // selected result's series and model, the row of the result's own code
+    // first; "" without a selected row or such a catalogue row. Errors of
+    // the catalogue reach the caller.
+    std::string getCodUmidificatore() const;
+
 private:
     // The selected result row, -1 when none.
     int rigaRisultato() const;

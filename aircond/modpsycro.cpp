@@ -4,11 +4,15 @@
 #include "frmgrafico.h"
 
 #include "engine/risultati.h"
+#include "frame/core/globals.h"
+#include "exchangers/datibatteria.h"
 #include "frame/core/mod_units.h"
 #include "platform/basic/ui.h"
 #include "platform/grid/gridmodel.h"
 
 #include <QPointer>
+
+#include <filesystem>
 
 namespace aircond {
 
@@ -52,19 +56,33 @@ void mostraDiagramma(const platform::GridModel& flxResa)
     drawPsycro(true, 0, trattamentoRiga(flxResa.row()));
 }
 
-void drawPsycro(bool mostra, long, const TrattamentoFreddo& t)
+std::string percorsoImmagineSelezione(long numeroImmagine)
 {
-    if (!mostra)
-        return;
+    return (std::filesystem::path(frame::percorsoApp) / "Archivi" / "ImmaginiSelezioni" /
+            (std::to_string(numeroImmagine) + "_Dgr.png"))
+        .string();
+}
+
+bool drawPsycro(bool mostra, long numeroImmagine, const TrattamentoFreddo& t)
+{
     QPointer<frmgrafico> finestra = &frmgrafico::instance();
     std::unique_ptr<clsPsycro> grafico = initPsycro("Psycro1", *finestra);
     addTrattamentoFreddo(*grafico, t);
     grafico->redraw();
-    finestra->showModal();
+    bool fatto = true;
+    if (mostra) {
+        finestra->showModal();
+    } else {
+        const std::string percorso = percorsoImmagineSelezione(numeroImmagine);
+        std::error_code ec; // a folder that cannot be made fails the saving, which tells why
+        std::filesystem::create_directories(std::filesystem::path(percorso).parent_path(), ec);
+        fatto = finestra->salvaImmagine(percorso);
+    }
     // Closing the window may already have taken its drawing away.
     if (!finestra)
         grafico->diagramma = nullptr;
     grafico.reset();
+    return fatto;
 }
 
 } // namespace aircond

@@ -26,9 +26,16 @@ void mostraDiagramma(const platform::GridModel& flxResa);
 TrattamentoFreddo trattamentoRiga(int riga);
 
 // Draws the chart with `t` and shows the chart window modally; the chart is
-// released when the window closes. Only the showing mode is provided:
-// `mostra` false does nothing.
-void drawPsycro(bool mostra, long numeroImmagine, const TrattamentoFreddo& t);
+// released when the window closes. With `mostra` false the window is not
+// shown: the chart is saved as the picture percorsoImmagineSelezione(
+// numeroImmagine) instead; false, after the chart's saving message, when it
+// cannot be.
+bool drawPsycro(bool mostra, long numeroImmagine, const TrattamentoFreddo& t);
+
+// Where the chart of a selection is saved as a picture: the folder
+// Archivi/ImmaginiSelezioni of the program folder, the picture number and
+// "_Dgr.png".
+std::string percorsoImmagineSelezione(long numeroImmagine);
 
 // A new chart on the drawing of `finestra` (loading it): both sheets opened
 // under `nomeFoglio` on white, the empty chart drawn.

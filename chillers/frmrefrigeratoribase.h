@@ -73,6 +73,16 @@ public:
     void loadModelli(ListBox& lista);
     float getpercresa() const;
 
+    // ---- check of the compressor polynomials, which no command runs: the
+    // nine-term capacity (C1 to C9) and power (A1 to A8, CA9) polynomials of
+    // the first compressor of table Compressori over tc 30 to 50 °C (outer)
+    // and te -3 to 10 °C (inner), by steps of 1 K; te and tc end at 10 and 50.
+    struct PuntoPolinomi {
+        float te = 0, tc = 0;
+        double resa = 0, potenza = 0;
+    };
+    static std::vector<PuntoPolinomi> provaPolinomiCompressore(float& te, float& tc);
+
     // ---- offer lists
     void loadOfferte();
     void loadItem(const std::string& nomeOfferta);

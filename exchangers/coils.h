@@ -131,6 +131,12 @@ public:
     double velGas() const;
     Single get_dpGas() const;
     Single get_dpLiquido() const;
+    // Pressure drop of a header or distributor of n pipes of diameter Dc mm:
+    // the coil's water (qw, dw, mw) over Altezza + 150 mm, kPa; the
+    // two-phase refrigerant of the last rating over Altezza, Pa/100. No
+    // rating uses them; 0 without pipes, flow or fluid properties.
+    Single get_dpCollettore(Single Dc, Integer n) const;
+    Single get_dpCollettoreMiscela(Single Dc, Integer n) const;
 
     // Input checks: lists the error codes in Errore; true when there is none.
     bool controlliBatteria();
@@ -161,6 +167,8 @@ private:
     Single getReLiquido() const;
     Single coeffZona(Single rey, double quota) const;
     Single get_dpMiscela() const;
+    // The two-phase multiplier of a mass flux G, averaged over ten qualities.
+    double moltiplicatoreBifase(double G) const;
     Single saturazioneCon(Single dp, Single t) const; // saturation temperature rise of a drop, K
     void calcoloAcqua(bool fredda);
     void risolviBAF();
@@ -216,8 +224,9 @@ double logDecimale(double x);
 
 // Friction factor of a tube: the largest of the laminar, Blasius, Herrmann,
 // smooth-pipe, rough-pipe and Colebrook values; D and roughness k in mm.
-// 0 without flow.
-Single fattoreAttrito(double Rey, double D, double k);
+// 0 without flow. `rugositaFuoriLog`: the water headers' Colebrook law,
+// whose roughness term stands outside the logarithm.
+Single fattoreAttrito(double Rey, double D, double k, bool rugositaFuoriLog = false);
 
 // The texts of the error codes of the coil model (texts database, interface
 // language), one line each.

@@ -40,6 +40,7 @@ bool numeroCollettore(const std::string& testo, double& valore)
 
 cls_Coils_Geometrie::~cls_Coils_Geometrie()
 {
+    rsQuote_.close();
     rsParametri_.close();
     dbCoils.close();
 }
@@ -175,6 +176,29 @@ Single cls_Coils_Geometrie::getRT() const
     if (std::fmod(intero, 10) != 0)
         return CSng(std::floor(x / 10) * 10 + 10);
     return CSng(intero);
+}
+
+bool cls_Coils_Geometrie::get_QuoteBatteria(const std::string& tipo, Single Valore, Integer)
+{
+    if (!rsQuote_.isOpen()) {
+        rsQuote_ = dbCoils.openTable("QuoteBatterie");
+        rsQuote_.setIndex("PrimaryKey");
+    }
+    rsQuote_.seek(">=", {Geometria, tipo, Valore});
+    const bool trovata = !rsQuote_.noMatch() && leggiCampoTesto(rsQuote_, "Geometria") == Geometria &&
+                         leggiCampoTesto(rsQuote_, "Tipo") == tipo;
+    if (!trovata) {
+        G = "0";
+        KK = KD = AD = RN = RT = 0;
+        return false;
+    }
+    G = leggiCampoTesto(rsQuote_, "G");
+    KK = leggiCampoNumero(rsQuote_, "KK");
+    KD = leggiCampoNumero(rsQuote_, "KD");
+    AD = leggiCampoNumero(rsQuote_, "AD");
+    RN = leggiCampoNumero(rsQuote_, "RN");
+    RT = getRT();
+    return true;
 }
 
 Integer cls_Coils_Geometrie::diamCollmm(std::string& Diam) const

@@ -42,6 +42,12 @@ public:
     std::string Tipo = "BAF"; // selects the correction column
     Integer nGeom = 0;
     Integer nPassi = 0;
+    // Header quotes of the coil (table QuoteBatterie of "coils.mdb"): the
+    // connections' thread, the headers' outer diameter mm, the connections'
+    // water flow m³/h, the connections' centre distance mm, the circuits
+    // the headers feed.
+    std::string G;
+    Single KK = 0, KD = 0, AD = 0, RN = 0;
     Single RT = 0;      // coil depth quote, mm
     std::string diamCollettore; // header: mm, or an inch designation
     Single KPrz = 1;    // price multiplier
@@ -80,6 +86,11 @@ public:
     Integer diamCollmm(std::string& Diam) const;
     std::string diamCollPollici(Integer& Diam) const;
     Single spCollettore() const;
+    // The header quotes of this geometry and coil type `tipo` for a coil of
+    // finned height `Valore` mm: the row of the smallest height class that
+    // holds it. False (quotes 0, G "0") when the table has no such row.
+    // `Ranghi` is not read.
+    bool get_QuoteBatteria(const std::string& tipo, Single Valore, Integer Ranghi);
 
     double DHidr() const;
     double sezTubi() const;
@@ -91,6 +102,7 @@ private:
     Single perimetroOvale() const;
 
     platform::dao::Recordset rsParametri_;
+    platform::dao::Recordset rsQuote_; // opened by the first get_QuoteBatteria
     std::array<std::string, 21> geometrie_;
     std::array<Single, 21> passi_{};
     std::array<Integer, 21> ranghi_{}; // entries 1 to 20

@@ -260,15 +260,19 @@ void cls_Coils::getKGE_EVAP(double& Kge_Misc, double& Kge_Gas) const
     Kge_Gas = (51.025 * r + 1) / (51.025 * r + 201);
 }
 
-Single fattoreAttrito(double Rey, double D, double k)
+Single fattoreAttrito(double Rey, double D, double k, bool rugositaFuoriLog)
 {
     if (!(Rey > 0))
         return 0;
     double liscio = 0.03;
     double colebrook = 0.03;
+    const double rugosita = (k / 1000) / 3.71 / (D / 1000);
     for (int i = 0; i < 15; ++i) {
         liscio = std::pow(2 * logDecimale(Rey * std::sqrt(liscio)), -2);
-        colebrook = std::pow(-2 * logDecimale(2.51 / (Rey * std::sqrt(colebrook)) + (k / 1000) / 3.71 / (D / 1000)), -2);
+        const double lisciaColebrook = 2.51 / (Rey * std::sqrt(colebrook));
+        colebrook = std::pow(rugositaFuoriLog ? -2 * logDecimale(lisciaColebrook) + rugosita
+                                              : -2 * logDecimale(lisciaColebrook + rugosita),
+                             -2);
     }
     const Single valori[] = {CSng(64 / Rey),
                              CSng(0.3164 * std::pow(Rey, -0.25)),
@@ -303,13 +307,8 @@ Single cls_Coils::get_dpLiquido() const
     return CSng(coeffZona(getReLiquido(), Aa_Liq) * dLiq * v * v / 2 / 100);
 }
 
-// Two-phase drop: the friction of the vapour flow times a multiplier averaged
-// over ten qualities, plus the acceleration (a recovery when condensing).
-Single cls_Coils::get_dpMiscela() const
+double cls_Coils::moltiplicatoreBifase(double G) const
 {
-    const bool evapora = tipoBatteria == "BED";
-    const double G = qf / (NCircuiti * static_cast<double>(Geometria.sezTubo));
-    const double K = coeffZona(evapora ? getReGas() : getReLiquido(), Aa_Misc);
     const double J = std::sqrt(G) * (muLiq / muGas) /
                      (62 * std::pow(muLiq, 1.0 / 6) * std::pow(9.81, 1.0 / 6) * std::cbrt(dLiq) * std::pow(dLiq / dGas, 0.1));
     double S = 0;
@@ -318,7 +317,17 @@ Single cls_Coils::get_dpMiscela() const
         const double xe = std::pow(x, 14.0 / 19);
         S += 0.1 * std::pow(xe + J * xe * std::sqrt(1 - x), 19.0 / 8);
     }
-    const double attrito = G * G * K * S / 2 / dVapSat;
+    return S;
+}
+
+// Two-phase drop: the friction of the vapour flow times a multiplier averaged
+// over ten qualities, plus the acceleration (a recovery when condensing).
+Single cls_Coils::get_dpMiscela() const
+{
+    const bool evapora = tipoBatteria == "BED";
+    const double G = qf / (NCircuiti * static_cast<double>(Geometria.sezTubo));
+    const double K = coeffZona(evapora ? getReGas() : getReLiquido(), Aa_Misc);
+    const double attrito = G * G * K * moltiplicatoreBifase(G) / 2 / dVapSat;
     const double accelerazione = evapora ? G * G * (1 / dVapSat - 1 / dLiq) : G * G * (1 / dLiq - 1 / dVapSat);
     return CSng((attrito + accelerazione) / 100);
 }

@@ -42,13 +42,6 @@ std::array<double, N> coefficienti(const platform::dao::Recordset& rs, const std
     return k;
 }
 
-// K1 + K2 te + K3 te² + K4 tc + K5 tc² + K6 te tc + K7 te² tc + K8 te tc² + K9 te² tc²
-double polinomio9(const std::array<double, 9>& k, double te, double tc)
-{
-    return k[0] + k[1] * te + k[2] * te * te + k[3] * tc + k[4] * tc * tc + k[5] * te * tc + k[6] * te * te * tc
-           + k[7] * te * tc * tc + k[8] * te * te * tc * tc;
-}
-
 // EN 12900: K1 + K2 te + K3 tc + K4 te² + K5 te tc + K6 tc² + K7 te³ + K8 te² tc + K9 te tc² + K10 tc³
 double polinomio10(const std::array<double, 10>& k, double te, double tc)
 {
@@ -63,6 +56,12 @@ bool trova(platform::dao::Recordset& rs, const std::string& codice)
 }
 
 } // namespace
+
+double polinomio9(const std::array<double, 9>& k, double te, double tc)
+{
+    return k[0] + k[1] * te + k[2] * te * te + k[3] * tc + k[4] * tc * tc + k[5] * te * tc + k[6] * te * te * tc
+           + k[7] * te * tc * tc + k[8] * te * te * tc * tc;
+}
 
 double getResaCompressore(platform::dao::Recordset& rs, const std::string& codice, platform::vb::Integer n, double te,
                           double tc, double& potenza)

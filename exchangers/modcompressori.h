@@ -2,6 +2,7 @@
 #include "platform/basic/vbnum.h"
 #include "platform/dao/recordset.h"
 
+#include <array>
 #include <string>
 
 // Compressor capacity and absorbed power from the polynomials of table
@@ -10,6 +11,9 @@
 // Compressori with index "PrimaryKey"; it is left on the compressor's row
 // (or without a current row when the code is missing).
 namespace exchangers {
+
+// K1 + K2 te + K3 te² + K4 tc + K5 tc² + K6 te tc + K7 te² tc + K8 te tc² + K9 te² tc²
+double polinomio9(const std::array<double, 9>& k, double te, double tc);
 
 // Refrigerating capacity kW, 0 when the code is not in the table; the
 // absorbed power goes to `potenza`. tipoCalcolo "STD": nine-term form with

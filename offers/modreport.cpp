@@ -7,6 +7,7 @@
 #include "platform/basic/settings.h"
 #include "platform/basic/ui.h"
 #include "platform/report/renderer.h"
+#include "platform/report/rtfwriter.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -59,6 +60,13 @@ void ripuntaTabelle(Report& r)
                     ripuntaTabella(t);
 }
 
+std::string percorsoEsportazioneWord()
+{
+    // The folder text and the file name joined as they always were: the
+    // document lies in Archivi itself.
+    return (std::filesystem::path(frame::percorsoApp) / "Archivi" / "Reportword_report.doc").string();
+}
+
 std::string percorsoEsportazionePdf()
 {
     return (std::filesystem::path(frame::percorsoApp) / "Archivi" / "Report" / "pdf_report.pdf").string();
@@ -83,6 +91,13 @@ bool stampaReport(int modo, const std::string& nomeReport, const std::string& fo
             form.crViewer1->setVisible(true);
             platform::ui().doEvents();
             form.showModal();
+            return true;
+        }
+        case 2: {
+            const std::string path = percorsoEsportazioneWord();
+            std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+            writeRtf(renderReport(report, frame::percorsoApp), path);
+            apriDocumento(path);
             return true;
         }
         case 3: {

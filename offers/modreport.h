@@ -10,6 +10,7 @@
 namespace offers {
 
 // modo 0: preview in frmPrint (returns when the user has closed it);
+// 2: Word document "Archivi/Reportword_report.doc" (Rich Text), then opened;
 // 3: PDF document "Archivi/Report/pdf_report.pdf", then opened;
 // any other: the report is prepared, nothing is shown or written.
 // Errors of the report (layout, tables, formula, export) are shown in a
@@ -30,7 +31,8 @@ std::string nomeFileTabella(const std::string& databaseName);
 // the file of the same name in the program folder, with the database password.
 void ripuntaTabelle(platform::report::Report& r);
 
-// Where the PDF export is written.
+// Where the Word and PDF exports are written.
+std::string percorsoEsportazioneWord();
 std::string percorsoEsportazionePdf();
 
 } // namespace offers

@@ -8,6 +8,8 @@
 #include "platform/dao/database.h"
 #include "platform/report/renderer.h"
 #include "platform/report/reportviewer.h"
+#include "platform/report/rtfwriter.h"
+#include "platform/report/workbookwriter.h"
 
 #include <QPointer>
 #include <QPrinter>
@@ -59,6 +61,13 @@ void ripuntaTabella(ReportTable& t)
     }
 }
 
+// A4 paper, in the layout's orientation.
+void usaA4(platform::report::Report& r)
+{
+    r.page.width = r.page.landscape ? 297 : 210;
+    r.page.height = r.page.landscape ? 210 : 297;
+}
+
 } // namespace
 
 std::string condizioneId(std::int32_t id) { return "{Posizioni.ID} = " + std::to_string(id); }
@@ -94,9 +103,7 @@ bool clsReport_11::mostraReport(QWidget* owner, const std::string& id)
                     t.setProperty("Database Name", cartellaProgramma() + "/" + stored);
                 t.setProperty("Database Password", platform::password(PasswordSetting::Printer));
             }
-            // A4 paper, in the layout's orientation.
-            report->page.width = report->page.landscape ? 297 : 210;
-            report->page.height = report->page.landscape ? 210 : 297;
+            usaA4(*report);
             // A position deleted since the list was read is said, not shown
             // as an empty viewer; the layout's own formula may still leave
             // out a position that is there.
@@ -179,6 +186,9 @@ void clsReport_11::esportaReport(QWidget* owner)
         case 1:
             writePdf(renderReport(*Report, cartellaProgramma()), ExportFileName);
             break;
+        case 2:
+            writeRtf(renderReport(*Report, cartellaProgramma()), ExportFileName);
+            break;
         case 3: {
             const auto doc = renderReport(*Report, cartellaProgramma());
             QPrinter printer;
@@ -186,7 +196,12 @@ void clsReport_11::esportaReport(QWidget* owner)
                 printDocument(doc, printer);
             break;
         }
-        default: // 2 Word and 4 Excel: no such writer here
+        case 4:
+            // A4 paper first, then every page.
+            usaA4(*Report);
+            writeWorkbook(renderReport(*Report, cartellaProgramma()), ExportFileName);
+            break;
+        default:
             break;
         }
     } catch (const std::exception&) {

@@ -43,8 +43,9 @@ public:
     void SetReport(const std::vector<std::int32_t>& vID, const std::string& Tiporeport);
 
     // `Report` by `Export`: 0 a viewer window over `owner`, 1 a PDF document
-    // at ExportFileName, 3 the printer after its set-up dialog. Word (2) and
-    // Excel (4) documents are not written. Any error ends it silently.
+    // at ExportFileName, 2 a Word document (Rich Text) there, 3 the printer
+    // after its set-up dialog, 4 a workbook there (A4 paper, every page, one
+    // sheet a page). Any error ends it silently.
     void esportaReport(QWidget* owner);
 
 private:

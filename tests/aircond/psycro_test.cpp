@@ -466,8 +466,6 @@ TEST_F(ComandoDiagramma, ShowsItsTreatmentEachTimeAlone)
     }
     // Closed, the chart leaves nothing on the window's drawing.
     EXPECT_TRUE(aircond::frmgrafico::instance().dbPsycro->drawing().entities().empty());
-    aircond::drawPsycro(false, 0, t); // the picture mode is not provided
-    EXPECT_EQ(mostrati.size(), 2u);
     EXPECT_TRUE(ui->messaggi.empty());
 }
 

@@ -220,3 +220,21 @@ TEST_F(CoilsRefrigeranteTest, CrossedCondensingZoneStaysFlagged)
     c->TSurr = 7;
     EXPECT_NEAR(c->DTMLG_Gas_EVAP(), (10 - 20) / std::log(0.5), 1e-5);
 }
+
+// The distributor of a rated evaporator: its two-phase drop is positive
+// (friction and the acceleration of evaporation), falls as the flow is
+// shared among more pipes (by the flux squared and a multiplier that grows
+// with the flux) and in wider pipes; before any rating there is none.
+TEST_F(CoilsRefrigeranteTest, DistributorDropOfTheTwoPhaseRefrigerant)
+{
+    auto c = evaporatoreFisico(2300, 27, 50, 7);
+    EXPECT_EQ(c->get_dpCollettoreMiscela(12, 1), 0);
+    ASSERT_TRUE(c->Calcolo()) << c->Errore;
+    const double uno = c->get_dpCollettoreMiscela(12, 1);
+    const double due = c->get_dpCollettoreMiscela(12, 2);
+    EXPECT_GT(uno, 0);
+    EXPECT_LE(due / uno, 0.25);
+    EXPECT_GT(due / uno, 0.5 * 0.5 * 0.5 * 0.5); // G^2 times a multiplier below G^2
+    EXPECT_LT(c->get_dpCollettoreMiscela(16, 1), uno);
+    EXPECT_EQ(c->get_dpCollettoreMiscela(12, 0), 0);
+}

@@ -8,6 +8,7 @@
 #include "platform/dao/database.h"
 #include "platform/report/formula.h"
 #include "platform/report/renderer.h"
+#include "support/documenti.h"
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -289,4 +290,46 @@ TEST_F(Report, LongTextsKeepToTheirBoxAndMissingFieldsAreLayoutErrors)
     EXPECT_FALSE(stampaReport(0, "Condizionatori", formula(lungo, "P1")));
     ASSERT_EQ(ui->shown.size(), 1u);
     EXPECT_NE(ui->shown[0].find("Committente"), std::string::npos) << ui->shown[0];
+}
+
+// Mode 2: the data sheet as a Word document in Archivi, opened in its
+// application: the preview's texts in reading order and its pictures; a
+// document that cannot be written is told and nothing is opened.
+TEST_F(Report, WordExportWritesTheSheetAndOpensIt)
+{
+    posizione("O'NEIL \"SUD\"", "P1", "VKA 12 R", 0);
+    paragrafi();
+    ASSERT_TRUE(stampaReport(0, "Condizionatori", formula("O'NEIL \"SUD\"", "P1")));
+    const auto testi = doc.texts();
+    int figure = 0;
+    for (const auto& p : doc.pages)
+        for (const auto& it : p.items)
+            figure += it.kind == platform::report::PageItem::Kind::Picture ||
+                      it.kind == platform::report::PageItem::Kind::Drawing;
+
+    ASSERT_TRUE(stampaReport(2, "Condizionatori", formula("O'NEIL \"SUD\"", "P1")));
+    const auto word = percorsoEsportazioneWord();
+    EXPECT_EQ(word, (dir.path() / "Archivi" / "Reportword_report.doc").string());
+    EXPECT_EQ(opened, std::vector<std::string>{word});
+    std::ifstream in(word, std::ios::binary);
+    const std::string rtf{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_EQ(rtf.rfind("{\\rtf1", 0), 0u);
+    const std::string testo = testoRtf(rtf);
+    for (const auto& t : testi)
+        EXPECT_NE(testo.find(t), std::string::npos) << t;
+    for (const char* t : {"12,30 [kW]", "35,0 [°C]", "O'NEIL \"SUD\""})
+        EXPECT_NE(testo.find(t), std::string::npos) << t;
+    EXPECT_LT(testo.find("\nStruttura\n"), testo.find("\nCompressori\n"));
+    EXPECT_EQ(std::count(testo.begin(), testo.end(), '\f'), static_cast<long>(doc.pages.size()) - 1);
+    EXPECT_GE(figure, 2);
+    EXPECT_EQ(immaginiRtf(rtf), figure);
+    EXPECT_TRUE(ui->shown.empty());
+
+    // The document's place taken by a folder: the export fails, is told.
+    in.close();
+    fs::remove(word);
+    fs::create_directory(word);
+    EXPECT_FALSE(stampaReport(2, "Condizionatori", formula("O'NEIL \"SUD\"", "P1")));
+    EXPECT_EQ(ui->shown.size(), 1u);
+    EXPECT_EQ(opened.size(), 1u);
 }

@@ -12,6 +12,7 @@
 #include "platform/dao/database.h"
 #include "platform/report/renderer.h"
 #include "platform/report/reportviewer.h"
+#include "support/documenti.h"
 #include "support/pdftext.h"
 #include "support/tempfolder.h"
 
@@ -332,15 +333,77 @@ TEST_F(Lastrivo, EsportaReportWritesPdfAndShowsOrPrints)
     rep.esportaReport(nullptr);
     EXPECT_EQ(contenuto(dialogs->printed).substr(0, 5), "%PDF-");
 
-    for (int kind : {2, 4, 9}) { // Word and Excel are not written
+    rep.Export = 9; // no such output
+    rep.ExportFileName = dir.file("altro9");
+    rep.esportaReport(nullptr);
+    EXPECT_FALSE(fs::exists(rep.ExportFileName));
+    for (int kind : {1, 2, 4}) { // an error ends it silently
         rep.Export = static_cast<std::int16_t>(kind);
-        rep.ExportFileName = dir.file("altro" + std::to_string(kind));
+        rep.ExportFileName = dir.file("manca/cartella/x" + std::to_string(kind));
         rep.esportaReport(nullptr);
         EXPECT_FALSE(fs::exists(rep.ExportFileName));
     }
-    rep.Export = 1; // an error ends it silently
-    rep.ExportFileName = dir.file("manca/cartella/x.pdf");
+    EXPECT_TRUE(ui->shown.empty());
+}
+
+// The Word document and the workbook hold the sheet the viewer shows: every
+// text of every page, in reading order, the workbook one sheet a page on A4.
+TEST_F(Lastrivo, EsportaReportWritesWordAndWorkbook)
+{
+    printer::clsReport_11 rep;
+    rep.Report = std::make_shared<platform::report::Report>(platform::report::openReport(dir.file("SchedaTecnica.rpt")));
+    rep.Report->page.width = 216; // a Letter layout: the workbook export sets A4 first
+    rep.Report->page.height = 279;
+    rep.SetReport({102}, "");
+    rep.Export = 0;
     rep.esportaReport(nullptr);
+    ASSERT_EQ(anteprime, 1);
+    const auto testi = documento.texts();
+    ASSERT_TRUE(contiene(testi, "UTA-R 40"));
+
+    rep.Export = 2;
+    rep.ExportFileName = dir.file("scheda.doc");
+    rep.esportaReport(nullptr);
+    const std::string rtf = contenuto(rep.ExportFileName);
+    ASSERT_EQ(rtf.rfind("{\\rtf1", 0), 0u);
+    const std::string testo = testoRtf(rtf);
+    for (const auto& t : testi)
+        EXPECT_NE(testo.find(t), std::string::npos) << t;
+    EXPECT_EQ(std::count(testo.begin(), testo.end(), '\f'), static_cast<long>(documento.pages.size()) - 1);
+    // Top to bottom: the model before its air flow, the air flow's label
+    // and figure on one line.
+    EXPECT_LT(testo.find("UTA-R 40"), testo.find("Portata aria"));
+    const auto riga = testo.find("Portata aria");
+    EXPECT_LT(testo.find(" m³/h", riga), testo.find('\n', riga));
+
+    rep.Export = 4;
+    rep.ExportFileName = dir.file("scheda.xlsx");
+    rep.esportaReport(nullptr);
+    EXPECT_EQ(rep.Report->page.width, 210);
+    EXPECT_EQ(rep.Report->page.height, 297);
+    const CartellaXlsx xlsx(rep.ExportFileName);
+    const auto fogli = xlsx.fogli();
+    ASSERT_GE(fogli.size(), 1u);
+    EXPECT_EQ(fogli[0], "Pagina 1");
+    const auto condivise = xlsx.stringheCondivise();
+    std::vector<std::string> celle;
+    for (size_t f = 1; f <= fogli.size(); ++f) {
+        EXPECT_NE(xlsx.foglio(static_cast<int>(f)).find("paperSize=\"9\""), std::string::npos);
+        for (const auto& [ref, v] : xlsx.celle(static_cast<int>(f)))
+            celle.push_back(v);
+    }
+    // A text is a cell of its own; a plain number a number cell.
+    auto cella = [&](const std::string& t) {
+        if (std::find(celle.begin(), celle.end(), t) != celle.end())
+            return true;
+        const auto n = platform::Regional::current().parseTyped(t);
+        return n && std::any_of(celle.begin(), celle.end(), [&](const std::string& v) {
+                   return std::strtod(v.c_str(), nullptr) == *n;
+               });
+    };
+    for (const auto& t : testi)
+        EXPECT_TRUE(cella(t)) << t;
+    EXPECT_TRUE(contiene(condivise, "UTA-R 40"));
     EXPECT_TRUE(ui->shown.empty());
 }
 
