@@ -1,4 +1,5 @@
 #pragma once
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct CasoDanno {
     const char* nome; // a test name
     int messaggio; // the message of the cause (64xx)
 };
+
+// Test output names the case.
+inline void PrintTo(const CasoDanno& c, std::ostream* os) { *os << c.nome; }
 
 // Every kind of damage, with the message that names its cause.
 const std::vector<CasoDanno>& casiDanno();
