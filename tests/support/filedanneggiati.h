@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/dao/guasto.h"
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@ struct CasoDanno {
     Danno danno;
     const char* nome; // a test name
     int messaggio; // the message of the cause (64xx)
+    platform::dao::CausaGuasto causa;
 };
 
 // Test output names the case.
