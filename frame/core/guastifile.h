@@ -30,6 +30,6 @@ constexpr std::int16_t msgSelezioneNonEseguita = 6410;
 std::string descriviGuasto(const std::exception& e, const std::string& percorso = {});
 
 // Shows message `numero` followed by the description of `e`.
-void mostraGuasto(std::int16_t numero, const std::exception& e, const std::string& percorso = {});
+void mostraGuasto(std::int16_t numero, const std::exception& e);
 
 } // namespace frame
