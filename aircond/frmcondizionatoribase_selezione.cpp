@@ -24,10 +24,6 @@ namespace aircond {
 using exchangers::Batteria;
 using platform::dao::Recordset;
 
-namespace {
-constexpr std::int16_t msgFileDatiInutilizzabile = 6410;
-}
-
 frmCondizionatoriBase::Corsa::Corsa() { properties::apriPropMiscele(); }
 frmCondizionatoriBase::Corsa::~Corsa() { properties::chiudiPropMiscele(); }
 
@@ -37,7 +33,7 @@ void frmCondizionatoriBase::eseguiSelezione(const std::function<void()>& selezio
         selezione();
     } catch (const platform::dao::DaoError& e) {
         initGriglia(false);
-        frame::mostraGuasto(msgFileDatiInutilizzabile, e);
+        frame::mostraGuasto(frame::msgSelezioneNonEseguita, e);
     }
 }
 

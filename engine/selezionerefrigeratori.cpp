@@ -41,7 +41,6 @@ using platform::vb::CSng;
 using platform::vb::Integer;
 
 constexpr std::int16_t msgNessunRisultato = 2000;
-constexpr std::int16_t msgFileDatiInutilizzabile = 6410;
 constexpr std::int16_t msgFluidoSconosciuto = 2823;
 constexpr int colonneGriglia = 9;
 
@@ -158,7 +157,7 @@ void Corsa::esegui()
                 // A data file that cannot be read: the run rates nothing.
                 griglia.setRows(0);
                 clessidra.reset();
-                frame::mostraGuasto(msgFileDatiInutilizzabile, e);
+                frame::mostraGuasto(frame::msgSelezioneNonEseguita, e);
                 return;
             }
         }

@@ -48,9 +48,9 @@ std::string descriviGuasto(const std::exception& e, const std::string& percorso)
     return e.what();
 }
 
-void mostraGuasto(std::int16_t numero, const std::exception& e, const std::string& percorso)
+void mostraGuasto(std::int16_t numero, const std::exception& e)
 {
-    mostraMessaggio(numero, "\n" + descriviGuasto(e, percorso));
+    mostraMessaggio(numero, "\n" + descriviGuasto(e));
 }
 
 } // namespace frame

@@ -19,6 +19,8 @@ constexpr std::int16_t msgCartellaSolaLettura = 6406;
 constexpr std::int16_t msgDiscoPieno = 6407;
 constexpr std::int16_t msgErroreDisco = 6408;
 constexpr std::int16_t msgErroreFile = 6409;
+// A selection run stopped by a data file that cannot be used (the cause follows).
+constexpr std::int16_t msgSelezioneNonEseguita = 6410;
 
 // The cause of `e` and the file it concerns, one line: a GuastoFile names
 // its own file; any other data-layer failure of a known kind is taken to
@@ -28,6 +30,6 @@ constexpr std::int16_t msgErroreFile = 6409;
 std::string descriviGuasto(const std::exception& e, const std::string& percorso = {});
 
 // Shows message `numero` followed by the description of `e`.
-void mostraGuasto(std::int16_t numero, const std::exception& e, const std::string& percorso = {});
+void mostraGuasto(std::int16_t numero, const std::exception& e);
 
 } // namespace frame

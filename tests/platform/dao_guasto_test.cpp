@@ -16,16 +16,6 @@ namespace {
 
 const char* kKey = "k3y";
 
-CausaGuasto causaAtteso(int messaggio)
-{
-    switch (messaggio) {
-    case 6401: return CausaGuasto::Mancante;
-    case 6402: return CausaGuasto::PasswordErrata;
-    case 6403: return CausaGuasto::NonDatabase;
-    default: return CausaGuasto::Danneggiato;
-    }
-}
-
 // A store of a few hundred pages, closed; the program names it "Tabelle.mdb".
 std::string tabelle(const TempFolder& dir)
 {
@@ -61,7 +51,7 @@ TEST(Guasto, EachKindOfDamageIsNamedWithItsFileAndCause)
             ADD_FAILURE() << "no failure";
         } catch (const GuastoFile& g) {
             EXPECT_EQ(g.file(), dir.file("Tabelle.db"));
-            EXPECT_EQ(static_cast<int>(g.causa()), static_cast<int>(causaAtteso(caso.messaggio))) << g.what();
+            EXPECT_EQ(g.causa(), caso.causa) << g.what();
         }
         releaseIdleConnections();
     }

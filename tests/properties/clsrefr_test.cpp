@@ -5,13 +5,16 @@
 #include "platform/basic/settings.h"
 #include "platform/basic/vberror.h"
 #include "platform/dao/database.h"
+#include "platform/dao/guasto.h"
 #include "properties/clsrefr.h"
+#include "support/filedanneggiati.h"
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <vector>
@@ -477,4 +480,30 @@ TEST(RefrigerantTables, SaturationWindowsSurroundThePressure)
         EXPECT_EQ(r.finestraPressione(), c.inizio) << c.tDew;
         EXPECT_NEAR(r.TDew(pressione(c.tDew)), c.tDew, 5e-3); // straight columns: exact also outside
     }
+}
+
+// The refrigerant tables of the folder "Archivi" that cannot be read come out
+// naming that file and the cause, for the program's message.
+TEST(ClsRefrFile, ATableFileThatCannotBeReadIsNamedWithItsCause)
+{
+    TempFolder tmp;
+    std::filesystem::create_directories(tmp.path() / "Archivi");
+    const std::string file = (tmp.path() / "Archivi" / "Refrigeranti.db").string();
+    const std::string prima = frame::percorsoApp;
+    frame::percorsoApp = tmp.path().string() + "/";
+    for (const CasoDanno& caso : casiDanno()) {
+        SCOPED_TRACE(caso.nome);
+        std::filesystem::copy_file(ORVISEL_APP_DIR "/Archivi/Refrigeranti.db", file,
+                                   std::filesystem::copy_options::overwrite_existing);
+        danneggia(file, caso.danno);
+        try {
+            cls_Refr tabelle;
+            ADD_FAILURE() << "read";
+        } catch (const platform::dao::GuastoFile& g) {
+            EXPECT_EQ(g.file(), file);
+            EXPECT_EQ(g.causa(), caso.causa) << g.what();
+        }
+        platform::dao::releaseIdleConnections();
+    }
+    frame::percorsoApp = prima;
 }

@@ -39,13 +39,13 @@ constexpr std::size_t pagina = 1024;
 const std::vector<CasoDanno>& casiDanno()
 {
     static const std::vector<CasoDanno> casi = {
-        {Danno::PaginaCentrale, "PageInTheMiddleGarbled", 6404},
-        {Danno::UltimaPagina, "LastPageGarbled", 6404},
-        {Danno::Troncato, "CutShort", 6404},
-        {Danno::Vuoto, "ZeroBytes", 6403},
-        {Danno::Estraneo, "ATextFile", 6403},
-        {Danno::AltraPassword, "AnotherPassword", 6402},
-        {Danno::Mancante, "Missing", 6401},
+        {Danno::PaginaCentrale, "PageInTheMiddleGarbled", 6404, platform::dao::CausaGuasto::Danneggiato},
+        {Danno::UltimaPagina, "LastPageGarbled", 6404, platform::dao::CausaGuasto::Danneggiato},
+        {Danno::Troncato, "CutShort", 6404, platform::dao::CausaGuasto::Danneggiato},
+        {Danno::Vuoto, "ZeroBytes", 6403, platform::dao::CausaGuasto::NonDatabase},
+        {Danno::Estraneo, "ATextFile", 6403, platform::dao::CausaGuasto::NonDatabase},
+        {Danno::AltraPassword, "AnotherPassword", 6402, platform::dao::CausaGuasto::PasswordErrata},
+        {Danno::Mancante, "Missing", 6401, platform::dao::CausaGuasto::Mancante},
     };
     return casi;
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include "platform/dao/guasto.h"
+
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,7 +21,11 @@ struct CasoDanno {
     Danno danno;
     const char* nome; // a test name
     int messaggio; // the message of the cause (64xx)
+    platform::dao::CausaGuasto causa;
 };
+
+// Test output names the case.
+inline void PrintTo(const CasoDanno& c, std::ostream* os) { *os << c.nome; }
 
 // Every kind of damage, with the message that names its cause.
 const std::vector<CasoDanno>& casiDanno();
