@@ -232,9 +232,14 @@ protected:
         ASSERT_FALSE(documento.pages.empty());
         scheda = leggiScheda(documento);
         this->nome = nome;
-        // Set ORVISEL_SCHEDE to a folder to look at the sheets.
-        if (const char* cartella = std::getenv("ORVISEL_SCHEDE"))
-            platform::report::writePdf(documento, (fs::path(cartella) / (nome + ".pdf")).string());
+        // What the PDF says is what was read: every row, label and value.
+        const char* cartella = std::getenv("ORVISEL_SCHEDE"); // set it to look at the sheets
+        const std::string pdf = (cartella ? fs::path(cartella) : dir.path()) / (nome + ".pdf");
+        platform::report::writePdf(documento, pdf);
+        const std::string testo = pdfText(pdf);
+        for (const auto& r : scheda.righe)
+            for (const std::string& t : {r.etichetta, r.valore})
+                EXPECT_NE(testo.find(noBlanks(t)), std::string::npos) << t;
     }
 
     aircond::frmCondizionatori& apriCdz(bool aria, bool acqua, bool acquaRef)
