@@ -93,17 +93,15 @@ bool stampaReport(int modo, const std::string& nomeReport, const std::string& fo
             form.showModal();
             return true;
         }
-        case 2: {
-            const std::string path = percorsoEsportazioneWord();
-            std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-            writeRtf(renderReport(report, frame::percorsoApp), path);
-            apriDocumento(path);
-            return true;
-        }
+        case 2:
         case 3: {
-            const std::string path = percorsoEsportazionePdf();
+            const std::string path = modo == 2 ? percorsoEsportazioneWord() : percorsoEsportazionePdf();
             std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-            writePdf(renderReport(report, frame::percorsoApp), path);
+            const auto doc = renderReport(report, frame::percorsoApp);
+            if (modo == 2)
+                writeRtf(doc, path);
+            else
+                writePdf(doc, path);
             apriDocumento(path);
             return true;
         }

@@ -24,16 +24,20 @@ constexpr double sameColumnMm = 2;      // places closer than this share a colum
 constexpr double maxRowPoints = 409;    // the tallest row a sheet has
 constexpr uint8_t paperA4 = 9;
 
-// The column starts of a page: the places of its texts and figures, those
-// closer than sameColumnMm taken as one.
+// The column starts of a page: the places of its texts and figures, and the
+// right edges of its right-aligned texts, those closer than sameColumnMm
+// taken as one.
 std::vector<double> columnStarts(const std::vector<FlowBlock>& flow)
 {
     std::vector<double> xs;
     for (const FlowBlock& b : flow) {
         if (b.figure)
             xs.push_back(b.figure->x);
-        for (const PageItem* t : b.line.texts)
+        for (const PageItem* t : b.line.texts) {
             xs.push_back(t->x);
+            if (t->align == 2)
+                xs.push_back(t->x + t->w);
+        }
     }
     std::sort(xs.begin(), xs.end());
     std::vector<double> starts;
@@ -152,8 +156,11 @@ void writePage(lxw_worksheet* ws, const RenderedDocument& d, int page, Formats& 
         lxw_col_t last = 0;
         bool any = false;
         for (const PageItem* t : b.line.texts) {
-            // Two texts in one column: the second takes the next free cell.
-            lxw_col_t col = columnOf(starts, t->x);
+            // A text lies in the column of its left edge, centre or right
+            // edge, as it is aligned; two texts in one column: the second
+            // takes the next free cell.
+            const double at = t->align == 2 ? t->x + t->w - sameColumnMm : t->align == 1 ? t->x + t->w / 2 : t->x;
+            lxw_col_t col = columnOf(starts, at);
             if (any && col <= last)
                 col = last + 1;
             if (const auto n = plainNumber(t->text))

@@ -7,6 +7,7 @@
 #include "aircond/frmgrafico.h"
 #include "aircond/modpsycro.h"
 
+#include "engine/fakeui.h"
 #include "engine/risultati.h"
 #include "exchangers/datibatteria.h"
 #include "frame/core/globals.h"
@@ -28,18 +29,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct UiProva : platform::UiService {
-    std::vector<platform::MessageRequest> messaggi;
-    int beeps = 0;
-    int msgBox(const platform::MessageRequest& m) override
-    {
-        messaggi.push_back(m);
-        return platform::defaultAnswer(m.code);
-    }
-    void beep() override { ++beeps; }
-    void setBusy(bool) override {}
-};
-
 // A copy of the built program folder, opened as the program opens it.
 class ProcedureCondizionatori : public ::testing::Test {
 protected:
@@ -48,7 +37,7 @@ protected:
         copiaProgramma(dir.path());
         regionale = platform::Regional::current();
         platform::Regional::setCurrent({'.', ','});
-        ui = std::make_shared<UiProva>();
+        ui = std::make_shared<FakeUi>();
         platform::setUi(ui);
         programma.emplace(dir.path().string());
         platform::forms::Form::setModalRunner([this](platform::forms::Form&) { ++finestre; });
@@ -71,7 +60,7 @@ protected:
 
     TempFolder dir;
     platform::Regional regionale;
-    std::shared_ptr<UiProva> ui;
+    std::shared_ptr<FakeUi> ui;
     std::optional<ProgrammaAperto> programma;
     int finestre = 0;
 };
@@ -108,11 +97,11 @@ TEST_F(ProcedureCondizionatori, GeneraParagrafiFillsTheTableFromTheSequences)
     const std::vector<Paragrafo> attesi = {{"A1", "STRUTTURA", 1},   {"A1", "COMPRESSORI", 2}, {"A1", "QUADRO", 3},
                                            {"A1", "O'NEIL", 4},      {"B2", "VENTILATORI", 1}};
     EXPECT_EQ(paragrafi(), attesi);
-    EXPECT_EQ(ui->beeps, 1);
+    EXPECT_EQ(ui->beep_, 1);
 
     aircond::frmCondizionatori::generaParagrafi(); // all there: a beep each, nothing added
     EXPECT_EQ(paragrafi(), attesi);
-    EXPECT_EQ(ui->beeps, 1 + 6);
+    EXPECT_EQ(ui->beep_, 1 + 6);
 }
 
 // The second set-up empties the grid and lays its columns out as the first
