@@ -32,7 +32,7 @@ import genera_condizionatori_acqua as vkw
 import genera_varianti
 
 # Series built on the VKW units, which carry their heaters and humidifiers.
-SERIE_VKW = (vkw.SERIE, genera_varianti.SERIE)
+SERIE_VKW = (vkw.SERIE, vkw.SERIE_HT, genera_varianti.SERIE)
 
 KW_PER_KGH = 0.75
 TAGLIE_UMIDIFICATORE = [4, 8, 12, 16, 20, 24]  # kg/h
