@@ -56,7 +56,13 @@ def main():
     cartella = os.path.dirname(os.path.abspath(__file__))
     righe = ["-- Written by genera_accessori_cdz.py: electric heaters and humidifiers of the",
              "-- VKW chilled-water air conditioners, one family per size, with their",
-             "-- absorbed power (kW) and current (A, 400 V three phase).", ""]
+             "-- absorbed power (kW) and current (A, 400 V three phase).", "",
+             "CREATE TABLE IF NOT EXISTS BatteriaEL (",
+             "  CodBattEL TEXT COLLATE NOCASE, CodVideo TEXT, AssElet SINGLE, AssCorr SINGLE",
+             ");",
+             "CREATE TABLE IF NOT EXISTS Umidificazione (",
+             "  CodUmidificatore TEXT COLLATE NOCASE, Umidif TEXT, AssElet SINGLE, AssCorr SINGLE",
+             ");", ""]
     batterie, umidificatori, modelli, prezzi = [], [], [], []
     for (nome, _pf, _ps, aria, _batt, _circ, _vent, _corr, riscaldamento, umidifVecchio, _pot,
          _prezzo) in vkw.TAGLIE:
