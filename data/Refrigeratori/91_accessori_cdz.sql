@@ -2,6 +2,13 @@
 -- VKW chilled-water air conditioners, one family per size, with their
 -- absorbed power (kW) and current (A, 400 V three phase).
 
+CREATE TABLE IF NOT EXISTS BatteriaEL (
+  CodBattEL TEXT COLLATE NOCASE, CodVideo TEXT, AssElet SINGLE, AssCorr SINGLE
+);
+CREATE TABLE IF NOT EXISTS Umidificazione (
+  CodUmidificatore TEXT COLLATE NOCASE, Umidif TEXT, AssElet SINGLE, AssCorr SINGLE
+);
+
 INSERT INTO BatteriaEL (CodBattEL, CodVideo, AssElet, AssCorr) VALUES
 ('BEVKW06', 'BEVKW06-1', 1.5, 2.2),
 ('BEVKW06', 'BEVKW06-2', 3, 4.3),

@@ -3,16 +3,8 @@
 -- maximum power input (kW, EN 12900 polynomial at te 15 / tc 60 degC), the
 -- maximum operating current and the locked-rotor current (A, 400 V three
 -- phase, power factor 0.85, locked rotor 6 x), the indoor fans' current and
--- each condenser's fan current (230 V) with the number of condensers. Also the
--- accessory tables that the position writer looks currents up in, when no
--- earlier file made them.
-
-CREATE TABLE IF NOT EXISTS BatteriaEL (
-  CodBattEL TEXT COLLATE NOCASE, CodVideo TEXT, AssElet SINGLE, AssCorr SINGLE
-);
-CREATE TABLE IF NOT EXISTS Umidificazione (
-  CodUmidificatore TEXT COLLATE NOCASE, Umidif TEXT, AssElet SINGLE, AssCorr SINGLE
-);
+-- each condenser's fan current (230 V) with the number of condensers. After
+-- every file of model rows.
 
 UPDATE Condizionatori SET PotMaxAssCompr = 2.54, IMaxAssCompr = 4.3, ISpuntoCompr = 26, InVenttotIndoor = 0.46, Ncond = 1, InVentOutdoor = 0.97 WHERE Cod = 'VKA06';
 UPDATE Condizionatori SET PotMaxAssCompr = 3.12, IMaxAssCompr = 5.3, ISpuntoCompr = 32, InVenttotIndoor = 0.56, Ncond = 1, InVentOutdoor = 1.21 WHERE Cod = 'VKA08';
