@@ -91,17 +91,6 @@ def batteria_interna(codice):
     raise KeyError(codice)
 
 
-def condensatore(compressori):
-    """The condenser of the smallest VKH size whose heat covers the unit's; None
-    when none does."""
-    pf, pa = wc.prestazioni(compressori, wc.TE_NOMINALE, TC_FREE_COOLING)
-    for _, compr_vkh, _, _, _, cond, _, _ in wc.VKH:
-        pf_vkh, pa_vkh = wc.prestazioni(compr_vkh, wc.TE_NOMINALE, wc.TC_VKH)
-        if pf_vkh + pa_vkh >= pf + pa:
-            return cond
-    return None
-
-
 def varianti_dx():
     """SQL of the Dual Fluid and Free Cooling series: series rows, added coils,
     models and list prices."""
@@ -115,7 +104,7 @@ def varianti_dx():
         lung, alt, _ = batteria_interna(coil)
         pf_df = wc.prestazioni(compr, wc.TE_NOMINALE, wc.TC_VKR)[0]
         calore_fc = sum(wc.prestazioni(compr, wc.TE_NOMINALE, TC_FREE_COOLING))
-        cond = condensatore(compr)
+        cond = wc.condensatore(compr, TC_FREE_COOLING)
         for serie, codSerie, tipo, descrizione in (
                 (DUAL_FLUID, CODICE_DUAL_FLUID, "BFA", "acqua refrigerata"),
                 (FREE_COOLING, CODICE_FREE_COOLING, "BCA", "free cooling")):
@@ -126,11 +115,11 @@ def varianti_dx():
             batterie.append(f"({wc.testo(batteria)}, 'Batteria {descrizione} {serie}{nome}, "
                             f"{RANGHI_AGGIUNTA} ranghi, {aria} m3/h', {RANGHI_AGGIUNTA}, {n_circuiti}, 9.52, '20', "
                             f"{lung}, {alt}, 0, 2.1, 1, 1)")
-            coil = batteria_umida.Batteria("20", lung, alt, RANGHI_AGGIUNTA, n_circuiti)
+            aggiunta = batteria_umida.Batteria("20", lung, alt, RANGHI_AGGIUNTA, n_circuiti)
             if serie == DUAL_FLUID:
-                dual = batteria_umida.valuta_a_temperature(coil, aria, vkw.TAI, vkw.URI, 7.0, 12.0)
+                dual = batteria_umida.valuta_a_temperature(aggiunta, aria, vkw.TAI, vkw.URI, 7.0, 12.0)
             else:
-                dual = batteria_umida.valuta(coil, aria, vkw.TAI, vkw.URI, TW_FREE_COOLING,
+                dual = batteria_umida.valuta(aggiunta, aria, vkw.TAI, vkw.URI, TW_FREE_COOLING,
                                              portata_condensatore(calore_fc))
             altri = {"Cod": wc.testo(f"{serie}{nome}"), "codSerie": wc.testo(codSerie), "Serie": wc.testo(serie),
                      "BattAggFcDual": wc.testo(batteria), "nBattAggFcDual": 1,
