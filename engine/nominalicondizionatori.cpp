@@ -9,6 +9,7 @@
 #include "caricabatterie.h"
 #include "tipicdz.h"
 #include "exchangers/datibatteria.h"
+#include "exchangers/getkcorr.h"
 #include "exchangers/newcoils.h"
 #include "frame/core/readers.h"
 #include "platform/basic/vbnum.h"
@@ -114,9 +115,15 @@ ValutazioneNominale valutaCondizionatore(const platform::dao::Database& db, cons
         break;
     }
     case RatingCDZ::AcquaRefrigerata:
+        // The coil applies no factor: the selection corrects its capacities,
+        // and so does this rating.
         conPa = false;
-        if (!batteriaFredda(riga, cifra2 == '5', Pf, Ps, qw))
+        if (batteriaFredda(riga, cifra2 == '5', Pf, Ps, qw)) {
+            Pf *= exchangers::getKCorr(riga, "kCorrPf");
+            Ps *= exchangers::getKCorr(riga, "kCorrPs");
+        } else {
             Pf = Ps = 0;
+        }
         break;
     default:
         // Heat pumps and Dual Fluid units are rated as direct expansion first:

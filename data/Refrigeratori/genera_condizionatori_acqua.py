@@ -20,8 +20,10 @@ tubes. Geometry "20" (3/8" tube) up to 20 kW, "32" (1/2") above. PfNom and
 PsNom are the coil's rating by the wet-coil effectiveness method of
 batteria_umida.py (Braun, Klein & Mitchell 1989, on the coil's geometry) at
 the conditions that the calibration rates the units at: indoor air 24 °C /
-50 %, water 7 -> 12 °C (13 -> 18 °C for VKWT, whose coils have the VKW
-coil's face and rows and half its circuits), rounded to 0.1 kW. The
+50 %, water 7 -> 12 °C (13 -> 18 °C for VKWT), rounded to 0.1 kW. The
+VKWT coils have the VKW coil's face and rows; the high-temperature duty is
+about half, so they have the fewest circuits, from half the VKW coil's up,
+that keep the water within 1.4 m/s. The
 hot-water coil of the heating versions has the cooling coil's face and two
 rows (water 45 -> 40 °C, air 20 °C). Run it again after
 changing a model."""
@@ -34,10 +36,9 @@ import batteria_umida  # noqa: E402
 SERIE = "VKW"
 SERIE_HT = "VKWT"
 IMMAGINE = "VKW.png"
-# series: unit-type digit of the code, chilled water in and out (°C), share
-# of the VKW coil's circuits (the high-temperature duty is about half, so
-# half the circuits keep the water at the VKW velocities)
-TIPI = {SERIE: (3, 7.0, 12.0, 1), SERIE_HT: (5, 13.0, 18.0, 2)}
+# series: unit-type digit of the code, chilled water in and out (°C)
+TIPI = {SERIE: (3, 7.0, 12.0), SERIE_HT: (5, 13.0, 18.0)}
+VELOCITA_MASSIMA = 1.4  # m/s of water in the tubes
 
 # size: air m³/h, cooling coil (geometry, tube mm, A, B mm, rows, circuits),
 # hot-water coil circuits, centrifugal fan kW, fan current A, electric heater
@@ -90,16 +91,25 @@ def codici(tipo=3):
 
 def modelli_taglia(nome, pf, ps, aria, batteria):
     """(series, code, discharge, version, PfNom, PsNom) of every model of a size."""
-    for serie, (tipo, tw_in, tw_out, divisore) in TIPI.items():
+    for serie, (tipo, tw_in, tw_out) in TIPI.items():
         if serie != SERIE:
-            pf, ps = nominali(aria, batteria_serie(batteria, divisore), tw_in, tw_out)
+            pf, ps = nominali(aria, batteria_serie(serie, aria, batteria), tw_in, tw_out)
         for codSerie, mandata, versione in codici(tipo):
             yield serie, codSerie, mandata, versione, pf, ps
 
 
-def batteria_serie(batteria, divisore):
+def batteria_serie(serie, aria, batteria):
+    """The cooling coil of a size in a series."""
+    if serie == SERIE:
+        return batteria
     geom, tubo, a, b, ranghi, circuiti = batteria
-    return geom, tubo, a, b, ranghi, -(-circuiti // divisore)
+    _, tw_in, tw_out = TIPI[serie]
+    for n in range(-(-circuiti // 2), circuiti + 1):
+        coil = batteria_umida.Batteria(geom, a, b, ranghi, n)
+        r = batteria_umida.valuta_a_temperature(coil, aria, TAI, URI, tw_in, tw_out)
+        if r.portata_acqua / 3600 / n / (3.141592653589793 * coil.Di ** 2 / 4) <= VELOCITA_MASSIMA:
+            break
+    return geom, tubo, a, b, ranghi, n
 
 
 def main():
@@ -123,9 +133,9 @@ def main():
          riscaldamento, umidif, potUmidif, prezzo) in TAGLIE:
         geom, tubo, a, b, ranghi, circuiti = batteria
         bCalda = f"BCA{SERIE}{nome}"
-        for serie, (*_, divisore) in TIPI.items():
+        for serie in TIPI:
             batterie.append(f"('BFA{serie}{nome}', 'Batteria acqua refrigerata {serie}{nome}, {ranghi} ranghi, "
-                            f"{aria} m3/h', {ranghi}, {batteria_serie(batteria, divisore)[5]}, {tubo}, {testo(geom)}, "
+                            f"{aria} m3/h', {ranghi}, {batteria_serie(serie, aria, batteria)[5]}, {tubo}, {testo(geom)}, "
                             f"{a}, {b}, 0, 2.1, 1, 1)")
         batterie.append(f"({testo(bCalda)}, 'Batteria acqua calda {SERIE}{nome}, 2 ranghi, {aria} m3/h', "
                         f"2, {circuitiCalda}, {tubo}, {testo(geom)}, {a}, {b}, 0, 2.1, 1, 1)")

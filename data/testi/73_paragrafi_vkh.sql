@@ -1,4 +1,4 @@
--- The water-cooled VKH and VKL series: their data sheets describes the water-cooled
+-- The water-cooled VKH and VKL series: their data sheets describe the water-cooled
 -- condenser (the paragraph of the special variants) in place of the remote
 -- air-cooled one of VKC.
 INSERT INTO SequenzaParagrafi (CodDescr, LinguaStampa, Par01, Par02, Par03, Par04, Par05, Par06, Par07, Par08, Par09) VALUES

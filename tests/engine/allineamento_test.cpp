@@ -66,6 +66,8 @@ struct UiAllineamento : platform::UiService {
 using Fattori = std::map<std::string, std::map<std::string, double>>; // model code -> factor -> value
 
 const std::vector<std::string> fattoriRefrigeratori = {"kCorrPf", "kCorrPa", "kCorrPfc", "kCorrPt", "kCorrPat"};
+// Factors of the added coils, which their ratings do not apply.
+const std::set<std::string> aggiunte = {"kCorrPfDual", "kCorrPsDual", "kCorrPtAgg"};
 const std::vector<std::string> fattoriCondizionatori = {"kCorrPf",  "kCorrPs",  "kCorrPa",     "kCorrPt",
                                                         "kCorrPat", "kCorrPtAgg", "kCorrPfDual", "kCorrPsDual"};
 
@@ -138,7 +140,10 @@ struct Allineamento : ::testing::Test {
                 const double catalogo = frame::leggiCampoNumero(righe, g.catalogo);
                 if (catalogo <= 0)
                     continue;
-                EXPECT_NEAR(g.calcolata, catalogo, 0.01 * catalogo) << cod << " " << g.catalogo;
+                // The added coils are rated without their factors: the selection applies them.
+                const bool senzaFattore = aggiunte.count(g.fattore) > 0;
+                const double calcolata = g.calcolata * (senzaFattore ? frame::leggiCampoNumero(righe, g.fattore) : 1);
+                EXPECT_NEAR(calcolata, catalogo, 0.01 * catalogo) << cod << " " << g.catalogo;
                 ++confronti;
             }
         }
