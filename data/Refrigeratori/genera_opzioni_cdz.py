@@ -12,10 +12,11 @@ conditions, its figures:
   condenser with low-noise fans of the same air flow; same figures;
   list price of the condenser + 10 % and + 20 %;
 - condensers for 46 degC outdoor air "VKT (SV)" and "VKT SL (SL)" (digit 1 =
-  5, 6): the VKT condenser sized for 46 degC, condensing 15 K above the
-  outdoor air as the VKT at 35 degC; figures of the air-cooled units scaled
-  by the compressors' EN 12900 polynomials from evaporating 7 / condensing
-  50 degC to 7 / 61 degC; the Dual Fluid units, rated at the condensing
+  5, 6): the VKT condenser one size up (about 15 % more face at the same
+  face velocity), condensing 13 K above the outdoor air where the VKT
+  condenses 15 K above it; figures of the air-cooled units scaled by the
+  compressors' EN 12900 polynomials from evaporating 7 / condensing 50 degC
+  to 7 / 59 degC; the Dual Fluid units, rated at the condensing
   temperature the calibration raises to 48 degC (outdoor air + 2 K), at the
   polynomials of 7 / 48 degC; list price of the condenser + 25 %;
 - the customer's condenser (digit 1 = 3) for Dual Fluid: the VKDF unit
@@ -31,7 +32,10 @@ conditions, its figures:
   condensing 45 degC), its free-cooling coil by batteria_umida.py at the
   calibration's conditions: water in at 10 degC with the condenser's
   nominal flow at 35 -> 40 degC, air of the main coil (27 degC) at 50 %.
-Run it again after changing a model of the other generators."""
+A copy whose fans or compressors differ from its base model's has a data
+sheet description of its own (../testi/74_paragrafi_opzioni.sql): the
+base's paragraphs with those of its fans and compressors. Run it again
+after changing a model of the other generators."""
 import csv
 import os
 import sys
@@ -43,7 +47,7 @@ import genera_condizionatori_acqua as vkw  # noqa: E402
 import genera_condizionatori_wc as wc  # noqa: E402
 import genera_dati_elettrici_cdz as elettrici  # noqa: E402
 
-TE, TC_VKT, TC_46 = 7.0, 50.0, 61.0
+TE, TC_VKT, TC_46 = 7.0, 50.0, 59.0
 TC_DUAL_FLUID, TC_DUAL_FLUID_46 = 45.0, 48.0
 PREZZO_CONDENSATORE = {"1": 0.10, "2": 0.20, "5": 0.25, "6": 0.25}
 
@@ -57,6 +61,35 @@ SCELTE = {
                            "00463171", "00463271", "00463371", "00463070"],
     ("VKFC", "41463080"): ["41464080", "41461080", "41463180", "41463280", "41463380", "42463090"],
 }
+
+
+# Paragraphs of the fans (plug, centrifugal) and compressors (inverter, scroll).
+PARAGRAFI = {"ventilatori": ("VENTILATORI_PLUG", "VENTILATORI"), "compressori": ("COMPRESSORI_INV", "COMPRESSORI")}
+
+
+def descrizione(riga, base, codice):
+    """(description code, {paragraph: replacement}) of the copy, or None when
+    it is described as its base model."""
+    sostituzioni, suffisso = {}, ""
+    plug_base, plug = base[4] in "34", codice[4] in "34"
+    if plug != plug_base:
+        da, a = PARAGRAFI["ventilatori"] if plug_base else PARAGRAFI["ventilatori"][::-1]
+        sostituzioni[da], suffisso = a, suffisso + ("-PLUG" if plug else "-CENTR")
+    if codice[7] != base[7]:
+        da, a = PARAGRAFI["compressori"] if base[7] == "1" else PARAGRAFI["compressori"][::-1]
+        sostituzioni[da], suffisso = a, suffisso + ("-INV" if codice[7] == "1" else "-SCROLL")
+    return (riga["codDescrizione"] + suffisso, sostituzioni) if sostituzioni else None
+
+
+def paragrafi(base, nuovo, sostituzioni):
+    """SQL of the description `nuovo`: the paragraphs of `base` with the replacements."""
+    caso = "CASE {0} " + " ".join(f"WHEN '{d}' THEN '{a}'" for d, a in sostituzioni.items()) + " ELSE {0} END"
+    colonne = [f"Par{i:02d}" for i in range(1, 16)]
+    return [f"INSERT INTO SequenzaParagrafi (CodDescr, LinguaStampa, {', '.join(colonne)}) SELECT '{nuovo}', "
+            f"LinguaStampa, {', '.join(caso.format(c) for c in colonne)} FROM SequenzaParagrafi "
+            f"WHERE CodDescr = '{base}';",
+            f"INSERT INTO Paragrafi_2015 (Codice, CodParagrafi, Ordinamento) SELECT '{nuovo}', "
+            f"{caso.format('CodParagrafi')}, Ordinamento FROM Paragrafi_2015 WHERE Codice = '{base}';"]
 
 
 def testo(v):
@@ -110,6 +143,9 @@ def righe_batterie(cartella):
 def cambi(riga, base, codice, batterie):
     """Field: SQL value of the copy of `riga` in `codice`."""
     nuovi = {"codSerie": testo(codice), "Cod": testo(f"{riga['Cod']}-{codice}")}
+    descritta = descrizione(riga, base, codice)
+    if descritta:
+        nuovi["codDescrizione"] = testo(descritta[0])
     serie = riga["Serie"]
     if codice[0] in "56" and base[0] not in "56":
         if serie == "VKDF":
@@ -176,8 +212,16 @@ def main():
            "-- in one option group, copied from the models of the default code.", ""]
     listino = ["-- Written by data/Refrigeratori/genera_opzioni_cdz.py: list prices of the",
                "-- air conditioners in the codes of the forms' other choices (euro).", ""]
+    testi = ["-- Written by data/Refrigeratori/genera_opzioni_cdz.py: the data-sheet",
+             "-- descriptions of the air conditioners whose fans or compressors differ from",
+             "-- those of the model they are copied from.", ""]
+    descritte = set()
     for (serie, base), scelte in SCELTE.items():
         for codice in scelte:
+            descritta = descrizione(righe_per_serie[(serie, base)][0], base, codice)
+            if descritta and descritta[0] not in descritte:
+                descritte.add(descritta[0])
+                testi += paragrafi(righe_per_serie[(serie, base)][0]["codDescrizione"], *descritta)
             sql.append(f"INSERT INTO Serie (codSerie, Serie, TevMinEst, TevMaxEst, TcMinEst, TcMaxEst) "
                        f"SELECT '{codice}', Serie, TevMinEst, TevMaxEst, TcMinEst, TcMaxEst FROM Serie "
                        f"WHERE codSerie = '{base}' AND Serie = '{serie}';")
@@ -194,6 +238,8 @@ def main():
         f.write("\n".join(sql) + "\n")
     with open(os.path.join(cartella, "..", "Listino", "96_prezzi_opzioni_cdz.sql"), "w", encoding="utf-8") as f:
         f.write("\n".join(listino) + "\n")
+    with open(os.path.join(cartella, "..", "testi", "74_paragrafi_opzioni.sql"), "w", encoding="utf-8") as f:
+        f.write("\n".join(testi) + "\n")
 
 
 if __name__ == "__main__":
