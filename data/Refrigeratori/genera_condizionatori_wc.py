@@ -22,7 +22,8 @@ smallest VKH size whose heat at evaporating 7 and condensing 40 degC
 carries the unit's (a size that none carries, 40, has no VKL), offered in
 every code of the water mode: unit types 1 (condenser water 30 -> 35 degC),
 2 (tower or dry-cooler water 35 -> 40 degC, indoor air 27 degC / 47 %) and
-4 (well water 15 -> 30 degC), both discharges and fans, the four versions.
+4 (well water 15 -> 30 degC; not the 25, see NON_OFFERTE), both discharges
+and fans, the four versions.
 Its figures are the polynomials at the rating point of its type: condensing
 at the leaving water + Dtc (5 K, the R410A condenser rule of the balance),
 evaporating 17 K below the indoor air (7 degC at 24 degC, as VKH). Plug fans,
@@ -55,6 +56,10 @@ VKL = {1: (30.0, 35.0, 24.0, 50.0), 2: (35.0, 40.0, 27.0, 47.0), 4: (15.0, 30.0,
 DTC_VKL = 5.0
 SALTO_EVAPORAZIONE = 17.0  # K between indoor air and evaporating
 PREZZO_CONDENSATORE = 0.12  # share of the VKR price
+# Sizes not offered on a unit type: at well water's condensing 35 degC the
+# compressors of the 25 outgrow its indoor coil (the coil's dehumidification
+# then takes a third more of the capacity than the series' sensible share).
+NON_OFFERTE = {("25", 4)}
 
 # VKH: size, compressors, indoor coil code, coils, air m³/h, condenser
 # (tipoCond, code, plates), fans kW, price
@@ -165,6 +170,8 @@ def modelli_vkl():
         base = f"VKL{nome}"
         disegni = [f"({testo('D-' + base)}, 'VKA_unita.png', NULL)"]
         for k, (codSerie, tipo, mandata, versione) in enumerate(codici_vkl()):
+            if (nome, tipo) in NON_OFFERTE:
+                continue
             tw_in, tw_out, tai, _ = VKL[tipo]
             pf, pa = prestazioni(compr, tai - SALTO_EVAPORAZIONE, tw_out + DTC_VKL)
             plug = mandata >= 3

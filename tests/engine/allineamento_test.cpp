@@ -200,6 +200,32 @@ TEST_F(Allineamento, SpoiledFactorsAreCalibratedSoThatEveryModelGivesItsCatalogu
     }
 }
 
+// The air conditioners' figures rest on their own bases, stated at the
+// calibration's nominal conditions: every factor that a calibration writes
+// lies within 0.80 to 1.30, the second coils' factors too.
+TEST_F(Allineamento, AirConditionerFactorsStayWithinTheirBand)
+{
+    modoAllineamento = true;
+    const auto cdz = allineaCondizionatori();
+    ASSERT_TRUE(cdz.nonAllineati.empty()) << cdz.nonAllineati.front();
+    for (const auto& [cod, valori] : fattori("Condizionatori", fattoriCondizionatori))
+        for (const auto& [campo, k] : valori) {
+            if (k == 0)
+                continue; // a second coil the model does not have
+            EXPECT_GE(k, 0.80) << cod << " " << campo;
+            EXPECT_LE(k, 1.30) << cod << " " << campo;
+        }
+    // Every second coil has its figures, so that its factors are calibrated.
+    auto rs = frame::dbRefrigeratori.openQuery("SELECT * FROM Condizionatori WHERE BattAggFcDual <> ''");
+    int seconde = 0;
+    for (; !rs.eof(); rs.moveNext(), ++seconde) {
+        const std::string cod = frame::leggiCampoTesto(rs, "Cod");
+        EXPECT_GT(frame::leggiCampoNumero(rs, "PsNomDual"), 0) << cod;
+        EXPECT_LE(frame::leggiCampoNumero(rs, "PsNomDual"), frame::leggiCampoNumero(rs, "PfNomDual")) << cod;
+    }
+    EXPECT_GT(seconde, 100);
+}
+
 // A model whose balance gives no result keeps the factors it had, is named
 // at the end, and the other models are calibrated all the same.
 TEST_F(Allineamento, ModelThatCannotBeRatedKeepsItsFactorsAndIsNamed)
