@@ -168,7 +168,8 @@ TEST_F(Allineamento, SpoiledFactorsAreCalibratedSoThatEveryModelGivesItsCatalogu
     EXPECT_TRUE(chiller.nonAllineati.empty()) << chiller.nonAllineati.front();
     EXPECT_TRUE(cdz.nonAllineati.empty()) << cdz.nonAllineati.front();
     EXPECT_TRUE(chiller.errore.empty() && cdz.errore.empty());
-    EXPECT_LT(secondi, 2.0);
+    // 6 ms a model: the 2 s that the run of 319 models was given.
+    EXPECT_LT(secondi / (chiller.modelli + cdz.modelli), 0.006);
     ASSERT_EQ(ui->messaggi.size(), 2u);
     EXPECT_EQ(ui->messaggi[0].prompt, "CHILLER: Dati aggiornati.");
     EXPECT_EQ(ui->messaggi[1].prompt, "CONDIZIONATORI: Dati aggiornati.");
