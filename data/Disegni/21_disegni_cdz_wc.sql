@@ -1,4 +1,4 @@
--- Drawings of the VKH and VKR units: the indoor unit of the air-cooled series of the
+-- Drawings of the VKH, VKL and VKR units: the indoor unit of the air-cooled series of the
 -- same frame. Written by data/Refrigeratori/genera_condizionatori_wc.py.
 
 INSERT INTO Unit_Disegni (Cod, FileDisegno, FileDisegno2) VALUES
@@ -11,7 +11,11 @@ INSERT INTO Unit_Disegni (Cod, FileDisegno, FileDisegno2) VALUES
 ('D-VKR10', 'VKA_unita.png', NULL),
 ('D-VKR16', 'VKA_unita.png', NULL),
 ('D-VKR25', 'VKA_unita.png', NULL),
-('D-VKR40', 'VKA_unita.png', NULL);
+('D-VKR40', 'VKA_unita.png', NULL),
+('D-VKL06', 'VKA_unita.png', NULL),
+('D-VKL10', 'VKA_unita.png', NULL),
+('D-VKL16', 'VKA_unita.png', NULL),
+('D-VKL25', 'VKA_unita.png', NULL);
 
 -- The print language of each drawing, set by the print command.
 INSERT INTO Disegni (Cod, Lingua) VALUES
@@ -24,4 +28,8 @@ INSERT INTO Disegni (Cod, Lingua) VALUES
 ('D-VKR10', 0),
 ('D-VKR16', 0),
 ('D-VKR25', 0),
-('D-VKR40', 0);
+('D-VKR40', 0),
+('D-VKL06', 0),
+('D-VKL10', 0),
+('D-VKL16', 0),
+('D-VKL25', 0);

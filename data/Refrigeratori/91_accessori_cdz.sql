@@ -2,6 +2,13 @@
 -- VKW chilled-water air conditioners, one family per size, with their
 -- absorbed power (kW) and current (A, 400 V three phase).
 
+CREATE TABLE IF NOT EXISTS BatteriaEL (
+  CodBattEL TEXT COLLATE NOCASE, CodVideo TEXT, AssElet SINGLE, AssCorr SINGLE
+);
+CREATE TABLE IF NOT EXISTS Umidificazione (
+  CodUmidificatore TEXT COLLATE NOCASE, Umidif TEXT, AssElet SINGLE, AssCorr SINGLE
+);
+
 INSERT INTO BatteriaEL (CodBattEL, CodVideo, AssElet, AssCorr) VALUES
 ('BEVKW06', 'BEVKW06-1', 1.5, 2.2),
 ('BEVKW06', 'BEVKW06-2', 3, 4.3),
@@ -40,27 +47,45 @@ INSERT INTO Umidificazione (CodUmidificatore, Umidif, AssElet, AssCorr) VALUES
 ('UMVKW57', '20 kg/h', 15, 21.7),
 ('UMVKW57', '24 kg/h', 18, 26);
 
+UPDATE Condizionatori SET Umidificatore = '3', PotMaxAssUmidif = 3, CorMaxAssUmidif = 4.3 WHERE Serie = 'VKL' AND CodUmidificatore = 'UMVKW06';
 UPDATE Condizionatori SET Codbattelet = 'BEVKW06' WHERE Serie = 'VKW' AND Modello = '06' AND Codbattelet IS NOT NULL;
 UPDATE Condizionatori SET CodUmidificatore = 'UMVKW06', Umidificatore = '3', PotMaxAssUmidif = 3, CorMaxAssUmidif = 4.3 WHERE Serie = 'VKW' AND Modello = '06' AND CodUmidificatore IS NOT NULL;
+UPDATE Condizionatori SET Codbattelet = 'BEVKW06' WHERE Serie = 'VKWT' AND Modello = '06' AND Codbattelet IS NOT NULL;
+UPDATE Condizionatori SET CodUmidificatore = 'UMVKW06', Umidificatore = '3', PotMaxAssUmidif = 3, CorMaxAssUmidif = 4.3 WHERE Serie = 'VKWT' AND Modello = '06' AND CodUmidificatore IS NOT NULL;
 UPDATE Condizionatori SET Codbattelet = 'BEVKW06' WHERE Serie = 'VKD' AND Modello = '06' AND Codbattelet IS NOT NULL;
 UPDATE Condizionatori SET CodUmidificatore = 'UMVKW06', Umidificatore = '3', PotMaxAssUmidif = 3, CorMaxAssUmidif = 4.3 WHERE Serie = 'VKD' AND Modello = '06' AND CodUmidificatore IS NOT NULL;
+UPDATE Condizionatori SET Umidificatore = '3', PotMaxAssUmidif = 3, CorMaxAssUmidif = 4.3 WHERE Serie = 'VKL' AND CodUmidificatore = 'UMVKW12';
 UPDATE Condizionatori SET Codbattelet = 'BEVKW12' WHERE Serie = 'VKW' AND Modello = '12' AND Codbattelet IS NOT NULL;
 UPDATE Condizionatori SET CodUmidificatore = 'UMVKW12', Umidificatore = '3', PotMaxAssUmidif = 3, CorMaxAssUmidif = 4.3 WHERE Serie = 'VKW' AND Modello = '12' AND CodUmidificatore IS NOT NULL;
+UPDATE Condizionatori SET Codbattelet = 'BEVKW12' WHERE Serie = 'VKWT' AND Modello = '12' AND Codbattelet IS NOT NULL;
+UPDATE Condizionatori SET CodUmidificatore = 'UMVKW12', Umidificatore = '3', PotMaxAssUmidif = 3, CorMaxAssUmidif = 4.3 WHERE Serie = 'VKWT' AND Modello = '12' AND CodUmidificatore IS NOT NULL;
 UPDATE Condizionatori SET Codbattelet = 'BEVKW12' WHERE Serie = 'VKD' AND Modello = '12' AND Codbattelet IS NOT NULL;
 UPDATE Condizionatori SET CodUmidificatore = 'UMVKW12', Umidificatore = '3', PotMaxAssUmidif = 3, CorMaxAssUmidif = 4.3 WHERE Serie = 'VKD' AND Modello = '12' AND CodUmidificatore IS NOT NULL;
+UPDATE Condizionatori SET Umidificatore = '6', PotMaxAssUmidif = 6, CorMaxAssUmidif = 8.7 WHERE Serie = 'VKL' AND CodUmidificatore = 'UMVKW20';
 UPDATE Condizionatori SET Codbattelet = 'BEVKW20' WHERE Serie = 'VKW' AND Modello = '20' AND Codbattelet IS NOT NULL;
 UPDATE Condizionatori SET CodUmidificatore = 'UMVKW20', Umidificatore = '6', PotMaxAssUmidif = 6, CorMaxAssUmidif = 8.7 WHERE Serie = 'VKW' AND Modello = '20' AND CodUmidificatore IS NOT NULL;
+UPDATE Condizionatori SET Codbattelet = 'BEVKW20' WHERE Serie = 'VKWT' AND Modello = '20' AND Codbattelet IS NOT NULL;
+UPDATE Condizionatori SET CodUmidificatore = 'UMVKW20', Umidificatore = '6', PotMaxAssUmidif = 6, CorMaxAssUmidif = 8.7 WHERE Serie = 'VKWT' AND Modello = '20' AND CodUmidificatore IS NOT NULL;
 UPDATE Condizionatori SET Codbattelet = 'BEVKW20' WHERE Serie = 'VKD' AND Modello = '20' AND Codbattelet IS NOT NULL;
 UPDATE Condizionatori SET CodUmidificatore = 'UMVKW20', Umidificatore = '6', PotMaxAssUmidif = 6, CorMaxAssUmidif = 8.7 WHERE Serie = 'VKD' AND Modello = '20' AND CodUmidificatore IS NOT NULL;
+UPDATE Condizionatori SET Umidificatore = '9', PotMaxAssUmidif = 9, CorMaxAssUmidif = 13 WHERE Serie = 'VKL' AND CodUmidificatore = 'UMVKW28';
 UPDATE Condizionatori SET Codbattelet = 'BEVKW28' WHERE Serie = 'VKW' AND Modello = '28' AND Codbattelet IS NOT NULL;
 UPDATE Condizionatori SET CodUmidificatore = 'UMVKW28', Umidificatore = '9', PotMaxAssUmidif = 9, CorMaxAssUmidif = 13 WHERE Serie = 'VKW' AND Modello = '28' AND CodUmidificatore IS NOT NULL;
+UPDATE Condizionatori SET Codbattelet = 'BEVKW28' WHERE Serie = 'VKWT' AND Modello = '28' AND Codbattelet IS NOT NULL;
+UPDATE Condizionatori SET CodUmidificatore = 'UMVKW28', Umidificatore = '9', PotMaxAssUmidif = 9, CorMaxAssUmidif = 13 WHERE Serie = 'VKWT' AND Modello = '28' AND CodUmidificatore IS NOT NULL;
 UPDATE Condizionatori SET Codbattelet = 'BEVKW28' WHERE Serie = 'VKD' AND Modello = '28' AND Codbattelet IS NOT NULL;
 UPDATE Condizionatori SET CodUmidificatore = 'UMVKW28', Umidificatore = '9', PotMaxAssUmidif = 9, CorMaxAssUmidif = 13 WHERE Serie = 'VKD' AND Modello = '28' AND CodUmidificatore IS NOT NULL;
+UPDATE Condizionatori SET Umidificatore = '12', PotMaxAssUmidif = 12, CorMaxAssUmidif = 17.3 WHERE Serie = 'VKL' AND CodUmidificatore = 'UMVKW42';
 UPDATE Condizionatori SET Codbattelet = 'BEVKW42' WHERE Serie = 'VKW' AND Modello = '42' AND Codbattelet IS NOT NULL;
 UPDATE Condizionatori SET CodUmidificatore = 'UMVKW42', Umidificatore = '12', PotMaxAssUmidif = 12, CorMaxAssUmidif = 17.3 WHERE Serie = 'VKW' AND Modello = '42' AND CodUmidificatore IS NOT NULL;
+UPDATE Condizionatori SET Codbattelet = 'BEVKW42' WHERE Serie = 'VKWT' AND Modello = '42' AND Codbattelet IS NOT NULL;
+UPDATE Condizionatori SET CodUmidificatore = 'UMVKW42', Umidificatore = '12', PotMaxAssUmidif = 12, CorMaxAssUmidif = 17.3 WHERE Serie = 'VKWT' AND Modello = '42' AND CodUmidificatore IS NOT NULL;
 UPDATE Condizionatori SET Codbattelet = 'BEVKW42' WHERE Serie = 'VKD' AND Modello = '42' AND Codbattelet IS NOT NULL;
 UPDATE Condizionatori SET CodUmidificatore = 'UMVKW42', Umidificatore = '12', PotMaxAssUmidif = 12, CorMaxAssUmidif = 17.3 WHERE Serie = 'VKD' AND Modello = '42' AND CodUmidificatore IS NOT NULL;
+UPDATE Condizionatori SET Umidificatore = '15', PotMaxAssUmidif = 15, CorMaxAssUmidif = 21.7 WHERE Serie = 'VKL' AND CodUmidificatore = 'UMVKW57';
 UPDATE Condizionatori SET Codbattelet = 'BEVKW57' WHERE Serie = 'VKW' AND Modello = '57' AND Codbattelet IS NOT NULL;
 UPDATE Condizionatori SET CodUmidificatore = 'UMVKW57', Umidificatore = '15', PotMaxAssUmidif = 15, CorMaxAssUmidif = 21.7 WHERE Serie = 'VKW' AND Modello = '57' AND CodUmidificatore IS NOT NULL;
+UPDATE Condizionatori SET Codbattelet = 'BEVKW57' WHERE Serie = 'VKWT' AND Modello = '57' AND Codbattelet IS NOT NULL;
+UPDATE Condizionatori SET CodUmidificatore = 'UMVKW57', Umidificatore = '15', PotMaxAssUmidif = 15, CorMaxAssUmidif = 21.7 WHERE Serie = 'VKWT' AND Modello = '57' AND CodUmidificatore IS NOT NULL;
 UPDATE Condizionatori SET Codbattelet = 'BEVKW57' WHERE Serie = 'VKD' AND Modello = '57' AND Codbattelet IS NOT NULL;
 UPDATE Condizionatori SET CodUmidificatore = 'UMVKW57', Umidificatore = '15', PotMaxAssUmidif = 15, CorMaxAssUmidif = 21.7 WHERE Serie = 'VKD' AND Modello = '57' AND CodUmidificatore IS NOT NULL;

@@ -24,15 +24,20 @@ humidifier, which is how the selection and the accessory pickers read it.
 
 The list price of a unit with humidifier follows its humidifier (160 euro per
 kg/h, as in genera_condizionatori_acqua.py). Run it again after changing a
-model there."""
+model there.
+
+The water-cooled VKL units (genera_condizionatori_wc.py) carry the heater
+and humidifier family of the VKW size of the nearest air flow; their
+humidifier is that family's catalogue size, with its price."""
 import math
 import os
 
 import genera_condizionatori_acqua as vkw
+import genera_dati_elettrici_cdz
 import genera_varianti
 
 # Series built on the VKW units, which carry their heaters and humidifiers.
-SERIE_VKW = (vkw.SERIE, genera_varianti.SERIE)
+SERIE_VKW = (vkw.SERIE, vkw.SERIE_HT, genera_varianti.SERIE)
 
 KW_PER_KGH = 0.75
 TAGLIE_UMIDIFICATORE = [4, 8, 12, 16, 20, 24]  # kg/h
@@ -56,8 +61,15 @@ def main():
     cartella = os.path.dirname(os.path.abspath(__file__))
     righe = ["-- Written by genera_accessori_cdz.py: electric heaters and humidifiers of the",
              "-- VKW chilled-water air conditioners, one family per size, with their",
-             "-- absorbed power (kW) and current (A, 400 V three phase).", ""]
+             "-- absorbed power (kW) and current (A, 400 V three phase).", "",
+             "CREATE TABLE IF NOT EXISTS BatteriaEL (",
+             "  CodBattEL TEXT COLLATE NOCASE, CodVideo TEXT, AssElet SINGLE, AssCorr SINGLE",
+             ");",
+             "CREATE TABLE IF NOT EXISTS Umidificazione (",
+             "  CodUmidificatore TEXT COLLATE NOCASE, Umidif TEXT, AssElet SINGLE, AssCorr SINGLE",
+             ");", ""]
     batterie, umidificatori, modelli, prezzi = [], [], [], []
+    famiglie = {}  # humidifier family: catalogue size kg/h
     for (nome, _pf, _ps, aria, _batt, _circ, _vent, _corr, riscaldamento, umidifVecchio, _pot,
          _prezzo) in vkw.TAGLIE:
         famigliaBE, famigliaUM = f"BE{vkw.SERIE}{nome}", f"UM{vkw.SERIE}{nome}"
@@ -70,6 +82,10 @@ def main():
             kw = t * KW_PER_KGH
             umidificatori.append(f"('{famigliaUM}', '{t} kg/h', {numero(kw)}, {numero(corrente(kw))})")
         kw = taglia * KW_PER_KGH
+        famiglie[famigliaUM] = taglia
+        modelli.append(f"UPDATE Condizionatori SET Umidificatore = '{numero(kw)}', PotMaxAssUmidif = {numero(kw)}, "
+                       f"CorMaxAssUmidif = {numero(corrente(kw))} "
+                       f"WHERE Serie = 'VKL' AND CodUmidificatore = '{famigliaUM}';")
         differenza = (taglia - umidifVecchio) * vkw.PREZZO_UMIDIFICATORE
         for serie in SERIE_VKW:
             modelli.append(f"UPDATE Condizionatori SET Codbattelet = '{famigliaBE}' "
@@ -83,6 +99,11 @@ def main():
                     prezzi.append(f"UPDATE ListinoCdz SET Versione_RR = Versione_RR + {differenza} "
                                   f"WHERE Cod = '{serie}{nome}-{mandata}{versione}';")
 
+    for riga in genera_dati_elettrici_cdz.righe_modelli(cartella):
+        if riga["Serie"] == "VKL" and riga.get("CodUmidificatore"):
+            prezzi.append(f"UPDATE ListinoCdz SET Versione_RR = Versione_RR + "
+                          f"{famiglie[riga['CodUmidificatore']] * vkw.PREZZO_UMIDIFICATORE} WHERE Cod = '{riga['Cod']}';")
+
     righe.append("INSERT INTO BatteriaEL (CodBattEL, CodVideo, AssElet, AssCorr) VALUES")
     righe.append(",\n".join(batterie) + ";")
     righe.append("")
@@ -94,7 +115,7 @@ def main():
         f.write("\n".join(righe) + "\n")
 
     listino = ["-- Written by data/Refrigeratori/genera_accessori_cdz.py: list prices of the",
-               "-- VKW units with humidifier, following the humidifier they carry.", ""]
+               "-- VKW and VKL units with humidifier, following the humidifier they carry.", ""]
     with open(os.path.join(cartella, "..", "Listino", "91_prezzi_accessori_cdz.sql"), "w", encoding="utf-8") as f:
         f.write("\n".join(listino + prezzi) + "\n")
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes 33_condizionatori_vkh.sql, ../Listino/26_prezzi_cdz_wc.sql and
 ../Disegni/21_disegni_cdz_wc.sql: the water-cooled packaged air conditioners
-VKH (R407C, brazed-plate or shell-and-tube condenser) and the units VKR
-(R410A) for a condenser the customer provides, with their series rows,
-pictures, drawings and list prices.
+VKH (R407C, brazed-plate or shell-and-tube condenser) and VKL (R410A, the
+series of the form's water mode), and the units VKR (R410A) for a condenser
+the customer provides, with their series rows, pictures, drawings and list
+prices.
 
 The units share the indoor direct-expansion coils and the compressors of the
 air-cooled series of the same size (VKC for VKH, VKA and VKB for VKR). Their
@@ -14,9 +15,29 @@ condenser water 30 -> 35 degC), VKR at evaporating 7 degC and the customer's
 condensing temperature of 45 degC. The sensible capacity is 76 % of the
 total, as for the air-cooled sizes. Each VKH condenser is the smallest of
 the catalogue (50_scambiatori.sql) whose rating at 30 -> 35 degC carries the
-unit's heat (capacity + power). Run it again after changing a model."""
+unit's heat (capacity + power).
+
+VKL: the VKR compressors, indoor coils and fans with the condenser of the
+smallest VKH size whose heat at evaporating 7 and condensing 40 degC
+carries the unit's (a size that none carries, 40, has no VKL), offered in
+every code of the water mode: unit types 1 (condenser water 30 -> 35 degC),
+2 (tower or dry-cooler water 35 -> 40 degC, indoor air 27 degC / 47 %) and
+4 (well water 15 -> 30 degC; not the 25, see NON_OFFERTE), both discharges
+and fans, the four versions.
+Its figures are the polynomials at the rating point of its type: condensing
+at the leaving water + Dtc (5 K, the R410A condenser rule of the balance),
+evaporating 17 K below the indoor air (7 degC at 24 degC, as VKH). Plug fans,
+underfloor plenum, electric heater and humidifier as the VKW units
+(genera_condizionatori_acqua.py), with the heater and humidifier family of
+the VKW size of the nearest air flow. Price: the VKR unit's plus 12 % for
+the water condenser with its valves, plus the options. Run it again after
+changing a model."""
 import os
 import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import genera_condizionatori_acqua as vkw  # noqa: E402
 
 TE_NOMINALE = 7.0
 TC_VKH, TC_VKR = 40.0, 45.0
@@ -27,7 +48,18 @@ QUOTA_SENSIBILE = 0.76
 SERIE = {
     "VKH": ("41263000", 2, (0, 15, 25, 60), "VKC.png"),
     "VKR": ("30463001", 3, (0, 15, 30, 60), "VKA.png"),
+    "VKL": ("41463000", 3, (0, 15, 25, 60), "VKA.png"),
 }
+
+# VKL: unit type: condenser water in, out (degC), indoor air (degC, %)
+VKL = {1: (30.0, 35.0, 24.0, 50.0), 2: (35.0, 40.0, 27.0, 47.0), 4: (15.0, 30.0, 24.0, 50.0)}
+DTC_VKL = 5.0
+SALTO_EVAPORAZIONE = 17.0  # K between indoor air and evaporating
+PREZZO_CONDENSATORE = 0.12  # share of the VKR price
+# Sizes not offered on a unit type: at well water's condensing 35 degC the
+# compressors of the 25 outgrow its indoor coil (the coil's dehumidification
+# then takes a third more of the capacity than the series' sensible share).
+NON_OFFERTE = {("25", 4)}
 
 # VKH: size, compressors, indoor coil code, coils, air m³/h, condenser
 # (tipoCond, code, plates), fans kW, price
@@ -73,6 +105,17 @@ def prestazioni(compressori, te, tc):
     return round(resa, 1), round(potenza, 2)
 
 
+def condensatore(compressori, tc):
+    """The condenser (tipoCond, code, plates) of the smallest VKH size whose
+    heat at 7 / 40 degC covers the unit's at 7 degC / tc; None when none does."""
+    pf, pa = prestazioni(compressori, TE_NOMINALE, tc)
+    for _, compr_vkh, _, _, _, cond, _, _ in VKH:
+        pf_vkh, pa_vkh = prestazioni(compr_vkh, TE_NOMINALE, TC_VKH)
+        if pf_vkh + pa_vkh >= pf + pa:
+            return cond
+    return None
+
+
 def testo(v):
     return "NULL" if v is None else "'" + str(v).replace("'", "''") + "'"
 
@@ -104,14 +147,62 @@ def riga_modello(indice, serie, nome, compr, coil, n_coil, aria, ventilatori, al
                  ", ".join(numero(v) for v in campi.values()) + ");")
 
 
+def codici_vkl():
+    """(code, unit type, discharge digit, version) of every code of the water mode."""
+    for tipo in VKL:
+        for mandata in (1, 2, 3, 4):
+            for versione in (0, 1, 2, 3):
+                yield f"4{tipo}46{mandata}{versione}00", tipo, mandata, versione
+
+
+def codici_serie(serie):
+    return [c for c, *_ in codici_vkl()] if serie == "VKL" else [SERIE[serie][0]]
+
+
+def modelli_vkl():
+    """(model row, price row, drawing rows) of every VKL model."""
+    indice = 0
+    for nome, compr, coil, n, aria, vent, prezzo in VKR:
+        cond = condensatore(compr, TC_VKH)
+        if cond is None:
+            continue
+        vicina = min(vkw.TAGLIE, key=lambda t: abs(t[3] - aria))
+        base = f"VKL{nome}"
+        disegni = [f"({testo('D-' + base)}, 'VKA_unita.png', NULL)"]
+        for k, (codSerie, tipo, mandata, versione) in enumerate(codici_vkl()):
+            if (nome, tipo) in NON_OFFERTE:
+                continue
+            tw_in, tw_out, tai, _ = VKL[tipo]
+            pf, pa = prestazioni(compr, tai - SALTO_EVAPORAZIONE, tw_out + DTC_VKL)
+            plug = mandata >= 3
+            riscaldamento = versione in (1, 2)
+            cod = f"{base}-{tipo}{mandata}{versione}"
+            ventilatori = round(vent * (vkw.PLUG_FAN if plug else 1), 2)
+            _, sql = riga_modello(indice, "VKL", nome, compr, coil, n, aria, ventilatori, {
+                "Cod": testo(cod), "codSerie": testo(codSerie), "PfNom": pf, "PsNom": round(pf * QUOTA_SENSIBILE, 1),
+                "PaNom": pa, "tipoCond": testo(cond[0]), "Cond1": testo(cond[1]), "NCond1": 1,
+                "nPiastreCond1": cond[2], "Dtc": DTC_VKL, "codDescrizione": testo("VKL-STD"),
+                "Disegno": testo(f"D-{base}"), "DisegnoCond": testo(f"DC-{base}"),
+                "DisegnoCond_H": testo(f"DCH-{base}"),
+                "Codbattelet": testo(f"BE{vkw.SERIE}{vicina[0]}" if riscaldamento else None),
+                "Potbattelt": vicina[8] if riscaldamento else 0,
+                "CodUmidificatore": testo(f"UM{vkw.SERIE}{vicina[0]}" if versione in (2, 3) else None)})
+            indice += 1
+            listino = prezzo * (1 + PREZZO_CONDENSATORE) + (round(prezzo * vkw.PREZZO_PLUG_FAN, -1) if plug else 0) \
+                + (vkw.PREZZO_SOTTO if mandata in (2, 4) else 0) \
+                + (round(vicina[8] * vkw.PREZZO_RISCALDAMENTO, -1) if riscaldamento else 0)
+            yield sql, f"({testo(cod)}, {int(round(listino, -1))}, 0, 0)", disegni if k == 0 else []
+
+
 def main():
     cartella = os.path.dirname(os.path.abspath(__file__))
     righe = ["-- Written by genera_condizionatori_wc.py: the water-cooled air conditioners VKH (R407C)",
-             "-- and the units VKR (R410A) for the customer's condenser, with their series and pictures.",
+             "-- and VKL (R410A) and the units VKR (R410A) for the customer's condenser, with their",
+             "-- series and pictures.",
              "-- Nominal figures: the compressors' catalogue polynomials at the rating point.", ""]
     righe.append("INSERT INTO Serie (codSerie, Serie, TevMinEst, TevMaxEst, TcMinEst, TcMaxEst) VALUES")
     righe.append(",\n".join(f"({testo(c)}, {testo(s)}, {l[0]}, {l[1]}, {l[2]}, {l[3]})"
-                            for s, (c, _, l, _) in SERIE.items()) + ";")
+                            for s, (_, _, l, _) in SERIE.items() for c in codici_serie(s)) + ";")
     righe.append("")
     prezzi, disegni = [], []
     for i, (nome, compr, coil, n, aria, (tipo, cond, piastre), vent, prezzo) in enumerate(VKH):
@@ -125,18 +216,22 @@ def main():
         righe.append(sql)
         prezzi.append(f"({testo(cod)}, {prezzo}, 0, 0)")
         disegni += [f"({testo('D-' + cod)}, 'VKA_unita.png', NULL)"]
+    for riga, prezzo, disegno in modelli_vkl():
+        righe.append(riga)
+        prezzi.append(prezzo)
+        disegni += disegno
     righe.append("")
     righe.append("INSERT INTO ImageReport (brandt, CodImage, DefaultImageGrande, ImageGrande, Eurovent) VALUES")
     righe.append(",\n".join(f"('Orvisel', {testo(s)}, -1, {testo(v[3])}, 0)" for s, v in SERIE.items()) + ";")
     with open(os.path.join(cartella, "33_condizionatori_vkh.sql"), "w", encoding="utf-8") as f:
         f.write("\n".join(righe) + "\n")
     with open(os.path.join(cartella, "..", "Listino", "26_prezzi_cdz_wc.sql"), "w", encoding="utf-8") as f:
-        f.write("-- List prices of the VKH and VKR units (euro): written by\n"
+        f.write("-- List prices of the VKH, VKL and VKR units (euro): written by\n"
                 "-- data/Refrigeratori/genera_condizionatori_wc.py; no remote condenser of the maker.\n\n"
                 "INSERT INTO ListinoCdz (Cod, Versione_RR, Cond_VJQ, RegGiriVent) VALUES\n" +
                 ",\n".join(prezzi) + ";\n")
     with open(os.path.join(cartella, "..", "Disegni", "21_disegni_cdz_wc.sql"), "w", encoding="utf-8") as f:
-        f.write("-- Drawings of the VKH and VKR units: the indoor unit of the air-cooled series of the\n"
+        f.write("-- Drawings of the VKH, VKL and VKR units: the indoor unit of the air-cooled series of the\n"
                 "-- same frame. Written by data/Refrigeratori/genera_condizionatori_wc.py.\n\n"
                 "INSERT INTO Unit_Disegni (Cod, FileDisegno, FileDisegno2) VALUES\n" + ",\n".join(disegni) + ";\n\n"
                 "-- The print language of each drawing, set by the print command.\n"

@@ -24,9 +24,12 @@ one circuit per tube of a row: for Dual Fluid the water that carries the
 unit's nominal capacity at a 5 K rise, for Free Cooling the condenser's
 nominal water (capacity + power at 30 -> 35 degC). Sizing rules of the VKW
 coils (genera_condizionatori_acqua.py), independent of this program's
-rating. No calibration of its own
-(kCorrPfDual = kCorrPsDual = 1). Its list price, with valves and header:
-15 % of the unit's.
+rating. Its figures PfNomDual and PsNomDual are its rating by the wet-coil
+method of batteria_umida.py at the conditions the calibration rates it at:
+indoor air 24 degC / 50 %; Dual Fluid chilled water 7 -> 12 degC; Free
+Cooling water entering at 10 degC with the condenser's nominal flow, the
+flow that carries PfNom + PaNom at 30 -> 35 degC. Its list price, with
+valves and header: 15 % of the unit's.
 
 Dual Coils, series VKD: the VKW chilled-water units (genera_condizionatori_acqua.py)
 with a second, identical chilled-water coil as a backup fed by its own water
@@ -35,8 +38,9 @@ circuit. Its codes are those of the chilled-water form with the coil variant
 the size (BattIndoorW = BattAggFcDual = BFAVKWnn), so the nominal figures are
 the VKW ones: the coil's rating at indoor air 24 °C / 50 % and chilled water
 7 -> 12 °C, sized at about 250 m³/h of air per kW and 2.4 m/s face velocity
-(the sizing rules of genera_condizionatori_acqua.py). The second coil has
-no calibration of its own (kCorrPfDual = kCorrPsDual = 1). The list price
+(the sizing rules of genera_condizionatori_acqua.py). The second coil is
+rated beside the first at the same air and with the first coil's water
+flow, so its figures PfNomDual and PsNomDual are the VKW coil's. The list price
 adds the second coil, its valves and its header: 22 % of the VKW price.
 
 The input masks of the special codes are those of the standard codes with
@@ -50,6 +54,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import genera_condizionatori as vk  # noqa: E402
 import genera_condizionatori_acqua as vkw  # noqa: E402
 import genera_condizionatori_wc as wc  # noqa: E402
+import batteria_umida  # noqa: E402
 
 SERIE = "VKD"
 PREZZO_SECONDA_BATTERIA = 0.22  # share of the VKW price
@@ -62,12 +67,19 @@ TC_FREE_COOLING = 40.0
 VELOCITA_ACQUA = 0.8                             # m/s in the tubes
 SEZIONE_TUBO = math.pi * 0.0088 ** 2 / 4         # m², 3/8" tube
 CP_ACQUA = 4.186                                 # kJ/(kg K), 1000 kg/m³
+TW_FREE_COOLING = 10.0                           # water into the free-cooling coil, degC
 
 
 def circuiti(calore, altezza):
     """Circuits for the water that carries `calore` kW at a 5 K rise."""
     portata = calore / (CP_ACQUA * 5) / 1000        # m³/s
     return min(int(altezza // vk.PASSO_TUBI), math.ceil(portata / (VELOCITA_ACQUA * SEZIONE_TUBO)))
+
+
+def portata_condensatore(calore):
+    """m³/h of condenser water that carries `calore` kW at 30 -> 35 degC."""
+    rho, cp, _, _ = batteria_umida.acqua(32.5)
+    return calore * 1000 / (cp * 5) / rho * 3600
 
 
 def batteria_interna(codice):
@@ -77,17 +89,6 @@ def batteria_interna(codice):
         if (s, n) == (serie, nome):
             return lung, alt, circuiti
     raise KeyError(codice)
-
-
-def condensatore(compressori):
-    """The condenser of the smallest VKH size whose heat covers the unit's; None
-    when none does."""
-    pf, pa = wc.prestazioni(compressori, wc.TE_NOMINALE, TC_FREE_COOLING)
-    for _, compr_vkh, _, _, _, cond, _, _ in wc.VKH:
-        pf_vkh, pa_vkh = wc.prestazioni(compr_vkh, wc.TE_NOMINALE, wc.TC_VKH)
-        if pf_vkh + pa_vkh >= pf + pa:
-            return cond
-    return None
 
 
 def varianti_dx():
@@ -103,7 +104,7 @@ def varianti_dx():
         lung, alt, _ = batteria_interna(coil)
         pf_df = wc.prestazioni(compr, wc.TE_NOMINALE, wc.TC_VKR)[0]
         calore_fc = sum(wc.prestazioni(compr, wc.TE_NOMINALE, TC_FREE_COOLING))
-        cond = condensatore(compr)
+        cond = wc.condensatore(compr, TC_FREE_COOLING)
         for serie, codSerie, tipo, descrizione in (
                 (DUAL_FLUID, CODICE_DUAL_FLUID, "BFA", "acqua refrigerata"),
                 (FREE_COOLING, CODICE_FREE_COOLING, "BCA", "free cooling")):
@@ -114,8 +115,15 @@ def varianti_dx():
             batterie.append(f"({wc.testo(batteria)}, 'Batteria {descrizione} {serie}{nome}, "
                             f"{RANGHI_AGGIUNTA} ranghi, {aria} m3/h', {RANGHI_AGGIUNTA}, {n_circuiti}, 9.52, '20', "
                             f"{lung}, {alt}, 0, 2.1, 1, 1)")
+            aggiunta = batteria_umida.Batteria("20", lung, alt, RANGHI_AGGIUNTA, n_circuiti)
+            if serie == DUAL_FLUID:
+                dual = batteria_umida.valuta_a_temperature(aggiunta, aria, vkw.TAI, vkw.URI, 7.0, 12.0)
+            else:
+                dual = batteria_umida.valuta(aggiunta, aria, vkw.TAI, vkw.URI, TW_FREE_COOLING,
+                                             portata_condensatore(calore_fc))
             altri = {"Cod": wc.testo(f"{serie}{nome}"), "codSerie": wc.testo(codSerie), "Serie": wc.testo(serie),
                      "BattAggFcDual": wc.testo(batteria), "nBattAggFcDual": 1,
+                     "PfNomDual": round(dual.Qt, 1), "PsNomDual": round(dual.Qs, 1),
                      "kCorrPfDual": 1, "kCorrPsDual": 1, "codDescrizione": wc.testo(f"{serie}-STD")}
             if serie == FREE_COOLING:
                 pf, pa = wc.prestazioni(compr, wc.TE_NOMINALE, TC_FREE_COOLING)
@@ -159,7 +167,7 @@ def main():
                 "PortataAriaIndoor": aria, "BattIndoorW": vkw.testo(batteria),
                 "BattAgg1": vkw.testo(f"BCAVKW{nome}" if conRiscaldamento else None),
                 "BattAggFcDual": vkw.testo(batteria), "nBattAggFcDual": 1,
-                "kCorrPfDual": 1, "kCorrPsDual": 1,
+                "PfNomDual": pf, "PsNomDual": ps, "kCorrPfDual": 1, "kCorrPsDual": 1,
                 "kCorrPf": 1, "kCorrPs": 1, "kCorrPa": 1, "kCorrPt": 1, "kCorrPat": 1, "kCorrPtAgg": 1,
                 "TevMinEst": 0, "TevMaxEst": 0, "TcMinEst": 0, "TcMaxEst": 0,
                 "CodImage": vkw.testo("VKW"), "codDescrizione": vkw.testo("VKW-STD"),

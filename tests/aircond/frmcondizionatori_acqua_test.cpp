@@ -150,7 +150,7 @@ TEST_F(FrmCondizionatoriAcqua, EveryOptionOfTheModeHasTheSeries)
     EXPECT_EQ(cella(0, 0), "VKW 42 U");
     const auto& r = engine::vRisultati[0];
     EXPECT_NEAR(r.Pf, 42.4, 42.4 * 0.05);
-    EXPECT_NEAR(r.qwCond, 42.4 * 0.86 / 5, 0.2); // the nominal flow
+    EXPECT_NEAR(r.qwCond, 45.7 * 0.86 / 5, 0.2); // the flow of the catalogue's 45.7 kW
     EXPECT_NEAR(r.PaTotale, 12 + 2.2 * 0.8, 0.051); // 16 kg/h humidifier, plug fans
     EXPECT_TRUE(ui->messaggi.empty());
 }

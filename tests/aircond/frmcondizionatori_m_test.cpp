@@ -165,6 +165,6 @@ TEST_F(FrmCondizionatoriM, IndoorSolvarinUnitIsRatedOnChilledWater)
     EXPECT_EQ(engine::vCodRisultati[0], "VMI12-10");
     const auto& r = engine::vRisultati[0];
     EXPECT_NEAR(r.Pf, 12.5, 12.5 * 0.1);
-    EXPECT_NEAR(r.qwCond, 12.5 * 0.86 / 5, 0.1); // the nominal flow, m³/h
+    EXPECT_NEAR(r.qwCond, 13.4 * 0.86 / 5, 0.1); // the flow of the catalogue's 13.4 kW, m³/h
     EXPECT_LT(r.Ps, r.Pf);
 }

@@ -172,7 +172,8 @@ TEST_F(Allineamento, SpoiledFactorsAreCalibratedSoThatEveryModelGivesItsCatalogu
     EXPECT_TRUE(chiller.nonAllineati.empty()) << chiller.nonAllineati.front();
     EXPECT_TRUE(cdz.nonAllineati.empty()) << cdz.nonAllineati.front();
     EXPECT_TRUE(chiller.errore.empty() && cdz.errore.empty());
-    EXPECT_LT(secondi, 2.0);
+    // 6 ms a model: the 2 s that the run of 319 models was given.
+    EXPECT_LT(secondi / (chiller.modelli + cdz.modelli), 0.006);
     ASSERT_EQ(ui->messaggi.size(), 2u);
     EXPECT_EQ(ui->messaggi[0].prompt, "CHILLER: Dati aggiornati.");
     EXPECT_EQ(ui->messaggi[1].prompt, "CONDIZIONATORI: Dati aggiornati.");
@@ -229,6 +230,20 @@ TEST_F(Allineamento, ShippedCatalogueHoldsTheFactorsThatACalibrationWrites)
                     EXPECT_TRUE(nuovo >= 0.80 && nuovo <= 1.30) << cod << " " << campo << " " << nuovo;
             }
     }
+}
+
+// Every second water coil has its own figures, so that a calibration writes
+// its factors (their band is checked with the shipped catalogue's).
+TEST_F(Allineamento, EverySecondCoilHasTheFiguresItsFactorsAreCalibratedOn)
+{
+    auto rs = frame::dbRefrigeratori.openQuery("SELECT * FROM Condizionatori WHERE BattAggFcDual <> ''");
+    int seconde = 0;
+    for (; !rs.eof(); rs.moveNext(), ++seconde) {
+        const std::string cod = frame::leggiCampoTesto(rs, "Cod");
+        EXPECT_GT(frame::leggiCampoNumero(rs, "PsNomDual"), 0) << cod;
+        EXPECT_LE(frame::leggiCampoNumero(rs, "PsNomDual"), frame::leggiCampoNumero(rs, "PfNomDual")) << cod;
+    }
+    EXPECT_GT(seconde, 100);
 }
 
 // A model whose balance gives no result keeps the factors it had, is named

@@ -51,7 +51,7 @@ TEST_F(CondAria, EveryShippedModelMeetsItsCatalogueAtNominalConditions)
         EXPECT_GE(te, 5);
         EXPECT_LE(te, 10);
         EXPECT_GE(tc, 45);
-        EXPECT_LE(tc, 55);
+        EXPECT_LE(tc, tae + 20);
         EXPECT_GT(ps, 0.5 * pf);
         EXPECT_LE(ps, pf * exchangers::getKCorr(rs, "kCorrPf"));
         ++modelli;

@@ -54,32 +54,35 @@ TEST_F(CondAcquaRefrigerata, EveryShippedModelMeetsItsCatalogueAtNominalConditio
         const double psNom = frame::leggiCampoNumero(rs, "PsNom");
         const double aria = frame::leggiCampoNumero(rs, "PortataAriaIndoor");
 
-        acqua(9.5f);
-        ASSERT_TRUE(setBatteriaBFA(frame::leggiCampoTesto(rs, "BattIndoorW"), 7, 12, 24, 50, aria, 0));
+        // High-temperature units (digit 2 = 5) on water 13 -> 18 °C.
+        const bool alta = codSerie.size() > 1 && codSerie[1] == '5';
+        const double twIn = alta ? 13 : 7, twOut = alta ? 18 : 12;
+        acqua(static_cast<float>((twIn + twOut) / 2));
+        ASSERT_TRUE(setBatteriaBFA(frame::leggiCampoTesto(rs, "BattIndoorW"), twIn, twOut, 24, 50, aria, 0));
         exchangers::calcolaBatteria(Batteria);
         const double pf = Batteria.Qt / 1000, ps = Batteria.Qs / 1000;
-        const double portataNominale = properties::getPortataFluido(pfNom, 12, 7, properties::cpFluido,
+        const double portataNominale = properties::getPortataFluido(pfNom, twOut, twIn, properties::cpFluido,
                                                                     properties::densitaFluido) * 1000;
         EXPECT_NEAR(pf, pfNom, 0.15 * pfNom);
         EXPECT_NEAR(ps, psNom, 0.15 * psNom);
         EXPECT_NEAR(Batteria.qw, portataNominale, 0.15 * portataNominale);
-        EXPECT_NEAR(Batteria.Twout, 12, 0.1);
+        EXPECT_NEAR(Batteria.Twout, twOut, 0.1);
         EXPECT_GE(Batteria.dpw, 10);
         EXPECT_LE(Batteria.dpw, 60);
         EXPECT_GE(Batteria.Vw, 0.5);
         EXPECT_LE(Batteria.Vw, 1.5);
         EXPECT_LE(Batteria.Va, 2.8);
         EXPECT_GT(ps, 0.6 * pf);
-        EXPECT_LT(Batteria.Taout, 16);
+        EXPECT_LT(Batteria.Taout, alta ? 19 : 16);
 
         // A blank outlet box: the nominal flow gives the nominal capacity
         // and a rise of about 5 K.
-        acqua(9.5f);
-        ASSERT_TRUE(setBatteriaBFA(frame::leggiCampoTesto(rs, "BattIndoorW"), 7, 0, 24, 50, aria, 0));
+        acqua(static_cast<float>((twIn + twOut) / 2));
+        ASSERT_TRUE(setBatteriaBFA(frame::leggiCampoTesto(rs, "BattIndoorW"), twIn, 0, 24, 50, aria, 0));
         Batteria.qw = portataNominale;
         exchangers::calcolaBatteria(Batteria);
         EXPECT_NEAR(Batteria.Qt / 1000, pfNom, 0.15 * pfNom);
-        EXPECT_NEAR(Batteria.Twout, 12, 1);
+        EXPECT_NEAR(Batteria.Twout, twOut, 1);
 
         // The hot-water coil of the heating versions: water 45 -> 40 °C, air 20 °C.
         const std::string calda = frame::leggiCampoTesto(rs, "BattAgg1");
@@ -88,12 +91,12 @@ TEST_F(CondAcquaRefrigerata, EveryShippedModelMeetsItsCatalogueAtNominalConditio
             ASSERT_TRUE(setBatteriaBCA(calda, 45, 40, 20, 50, aria, 0));
             exchangers::calcolaBatteria(Batteria);
             EXPECT_GT(Batteria.Qt / 1000, 0.3 * pfNom);
-            EXPECT_LT(Batteria.Qt / 1000, 1.5 * pfNom);
+            EXPECT_LT(Batteria.Qt / 1000, (alta ? 3 : 1.5) * pfNom); // the VKW coil's, for half the duty
             EXPECT_LE(Batteria.dpw, 60);
         }
         ++modelli;
     }
-    EXPECT_EQ(codici.size(), 16u + 4u + 16u); // VKW, the monoblock VMI, VKD (Dual Coils) on the special form
+    EXPECT_EQ(codici.size(), 16u + 16u + 4u + 16u); // VKW, VKWT, the monoblock VMI, VKD (Dual Coils)
     EXPECT_GE(modelli, 4 * 16);
     EXPECT_TRUE(ui.ui->messaggi.empty());
 }

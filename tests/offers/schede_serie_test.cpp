@@ -6,6 +6,7 @@
 #include "engine/risultati.h"
 #include "frame/core/globals.h"
 #include "frame/core/mod_units.h"
+#include "frame/core/readers.h"
 #include "offers/frmprint.h"
 #include "offers/modofferte.h"
 #include "platform/basic/regional.h"
@@ -143,9 +144,9 @@ TEST_F(SchedeSerie, Vka)
         EXPECT_FALSE(mostra(assente)) << assente;
     EXPECT_TRUE(mostra("No accessories"));
     // One compressor, indoor and condenser fans of the catalogue.
-    EXPECT_EQ(valore("Full load power input (FLI)"), "5,1 [kW]");
-    EXPECT_EQ(valore("Full load current (FLA)"), "9,5 A");
-    EXPECT_EQ(valore("Starting current (SA)"), "48,1 A");
+    EXPECT_EQ(valore("Full load power input (FLI)"), "4,6 [kW]");
+    EXPECT_EQ(valore("Full load current (FLA)"), "8,7 A");
+    EXPECT_EQ(valore("Starting current (SA)"), "42,1 A");
     EXPECT_EQ(valore("Unit list price"), "9750");
     EXPECT_TRUE(mostra("Refrigerant circuit"));
 }
@@ -160,7 +161,7 @@ TEST_F(SchedeSerie, Vkb)
     EXPECT_TRUE(mostra("Refrigerant: R410A"));
     EXPECT_EQ(valore("Outdoor air, cooling"), "35,0 [°C]");
     EXPECT_FALSE(mostra("Water"));
-    EXPECT_EQ(valore("Full load current (FLA)"), "37,5 A");
+    EXPECT_EQ(valore("Full load current (FLA)"), "34,7 A");
 }
 
 TEST_F(SchedeSerie, VkcR407C)
@@ -172,7 +173,39 @@ TEST_F(SchedeSerie, VkcR407C)
     });
     EXPECT_TRUE(mostra("Refrigerant: R407C"));
     EXPECT_TRUE(mostra("charged with R407C"));
-    EXPECT_EQ(valore("Full load current (FLA)"), "10,9 A");
+    EXPECT_EQ(valore("Full load current (FLA)"), "10,8 A");
+}
+
+// A unit for the customer's condenser, VKR06 (one SCA065): its compressor's
+// currents, 2.54 kW at 400 V and 0.85 (4.31 A, 26 A locked rotor), and its
+// indoor fans, 0.25 kW and 0.46 A; no condenser fans.
+TEST_F(SchedeSerie, VkrForTheCustomersCondenser)
+{
+    scheda(false, "VKR", "", [](frmCondizionatori& f) {
+        f.optCondensazione(3)->setValue(true);
+        f.txtCondizioni(18)->setText("45");
+    });
+    EXPECT_EQ(valore("Full load power input (FLI)"), "2,8 [kW]");
+    EXPECT_EQ(valore("Full load current (FLA)"), "4,8 A");
+    EXPECT_EQ(valore("Starting current (SA)"), "26,5 A");
+}
+
+// Every unit with compressors carries their electrical data: a maximum input,
+// its running current at 400 V and a starting current some times larger.
+TEST_F(SchedeSerie, EveryUnitWithCompressorsHasItsElectricalData)
+{
+    auto rs = frame::dbRefrigeratori.openQuery("SELECT * FROM Condizionatori WHERE NCompr1 > 0");
+    int unita = 0;
+    for (; !rs.eof(); rs.moveNext(), ++unita) {
+        SCOPED_TRACE(frame::leggiCampoTesto(rs, "Cod"));
+        const double pMax = frame::leggiCampoNumero(rs, "PotMaxAssCompr");
+        const double iMax = frame::leggiCampoNumero(rs, "IMaxAssCompr");
+        EXPECT_GT(pMax, 0);
+        EXPECT_NEAR(iMax, pMax * 1000 / (1.7320508 * 400 * 0.85), 0.06);
+        EXPECT_GE(frame::leggiCampoNumero(rs, "ISpuntoCompr"), 5 * iMax);
+        EXPECT_GT(frame::leggiCampoNumero(rs, "InVenttotIndoor"), 0);
+    }
+    EXPECT_GT(unita, 100);
 }
 
 // A chilled-water unit: its chilled water and fluid, its hot-water coil with

@@ -1,0 +1,246 @@
+#!/usr/bin/env python3
+"""Writes 96_opzioni_cdz.sql and ../Listino/96_prezzi_opzioni_cdz.sql: the
+remote-condensation and special-variant air conditioners in the codes of the
+form choices that differ from the form's defaults in one option group, so
+that every choice the forms show lists a series. Each model is a copy of a
+model of the default code (after every other file, so it keeps the base
+model's electrical data, drawings, picture and description), with its
+code, its fans and accessories, and, where the choice changes the nominal
+conditions, its figures:
+
+- remote condensers "VKT SL" and "VKT SSL" (digit 1 = 1, 2): the VKT
+  condenser with low-noise fans of the same air flow; same figures;
+  list price of the condenser + 10 % and + 20 %;
+- condensers for 46 degC outdoor air "VKT (SV)" and "VKT SL (SL)" (digit 1 =
+  5, 6): the VKT condenser one size up (about 15 % more face at the same
+  face velocity), condensing 13 K above the outdoor air where the VKT
+  condenses 15 K above it; figures of the air-cooled units scaled by the
+  compressors' EN 12900 polynomials from evaporating 7 / condensing 50 degC
+  to 7 / 59 degC; the Dual Fluid units, rated at the condensing
+  temperature the calibration raises to 48 degC (outdoor air + 2 K), at the
+  polynomials of 7 / 48 degC; list price of the condenser + 25 %;
+- the customer's condenser (digit 1 = 3) for Dual Fluid: the VKDF unit
+  without change;
+- underfloor discharge, the other fan, the other compressor choice and the
+  versions with electric heater and humidifier: the options of the VKW
+  units (genera_condizionatori_acqua.py: plug fans 80 % of the centrifugal
+  fans' power and 8 % of the price, underfloor plenum, heater and humidifier
+  of the VKW size of the nearest air flow, genera_accessori_cdz.py);
+- Free Cooling on tower or dry-cooler water (unit type 2, which the form's
+  type handler turns into coil variant 9): the VKFC unit rated as VKL on
+  tower water (genera_condizionatori_wc.py: polynomials at evaporating 10 /
+  condensing 45 degC), its free-cooling coil by batteria_umida.py at the
+  calibration's conditions: water in at 10 degC with the condenser's
+  nominal flow at 35 -> 40 degC, air of the main coil (27 degC) at 50 %.
+A copy whose fans or compressors differ from its base model's has a data
+sheet description of its own (../testi/74_paragrafi_opzioni.sql): the
+base's paragraphs with those of its fans and compressors. Run it again
+after changing a model of the other generators."""
+import csv
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import batteria_umida  # noqa: E402
+import genera_accessori_cdz as accessori  # noqa: E402
+import genera_condizionatori_acqua as vkw  # noqa: E402
+import genera_condizionatori_wc as wc  # noqa: E402
+import genera_dati_elettrici_cdz as elettrici  # noqa: E402
+
+TE, TC_VKT, TC_46 = 7.0, 50.0, 59.0
+TC_DUAL_FLUID, TC_DUAL_FLUID_46 = 45.0, 48.0
+PREZZO_CONDENSATORE = {"1": 0.10, "2": 0.20, "5": 0.25, "6": 0.25}
+
+# base series, code of the form's defaults: the codes of the choices that
+# differ from the defaults in one option group, as the forms build them
+SCELTE = {
+    ("VKA", "00463001"): ["10463001", "20463001", "50463001", "60463001", "00464001", "00463101", "00463201",
+                          "00463301"],
+    ("VKB", "00461000"): ["00463000"],
+    ("VKDF", "00463071"): ["10463071", "20463071", "30463071", "50463071", "60463071", "00464071", "00461070",
+                           "00463171", "00463271", "00463371", "00463070"],
+    ("VKFC", "41463080"): ["41464080", "41461080", "41463180", "41463280", "41463380", "42463090"],
+}
+
+
+# Paragraphs of the fans (plug, centrifugal) and compressors (inverter, scroll).
+PARAGRAFI = {"ventilatori": ("VENTILATORI_PLUG", "VENTILATORI"), "compressori": ("COMPRESSORI_INV", "COMPRESSORI")}
+
+
+def descrizione(riga, base, codice):
+    """(description code, {paragraph: replacement}) of the copy, or None when
+    it is described as its base model."""
+    sostituzioni, suffisso = {}, ""
+    plug_base, plug = base[4] in "34", codice[4] in "34"
+    if plug != plug_base:
+        da, a = PARAGRAFI["ventilatori"] if plug_base else PARAGRAFI["ventilatori"][::-1]
+        sostituzioni[da], suffisso = a, suffisso + ("-PLUG" if plug else "-CENTR")
+    if codice[7] != base[7]:
+        da, a = PARAGRAFI["compressori"] if base[7] == "1" else PARAGRAFI["compressori"][::-1]
+        sostituzioni[da], suffisso = a, suffisso + ("-INV" if codice[7] == "1" else "-SCROLL")
+    return (riga["codDescrizione"] + suffisso, sostituzioni) if sostituzioni else None
+
+
+def paragrafi(base, nuovo, sostituzioni):
+    """SQL of the description `nuovo`: the paragraphs of `base` with the replacements."""
+    caso = "CASE {0} " + " ".join(f"WHEN '{d}' THEN '{a}'" for d, a in sostituzioni.items()) + " ELSE {0} END"
+    colonne = [f"Par{i:02d}" for i in range(1, 16)]
+    return [f"INSERT INTO SequenzaParagrafi (CodDescr, LinguaStampa, {', '.join(colonne)}) SELECT '{nuovo}', "
+            f"LinguaStampa, {', '.join(caso.format(c) for c in colonne)} FROM SequenzaParagrafi "
+            f"WHERE CodDescr = '{base}';",
+            f"INSERT INTO Paragrafi_2015 (Codice, CodParagrafi, Ordinamento) SELECT '{nuovo}', "
+            f"{caso.format('CodParagrafi')}, Ordinamento FROM Paragrafi_2015 WHERE Codice = '{base}';"]
+
+
+def testo(v):
+    return "NULL" if v is None else "'" + str(v).replace("'", "''") + "'"
+
+
+def prezzi_base(cartella):
+    """Cod: {column: price} of the list-price files of the base series."""
+    risultato = {}
+    for nome in ("20_prezzi_cdz.sql", "26_prezzi_varianti.sql"):
+        colonne = []
+        with open(os.path.join(cartella, "..", "Listino", nome), encoding="utf-8") as f:
+            for riga in f:
+                if riga.startswith("INSERT INTO ListinoCdz ("):
+                    colonne = riga[riga.index("(") + 1:riga.index(")")].split(", ")
+                elif riga.startswith("('"):
+                    valori = riga.strip().rstrip(",;").strip("()").split(", ")
+                    risultato[valori[0].strip("'")] = {c: float(v) for c, v in zip(colonne[1:], valori[1:])}
+    return risultato
+
+
+def compressori(riga):
+    return [(riga.get(f"Compr{i}"), int(float(riga.get(f"NCompr{i}") or 0))) for i in (1, 2)
+            if riga.get(f"Compr{i}")]
+
+
+def figure(riga, te_da, tc_da, te_a, tc_a):
+    """PfNom, PsNom, PaNom of the row moved from one rating point to another."""
+    pf_da, pa_da = wc.prestazioni(compressori(riga), te_da, tc_da)
+    pf_a, pa_a = wc.prestazioni(compressori(riga), te_a, tc_a)
+    pf, ps, pa = (float(riga[c]) for c in ("PfNom", "PsNom", "PaNom"))
+    return round(pf * pf_a / pf_da, 1), round(ps * pf_a / pf_da, 1), round(pa * pa_a / pa_da, 2)
+
+
+def batteria_aggiunta(cod, batterie):
+    a, b, ranghi, circuiti = batterie[cod]
+    return batteria_umida.Batteria("20", a, b, ranghi, circuiti)
+
+
+def righe_batterie(cartella):
+    """Coil code: (length, height, rows, circuits) of the special variants' added coils."""
+    batterie = {}
+    with open(os.path.join(cartella, "60_varianti.sql"), encoding="utf-8") as f:
+        for riga in f:
+            if riga.startswith("('BFAVKDF") or riga.startswith("('BCAVKFC"):
+                v = next(csv.reader([riga.strip().rstrip(",;")[1:-1]], quotechar="'", skipinitialspace=True))
+                batterie[v[0]] = (float(v[6]), float(v[7]), int(v[2]), int(v[3]))
+    return batterie
+
+
+def cambi(riga, base, codice, batterie):
+    """Field: SQL value of the copy of `riga` in `codice`."""
+    nuovi = {"codSerie": testo(codice), "Cod": testo(f"{riga['Cod']}-{codice}")}
+    descritta = descrizione(riga, base, codice)
+    if descritta:
+        nuovi["codDescrizione"] = testo(descritta[0])
+    serie = riga["Serie"]
+    if codice[0] in "56" and base[0] not in "56":
+        if serie == "VKDF":
+            pf, ps, pa = figure(riga, TE, TC_DUAL_FLUID, TE, TC_DUAL_FLUID_46)
+        else:
+            pf, ps, pa = figure(riga, TE, TC_VKT, TE, TC_46)
+        nuovi.update({"PfNom": pf, "PsNom": ps, "PaNom": pa})
+    if codice[1] == "2" and base[1] != "2":
+        # tower water: the VKL rating point, then the free-cooling coil
+        _, tw_out, tai, _ = wc.VKL[2]
+        pf, ps, pa = figure(riga, wc.TE_NOMINALE, wc.TC_VKH, tai - wc.SALTO_EVAPORAZIONE, tw_out + wc.DTC_VKL)
+        nuovi.update({"PfNom": pf, "PsNom": ps, "PaNom": pa})
+        rho, cp, _, _ = batteria_umida.acqua(37.5)
+        portata = (pf + pa) * 1000 / (cp * 5) / rho * 3600
+        dual = batteria_umida.valuta(batteria_aggiunta(riga["BattAggFcDual"], batterie),
+                                     float(riga["PortataAriaIndoor"]), tai, vkw.URI, 10.0, portata)
+        nuovi.update({"PfNomDual": round(dual.Qt, 1), "PsNomDual": round(dual.Qs, 1)})
+    ventilatori = float(riga["PnVenttotIndoor"])
+    plug_base, plug = base[4] in "34", codice[4] in "34"
+    if plug != plug_base:
+        ventilatori = round(ventilatori * vkw.PLUG_FAN if plug else ventilatori / vkw.PLUG_FAN, 2)
+        nuovi.update({"PnVentIndoor": ventilatori, "PnVenttotIndoor": ventilatori,
+                      "InVenttotIndoor": round(elettrici.corrente_trifase(ventilatori,
+                                                                          elettrici.COS_PHI_ETA_VENTILATORI), 2)})
+    versione = int(codice[5])
+    vicina = min(vkw.TAGLIE, key=lambda t: abs(t[3] - float(riga["PortataAriaIndoor"])))
+    if versione in (1, 2):
+        nuovi.update({"Codbattelet": testo(f"BE{vkw.SERIE}{vicina[0]}"), "Potbattelt": vicina[8]})
+    if versione in (2, 3):
+        kw = accessori.umidificatore(vicina[3]) * accessori.KW_PER_KGH
+        nuovi.update({"CodUmidificatore": testo(f"UM{vkw.SERIE}{vicina[0]}"), "Umidificatore": testo(f"{kw:g}"),
+                      "PotMaxAssUmidif": kw, "CorMaxAssUmidif": accessori.corrente(kw)})
+    return nuovi, vicina
+
+
+def prezzo(riga, base, codice, prezzi, vicina):
+    """(column: price) of the copy."""
+    p = dict(prezzi[riga["Cod"]])
+    unita = p["Versione_RR"]
+    if codice[0] in PREZZO_CONDENSATORE and "Cond_VJQ" in p:
+        colonna = {"1": "Cond_VJQSL", "2": "Cond_VJQSSL"}.get(codice[0], "Cond_VJQ")
+        p[colonna] = round(p.pop("Cond_VJQ") * (1 + PREZZO_CONDENSATORE[codice[0]]), -1)
+    if (codice[4] in "34") and base[4] not in "34":
+        p["Versione_RR"] += round(unita * vkw.PREZZO_PLUG_FAN, -1)
+    if codice[4] in "24" and base[4] not in "24":
+        p["Versione_RR"] += vkw.PREZZO_SOTTO
+    versione = int(codice[5])
+    if versione in (1, 2):
+        p["Versione_RR"] += round(vicina[8] * vkw.PREZZO_RISCALDAMENTO, -1)
+    if versione in (2, 3):
+        p["Versione_RR"] += accessori.umidificatore(vicina[3]) * vkw.PREZZO_UMIDIFICATORE
+    return p
+
+
+def main():
+    cartella = os.path.dirname(os.path.abspath(__file__))
+    prezzi = prezzi_base(cartella)
+    batterie = righe_batterie(cartella)
+    righe_per_serie = {}
+    for riga in elettrici.righe_modelli(cartella):
+        righe_per_serie.setdefault((riga["Serie"], riga["codSerie"]), []).append(riga)
+    sql = ["-- Written by genera_opzioni_cdz.py: the remote-condensation and special-variant",
+           "-- air conditioners in the codes of the choices that differ from a form's defaults",
+           "-- in one option group, copied from the models of the default code.", ""]
+    listino = ["-- Written by data/Refrigeratori/genera_opzioni_cdz.py: list prices of the",
+               "-- air conditioners in the codes of the forms' other choices (euro).", ""]
+    testi = ["-- Written by data/Refrigeratori/genera_opzioni_cdz.py: the data-sheet",
+             "-- descriptions of the air conditioners whose fans or compressors differ from",
+             "-- those of the model they are copied from.", ""]
+    descritte = set()
+    for (serie, base), scelte in SCELTE.items():
+        for codice in scelte:
+            descritta = descrizione(righe_per_serie[(serie, base)][0], base, codice)
+            if descritta and descritta[0] not in descritte:
+                descritte.add(descritta[0])
+                testi += paragrafi(righe_per_serie[(serie, base)][0]["codDescrizione"], *descritta)
+            sql.append(f"INSERT INTO Serie (codSerie, Serie, TevMinEst, TevMaxEst, TcMinEst, TcMaxEst) "
+                       f"SELECT '{codice}', Serie, TevMinEst, TevMaxEst, TcMinEst, TcMaxEst FROM Serie "
+                       f"WHERE codSerie = '{base}' AND Serie = '{serie}';")
+            for riga in righe_per_serie[(serie, base)]:
+                nuovi, vicina = cambi(riga, base, codice, batterie)
+                sql.append(f"CREATE TEMP TABLE copia AS SELECT * FROM Condizionatori WHERE Cod = {testo(riga['Cod'])};")
+                sql.append("UPDATE copia SET " + ", ".join(f"{c} = {v}" for c, v in nuovi.items()) + ";")
+                sql.append("INSERT INTO Condizionatori SELECT * FROM copia;")
+                sql.append("DROP TABLE copia;")
+                p = prezzo(riga, base, codice, prezzi, vicina)
+                listino.append(f"INSERT INTO ListinoCdz (Cod, {', '.join(p)}) VALUES ({nuovi['Cod']}, "
+                               f"{', '.join(f'{v:g}' for v in p.values())});")
+    with open(os.path.join(cartella, "96_opzioni_cdz.sql"), "w", encoding="utf-8") as f:
+        f.write("\n".join(sql) + "\n")
+    with open(os.path.join(cartella, "..", "Listino", "96_prezzi_opzioni_cdz.sql"), "w", encoding="utf-8") as f:
+        f.write("\n".join(listino) + "\n")
+    with open(os.path.join(cartella, "..", "testi", "74_paragrafi_opzioni.sql"), "w", encoding="utf-8") as f:
+        f.write("\n".join(testi) + "\n")
+
+
+if __name__ == "__main__":
+    main()
