@@ -7,6 +7,7 @@
 // catalogue's calibration holds.
 #include "catalogochiller.h"
 #include "engine/bilanciochiller.h"
+#include "engine/calcolocdzaria.h"
 #include "engine/calcolochiller.h"
 #include "engine/calcolomotocond.h"
 #include "engine/calcolopdc.h"
@@ -16,6 +17,7 @@
 #include "engine/valutascambiatori.h"
 #include "exchangers/coildx.h"
 #include "exchangers/datibatteria.h"
+#include "exchangers/getkcorr.h"
 #include "exchangers/newcoils.h"
 #include "fakeui.h"
 
@@ -537,6 +539,56 @@ TEST_F(BilanciInGriglia, CondensingUnits)
             }
         }
     });
+    EXPECT_GT(trovati, confronti / 2);
+    EXPECT_TRUE(ui.ui->messaggi.empty());
+}
+
+// The air-cooled packaged air conditioners balanced on both sides (VKC,
+// R407C): indoor air 20 to 30 °C at 50 %, outdoor air 25 to 43 °C; the
+// engine's capacity compared without the model's kCorrPf.
+TEST_F(BilanciInGriglia, AirCooledAirConditioners)
+{
+    for (auto riga = frame::dbRefrigeratori.openQuery("SELECT * FROM Condizionatori WHERE Serie = 'VKC'");
+         !riga.eof(); riga.moveNext()) {
+        const ModelloChiller m(riga, 0.01);
+        Compressori comp(db, riga);
+        const auto campoTesto = [&](const char* c) { return frame::leggiCampoTesto(riga, c); };
+        const auto campo = [&](const char* c) { return frame::leggiCampoNumero(riga, c); };
+        const std::string interna = campoTesto("BattIndoorED"), esterna = campoTesto("BattOutdoor");
+        const int nInt = platform::vb::CInt(campo("nBattIndoorED")), nEst = platform::vb::CInt(campo("nBattOutdoor"));
+        const double qInt = campo("PortataAriaIndoor") / nInt, qEst = campo("PortataAriaOutdoor") / nEst;
+        auto serie = frame::dbRefrigeratori.openTable("Serie");
+        serie.setIndex("PrimaryKey");
+        serie.seek("=", {campoTesto("codSerie"), campoTesto("Serie")});
+        for (const double tai : {20.0, 24.0, 27.0, 30.0}) {
+            for (const double tae : {25.0, 35.0, 43.0}) {
+                TevMin = frame::leggiCampoNumero(serie, "TevMinEst");
+                TevMax = frame::leggiCampoNumero(serie, "TevMaxEst");
+                TcMin = frame::leggiCampoNumero(serie, "TcMinEst");
+                TcMax = frame::leggiCampoNumero(serie, "TcMaxEst");
+                Esito e;
+                double pa = 0, ps = 0;
+                e.q = calcoloCDZCondAria(db, riga, "VKC", tae, tai, 50, e.te, e.tc, pa, ps) /
+                      exchangers::getKCorr(riga, "kCorrPf");
+                setBatteriaBCC(esterna, tai - 20, (tae + 72) / 2, tae, qEst, m.refrigerante);
+                exchangers::calcolaBatteria(exchangers::Batteria);
+                setBatteriaBED(interna, tai - 20, (tae + 72) / 2, tai, 50, qInt, m.refrigerante);
+                exchangers::calcolaBatteria(exchangers::Batteria);
+                const CoilDbAperto coilDb;
+                Bilancio b;
+                b.evap = latoEvaporante(comp, [&](double te, double tc) {
+                    setBatteriaBED(interna, te, tc, tai, 50, qInt, m.refrigerante);
+                    exchangers::calcolaBED(exchangers::Batteria);
+                    return nInt * exchangers::Batteria.Qt / 1000;
+                });
+                b.cond = latoCondensante(comp, [&](double te, double tc) {
+                    return nEst * batteriaCondensante(esterna, te, tc, tae, qEst, m.refrigerante);
+                });
+                confronta(m.modello + " indoor / outdoor " + condizioni({tai, tae}), riga, 0.01, b, tai - 1,
+                          tae + 2, [&](const Punto& p) { return frigorifera(comp, p); }, e);
+            }
+        }
+    }
     EXPECT_GT(trovati, confronti / 2);
     EXPECT_TRUE(ui.ui->messaggi.empty());
 }
