@@ -127,6 +127,13 @@ struct BilanciInGriglia : ::testing::Test {
     const platform::dao::Database& db = frame::dbRefrigeratori;
     int confronti = 0, trovati = 0;
 
+    // Every grid finds most of its points balanced, and says nothing.
+    void TearDown() override
+    {
+        EXPECT_GT(trovati, confronti / 2);
+        EXPECT_TRUE(ui.ui->messaggi.empty());
+    }
+
     // The row with its correction factors at 1.
     static std::unique_ptr<RigaProva> senzaFattori(const std::string& cod)
     {
@@ -286,8 +293,6 @@ TEST_F(BilanciInGriglia, AirToWaterHeatPumpInHeating)
             }
         }
     }
-    EXPECT_GT(trovati, confronti / 2);
-    EXPECT_TRUE(ui.ui->messaggi.empty());
 }
 
 // Chillers and heat pumps in cooling: air-cooled (ORC, ORP) at outdoor air 20
@@ -341,8 +346,6 @@ TEST_F(BilanciInGriglia, ChillersInCooling)
             }
         });
     }
-    EXPECT_GT(trovati, confronti / 2);
-    EXPECT_TRUE(ui.ui->messaggi.empty());
 }
 
 // The total heat recovery (ORR): chilled water out 5 to 12 °C, recovery water
@@ -375,8 +378,6 @@ TEST_F(BilanciInGriglia, TotalHeatRecovery)
             }
         }
     });
-    EXPECT_GT(trovati, confronti / 2);
-    EXPECT_TRUE(ui.ui->messaggi.empty());
 }
 
 // Units without condenser: cooling at TC 35 to 55 °C given (OME, OMP),
@@ -424,8 +425,6 @@ TEST_F(BilanciInGriglia, UnitsWithoutCondenser)
             }
         });
     }
-    EXPECT_GT(trovati, confronti / 2);
-    EXPECT_TRUE(ui.ui->messaggi.empty());
 }
 
 // The water-to-water heat pump in heating (OWP): user water out 35 to 50 °C,
@@ -456,8 +455,6 @@ TEST_F(BilanciInGriglia, WaterToWaterHeatPumpInHeating)
             }
         }
     });
-    EXPECT_GT(trovati, confronti / 2);
-    EXPECT_TRUE(ui.ui->messaggi.empty());
 }
 
 // Condensing units: air-cooled in cooling at TE -5 to 5 °C given and air 20
@@ -539,8 +536,6 @@ TEST_F(BilanciInGriglia, CondensingUnits)
             }
         }
     });
-    EXPECT_GT(trovati, confronti / 2);
-    EXPECT_TRUE(ui.ui->messaggi.empty());
 }
 
 // The air-cooled packaged air conditioners balanced on both sides (VKC,
@@ -589,8 +584,6 @@ TEST_F(BilanciInGriglia, AirCooledAirConditioners)
             }
         }
     }
-    EXPECT_GT(trovati, confronti / 2);
-    EXPECT_TRUE(ui.ui->messaggi.empty());
 }
 
 } // namespace
