@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -109,6 +110,22 @@ int main(int argc, char** argv)
             righe.seek("=", {c});
             for (auto _ : st)
                 benchmark::DoNotOptimize(valuta(righe));
+        })->Unit(benchmark::kMillisecond);
+
+    // The air-to-water heat pump's heating balance alone, at the catalogue
+    // point and at the mild-air, low-water point where its balance lies far
+    // from where the search starts (air 11 °C, water 25 -> 30 °C).
+    for (const auto& [nome, cod, ta, twOut] :
+         {std::tuple{"PdcAriaAcqua/Riscaldamento/ORP49/A7W45", "ORP49", 7.0, 45.0},
+          std::tuple{"PdcAriaAcqua/Riscaldamento/ORP21/A11W30", "ORP21", 11.0, 30.0}})
+        benchmark::RegisterBenchmark(nome, [&, cod = cod, ta = ta, twOut = twOut](benchmark::State& st) {
+            righe.seek("=", {std::string(cod)});
+            impostaLimiti(righe, "Inv");
+            for (auto _ : st) {
+                double twIn = twOut - 5, te = 0, tc = 0, pa = 0, qw = 0, dp = 0;
+                benchmark::DoNotOptimize(engine::calcoloPdcAriaAcqua(frame::dbRefrigeratori, righe, "ORP", 0, 0, ta,
+                                                                     87, twIn, twOut, te, tc, pa, qw, dp));
+            }
         })->Unit(benchmark::kMillisecond);
 
     std::vector<std::string> modelli;

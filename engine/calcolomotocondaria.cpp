@@ -90,7 +90,8 @@ double calcoloMotocondPdc(const platform::dao::Database& db, const platform::dao
         return 0;
     }
     const double ariaBatteria = leggiCampoNumero(riga, "PortataAria") * 3600.0 / esterne.totale();
-    if (!m.r410a && !(ariaBatteria > 0))
+    // Air wetter than saturated is no state of the outdoor air.
+    if ((!m.r410a && !(ariaBatteria > 0)) || !(UR >= 0 && UR <= 100))
         return 0;
 
     double teLow = Ta - 15, teHigh = Ta - 1;

@@ -163,6 +163,9 @@ double calcoloPdcAriaAcqua(const platform::dao::Database& db, const platform::da
         return 0;
     }
     LatoAcqua acqua(codFluido, TwIn, TwOut, qw, dpw, -10);
+    // Air wetter than saturated is no state of the outdoor air.
+    if (!(UR >= 0 && UR <= 100))
+        return 0;
     const double ariaBatteria = leggiCampoNumero(riga, "PortataAria") * 3600.0 / esterne.totale();
     if (!(TwOut > TwIn) || (!m.r410a && !(ariaBatteria > 0)))
         return 0;

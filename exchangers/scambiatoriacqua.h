@@ -49,11 +49,11 @@ inline double lmtd(double dt1, double dt2) { return dt1 == dt2 ? dt1 : (dt1 - dt
 inline const double lmtdNominale = 5 / std::log(2.0);
 
 // The flow iteration stops when water side and refrigerant side agree within
-// a millionth of the capacity, or after a bounded number of passes (the flow
-// fixed point contracts, so the bound is never met on a sound row). A fixed
-// step in kW left the capacity of a small exchanger jumping by a per cent as
-// its temperatures moved, more than a balance may keep.
-inline bool flussoChiuso(double Q, double Qw) { return std::fabs(Q - Qw) <= 1e-6 * std::fabs(Q); }
+// a hundred-thousandth of the capacity, or after a bounded number of passes
+// (the flow fixed point contracts, so the bound is never met on a sound row).
+// A fixed step in kW left the capacity of a small exchanger jumping by a per
+// cent as its temperatures moved, more than a balance may keep.
+inline bool flussoChiuso(double Q, double Qw) { return std::fabs(Q - Qw) <= 1e-5 * std::fabs(Q); }
 inline constexpr int passiMassimi = 200;
 
 } // namespace scambiatore

@@ -7,6 +7,7 @@
 // catalogue's calibration holds.
 #include "catalogochiller.h"
 #include "engine/bilanciochiller.h"
+#include "engine/calcolocdzaria.h"
 #include "engine/calcolochiller.h"
 #include "engine/calcolomotocond.h"
 #include "engine/calcolopdc.h"
@@ -16,6 +17,7 @@
 #include "engine/valutascambiatori.h"
 #include "exchangers/coildx.h"
 #include "exchangers/datibatteria.h"
+#include "exchangers/getkcorr.h"
 #include "exchangers/newcoils.h"
 #include "fakeui.h"
 
@@ -124,6 +126,13 @@ struct BilanciInGriglia : ::testing::Test {
     UiDiProva ui;
     const platform::dao::Database& db = frame::dbRefrigeratori;
     int confronti = 0, trovati = 0;
+
+    // Every grid finds most of its points balanced, and says nothing.
+    void TearDown() override
+    {
+        EXPECT_GT(trovati, confronti / 2);
+        EXPECT_TRUE(ui.ui->messaggi.empty());
+    }
 
     // The row with its correction factors at 1.
     static std::unique_ptr<RigaProva> senzaFattori(const std::string& cod)
@@ -284,8 +293,6 @@ TEST_F(BilanciInGriglia, AirToWaterHeatPumpInHeating)
             }
         }
     }
-    EXPECT_GT(trovati, confronti / 2);
-    EXPECT_TRUE(ui.ui->messaggi.empty());
 }
 
 // Chillers and heat pumps in cooling: air-cooled (ORC, ORP) at outdoor air 20
@@ -339,8 +346,6 @@ TEST_F(BilanciInGriglia, ChillersInCooling)
             }
         });
     }
-    EXPECT_GT(trovati, confronti / 2);
-    EXPECT_TRUE(ui.ui->messaggi.empty());
 }
 
 // The total heat recovery (ORR): chilled water out 5 to 12 °C, recovery water
@@ -373,8 +378,6 @@ TEST_F(BilanciInGriglia, TotalHeatRecovery)
             }
         }
     });
-    EXPECT_GT(trovati, confronti / 2);
-    EXPECT_TRUE(ui.ui->messaggi.empty());
 }
 
 // Units without condenser: cooling at TC 35 to 55 °C given (OME, OMP),
@@ -422,8 +425,6 @@ TEST_F(BilanciInGriglia, UnitsWithoutCondenser)
             }
         });
     }
-    EXPECT_GT(trovati, confronti / 2);
-    EXPECT_TRUE(ui.ui->messaggi.empty());
 }
 
 // The water-to-water heat pump in heating (OWP): user water out 35 to 50 °C,
@@ -454,8 +455,6 @@ TEST_F(BilanciInGriglia, WaterToWaterHeatPumpInHeating)
             }
         }
     });
-    EXPECT_GT(trovati, confronti / 2);
-    EXPECT_TRUE(ui.ui->messaggi.empty());
 }
 
 // Condensing units: air-cooled in cooling at TE -5 to 5 °C given and air 20
@@ -537,8 +536,54 @@ TEST_F(BilanciInGriglia, CondensingUnits)
             }
         }
     });
-    EXPECT_GT(trovati, confronti / 2);
-    EXPECT_TRUE(ui.ui->messaggi.empty());
+}
+
+// The air-cooled packaged air conditioners balanced on both sides (VKC,
+// R407C): indoor air 20 to 30 °C at 50 %, outdoor air 25 to 43 °C; the
+// engine's capacity compared without the model's kCorrPf.
+TEST_F(BilanciInGriglia, AirCooledAirConditioners)
+{
+    for (auto riga = frame::dbRefrigeratori.openQuery("SELECT * FROM Condizionatori WHERE Serie = 'VKC'");
+         !riga.eof(); riga.moveNext()) {
+        const ModelloChiller m(riga, 0.01);
+        Compressori comp(db, riga);
+        const auto campoTesto = [&](const char* c) { return frame::leggiCampoTesto(riga, c); };
+        const auto campo = [&](const char* c) { return frame::leggiCampoNumero(riga, c); };
+        const std::string interna = campoTesto("BattIndoorED"), esterna = campoTesto("BattOutdoor");
+        const int nInt = platform::vb::CInt(campo("nBattIndoorED")), nEst = platform::vb::CInt(campo("nBattOutdoor"));
+        const double qInt = campo("PortataAriaIndoor") / nInt, qEst = campo("PortataAriaOutdoor") / nEst;
+        auto serie = frame::dbRefrigeratori.openTable("Serie");
+        serie.setIndex("PrimaryKey");
+        serie.seek("=", {campoTesto("codSerie"), campoTesto("Serie")});
+        for (const double tai : {20.0, 24.0, 27.0, 30.0}) {
+            for (const double tae : {25.0, 35.0, 43.0}) {
+                TevMin = frame::leggiCampoNumero(serie, "TevMinEst");
+                TevMax = frame::leggiCampoNumero(serie, "TevMaxEst");
+                TcMin = frame::leggiCampoNumero(serie, "TcMinEst");
+                TcMax = frame::leggiCampoNumero(serie, "TcMaxEst");
+                Esito e;
+                double pa = 0, ps = 0;
+                e.q = calcoloCDZCondAria(db, riga, "VKC", tae, tai, 50, e.te, e.tc, pa, ps) /
+                      exchangers::getKCorr(riga, "kCorrPf");
+                setBatteriaBCC(esterna, tai - 20, (tae + 72) / 2, tae, qEst, m.refrigerante);
+                exchangers::calcolaBatteria(exchangers::Batteria);
+                setBatteriaBED(interna, tai - 20, (tae + 72) / 2, tai, 50, qInt, m.refrigerante);
+                exchangers::calcolaBatteria(exchangers::Batteria);
+                const CoilDbAperto coilDb;
+                Bilancio b;
+                b.evap = latoEvaporante(comp, [&](double te, double tc) {
+                    setBatteriaBED(interna, te, tc, tai, 50, qInt, m.refrigerante);
+                    exchangers::calcolaBED(exchangers::Batteria);
+                    return nInt * exchangers::Batteria.Qt / 1000;
+                });
+                b.cond = latoCondensante(comp, [&](double te, double tc) {
+                    return nEst * batteriaCondensante(esterna, te, tc, tae, qEst, m.refrigerante);
+                });
+                confronta(m.modello + " indoor / outdoor " + condizioni({tai, tae}), riga, 0.01, b, tai - 1,
+                          tae + 2, [&](const Punto& p) { return frigorifera(comp, p); }, e);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -273,6 +273,20 @@ TEST_F(Chiller, AGivenCondensingTemperatureOutsideTheLimitsIsNotRated)
     }
 }
 
+// Outdoor air above saturation in heating rates nothing (it rated a heat
+// pump 18 % higher at 150 %).
+TEST_F(Chiller, OutdoorAirAboveSaturationIsNotRated)
+{
+    for (const char* cod : {"ORP21", "OCR55"}) {
+        SCOPED_TRACE(cod);
+        auto rs = frame::dbRefrigeratori.openQuery("SELECT * FROM Refrigeratori WHERE Cod = ?", {std::string(cod)});
+        form.ur = 100;
+        ASSERT_GT(riscaldamento(rs)->q, 0);
+        form.ur = 150;
+        EXPECT_EQ(riscaldamento(rs)->q, 0);
+    }
+}
+
 TEST_F(Chiller, StoredFactorsOfTheWaterCooledChillerApplyAsTheyAre)
 {
     RigaProva zero("OWC93", {{"kCorrPf", 0}});
