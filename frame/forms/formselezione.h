@@ -63,6 +63,10 @@ protected:
     // The whole grid to the clipboard as tab-separated rows, the current
     // row highlighted whole again afterwards; an empty grid only beeps.
     static void copiaGriglia(platform::GridModel& g);
+
+    // Escape does nothing: a selection form closes only from its close
+    // command or its close box, so that a stray key loses no results.
+    void reject() override {}
 };
 
 } // namespace frame

@@ -524,8 +524,8 @@ TEST_F(FrmCondizionatori, AnUnreadableOfferStoreIsToldNotListedEmpty)
 }
 
 // The form worked from the keyboard: Tab takes the condition boxes in reading
-// order and leaves the result grid, Enter on a focused command clicks it,
-// Escape closes the form as its close box does.
+// order and leaves the result grid, Enter on a focused command clicks it;
+// Escape leaves the form and its results as they are, the close box closes it.
 TEST_F(FrmCondizionatori, KeyboardWorksTheForm)
 {
     auto& f = apri(Modo::Aria);
@@ -556,6 +556,11 @@ TEST_F(FrmCondizionatori, KeyboardWorksTheForm)
     EXPECT_EQ(tab(), f.cmbOfferte);
 
     QTest::keyClick(f.cmbOfferte, Qt::Key_Escape);
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_FALSE(f.isUnloaded());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.flxResa->grid().rows(), 1);
+    f.close();
     EXPECT_TRUE(f.isUnloaded());
 }
 
