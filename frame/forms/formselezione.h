@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace frame {
 
@@ -40,6 +41,8 @@ protected:
     // A heading whose caption stays whole: its font shrinks when the caption
     // is wider than the label.
     static void titoloIntero(QLabel* l);
+    // A heading that shows only while a member of the group it names shows.
+    static void titoloDelGruppo(QWidget* titolo, const std::vector<QWidget*>& membri);
 
     // Index of the first checked option of a group between `da` and `a`, or -1.
     static int primoSelezionato(const platform::forms::ControlArray<platform::forms::OptionButton>& g, int da, int a);

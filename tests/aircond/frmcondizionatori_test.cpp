@@ -358,7 +358,8 @@ TEST_F(FrmCondizionatori, SelectionKeepsTheModelsWithinTheMargin)
 TEST_F(FrmCondizionatori, GridColumnsFollowTheirHeadings)
 {
     auto& f = apri(Modo::Aria);
-    const int larghezze[] = {2040, 480, 480, 480, 480, 480, 600, 300, 540};
+    // Series and dehumidification wide enough for a remote condenser's name and "Dehum [kg/h]".
+    const int larghezze[] = {2280, 480, 480, 480, 480, 480, 600, 300, 765};
     const auto& g = f.flxResa->grid();
     ASSERT_EQ(g.cols(), 9);
     EXPECT_EQ(g.rows(), 0);
