@@ -30,24 +30,11 @@ using aircond::frmCondizionatoriBase;
 
 namespace {
 
+// Message boxes answered at once, beeps silent.
 struct UiProva : platform::UiService {
-    std::vector<std::string> messaggi;
-    int msgBox(const platform::MessageRequest& m) override
-    {
-        messaggi.push_back(m.prompt);
-        return platform::defaultAnswer(m.code);
-    }
+    int msgBox(const platform::MessageRequest& m) override { return platform::defaultAnswer(m.code); }
     void beep() override {}
 };
-
-// Every fault the checks find on the form as it stands.
-std::string difetti(platform::forms::Form& f)
-{
-    QApplication::processEvents();
-    didascalie::dipingi(f);
-    QApplication::processEvents(); // headings that shrink their font repaint once more
-    return didascalieTagliate(f, {"lblTipo"}) + celleTagliate(f) + fuoriPosto(f) + titoliVuoti(f);
-}
 
 enum class Modo { Aria, Acqua, AcquaRef };
 enum class Variante { DualFluid, FreeCooling, DualCoils };
@@ -165,12 +152,12 @@ TEST_F(AspettoCondizionatori, EveryFormReadsWholeInBothLanguagesBeforeAndAfterAS
             frame::linguaCorrente = lingua;
             auto& f = c.apri();
             f.show();
-            EXPECT_EQ(difetti(f), "") << "on opening";
+            EXPECT_EQ(difettiVisti(f), "") << "on opening";
             if (!selezionaEScegli(f)) {
                 ADD_FAILURE() << "no selection gives rows";
                 continue;
             }
-            EXPECT_EQ(difetti(f), "") << "after the selection";
+            EXPECT_EQ(difettiVisti(f), "") << "after the selection";
         }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/grid/flexgrid.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -157,8 +158,8 @@ inline bool contenutoVisibile(const QWidget* w)
 
 } // namespace didascalie
 
-// One line per control whose caption is cut: name, index, text, needed >
-// available. Labels: the text laid out in the label's text space (wrapped
+// One line per shown control whose caption is cut: name, index, text,
+// needed > available. Labels: the text laid out in the label's text space (wrapped
 // at word boundaries when the label wraps) must lie within it, across and
 // down; options and check boxes: the text beside the indicator; commands:
 // text and icon within the button's contents. `escluse` names controls that
@@ -299,4 +300,14 @@ inline std::string titoliVuoti(const platform::forms::Form& form)
             errori += s->objectName().toStdString() + " \"" + platform::forms::caption(s) + "\" over nothing\n";
     }
     return errori;
+}
+
+// Every fault the checks above find on a shown form, after it has been
+// painted whole.
+inline std::string difettiVisti(platform::forms::Form& form)
+{
+    QApplication::processEvents();
+    didascalie::dipingi(form);
+    QApplication::processEvents(); // headings that shrink their font repaint once more
+    return didascalieTagliate(form) + celleTagliate(form) + fuoriPosto(form) + titoliVuoti(form);
 }

@@ -27,23 +27,11 @@ using chillers::frmRefrigeratoriBase;
 
 namespace {
 
+// Message boxes answered at once, beeps silent.
 struct UiProva : platform::UiService {
-    std::vector<std::string> messaggi;
-    int msgBox(const platform::MessageRequest& m) override
-    {
-        messaggi.push_back(m.prompt);
-        return platform::defaultAnswer(m.code);
-    }
+    int msgBox(const platform::MessageRequest& m) override { return platform::defaultAnswer(m.code); }
     void beep() override {}
 };
-
-std::string difetti(platform::forms::Form& f)
-{
-    QApplication::processEvents();
-    didascalie::dipingi(f);
-    QApplication::processEvents(); // headings that shrink their font repaint once more
-    return didascalieTagliate(f) + celleTagliate(f) + fuoriPosto(f) + titoliVuoti(f);
-}
 
 class AspettoRefrigeratori : public ::testing::Test {
 protected:
@@ -114,11 +102,11 @@ TEST_F(AspettoRefrigeratori, BothFormsReadWholeForEveryTypeInBothLanguages)
                 frmRefrigeratoriBase& f = motocond ? static_cast<frmRefrigeratoriBase&>(apri<frmMotocond>())
                                                    : apri<frmRefrigeratoriAGE>();
                 f.optTip(tipo)->setValue(true);
-                EXPECT_EQ(difetti(f), "") << "on choosing the type";
+                EXPECT_EQ(difettiVisti(f), "") << "on choosing the type";
                 if (tipo == 9)
                     continue; // the second line has no series in the catalogue
                 ASSERT_TRUE(seleziona(f));
-                EXPECT_EQ(difetti(f), "") << "after the selection";
+                EXPECT_EQ(difettiVisti(f), "") << "after the selection";
             }
     }
 }
