@@ -3,19 +3,25 @@
 
 #include <QEvent>
 
+#include <algorithm>
+
 namespace aircond {
 
 using namespace platform::forms;
 
 namespace {
-constexpr int spazioAccessori = 6480; // twips: the two accessory grids and the form's margin
-}
+// Twips: the accessory grids (their two columns and the frame), their
+// height (a heading and three sizes), the width the upper part is drawn for.
+constexpr int larghezzaGrigliaAccessori = 1440 + 1890 + 30, altezzaGrigliaAccessori = 1260;
+constexpr int spazioAccessori = 2 * larghezzaGrigliaAccessori + 240;
+constexpr int larghezzaDisegno = 13080;
+} // namespace
 
 frmCondizionatori::frmCondizionatori()
     : frmCondizionatori("frmCondizionatori", 6,
-                        {{2055, " Serie", "d34"}, {495, "Pf [kW]", "d38"}, {495, "Ps [kW]", "d39"},
+                        {{2295, " Serie", "d34"}, {495, "Pf [kW]", "d38"}, {495, "Ps [kW]", "d39"},
                          {495, "Pa [kW]", "d40"}, {495, "Pt [kW]", "d41"}, {495, "Pa [kW]", "d42"},
-                         {615, "[kW]", "d44"}, {315, " M [%]", "d45"}, {555, "Deum [kg/h]", "d91"}},
+                         {615, "[kW]", "d44"}, {315, " M [%]", "d45"}, {780, "Deum [kg/h]", "d91"}},
                         {{2, 0, 0, "", nullptr}, {0, 1, 3, "Freddo", "d35"}, {1, 4, 5, "Caldo", "d36"},
                          {5, 6, 7, "Batteria", "d37"}, {3, 8, 8, "", nullptr}}) // "Batteria" needs more than its column
 {
@@ -32,9 +38,11 @@ frmCondizionatori::frmCondizionatori(const std::string& name, int colonnaAccesso
     creaListe();
     creaRisultati(colonne, gruppi);
     // A wider result grid widens the form by as much: the accessory grids stay beside it.
-    setSizeTwips(xDettagli_ + spazioAccessori, 10860);
+    const int larghezza = std::max(larghezzaDisegno, xDettagli_ + spazioAccessori);
+    setSizeTwips(larghezza, 10860);
     creaAccessori();
     creaOfferte();
+    allargaA(larghezza);
     collegaEventiComuni();
     collegaEventi();
 }
@@ -86,6 +94,13 @@ void frmCondizionatori::creaOpzioni()
     optCondensazione(4)->hide();
     optCondensazione(4)->setEnabled(false);
     optCondensazione(7)->hide();
+    std::vector<QWidget*> refrigeranti, condensatori;
+    for (auto& [i, o] : optRefr.items())
+        refrigeranti.push_back(o);
+    for (auto& [i, o] : optCondensazione.items())
+        condensatori.push_back(o);
+    titoloDelGruppo(Picture7, refrigeranti);
+    titoloDelGruppo(Picture11, condensatori);
     auto* fraFlusso = nuovo<QWidget>(this, "fraFlusso", -1, x, 2730, w, 300);
     OptFlusso.add(0, testo(nuovo<OptionButton>(fraFlusso, "OptFlusso", 0, 60, 15, 2580, 270), "Flusso Aria Verticale", "d75"));
     OptFlusso.add(1, testo(nuovo<OptionButton>(fraFlusso, "OptFlusso", 1, 2640, 15, 2580, 270), "Flusso Aria Horizontale", "d76"));
@@ -178,16 +193,19 @@ void frmCondizionatori::creaAccessori()
 
     // Accessory grids, hidden until a row pick lists the row's accessories.
     GridBattEL = add(new platform::FlexGrid(this), "GridBattEL");
-    place(GridBattEL, xDettagli_, 8760, 3060, 915);
+    place(GridBattEL, xDettagli_, 8760, larghezzaGrigliaAccessori, altezzaGrigliaAccessori);
     GridUmid = add(new platform::FlexGrid(this), "GridUmid");
-    place(GridUmid, xDettagli_ + 3240, 8760, 3060, 915);
+    place(GridUmid, xDettagli_ + larghezzaGrigliaAccessori + 120, 8760, larghezzaGrigliaAccessori,
+          altezzaGrigliaAccessori);
     for (platform::FlexGrid* g : {GridBattEL, GridUmid}) {
         g->grid().setCols(2);
         g->grid().setVisible(false); // the grid widget follows its model's visibility
     }
     const char* umid[][2] = {{"Umidificazione", "d87"}, {"Assorbimento [kW]", "d88"}, {"", nullptr}, {"Modello", "d90"}};
     for (int i : {0, 1, 3}) {
-        LbUmid.add(i, testo(nuovo<Label>(this, "LbUmid", i, xDettagli_ + 3240, 8520, 2100, 240), umid[i][0], umid[i][1]));
+        LbUmid.add(i, testo(nuovo<Label>(this, "LbUmid", i, xDettagli_ + larghezzaGrigliaAccessori + 120, 8520, 2100,
+                                          240),
+                            umid[i][0], umid[i][1]));
         LbUmid(i)->hide();
     }
     CmdEsci = testo(nuovo<CommandButton>(this, "CmdEsci", -1, xDettagli_, 9720, 600, 300), "END");
@@ -196,6 +214,20 @@ void frmCondizionatori::creaAccessori()
     CmdEsci2->hide();
     accessori_ = std::make_unique<GriglieAccessori>(GriglieAccessori::Controlli{
         &flxResa->grid(), &GridUmid->grid(), &GridBattEL->grid(), LbUmid(0), LbUmid(1), LbUmid(3), lbNota, colonnaAccessorio_});
+}
+
+// The upper part is drawn for the design width: on a wider form the frames,
+// the fluid strip and the model list reach its right margin, and the
+// commands at the right edge follow it.
+void frmCondizionatori::allargaA(int larghezza)
+{
+    const int dx = twips(larghezza) - twips(larghezzaDisegno);
+    if (dx <= 0)
+        return;
+    for (QWidget* w : std::initializer_list<QWidget*>{fraTipo, fraCondizioni, Picture9, lbModelli, lstModelli})
+        w->resize(w->width() + dx, w->height());
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdSeleziona, cmdNoModelli, cmdCopia, CmdDiagramma, Command1})
+        w->move(w->x() + dx, w->y());
 }
 
 void frmCondizionatori::collegaEventi()

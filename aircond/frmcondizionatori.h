@@ -110,6 +110,7 @@ protected:
     void Form_Unload() override;
     bool eventFilter(QObject* o, QEvent* e) override;
     double temperatura(int box) const override;
+    std::string temperaturaVista(double gradiC) const override;
     void dopoCambioSerie() override;
     const offers::ValoriStampa& valoriStampa() const override { return offers::stampaCondizionatori; }
 
@@ -140,7 +141,9 @@ protected:
     // The select command's hint of the accessories, and the width (twips)
     // of the accessory grids' first two columns.
     virtual bool notaAllaSelezione() const { return true; }
-    virtual int larghezzaAccessori() const { return 1350; }
+    // Twips: the columns of the accessory grids, wide enough for their
+    // headings ("Umidificazione", "Assorbimento [kW]") and sizes.
+    static constexpr int colonneAccessori[2] = {1440, 1890};
 
     void setTipologia(int i);
     void scriviTemperatura(int box, double gradiC);
@@ -157,6 +160,7 @@ private:
     void creaOpzioni();
     void creaFluido();
     void creaAccessori();
+    void allargaA(int larghezza);
     void collegaEventi();
 
     // options (frmcondizionatori_opzioni.cpp)

@@ -28,6 +28,11 @@ double frmCondizionatori::temperatura(int box) const
     return frame::daUnitaUtente(frame::valoreControllo(*txtCondizioni(box)), "TEMP");
 }
 
+std::string frmCondizionatori::temperaturaVista(double gradiC) const
+{
+    return frame::aUnitaUtente("TEMP", static_cast<float>(gradiC));
+}
+
 void frmCondizionatori::scriviTemperatura(int box, double gradiC)
 {
     txtCondizioni(box)->setText(platform::forms::qs(frame::aUnitaUtente("TEMP", static_cast<float>(gradiC))));
@@ -70,7 +75,7 @@ void frmCondizionatori::impostaUnita()
                 frame::aUnitaUtente("TEMP", frame::valoreControllo(*txtCondizioni(i)))));
     for (int i = 1; i <= 6; ++i)
         frame::aggiornaEtichettaUnita(*Titolo(i), "CAP");
-    for (Label* l : {Label1, Label2, Label3})
+    for (Label* l : {Label1, Label2, Label3, lbDescr(9), lbDescr(13)})
         frame::aggiornaEtichettaUnita(*l, "TEMP");
 }
 

@@ -47,6 +47,8 @@ void frmCondizionatoriBase::initGrigliaBase(bool svuotaModelli)
         lstModelli->clear();
 }
 
+std::string frmCondizionatoriBase::temperaturaVista(double gradiC) const { return unDecimale(gradiC); }
+
 void frmCondizionatoriBase::flxResa_Click()
 {
     auto& g = flxResa->grid();
@@ -59,11 +61,17 @@ void frmCondizionatoriBase::flxResa_Click()
         // earlier run's, whose figures must not show as this run's.
         if (r <= engine::ultimaRigaRisultati && !g.textMatrix(r, 0).empty()) {
             const auto& v = engine::vRisultati[r];
-            lbRis(0)->setCaption(unDecimale(v.Te));
-            lbRis(1)->setCaption(unDecimale(v.Tc));
-            if (engine::isTipoPompaCalore(lblCodSerie->caption())) {
-                lbRis(2)->setCaption(unDecimale(v.TeInv));
-                lbRis(3)->setCaption(unDecimale(v.TcInv));
+            for (int i = 0; i < 4; ++i)
+                lbRis(i)->setCaption("");
+            // A chilled-water unit has no refrigerant, so no such temperatures.
+            const std::string codice = lblCodSerie->caption();
+            if (!engine::isTipoAcquaRefrigerata(codice)) {
+                lbRis(0)->setCaption(temperaturaVista(v.Te));
+                lbRis(1)->setCaption(temperaturaVista(v.Tc));
+                if (engine::isTipoPompaCalore(codice)) {
+                    lbRis(2)->setCaption(temperaturaVista(v.TeInv));
+                    lbRis(3)->setCaption(temperaturaVista(v.TcInv));
+                }
             }
             lbCodDescr->setCaption(v.codDescr);
         }

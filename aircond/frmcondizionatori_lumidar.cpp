@@ -17,7 +17,7 @@ frmCondizionatori_Lumidar::frmCondizionatori_Lumidar()
     : frmCondizionatori("frmCondizionatori_Lumidar", 4,
                         {{2295, " Serie", "d34"}, {615, "Pf [kW]", "d38"}, {615, "Ps [kW]", "d39"},
                          {615, "Pa [kW]", "d40"}, {615, "El. [kW]", "d44"}, {645, "Pf [kW]", "d38"},
-                         {645, "Ps [kW]", "d39"}, {495, " M [%]", "d45"}, {615, "Deum [kg/h]", "d91"}},
+                         {645, "Ps [kW]", "d39"}, {495, " M [%]", "d45"}, {780, "Deum [kg/h]", "d91"}},
                         {{2, 0, 0, "", nullptr}, {0, 1, 3, "Freddo", "d35"}, {4, 4, 4, "Batteria", "d37"},
                          {5, 5, 6, "Batteria Aggiuntiva", "d103"}, {3, 7, 8, "", nullptr}})
 {
@@ -116,10 +116,16 @@ void frmCondizionatori_Lumidar::creaPannelliFluido()
         w->move(p);
         w->setVisible(!nascosto);
     }
+    // One strip under the titles, as wide as the standard form's, which
+    // this form never shows.
     PicAltro = nuovo<QWidget>(this, "PicAltro", -1, 5520, 4110, 7440, 255);
+    PicAltro->setGeometry(Picture9->geometry());
+    PicAltro->setAutoFillBackground(true);
+    PicAltro->setPalette(Picture9->palette());
+    Picture9->hide();
     for (int i : {0, 1}) {
         Picture9Altro.add(i, nuovo<Label>(PicAltro, "Picture9", i, i * 3720, 0, 3720, 255));
-        striscia(Picture9Altro(i));
+        Picture9Altro(i)->hide();
     }
     const char* fluidi[][2] = {
         {"Fluido condensatore", "d73"}, {"Fluido batt. acqua refr.", "d71"}, {"Fluido condizionatore", "d69"}};
@@ -191,8 +197,6 @@ void frmCondizionatori_Lumidar::Form_Load()
         Titoli(5)->setCaption(lblTipo(DualFluid ? 0 : FreeCooling ? 1 : 2)->caption());
     }
     if (DualFluid) {
-        for (int i : {0, 1})
-            Picture9Altro(i)->show();
         lblrefr(8)->hide();
         lblrefr(9)->hide();
         lblrefr(10)->show();
@@ -201,8 +205,6 @@ void frmCondizionatori_Lumidar::Form_Load()
         OptTipoFan(1)->setValue(true);
         optCompr(1)->setValue(true);
     } else if (FreeCooling) {
-        for (int i : {0, 1})
-            Picture9Altro(i)->show();
         for (int i = 8; i <= 10; ++i)
             lblrefr(i)->show();
         mostraPicAltro();

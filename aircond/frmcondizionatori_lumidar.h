@@ -72,7 +72,6 @@ protected:
     double totaleAssorbito(const engine::RisultatoSelezione& ris, double ventilatori, double umidificatore,
                            double Pa) const override;
     bool notaAllaSelezione() const override { return false; }
-    int larghezzaAccessori() const override { return 1600; }
 
 private:
     void creaVariante();

@@ -86,7 +86,7 @@ void frmCondizionatori::cmdSeleziona_Click()
     eseguiSelezione([&] { calcSelezione(richiesta); });
     for (platform::FlexGrid* g : {GridBattEL, GridUmid})
         for (int c = 0; c < 2; ++c)
-            g->grid().setColWidth(c, larghezzaAccessori());
+            g->grid().setColWidth(c, colonneAccessori[c]);
 }
 
 platform::vb::Integer frmCondizionatori::fluidoCondensatore() const

@@ -211,6 +211,8 @@ protected:
     // A condition box in °C: the form's boxes show either display units or
     // plain internal units.
     virtual double temperatura(int box) const = 0;
+    // A temperature in °C as the form shows its temperatures.
+    virtual std::string temperaturaVista(double gradiC) const;
     // Runs after a new series code has listed its series and masked the boxes.
     virtual void dopoCambioSerie() {}
     // The report the print command previews.

@@ -17,6 +17,7 @@ frmMotocond::frmMotocond() : frmRefrigeratoriBase("frmMotocond")
     v.ultimoVentilatore = 2;
     v.tipo5SenzaVentilatori = false;
     v.serieSvuotaRichiesta = true;
+    v.larghezzaSelezione = 12810 - xSelezione - 90; // within the narrower window
     setVarianti(v);
     costruisci();
     // Its own design values, its own grid heading and no user-side fluid.
@@ -63,12 +64,13 @@ void frmMotocond::creaOpzioni()
     picRecupero->hide();
 
     picCompressori = pannello("picCompressori", 2940, 60, 2820, 1020, "COMPRESSORI", "d27");
+    // "Semiermetici" has a row of its own, so that it reads whole in every language.
     membri(picCompressori, chkcomp, "chkcomp",
            {{0, 0, 0, "Scroll", "d28", Acceso},
-            {1, 0, 1, "Semiermetici", "d30", Acceso},
-            {2, 1, 0, "Vite", "d31", Acceso | Nascosto},
-            {3, 1, 1, "Rotativi", "d95", Acceso},
-            {4, 2, 0, "Turbocor - 1", "d96", Nascosto}});
+            {3, 0, 1, "Rotativi", "d95", Acceso},
+            {2, 2, 0, "Vite", "d31", Acceso | Nascosto},
+            {4, 2, 1, "Turbocor - 1", "d96", Nascosto}});
+    membri(picCompressori, chkcomp, "chkcomp", {{1, 1, 0, "Semiermetici", "d30", Acceso}}, 2700);
     picVentilatori = pannello("picVentilatori", 2940, 1140, 2820, 780, "VENTILATORI", "d24");
     membri(picVentilatori, optVent, "optVent",
            {{0, 1, 1, "Option1", nullptr, Nascosto},
@@ -76,18 +78,20 @@ void frmMotocond::creaOpzioni()
             {2, 0, 1, "Centrifughi", "d26", Libero}});
     // The long caption has the panel's whole row.
     membri(picVentilatori, optVent, "optVent", {{3, 1, 0, "AP (Alta Prevalenza)", "d93", Libero}}, 2700);
-    picVersione = pannello("picVersione", 2940, 1980, 2820, 1740, "VERSIONE", "d17");
+    // One a row, as on the chiller form; the tank and pump under "ZU", which
+    // the reversible type shows with them.
+    picVersione = pannello("picVersione", 2940, 1980, 2820, 1980, "VERSIONE", "d17");
     membri(picVersione, optVers, "optVers",
            {{0, 0, 0, "Standard", "d18", Acceso},
             {1, 1, 0, "Silenziata", "d19", Libero},
             {2, 2, 0, "Super silenziata", "d20", Libero},
             {3, 3, 0, "ZU", "d86", Libero}},
-           2700); // one a row, as on the chiller form
+           2700);
     membri(picVersione, chkvers, "chkvers",
            {{0, 0, 0, "SP (con serbatoio)", "d21", Nascosto},
             {1, 1, 0, "PU (con pompa)", "d22", Nascosto},
             {2, 2, 0, "SPU (con serbatoio e pompa)", "d23", Nascosto}},
-           2700, 1020);
+           2700, 1260);
     Picture1 = pannello("Picture1", 2940, 3780, 2820, 540, "SCAMBIATORI", nullptr);
     membri(Picture1, optSc, "optSc",
            {{0, 0, 0, "Aria", nullptr, Acceso | Nascosto},
@@ -106,8 +110,7 @@ void frmMotocond::optTip_Click(int i)
     }
     scrivi(0, "12");
     scrivi(1, "6");
-    for (QWidget* w : std::initializer_list<QWidget*>{Titoli(4), Titolo(10), Titolo(11)})
-        w->hide();
+    titoliFreeCooling(false);
     optRec(1)->show();
     cmbFluidi->setListIndex(0);
     switch (i) {
@@ -134,8 +137,7 @@ void frmMotocond::optTip_Click(int i)
         optRec(2)->hide();
         break;
     case 4:
-        for (QWidget* w : std::initializer_list<QWidget*>{Titoli(4), Titolo(10), Titolo(11)})
-            w->show();
+        titoliFreeCooling(true);
         if (optVers(2)->value())
             optVers(0)->setValue(true);
         optVers(2)->hide();

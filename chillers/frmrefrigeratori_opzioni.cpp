@@ -50,8 +50,7 @@ void frmRefrigeratoriBase::optTip_Click(int i)
     scrivi(0, altaTemperatura ? "23" : "12");
     scrivi(1, altaTemperatura ? "18" : "7");
     scrivi(3, altaTemperatura ? "35" : "45");
-    for (QWidget* w : std::initializer_list<QWidget*>{Titoli(4), Titolo(10), Titolo(11)})
-        w->hide();
+    titoliFreeCooling(false);
     optRec(1)->show();
     cmbFluidi->setListIndex(0);
     switch (i) {
@@ -78,8 +77,7 @@ void frmRefrigeratoriBase::optTip_Click(int i)
             optRec(r)->hide();
         break;
     case 4:
-        for (QWidget* w : std::initializer_list<QWidget*>{Titoli(4), Titolo(10), Titolo(11)})
-            w->show();
+        titoliFreeCooling(true);
         optCond(1)->hide();
         optRec(1)->hide();
         optRec(2)->hide();

@@ -65,20 +65,23 @@ void frmRefrigeratoriBase::creaRichieste()
     }
 
     lbSporcamento = testo(nuovo<Label>(p, "lbSporcamento", -1, 60, 1110, 2820, 240), "Fattore di sporcamento", "d32");
-    lbSporcEvap = testo(nuovo<Label>(p, "lbSporcEvap", -1, 60, 1380, 900, 240), "Secondario", "d78");
-    txtFSporcEvap = nuovo<TextBox>(p, "txtFSporcEvap", -1, 960, 1350, 1020, 285);
-    lbUmSporcEvap = nuovo<Label>(p, "lbUmSporcEvap", -1, 2010, 1380, 900, 240);
+    // Captions left, boxes and lists from x 1080, units after the boxes.
+    const int xBox = 1080, wBox = 960, xUnita = xBox + wBox + 30;
+    lbSporcEvap = testo(nuovo<Label>(p, "lbSporcEvap", -1, 60, 1380, xBox - 60, 240), "Secondario", "d78");
+    txtFSporcEvap = nuovo<TextBox>(p, "txtFSporcEvap", -1, xBox, 1350, wBox, 285);
+    lbUmSporcEvap = nuovo<Label>(p, "lbUmSporcEvap", -1, xUnita, 1380, 2880 - xUnita, 240);
     lbUmSporcEvap->setCaption(" [m²K/W]");
-    lb1.add(2, testo(nuovo<Label>(p, "lb1", 2, 60, 1680, 900, 240), "Primario", "d77"));
-    txtFSporcCond = nuovo<TextBox>(p, "txtFSporcCond", -1, 960, 1650, 1020, 285);
-    lb1.add(0, nuovo<Label>(p, "lb1", 0, 2010, 1680, 900, 240));
+    lb1.add(2, testo(nuovo<Label>(p, "lb1", 2, 60, 1680, xBox - 60, 240), "Primario", "d77"));
+    txtFSporcCond = nuovo<TextBox>(p, "txtFSporcCond", -1, xBox, 1650, wBox, 285);
+    lb1.add(0, nuovo<Label>(p, "lb1", 0, xUnita, 1680, 2880 - xUnita, 240));
     lb1(0)->setCaption(" [m²K/W]");
 
     lbFluido = testo(nuovo<Label>(p, "lbFluido", -1, 60, 1950, 2820, 240), "Fluido", "d40");
-    lbFluidoSecondario = testo(nuovo<Label>(p, "lbFluidoSecondario", -1, 60, 2190, 900, 240), "Secondario", "d78");
-    cmbFluidi = nuovo<ComboBox>(p, "cmbFluidi", -1, 960, 2160, 1920, 315);
-    lb1.add(1, testo(nuovo<Label>(p, "lb1", 1, 60, 2520, 900, 240), "Primario", "d77"));
-    cmbFluidiPrimario = nuovo<ComboBox>(p, "cmbFluidiPrimario", -1, 960, 2490, 1920, 315);
+    lbFluidoSecondario =
+        testo(nuovo<Label>(p, "lbFluidoSecondario", -1, 60, 2190, xBox - 60, 240), "Secondario", "d78");
+    cmbFluidi = nuovo<ComboBox>(p, "cmbFluidi", -1, xBox, 2160, 2880 - xBox, 315);
+    lb1.add(1, testo(nuovo<Label>(p, "lb1", 1, 60, 2520, xBox - 60, 240), "Primario", "d77"));
+    cmbFluidiPrimario = nuovo<ComboBox>(p, "cmbFluidiPrimario", -1, xBox, 2490, 2880 - xBox, 315);
     // The fluids of the condenser side show with water condensation only.
     for (QWidget* w : std::initializer_list<QWidget*>{txtFSporcCond, cmbFluidiPrimario, lb1(0), lb1(1), lb1(2)})
         w->hide();
@@ -103,18 +106,19 @@ void frmRefrigeratoriBase::creaRichieste()
 
 void frmRefrigeratoriBase::creaSelezione()
 {
-    picSelezione = pannello("picSelezione", 8820, 60, 4200, 4380, nullptr, nullptr);
+    const int w = varianti_.larghezzaSelezione, wComando = (w - 120) / 2;
+    picSelezione = pannello("picSelezione", xSelezione, 60, w, 4380, nullptr, nullptr);
     QWidget* p = picSelezione;
-    striscia(testo(nuovo<Label>(p, "lbSerie", -1, 0, 0, 4200, 240), "SERIE", "d35"));
+    striscia(testo(nuovo<Label>(p, "lbSerie", -1, 0, 0, w, 240), "SERIE", "d35"));
     lstSerie = add(new ListBox(ListBox::Stile::Normale, p), "lstSerie");
-    place(lstSerie, 0, 270, 4200, 1260);
+    place(lstSerie, 0, 270, w, 1260);
     lstSerie->setColumns(2);
-    striscia(testo(nuovo<Label>(p, "lbModelli", -1, 0, 1590, 4200, 240), "MODELLI", "d36"));
+    striscia(testo(nuovo<Label>(p, "lbModelli", -1, 0, 1590, w, 240), "MODELLI", "d36"));
     lstModelli = add(new ListBox(ListBox::Stile::CheckBox, p), "lstModelli");
-    place(lstModelli, 0, 1860, 4200, 2040);
+    place(lstModelli, 0, 1860, w, 2040);
     lstModelli->setColumns(2);
-    cmdSiModelli = testo(nuovo<CommandButton>(p, "cmdSiModelli", -1, 0, 3960, 2040, 360), "Tutti", "d37");
-    cmdNoModelli = testo(nuovo<CommandButton>(p, "cmdNoModelli", -1, 2160, 3960, 2040, 360), "Nessuno", "d38");
+    cmdSiModelli = testo(nuovo<CommandButton>(p, "cmdSiModelli", -1, 0, 3960, wComando, 360), "Tutti", "d37");
+    cmdNoModelli = testo(nuovo<CommandButton>(p, "cmdNoModelli", -1, w - wComando, 3960, wComando, 360), "Nessuno", "d38");
 }
 
 namespace {
@@ -137,7 +141,7 @@ constexpr int yRiga0 = 780, passoRiga = 330;
 
 void frmRefrigeratoriBase::creaCondizioni()
 {
-    picCondizioniNominali = pannello("picCondizioniNominali", 60, 4500, 5700, 2880, nullptr, nullptr);
+    picCondizioniNominali = pannello("picCondizioniNominali", 60, 4500, 5760, 2880, nullptr, nullptr);
     QWidget* p = picCondizioniNominali;
     const char* colonne[][2] = {{"ESTATE", "d47"}, {"INVERNO", "d48"}, {"FC", "d49"}};
     for (int c = 0; c < 3; ++c) {
@@ -184,10 +188,14 @@ void frmRefrigeratoriBase::creaRisultati()
     const int x0 = 5880;
     cmdSeleziona = testo(nuovo<CommandButton>(this, "cmdSeleziona", -1, x0, 4500, 2400, 420), "SELEZIONA", "d39");
     cmdCopia = testo(nuovo<CommandButton>(this, "cmdCopia", -1, x0 + 2520, 4500, 1200, 420), "Copia", "d59");
-    Command1 = testo(nuovo<CommandButton>(this, "Command1", -1, x0 + 5940, 4500, 1200, 420), "Esci", "d61");
+    // The close command under the right edge of the model list.
+    Command1 = testo(nuovo<CommandButton>(this, "Command1", -1, xSelezione + varianti_.larghezzaSelezione - 1200, 4500,
+                                          1200, 420),
+                     "Esci", "d61");
     Command1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    // Below the visible area, as designed; it does nothing.
+    // Below the visible area, as designed; it does nothing, so it stays hidden.
     ppt = nuovo<CommandButton>(this, "ppt", -1, x0, 9000, 600, 300);
+    ppt->hide();
 
     // Headings: the designer widths; each grid column is its heading less
     // 15 twips, since neighbouring headings overlap by that much.
@@ -199,7 +207,7 @@ void frmRefrigeratoriBase::creaRisultati()
     };
     const Colonna colonne[] = {{wSerie, "Serie", "d64"},     {wModello, "Modello", "d65"}, {555, "Pf [kW]", "d66"},
                                {555, "Pa [kW]", "d67"},       {555, "Pt [kW]", "d68"},      {555, "Pa [kW]", "d67"},
-                               {555, "Pr [kW]", "d69"},       {555, "Pa [kW]", "d67"},      {315, "%", "d93"}};
+                               {555, "Pr [kW]", "d69"},       {765, "Pa [kW]", "d67"},      {315, "%", "d93"}};
     const int yGruppi = 5040, yTitoli = 5280, hTitoli = 450;
     std::vector<int> left;
     int x = x0;
@@ -214,9 +222,12 @@ void frmRefrigeratoriBase::creaRisultati()
         Titolo.add(i, l);
         x += colonne[i].larghezza - 15;
     }
-    // The free-cooling headings of columns 6 and 7 lie over the recovery ones.
-    Titolo.add(10, testo(nuovo<Label>(this, "Titolo", 10, left[6], yTitoli, 555, hTitoli), "  Pr [kW]", "d66"));
-    Titolo.add(11, testo(nuovo<Label>(this, "Titolo", 11, left[7], yTitoli, 555, hTitoli), "Tw out [°C]", "d79"));
+    // The free-cooling headings of columns 6 and 7 take the place of the
+    // recovery ones; column 7 is wide enough for "Tw out" on one line.
+    Titolo.add(10, testo(nuovo<Label>(this, "Titolo", 10, left[6], yTitoli, colonne[6].larghezza, hTitoli), "  Pr [kW]",
+                         "d66"));
+    Titolo.add(11, testo(nuovo<Label>(this, "Titolo", 11, left[7], yTitoli, colonne[7].larghezza, hTitoli),
+                         "Tw out [°C]", "d79"));
     struct Gruppo {
         int indice, da, a;
         const char* caption;
@@ -234,6 +245,7 @@ void frmRefrigeratoriBase::creaRisultati()
         QFont piccolo = l->font();
         piccolo.setPointSizeF(7);
         l->setFont(piccolo);
+        titoloIntero(l);
         Titoli.add(g.indice, l);
     }
     for (int i : {10, 11}) {
@@ -241,11 +253,7 @@ void frmRefrigeratoriBase::creaRisultati()
         Titolo(i)->setAlignment(Qt::AlignCenter);
         Titolo(i)->setFrameShape(QFrame::Panel);
     }
-    // Opaque, so that they cover the recovery headings when shown.
-    for (QWidget* w : std::initializer_list<QWidget*>{Titoli(4), Titolo(10), Titolo(11)}) {
-        w->setAutoFillBackground(true);
-        w->hide();
-    }
+    titoliFreeCooling(false);
 
     flxResa = add(new platform::FlexGrid(this), "flxResa");
     place(flxResa, x0, yTitoli + hTitoli, x - x0 + 300, 7500 - yTitoli - hTitoli);
@@ -266,6 +274,14 @@ void frmRefrigeratoriBase::creaRisultati()
     }
     lbCodDescr = nuovo<Label>(this, "lbCodDescr", -1, x0, 8200, 1200, 240);
     lbCodDescr->hide();
+}
+
+void frmRefrigeratoriBase::titoliFreeCooling(bool mostra)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{Titoli(4), Titolo(10), Titolo(11)})
+        w->setVisible(mostra);
+    for (QWidget* w : std::initializer_list<QWidget*>{Titoli(6), Titolo(6), Titolo(7)})
+        w->setVisible(!mostra);
 }
 
 template <class T>

@@ -204,8 +204,13 @@ protected:
         // A series pick empties the required capacity, so that only its
         // models are listed.
         bool serieSvuotaRichiesta = false;
+        // Twips: the width of the series and model lists, whose right edge
+        // the close command follows.
+        int larghezzaSelezione = 4200;
     };
     const Varianti& varianti() const { return varianti_; }
+    // Twips: where the series and model lists begin.
+    static constexpr int xSelezione = 8820;
     void setVarianti(const Varianti& v) { varianti_ = v; }
 
     void Form_Load() override;
@@ -246,6 +251,9 @@ protected:
     void regoleTipo();
     // Index of the checked member of a group, -1 when none.
     static int indiceOpzione(const ControlArray<OptionButton>& g);
+    // The free-cooling headings of result columns 6 and 7 in the place of
+    // the recovery ones, or back.
+    void titoliFreeCooling(bool mostra);
     // Offers the version "ZU" only where it exists.
     virtual void aggiornaVersioni();
 

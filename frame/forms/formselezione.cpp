@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QEvent>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace frame {
 
@@ -47,6 +48,37 @@ private:
     double base_;
 };
 
+// Shows a heading while a member of its group shows, hides it otherwise.
+class TitoloDelGruppo : public QObject {
+public:
+    TitoloDelGruppo(QWidget& titolo, const std::vector<QWidget*>& membri)
+        : QObject(&titolo), titolo_(titolo), membri_(membri.begin(), membri.end())
+    {
+        for (QWidget* m : membri)
+            m->installEventFilter(this);
+        segui();
+    }
+
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent)
+            segui();
+        return false;
+    }
+
+private:
+    void segui()
+    {
+        bool mostrato = false;
+        for (const QPointer<QWidget>& m : membri_)
+            mostrato = mostrato || (m && !m->isHidden());
+        titolo_.setVisible(mostrato);
+    }
+
+    QWidget& titolo_;
+    std::vector<QPointer<QWidget>> membri_;
+};
+
 } // namespace
 
 void FormSelezione::testoControllo(QWidget* w, const char* caption, const char* campo)
@@ -77,6 +109,11 @@ void FormSelezione::striscia(QLabel* l)
 void FormSelezione::titoloIntero(QLabel* l)
 {
     l->installEventFilter(new TitoloIntero(*l));
+}
+
+void FormSelezione::titoloDelGruppo(QWidget* titolo, const std::vector<QWidget*>& membri)
+{
+    new TitoloDelGruppo(*titolo, membri);
 }
 
 int FormSelezione::primoSelezionato(const ControlArray<OptionButton>& g, int da, int a)

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace frame {
 
@@ -40,6 +41,8 @@ protected:
     // A heading whose caption stays whole: its font shrinks when the caption
     // is wider than the label.
     static void titoloIntero(QLabel* l);
+    // A heading that shows only while a member of the group it names shows.
+    static void titoloDelGruppo(QWidget* titolo, const std::vector<QWidget*>& membri);
 
     // Index of the first checked option of a group between `da` and `a`, or -1.
     static int primoSelezionato(const platform::forms::ControlArray<platform::forms::OptionButton>& g, int da, int a);
@@ -63,6 +66,10 @@ protected:
     // The whole grid to the clipboard as tab-separated rows, the current
     // row highlighted whole again afterwards; an empty grid only beeps.
     static void copiaGriglia(platform::GridModel& g);
+
+    // Escape does nothing: a selection form closes only from its close
+    // command or its close box, so that a stray key loses no results.
+    void reject() override {}
 };
 
 } // namespace frame

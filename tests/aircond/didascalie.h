@@ -1,49 +1,313 @@
-// Captions that do not fit their controls: an option's text beside its
-// button, a label's text on its line (or its lines, when it wraps).
+// What a user would see cut or out of place on a form: captions whose
+// letters fall outside their control, grid headings and cells that do not
+// fit their column, grids that scroll sideways or hide rows under their
+// heading, controls outside their window, captions on top of each other,
+// and heading strips over nothing or without text. Each check returns one
+// line per fault, empty when there is none; the form must have been shown.
 #pragma once
 
-#include "platform/forms/controls.h"
+#include "platform/forms/form.h"
+#include "platform/grid/flexgrid.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <set>
 #include <string>
+#include <vector>
 
-// One line per control whose caption is cut: name, index, text, needed >
-// available. `escluse` names controls that never show their text.
+namespace didascalie {
+
+inline std::string riga(const QWidget* w, const QString& testo, int serve, int ha, const char* cosa = "")
+{
+    return w->objectName().toStdString() + " " + std::to_string(platform::forms::controlIndex(w)) + " \"" +
+           testo.toStdString() + "\" " + cosa + std::to_string(serve) + ">" + std::to_string(ha) + "\n";
+}
+
+// The text as drawn: trailing blanks leave no mark.
+inline QString inchiostro(const QString& t)
+{
+    QString s = t;
+    while (!s.isEmpty() && s.back().isSpace())
+        s.chop(1);
+    return s;
+}
+
+// Where a label draws its text, as QLabel lays it out: the contents less
+// the margin, and the indent on the aligned sides (a framed label without
+// an indent of its own keeps half an "x").
+inline QRect spazioTesto(const QLabel& l)
+{
+    QRect r = l.contentsRect().adjusted(l.margin(), l.margin(), -l.margin(), -l.margin());
+    int rientro = l.indent();
+    if (rientro < 0 && l.frameWidth() > 0)
+        rientro = l.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - l.margin();
+    if (rientro > 0) {
+        const Qt::Alignment a = QStyle::visualAlignment(l.layoutDirection(), l.alignment());
+        if (a & Qt::AlignLeft)
+            r.setLeft(r.left() + rientro);
+        if (a & Qt::AlignRight)
+            r.setRight(r.right() - rientro);
+        if (a & Qt::AlignTop)
+            r.setTop(r.top() + rientro);
+        if (a & Qt::AlignBottom)
+            r.setBottom(r.bottom() - rientro);
+    }
+    return r;
+}
+
+// The rectangle a label's text needs, laid out (and wrapped at word
+// boundaries, when the label wraps) within its text space and aligned as
+// the label aligns it: a word wider than the space sticks out of it.
+inline QRect testoLabel(const QLabel& l)
+{
+    const int flags = int(l.alignment()) | (l.wordWrap() ? Qt::TextWordWrap : 0);
+    return l.fontMetrics().boundingRect(spazioTesto(l), flags, inchiostro(l.text()));
+}
+
+// An option's or check box's text beside its indicator.
+inline QRect spazioOpzione(const QAbstractButton& b, QStyle::SubElement& indicatore)
+{
+    QStyleOptionButton opt;
+    opt.initFrom(&b);
+    opt.text = b.text();
+    opt.icon = b.icon();
+    opt.iconSize = b.iconSize();
+    const bool radio = qobject_cast<const QRadioButton*>(&b) != nullptr;
+    indicatore = radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator;
+    return b.style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, &b);
+}
+
+inline bool conTesto(const QWidget* w)
+{
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return !l->text().trimmed().isEmpty() && l->pixmap().isNull();
+    if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        return !b->text().trimmed().isEmpty() || !b->icon().isNull();
+    return false;
+}
+
+// The part of a control its caption covers, in `suolo`'s coordinates.
+inline QRect areaDidascalia(const QWidget* w, const QWidget* suolo)
+{
+    QRect r;
+    if (auto* l = qobject_cast<const QLabel*>(w)) {
+        r = testoLabel(*l);
+    } else if (qobject_cast<const QPushButton*>(w)) {
+        r = w->rect();
+    } else if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
+        QStyle::SubElement indicatore;
+        const QRect spazio = spazioOpzione(*b, indicatore);
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        const QRect testo(spazio.left(), spazio.top(), b->fontMetrics().horizontalAdvance(inchiostro(b->text())) + 2,
+                          spazio.height());
+        r = testo.united(b->style()->subElementRect(indicatore, &opt, b)).intersected(b->rect());
+    }
+    return QRect(w->mapTo(suolo, r.topLeft()), r.size());
+}
+
+// The ground the controls lie on: the form, or the canvas that scrolls
+// them when the form is larger than the screen.
+inline const QWidget* suolo(const platform::forms::Form& form)
+{
+    if (auto* area = form.findChild<QScrollArea*>("scrollForm"))
+        return area->widget();
+    return &form;
+}
+
+// Paints the whole form once, as a user scrolling over it would: headings
+// that shrink their font to stay whole do so when painted.
+inline void dipingi(const platform::forms::Form& form)
+{
+    const_cast<QWidget*>(suolo(form))->grab();
+}
+
+inline std::vector<const QWidget*> visibili(const platform::forms::Form& form)
+{
+    std::vector<const QWidget*> v;
+    for (const QWidget* w : form.controls())
+        if (w->isVisibleTo(&form))
+            v.push_back(w);
+    return v;
+}
+
+// A heading strip: the dark blue of the option panels' titles.
+inline bool striscia(const QWidget* w)
+{
+    return w->palette().color(QPalette::Window) == QColor(0, 0, 128);
+}
+
+// What a heading can stand over: a control that shows something, not a
+// bare panel or frame, an empty label or another strip.
+inline bool contenutoVisibile(const QWidget* w)
+{
+    if (w->metaObject() == &QWidget::staticMetaObject || qobject_cast<const QGroupBox*>(w) || striscia(w))
+        return false;
+    return !qobject_cast<const QLabel*>(w) || conTesto(w);
+}
+
+} // namespace didascalie
+
+// One line per shown control whose caption is cut: name, index, text,
+// needed > available. Labels: the text laid out in the label's text space (wrapped
+// at word boundaries when the label wraps) must lie within it, across and
+// down; options and check boxes: the text beside the indicator; commands:
+// text and icon within the button's contents. `escluse` names controls that
+// never show their text.
 inline std::string didascalieTagliate(const QWidget& form, const std::set<QString>& escluse = {})
 {
+    using namespace didascalie;
     std::string tagliate;
     for (QWidget* w : form.findChildren<QWidget*>()) {
-        if (escluse.count(w->objectName()))
+        if (escluse.count(w->objectName()) || !conTesto(w) || !w->isVisibleTo(w->window()))
             continue;
-        int serve = 0, ha = 0;
-        QString testo;
-        if (auto* o = qobject_cast<QAbstractButton*>(w); o && !qobject_cast<QPushButton*>(w)) {
-            testo = o->text();
-            if (testo.trimmed().isEmpty())
-                continue;
-            serve = o->sizeHint().width();
-            ha = o->width();
-        } else if (auto* l = qobject_cast<QLabel*>(w)) {
-            testo = l->text();
-            if (testo.trimmed().isEmpty() || !l->pixmap().isNull())
-                continue;
-            if (l->wordWrap()) {
-                serve = l->heightForWidth(l->contentsRect().width());
-                ha = l->contentsRect().height();
-            } else {
-                serve = QFontMetrics(l->font()).horizontalAdvance(testo.trimmed());
-                ha = l->contentsRect().width();
-            }
-        } else {
-            continue;
+        const QFontMetrics fm = w->fontMetrics();
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            const QRect spazio = spazioTesto(*l), serve = testoLabel(*l);
+            if (serve.width() > spazio.width())
+                tagliate += riga(w, l->text(), serve.width(), spazio.width(), "across ");
+            if (serve.height() > spazio.height())
+                tagliate += riga(w, l->text(), serve.height(), spazio.height(), "down ");
+        } else if (auto* p = qobject_cast<QPushButton*>(w)) {
+            QStyleOptionButton opt;
+            opt.initFrom(p);
+            const QRect spazio = p->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, p);
+            const int icona = p->icon().isNull() ? 0 : p->iconSize().width() + (p->text().isEmpty() ? 0 : 4);
+            const int serve = fm.horizontalAdvance(inchiostro(p->text())) + icona;
+            if (serve > spazio.width())
+                tagliate += riga(w, p->text(), serve, spazio.width(), "across ");
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            QStyle::SubElement indicatore;
+            const QRect spazio = spazioOpzione(*b, indicatore);
+            const int serve = fm.horizontalAdvance(inchiostro(b->text()));
+            if (serve > spazio.width())
+                tagliate += riga(w, b->text(), serve, spazio.width(), "across ");
+            if (fm.height() > b->height())
+                tagliate += riga(w, b->text(), fm.height(), b->height(), "down ");
         }
-        if (serve > ha)
-            tagliate += w->objectName().toStdString() + " " + std::to_string(platform::forms::controlIndex(w)) + " \"" +
-                        testo.toStdString() + "\" " + std::to_string(serve) + ">" + std::to_string(ha) + "\n";
     }
     return tagliate;
+}
+
+// One line per grid fault: a heading or cell whose text (bold where the
+// cell is) does not fit its column less the margins the view keeps, or is
+// taller than its row; columns wider than the grid, so that it scrolls
+// sideways; rows that do not all show in a grid whose first row is its
+// heading (scrolling would take the heading away).
+inline std::string celleTagliate(const platform::forms::Form& form)
+{
+    using namespace didascalie;
+    std::string tagliate;
+    for (const QWidget* w : visibili(form)) {
+        auto* v = qobject_cast<const platform::FlexGrid*>(w);
+        if (!v)
+            continue;
+        const auto& g = v->grid();
+        const QString nome = v->objectName() + " ";
+        if (v->horizontalHeader()->length() > v->viewport()->width())
+            tagliate += riga(v, nome + "columns", v->horizontalHeader()->length(), v->viewport()->width(), "across ");
+        if (g.fixedRows() > 0 && v->verticalHeader()->length() > v->viewport()->height())
+            tagliate += riga(v, nome + "rows", v->verticalHeader()->length(), v->viewport()->height(), "down ");
+        const int margine = v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1;
+        for (int r = 0; r < g.rows(); ++r)
+            for (int c = 0; c < g.cols(); ++c) {
+                const QString testo = inchiostro(QString::fromStdString(g.textMatrix(r, c)));
+                if (testo.trimmed().isEmpty() || v->isColumnHidden(c))
+                    continue;
+                QFont f = v->font();
+                f.setBold(g.isBold(r, c));
+                const QFontMetrics fm(f);
+                const QString dove = nome + QString("%1,%2 ").arg(r).arg(c) + testo;
+                if (fm.horizontalAdvance(testo) > v->columnWidth(c) - 2 * margine)
+                    tagliate += riga(v, dove, fm.horizontalAdvance(testo), v->columnWidth(c) - 2 * margine, "across ");
+                if (fm.height() > v->rowHeight(r))
+                    tagliate += riga(v, dove, fm.height(), v->rowHeight(r), "down ");
+            }
+    }
+    return tagliate;
+}
+
+// One line per control that does not lie wholly within its parent (the
+// form, its scrolling canvas, or a panel), and per pair of captions that
+// lie on top of each other.
+inline std::string fuoriPosto(const platform::forms::Form& form)
+{
+    using namespace didascalie;
+    std::string errori;
+    const QWidget* terra = suolo(form);
+    const auto tutti = visibili(form);
+    for (const QWidget* w : tutti) {
+        const QWidget* p = w->parentWidget();
+        if (p && !p->rect().contains(w->geometry()))
+            errori += w->objectName().toStdString() + " " + std::to_string(platform::forms::controlIndex(w)) +
+                      " outside " + (p == terra ? std::string("the window") : p->objectName().toStdString()) + "\n";
+    }
+    std::vector<std::pair<const QWidget*, QRect>> didascalie;
+    for (const QWidget* w : tutti)
+        if (conTesto(w))
+            didascalie.emplace_back(w, areaDidascalia(w, terra));
+    for (size_t i = 0; i < didascalie.size(); ++i)
+        for (size_t k = i + 1; k < didascalie.size(); ++k) {
+            const auto& [a, ra] = didascalie[i];
+            const auto& [b, rb] = didascalie[k];
+            if (ra.intersects(rb) && !a->isAncestorOf(b) && !b->isAncestorOf(a))
+                errori += a->objectName().toStdString() + " " + std::to_string(platform::forms::controlIndex(a)) +
+                          " \"" + platform::forms::caption(a) + "\" over " + b->objectName().toStdString() + " " +
+                          std::to_string(platform::forms::controlIndex(b)) + " \"" + platform::forms::caption(b) +
+                          "\"\n";
+        }
+    return errori;
+}
+
+// One line per heading strip over nothing (no control shows in the band
+// under it, as deep as two strips) and per strip that shows no text.
+inline std::string titoliVuoti(const platform::forms::Form& form)
+{
+    using namespace didascalie;
+    std::string errori;
+    const QWidget* terra = suolo(form);
+    const auto tutti = visibili(form);
+    auto rettangolo = [&](const QWidget* w) { return QRect(w->mapTo(terra, QPoint(0, 0)), w->size()); };
+    for (const QWidget* s : tutti) {
+        if (!striscia(s))
+            continue;
+        const QRect rs = rettangolo(s);
+        if (s->autoFillBackground()) {
+            bool scritta = false;
+            for (const QWidget* l : tutti)
+                scritta = scritta || (striscia(l) && conTesto(l) && areaDidascalia(l, terra).intersects(rs));
+            if (!scritta)
+                errori += s->objectName().toStdString() + " " + std::to_string(platform::forms::controlIndex(s)) +
+                          " strip without text\n";
+        }
+        if (!conTesto(s))
+            continue;
+        const QRect sotto(rs.left(), rs.bottom() + 1, rs.width(), 2 * rs.height());
+        bool contenuto = false;
+        for (const QWidget* w : tutti)
+            contenuto = contenuto || (contenutoVisibile(w) && rettangolo(w).intersects(sotto));
+        if (!contenuto)
+            errori += s->objectName().toStdString() + " \"" + platform::forms::caption(s) + "\" over nothing\n";
+    }
+    return errori;
+}
+
+// Every fault the checks above find on a shown form, after it has been
+// painted whole.
+inline std::string difettiVisti(platform::forms::Form& form)
+{
+    QApplication::processEvents();
+    didascalie::dipingi(form);
+    QApplication::processEvents(); // headings that shrink their font repaint once more
+    return didascalieTagliate(form) + celleTagliate(form) + fuoriPosto(form) + titoliVuoti(form);
 }

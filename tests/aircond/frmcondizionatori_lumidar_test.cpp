@@ -590,9 +590,10 @@ TEST_F(FrmCondizionatoriLumidar, TotalAbsorbedPowerOfEachVersion)
         EXPECT_NEAR(engine::vRisultati[0].PaTotale, atteso, 0.11);
         EXPECT_NEAR(numero(0, 3), atteso, 0.16);
         EXPECT_EQ(engine::vRisultati[0].PotUmidificatore, umidificazione ? 2.5f : 0.0f);
+        // Columns wide enough for the sizes and for "Absorbed power [kW]".
         for (platform::FlexGrid* g : {f.GridBattEL, f.GridUmid})
             for (int c = 0; c < 2; ++c)
-                EXPECT_EQ(g->grid().colWidth(c), 1600);
+                EXPECT_EQ(g->grid().colWidth(c), c == 0 ? 1440 : 1890);
     }
 }
 

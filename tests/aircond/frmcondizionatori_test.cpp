@@ -359,7 +359,8 @@ TEST_F(FrmCondizionatori, SelectionKeepsTheModelsWithinTheMargin)
 TEST_F(FrmCondizionatori, GridColumnsFollowTheirHeadings)
 {
     auto& f = apri(Modo::Aria);
-    const int larghezze[] = {2040, 480, 480, 480, 480, 480, 600, 300, 540};
+    // Series and dehumidification wide enough for a remote condenser's name and "Dehum [kg/h]".
+    const int larghezze[] = {2280, 480, 480, 480, 480, 480, 600, 300, 765};
     const auto& g = f.flxResa->grid();
     ASSERT_EQ(g.cols(), 9);
     EXPECT_EQ(g.rows(), 0);
@@ -605,8 +606,8 @@ TEST_F(FrmCondizionatori, AnUnreadableOfferStoreIsToldNotListedEmpty)
 }
 
 // The form worked from the keyboard: Tab takes the condition boxes in reading
-// order and leaves the result grid, Enter on a focused command clicks it,
-// Escape closes the form as its close box does.
+// order and leaves the result grid, Enter on a focused command clicks it;
+// Escape leaves the form and its results as they are, the close box closes it.
 TEST_F(FrmCondizionatori, KeyboardWorksTheForm)
 {
     auto& f = apri(Modo::Aria);
@@ -637,6 +638,11 @@ TEST_F(FrmCondizionatori, KeyboardWorksTheForm)
     EXPECT_EQ(tab(), f.cmbOfferte);
 
     QTest::keyClick(f.cmbOfferte, Qt::Key_Escape);
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_FALSE(f.isUnloaded());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.flxResa->grid().rows(), 1);
+    f.close();
     EXPECT_TRUE(f.isUnloaded());
 }
 

@@ -670,3 +670,17 @@ TEST_F(FrmMotocond, EveryChoiceOnOfferListsASeries)
         EXPECT_GE(scelte, 7) << nomeForm;
     }
 }
+
+// Escape leaves a selection form and its results as they are: the forms
+// close from their close command or the window's close box only.
+TEST_F(FrmMotocond, EscapeClosesNeitherForm)
+{
+    for (platform::forms::Form* f : {static_cast<platform::forms::Form*>(&apri()), static_cast<platform::forms::Form*>(&apriMc())}) {
+        f->show();
+        QTest::keyClick(f, Qt::Key_Escape);
+        EXPECT_FALSE(f->isUnloaded()) << f->name();
+        EXPECT_TRUE(f->isVisible()) << f->name();
+    }
+    mc->Command1->click();
+    EXPECT_TRUE(mc->isUnloaded());
+}

@@ -1,0 +1,206 @@
+// The air-conditioner forms as a user sees them, in Italian and in English,
+// when they open and after a selection with a row picked: every caption,
+// grid heading and grid cell whole, every control within its window,
+// nothing drawn on top of another caption and no heading over nothing. The
+// suite runs once at the screen's scale and once at 150 %.
+#include "aircond/frmcondizionatori.h"
+#include "aircond/frmcondizionatori_lumidar.h"
+#include "aircond/frmcondizionatori_m.h"
+#include "didascalie.h"
+
+#include "engine/risultati.h"
+#include "frame/core/globals.h"
+#include "frame/core/mod_units.h"
+#include "platform/basic/regional.h"
+#include "platform/basic/ui.h"
+#include "support/programma.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+using aircond::frmCondizionatori;
+using aircond::frmCondizionatori_Lumidar;
+using aircond::frmCondizionatori_M;
+using aircond::frmCondizionatoriBase;
+
+namespace {
+
+// Message boxes answered at once, beeps silent.
+struct UiProva : platform::UiService {
+    int msgBox(const platform::MessageRequest& m) override { return platform::defaultAnswer(m.code); }
+    void beep() override {}
+};
+
+enum class Modo { Aria, Acqua, AcquaRef };
+enum class Variante { DualFluid, FreeCooling, DualCoils };
+
+class AspettoCondizionatori : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        regionale = platform::Regional::current();
+        platform::Regional::setCurrent({'.', ','});
+        ui = std::make_shared<UiProva>();
+        platform::setUi(ui);
+        programma.emplace(ORVISEL_APP_DIR);
+    }
+    void TearDown() override
+    {
+        form.reset();
+        frame::linguaCorrente = 0;
+        frame::livelloUtente = "AGENTE";
+        programma.reset();
+        platform::setUi(nullptr);
+        platform::Regional::setCurrent(regionale);
+    }
+
+    frmCondizionatori& standard(Modo m)
+    {
+        auto* f = new frmCondizionatori;
+        form.reset(f);
+        f->BelvantaAria = m == Modo::Aria;
+        f->BelvantaAcqua = m == Modo::Acqua;
+        f->BelvantaAcquaRef = m == Modo::AcquaRef;
+        f->load();
+        return *f;
+    }
+    frmCondizionatori_Lumidar& varianti(Variante v)
+    {
+        auto* f = new frmCondizionatori_Lumidar;
+        form.reset(f);
+        f->DualFluid = v == Variante::DualFluid;
+        f->FreeCooling = v == Variante::FreeCooling;
+        f->DualCoils = v == Variante::DualCoils;
+        f->load();
+        return *f;
+    }
+    frmCondizionatori_M& monoblocco()
+    {
+        auto* f = new frmCondizionatori_M;
+        form.reset(f);
+        f->load();
+        return *f;
+    }
+    // A selection that gives rows, the first row picked: the version with
+    // the most accessories that the catalogue has series for, its first
+    // series that gives rows, every model rated. False when none does.
+    static bool selezionaEScegli(frmCondizionatoriBase& f)
+    {
+        for (const int versione : {2, 3, 1, 0}) {
+            if (!f.optVers.has(versione) || f.optVers(versione)->isHidden())
+                continue;
+            f.optVers(versione)->setValue(true);
+            for (int s = 0; s < f.lstSerie->listCount(); ++s) {
+                f.lstSerie->setListIndex(s);
+                f.txtPfnom->setText("");
+                f.cmdSeleziona_Click();
+                auto& g = f.flxResa->grid();
+                if (g.rows() > 0 && !g.textMatrix(0, 0).empty()) {
+                    g.setRow(0);
+                    g.click();
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    platform::Regional regionale;
+    std::shared_ptr<UiProva> ui;
+    std::optional<ProgrammaAperto> programma;
+    std::unique_ptr<frmCondizionatoriBase> form;
+};
+
+} // namespace
+
+// Each form and mode, on opening and after a selection; the air-cooled
+// form also with a centrifugal fan and a scroll compressor, whose units go
+// with the maker's remote condensers.
+TEST_F(AspettoCondizionatori, EveryFormReadsWholeInBothLanguagesBeforeAndAfterASelection)
+{
+    auto condensatoreRemoto = [](frmCondizionatori& f) -> frmCondizionatoriBase& {
+        f.OptTipoFan(0)->setValue(true);
+        f.optCompr(0)->setValue(true);
+        return f;
+    };
+    // The catalogue's water-cooled units are R407C units.
+    auto r407C = [](frmCondizionatori& f) -> frmCondizionatoriBase& {
+        f.optRefr(2)->setValue(true);
+        return f;
+    };
+    const struct {
+        const char* nome;
+        std::function<frmCondizionatoriBase&()> apri;
+    } casi[] = {
+        {"air-cooled", [&]() -> frmCondizionatoriBase& { return standard(Modo::Aria); }},
+        {"remote condenser", [&]() -> frmCondizionatoriBase& { return condensatoreRemoto(standard(Modo::Aria)); }},
+        {"water-cooled", [&]() -> frmCondizionatoriBase& { return r407C(standard(Modo::Acqua)); }},
+        {"chilled water", [&]() -> frmCondizionatoriBase& { return standard(Modo::AcquaRef); }},
+        {"monoblock", [&]() -> frmCondizionatoriBase& { return monoblocco(); }},
+        {"Dual Fluid", [&]() -> frmCondizionatoriBase& { return varianti(Variante::DualFluid); }},
+        {"Free Cooling", [&]() -> frmCondizionatoriBase& { return varianti(Variante::FreeCooling); }},
+        {"Dual Coils", [&]() -> frmCondizionatoriBase& { return varianti(Variante::DualCoils); }},
+    };
+    for (const int lingua : {0, 1})
+        for (const auto& c : casi) {
+            SCOPED_TRACE(std::string(c.nome) + ", language " + std::to_string(lingua));
+            frame::linguaCorrente = lingua;
+            auto& f = c.apri();
+            f.show();
+            EXPECT_EQ(difettiVisti(f), "") << "on opening";
+            if (!selezionaEScegli(f)) {
+                ADD_FAILURE() << "no selection gives rows";
+                continue;
+            }
+            EXPECT_EQ(difettiVisti(f), "") << "after the selection";
+        }
+}
+
+// The staff's panel of refrigerant temperatures speaks the form's unit, and
+// stays blank for a chilled-water unit, which has no refrigerant.
+TEST_F(AspettoCondizionatori, TheTechnicalPanelShowsTheFormsUnitAndNothingForChilledWater)
+{
+    frame::livelloUtente = "INTERNO";
+    frame::umTemperatura = 0; // °F
+    auto& f = standard(Modo::Aria);
+    f.show();
+    EXPECT_NE(f.lbDescr(9)->caption().find("[°F]"), std::string::npos) << f.lbDescr(9)->caption();
+    EXPECT_NE(f.lbDescr(13)->caption().find("[°F]"), std::string::npos) << f.lbDescr(13)->caption();
+    ASSERT_TRUE(selezionaEScegli(f));
+    const auto& v = engine::vRisultati[f.flxResa->grid().rowSel()];
+    ASSERT_GT(v.Te, 0);
+    EXPECT_EQ(f.lbRis(0)->caption(), platform::Regional::current().fixed(v.Te * 9 / 5 + 32, 1));
+    EXPECT_EQ(f.lbRis(1)->caption(), platform::Regional::current().fixed(v.Tc * 9 / 5 + 32, 1));
+
+    auto& r = standard(Modo::AcquaRef);
+    r.show();
+    ASSERT_TRUE(selezionaEScegli(r));
+    EXPECT_FALSE(r.picDati->isHidden());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(r.lbRis(i)->caption(), "") << i;
+}
+
+// The caption check finds the letters a wrapped heading loses: "Dehum" is
+// wider than a 37-pixel heading, though two lines are tall enough for it.
+TEST(Didascalie, AWrappedHeadingWiderThanItsLabelIsCut)
+{
+    QWidget form;
+    auto* l = new QLabel("Dehum [kg/h]", &form);
+    l->setObjectName("Titolo");
+    QFont f = l->font();
+    f.setPointSizeF(8.25);
+    l->setFont(f);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFrameShape(QFrame::Panel);
+    l->setGeometry(0, 0, 37, 30);
+    ASSERT_LE(l->heightForWidth(l->contentsRect().width()), l->contentsRect().height()); // two lines fit
+    EXPECT_NE(didascalieTagliate(form).find("Dehum [kg/h]\" across"), std::string::npos);
+    l->setGeometry(0, 0, 60, 30);
+    EXPECT_EQ(didascalieTagliate(form), "");
+}
