@@ -4,6 +4,7 @@
 // store's tables.
 #include "frame/core/globals.h"
 #include "offers/modofferte.h"
+#include "platform/basic/settings.h"
 #include "platform/dao/database.h"
 
 #include <benchmark/benchmark.h>
@@ -98,6 +99,31 @@ void BM_SalvaPosizione(benchmark::State& state)
     fs::remove_all(dir);
 }
 BENCHMARK(BM_SalvaPosizione)->Arg(200)->Arg(20000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Another program saves into the same store between two saves of ours: each
+// of our saves finds the store changed under its copies.
+void BM_SalvaPosizioneDueScrittori(benchmark::State& state)
+{
+    const fs::path dir = negozio(static_cast<int>(state.range(0)));
+    // A second name of the same file gives the other writer a connection of its own.
+    fs::create_hard_link(dir / "Offerte.db", dir / "Altro.db");
+    const auto altro = platform::dao::Database::open((dir / "Altro.db").string(), platform::password(platform::PasswordSetting::Database));
+    FormProva form;
+    const auto f = famiglia();
+    int n = 0;
+    offers::salvaPosizione("NUOVA", "P" + std::to_string(n++), form, f);
+    for (auto _ : state) {
+        state.PauseTiming();
+        altro.beginTrans();
+        altro.execute("INSERT INTO Posizioni (Offerta, Posizione) VALUES ('ALTRO', ?)", {"A" + std::to_string(n)});
+        altro.commitTrans();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(offers::salvaPosizione("NUOVA", "P" + std::to_string(n++), form, f));
+    }
+    platform::dao::releaseIdleConnections();
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_SalvaPosizioneDueScrittori)->Arg(200)->Arg(20000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_PrimoSalvataggio(benchmark::State& state)
 {

@@ -1,5 +1,6 @@
 #include "connection.h"
 #include "daoerror.h"
+#include "filecheck.h"
 #include "platform/basic/quoting.h"
 
 #define SQLITE_HAS_CODEC 1
@@ -185,8 +186,14 @@ const IndexDef* TableData::findIndex(const std::string& index) const
 
 Connection::~Connection()
 {
-    if (db)
-        sqlite3_close(db);
+    if (!db)
+        return;
+    int moved = 0;
+    const bool sound = wrote && sqlite3_get_autocommit(db) &&
+                       sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && !moved;
+    sqlite3_close(db);
+    if (sound)
+        rememberSound(file); // the next run need not read it whole
 }
 
 void Connection::exec(const std::string& sql)
@@ -202,7 +209,7 @@ namespace {
 bool before(const TableData& t, const IndexDef& d, int a, int b)
 {
     for (int c : d.columns) {
-        const int r = compareKeys(t.rows[a].values[c], t.rows[b].values[c]);
+        const int r = compareKeys(t.key(t.rows[a], c), t.key(t.rows[b], c));
         if (r != 0)
             return r < 0;
     }
@@ -247,14 +254,70 @@ void loadIndexes(sqlite3* db, TableData& t)
     }
 }
 
-void sortIndexes(TableData& t)
+// `arrival`: the row positions in the order the file gave them, often the
+// order of an index already.
+void sortIndexes(TableData& t, const std::vector<int>& arrival)
 {
     for (IndexDef& d : t.indexes) {
-        d.order.resize(t.rows.size());
-        for (size_t i = 0; i < t.rows.size(); ++i)
-            d.order[i] = static_cast<int>(i);
-        std::sort(d.order.begin(), d.order.end(), [&](int a, int b) { return before(t, d, a, b); });
+        d.order = arrival;
+        auto less = [&](int a, int b) { return before(t, d, a, b); };
+        if (!std::is_sorted(d.order.begin(), d.order.end(), less))
+            std::sort(d.order.begin(), d.order.end(), less);
     }
+}
+
+// Tables with more rows than this are copied keys only.
+constexpr std::int64_t fullCopyRows = 2000;
+
+// The rows of `t`, every field, in row-id order.
+void loadRows(Statement& st, TableData& t)
+{
+    const int n = static_cast<int>(t.columns.size());
+    while (st.step()) {
+        Row r;
+        r.rowid = sqlite3_column_int64(st.st, 0);
+        r.values.reserve(n);
+        for (int i = 0; i < n; ++i)
+            r.values.push_back(st.column(i + 1, t.columns[i].type));
+        t.rows.push_back(std::move(r));
+    }
+}
+
+// The row ids and key fields of `t`, in row-id order; `arrival` gets the
+// order in which the file gave them.
+void loadKeys(sqlite3* db, TableData& t, std::vector<int>& arrival)
+{
+    for (const IndexDef& d : t.indexes)
+        t.keyColumns.insert(t.keyColumns.end(), d.columns.begin(), d.columns.end());
+    std::sort(t.keyColumns.begin(), t.keyColumns.end());
+    t.keyColumns.erase(std::unique(t.keyColumns.begin(), t.keyColumns.end()), t.keyColumns.end());
+    t.keySlot.assign(t.columns.size(), -1);
+    std::string sql = "SELECT rowid";
+    for (size_t k = 0; k < t.keyColumns.size(); ++k) {
+        t.keySlot[t.keyColumns[k]] = static_cast<int>(k);
+        sql += ", " + quoted(t.columns[t.keyColumns[k]].name);
+    }
+    Statement st(db, sql + " FROM " + quoted(t.name));
+    std::vector<Row> read;
+    while (st.step()) {
+        Row r;
+        r.rowid = sqlite3_column_int64(st.st, 0);
+        r.keys.reserve(t.keyColumns.size());
+        for (size_t k = 0; k < t.keyColumns.size(); ++k)
+            r.keys.push_back(st.column(static_cast<int>(k) + 1, t.columns[t.keyColumns[k]].type));
+        read.push_back(std::move(r));
+    }
+    std::vector<int> byRowid(read.size());
+    for (size_t i = 0; i < read.size(); ++i)
+        byRowid[i] = static_cast<int>(i);
+    std::sort(byRowid.begin(), byRowid.end(), [&](int a, int b) { return read[a].rowid < read[b].rowid; });
+    std::vector<int> place(read.size());
+    t.rows.reserve(read.size());
+    for (size_t p = 0; p < byRowid.size(); ++p) {
+        place[byRowid[p]] = static_cast<int>(p);
+        t.rows.push_back(std::move(read[byRowid[p]]));
+    }
+    arrival = std::move(place);
 }
 
 } // namespace
@@ -281,18 +344,44 @@ std::shared_ptr<TableData> Connection::table(const std::string& name)
         const char* decl = sqlite3_column_decltype(st.st, i + 1);
         t->columns.push_back({sqlite3_column_name(st.st, i + 1), fieldTypeOf(decl ? decl : "")});
     }
-    while (st.step()) {
-        Row r;
-        r.rowid = sqlite3_column_int64(st.st, 0);
-        r.values.reserve(n);
-        for (int i = 0; i < n; ++i)
-            r.values.push_back(st.column(i + 1, t->columns[i].type));
-        t->rows.push_back(std::move(r));
-    }
     loadIndexes(db, *t);
-    sortIndexes(*t);
+    std::int64_t lastRowid = 0;
+    if (!t->indexes.empty()) {
+        Statement last(db, "SELECT max(rowid) FROM " + quoted(t->name));
+        if (last.step())
+            lastRowid = sqlite3_column_int64(last.st, 0);
+    }
+    std::vector<int> arrival;
+    if (lastRowid > fullCopyRows) {
+        loadKeys(db, *t, arrival);
+    } else {
+        loadRows(st, *t);
+        for (size_t i = 0; i < t->rows.size(); ++i)
+            arrival.push_back(static_cast<int>(i));
+    }
+    sortIndexes(*t, arrival);
     tables[key] = t;
     return t;
+}
+
+const std::vector<Value>& Connection::values(TableData& t, Row& row)
+{
+    if (!row.values.empty())
+        return row.values;
+    noticeOtherWriters(); // a copy gone stale is read afresh by the next move
+    Statement st(db, "SELECT * FROM " + quoted(t.name) + " WHERE rowid = ?");
+    st.bind({Value(static_cast<long long>(row.rowid))});
+    const bool found = st.step();
+    if (found && sqlite3_column_count(st.st) != static_cast<int>(t.columns.size()))
+        throw DaoError(VbError::DatabaseError, "The table " + t.name + " of " + file + " changed its fields");
+    std::vector<Value> v(t.columns.size());
+    for (size_t i = 0; i < v.size(); ++i)
+        v[i] = found ? st.column(static_cast<int>(i), t.columns[i].type) : Value();
+    if (!found)
+        for (size_t k = 0; k < t.keyColumns.size(); ++k)
+            v[t.keyColumns[k]] = row.keys[k];
+    row.values = std::move(v);
+    return row.values;
 }
 
 void Connection::invalidateAll()
@@ -317,9 +406,15 @@ void Connection::beforeWrite()
 {
     if (sqlite3_db_readonly(db, "main") == 1)
         throw DaoError(VbError::ReadOnlyDatabase, "The database " + file + " is read-only: nothing was written to it");
+    if (!checked && knownSound(file)) {
+        checked = true;
+        damage.clear();
+    }
     if (!checked) {
-        // Once per connection: a write into a damaged file could spread the
-        // damage, and only a full read finds pages that no table read touches.
+        // Once per changed file: a write into a damaged file could spread
+        // the damage, and only a full read finds pages that no table read
+        // touches. A file found sound, or left so by this program, is
+        // remembered as it stands and not read whole again until it changes.
         std::string found;
         sqlite3_stmt* st = nullptr;
         int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &st, nullptr);
@@ -338,10 +433,13 @@ void Connection::beforeWrite()
         sqlite3_finalize(st);
         checked = true;
         damage = found;
+        if (damage.empty())
+            rememberSound(file);
     }
     if (!damage.empty())
         throw DaoError(VbError::DamagedDatabase,
                        "The database " + file + " is damaged (" + damage + "): nothing was written to it");
+    wrote = true;
 }
 
 std::optional<Row> Connection::rowWritten(const std::string& table, std::int64_t rowid)
@@ -412,7 +510,7 @@ void TableData::putRow(std::int64_t rowid, const std::vector<Value>* values)
         const auto at = std::lower_bound(rows.begin(), rows.end(), rowid,
                                          [](const Row& r, std::int64_t id) { return r.rowid < id; });
         p = static_cast<long>(at - rows.begin());
-        rows.insert(at, Row{rowid, *values});
+        rows.insert(at, Row{rowid, *values, {}});
         if (p + 1 < static_cast<long>(rows.size()))
             for (IndexDef& d : indexes)
                 for (int& r : d.order)

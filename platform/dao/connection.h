@@ -22,7 +22,8 @@ struct Column {
 
 struct Row {
     std::int64_t rowid = 0;
-    std::vector<Value> values;
+    std::vector<Value> values; // every column; empty until first read in a keys-only copy
+    std::vector<Value> keys;   // keys-only copies: the key columns, in TableData::keyColumns order
 };
 
 struct IndexDef {
@@ -37,15 +38,27 @@ struct IndexDef {
 // its row again. A change the layer cannot follow row by row (any statement,
 // a rollback, another program's write) marks the copy stale and the next
 // reader loads a fresh one.
+//
+// A large table with indexes is copied keys only: the row ids and the
+// fields of its indexes, read from the smallest index that holds them; a
+// row's other fields are read when the row is first read. So opening the
+// offer store costs little however many positions it holds.
 struct TableData {
     std::string name;
     std::vector<Column> columns;
     std::vector<Row> rows;
     std::vector<IndexDef> indexes;
+    std::vector<int> keyColumns; // keys-only copies: the columns in Row::keys
+    std::vector<int> keySlot;    // keys-only copies: per column, its place in Row::keys or -1
     bool stale = false;
     std::uint64_t generation = 0;
     int fieldIndex(const std::string& field) const;
     const IndexDef* findIndex(const std::string& index) const;
+    // A key field of a row, whether or not the row was read whole.
+    const Value& key(const Row& r, int column) const
+    {
+        return r.values.empty() ? r.keys[keySlot[column]] : r.values[column];
+    }
 
     // Position of the row with `rowid` in `rows`, or -1.
     long rowPosition(std::int64_t rowid) const;
@@ -65,6 +78,7 @@ struct Connection {
     std::int64_t dataVersion = -1;  // of the file when the copies were last checked
     bool checked = false;           // the file was checked before a first write
     std::string damage;             // what that check found, empty when sound
+    bool wrote = false;             // written into, sound: remembered so when closed
     bool writtenInTransaction = false;
 
     ~Connection();
@@ -76,6 +90,9 @@ struct Connection {
     // transaction; every copy goes stale.
     void followReplacement();
     std::shared_ptr<TableData> table(const std::string& name);
+    // The fields of `row` of `t`, read from the file the first time in a
+    // keys-only copy (a row another program has removed reads as its keys).
+    const std::vector<Value>& values(TableData& t, Row& row);
     void invalidateAll(); // any statement, a rollback, another program's write
     // Marks every copy stale when another connection (another program) has
     // written the file since the last look, or when the file was replaced

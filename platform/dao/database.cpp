@@ -137,6 +137,7 @@ void Connection::connect()
     plain = unkeyed;
     dataVersion = -1;
     checked = false;
+    wrote = false;
     damage.clear();
     writtenInTransaction = false;
 }

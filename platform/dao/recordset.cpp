@@ -109,7 +109,7 @@ void Recordset::seek(const std::string& comparison, const std::vector<Value>& ke
     auto cmp = [&](long p) {
         const Row& r = rows[d.order[p]];
         for (size_t k = 0; k < keys.size(); ++k) {
-            const int c = compareKeys(r.values[d.columns[k]], keys[k]);
+            const int c = compareKeys(s.table->key(r, d.columns[k]), keys[k]);
             if (c != 0)
                 return c;
         }
@@ -247,7 +247,7 @@ Value Recordset::value(int i) const
         return s.buffer[i];
     if (!s.hasCurrent())
         noCurrent();
-    return s.current().values[i];
+    return s.currentValues()[i];
 }
 
 void Recordset::addNew()
@@ -268,7 +268,7 @@ void Recordset::edit()
     if (!s.hasCurrent())
         noCurrent();
     s.mode = RecordsetState::Mode::Edit;
-    s.buffer = s.current().values;
+    s.buffer = s.currentValues();
     s.dirty.assign(s.columns().size(), false);
 }
 
@@ -332,7 +332,7 @@ void Recordset::update()
     if (!row && !adding)
         s.conn->invalidateAll(); // the edit moved the row to another row id
     if (!s.isTable()) {
-        Row r = row ? *row : Row{rowid, s.buffer};
+        Row r = row ? *row : Row{rowid, s.buffer, {}};
         if (adding)
             s.ownRows.push_back(std::move(r));
         else

@@ -33,6 +33,8 @@ struct RecordsetState {
     int rowAt(long p) const { return index ? index->order[p] : static_cast<int>(p); }
     bool hasCurrent() const { return pos >= 0 && pos < size() && !currentDeleted; }
     Row& current() { return rows()[rowAt(pos)]; }
+    // The fields of the current row (read now when only its keys are copied).
+    const std::vector<Value>& currentValues() { return isTable() ? conn->values(*table, current()) : current().values; }
 
     // Brings the recordset in step with its table copy: a fresh copy when it
     // went stale, the current row found again after rows were written.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 
 using namespace platform::dao;
 
@@ -299,19 +300,63 @@ std::vector<std::string> letturaFresca(const Database& db, const std::string& or
     return out;
 }
 
+void percorsiDopoScritture(int righeIniziali, int passi);
+
 } // namespace
 
 // A row written is put into the table copy in its place, without reading the
 // table again: after any mix of additions, edits of key fields and deletions
 // every index walks the rows as a fresh read orders them, the stored defaults
 // are in the copy, and a recordset kept on another handle stays on its row.
+// A large table, copied keys only, keeps to the same rules, and its rows
+// read as another program left them.
 TEST(Dao, TableCopyFollowsEveryRowWritten)
 {
+    for (const int grande : {0, 2500})
+        percorsiDopoScritture(grande, grande ? 60 : 300);
+}
+
+TEST(Dao, AKeysOnlyCopyReadsRowsAsAnotherProgramLeftThem)
+{
+    TempFolder dir;
+    const std::string file = dir.file("Grande.db");
+    {
+        auto db = createDatabase(file, kKey);
+        db.executeScript("CREATE TABLE T (A TEXT COLLATE NOCASE, B LONG, C TEXT, PRIMARY KEY (A, B))");
+        db.beginTrans();
+        for (int i = 0; i < 2500; ++i)
+            db.execute("INSERT INTO T VALUES (?, ?, 'c')", {"a" + std::to_string(i / 10), i % 10});
+        db.commitTrans();
+    }
+    releaseIdleConnections();
+    auto db = Database::open(file, kKey);
+    auto rs = db.openTable("T");
+    rs.setIndex("PrimaryKey");
+    rs.seek("=", {"A7", 3});
+    ASSERT_FALSE(rs.noMatch());
+    // Another program (a second name of the same file) changes the row first read now.
+    std::filesystem::create_hard_link(file, dir.file("Altro.db"));
+    Database::open(dir.file("Altro.db"), kKey).execute("UPDATE T SET C = 'altro' WHERE A = 'a7' AND B = 3");
+    EXPECT_EQ(rs.value("C").text(), "altro");
+    EXPECT_EQ(rs.value("A").text(), "a7");
+    rs.moveNext();
+    EXPECT_EQ(rs.value("B").integer(), 4);
+}
+
+namespace {
+
+void percorsiDopoScritture(int righeIniziali, int passi)
+{
+    SCOPED_TRACE(righeIniziali);
     TempFolder dir;
     auto db = createDatabase(dir.file("Passi.db"), kKey);
     db.executeScript("CREATE TABLE T (A TEXT COLLATE NOCASE, B LONG, C TEXT DEFAULT 'd', PRIMARY KEY (A, B));"
                      "CREATE INDEX \"T.PerC\" ON T (C);"
                      "INSERT INTO T VALUES ('z', 0, 'tenuta');");
+    db.beginTrans();
+    for (int i = 0; i < righeIniziali; ++i)
+        db.execute("INSERT INTO T VALUES (?, ?, ?)", {"q" + std::to_string(i % 97), i, std::to_string(i % 13)});
+    db.commitTrans();
     auto rs = db.openTable("T");
     rs.setIndex("PrimaryKey");
     auto kept = Database::open(dir.file("Passi.db"), kKey).openTable("T");
@@ -326,7 +371,7 @@ TEST(Dao, TableCopyFollowsEveryRowWritten)
         return (seme >> 16) % n;
     };
     db.beginTrans(); // one commit: the test is about the copy, not the disk
-    for (int passo = 0; passo < 300; ++passo) {
+    for (int passo = 0; passo < passi; ++passo) {
         SCOPED_TRACE(passo);
         const std::string a(1, static_cast<char>('a' + caso(5)));
         const int b = static_cast<int>(caso(8));
@@ -356,6 +401,8 @@ TEST(Dao, TableCopyFollowsEveryRowWritten)
     db.commitTrans();
     EXPECT_EQ(percorso(kept), letturaFresca(db, "C, rowid"));
 }
+
+} // namespace
 
 // A save costs the same whatever the table holds: the copy is not read again.
 TEST(Dao, WritingARowDoesNotDependOnTheTableSize)
