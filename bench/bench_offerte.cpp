@@ -1,7 +1,8 @@
 // Cost of filing one position in the offer store as the store grows: one save
 // (open, transaction, seek, new position, header, commit) with 200 and with
-// 20 000 positions stored, and the first save of a run, which reads the
-// store's tables.
+// 20 000 positions stored, the same save when another program saved into the
+// store in between, and the first save of a run, which reads the store's
+// tables.
 #include "frame/core/globals.h"
 #include "offers/modofferte.h"
 #include "platform/basic/settings.h"
@@ -107,7 +108,8 @@ void BM_SalvaPosizioneDueScrittori(benchmark::State& state)
     const fs::path dir = negozio(static_cast<int>(state.range(0)));
     // A second name of the same file gives the other writer a connection of its own.
     fs::create_hard_link(dir / "Offerte.db", dir / "Altro.db");
-    const auto altro = platform::dao::Database::open((dir / "Altro.db").string(), platform::password(platform::PasswordSetting::Database));
+    const auto altro = platform::dao::Database::open((dir / "Altro.db").string(),
+                                                     platform::password(platform::PasswordSetting::Database));
     FormProva form;
     const auto f = famiglia();
     int n = 0;
