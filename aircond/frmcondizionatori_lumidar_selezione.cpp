@@ -158,10 +158,11 @@ void frmCondizionatori_Lumidar::batteriaPrincipaleCalcolata()
     URoutPrincipale_ = Batteria.URout;
 }
 
-// The unit's water as the coil rating gives it, and the second coil.
+// The unit's water as the standard form corrects it (the flow follows the
+// corrected capacity), its pressure drop as the coil rating gives it, and the
+// second coil.
 void frmCondizionatori_Lumidar::dopoAcquaRefrigerata(platform::dao::Recordset& rs, double& qw, double& dpw)
 {
-    qw = Batteria.qw / 1000;
     dpw = Batteria.dpw;
     dualCoils_ = {};
     if (optBatt(9)->value())

@@ -100,7 +100,7 @@ TEST_F(FrmCondizionatoriAcqua, TwentyKilowattsWithTenPerCentKeepsTheTwentyOnly)
     ASSERT_EQ(f.flxResa->grid().rows(), 1);
     EXPECT_EQ(engine::vCodRisultati[0], "VKW20-10");
     EXPECT_EQ(cella(0, 0), "VKW 20 C");
-    EXPECT_NEAR(numero(0, 1), 20.6, 0.5);
+    EXPECT_NEAR(numero(0, 1), 21.9, 0.5); // the catalogue figure, the factors being calibrated
     EXPECT_NEAR(numero(0, 7), (numero(0, 1) - 20) * 5, 1);
     const auto& r = engine::vRisultati[0];
     EXPECT_LT(r.Ps, r.Pf);
@@ -144,13 +144,15 @@ TEST_F(FrmCondizionatoriAcqua, EveryOptionOfTheModeHasTheSeries)
     f.OptTipoFan(1)->setValue(true);
     f.optVers(3)->setValue(true);
     f.txtCondizioni(1)->setText("");
-    seleziona("42");
+    seleziona("46");
     ASSERT_EQ(f.flxResa->grid().rows(), 1);
     EXPECT_EQ(engine::vCodRisultati[0], "VKW42-43");
     EXPECT_EQ(cella(0, 0), "VKW 42 U");
     const auto& r = engine::vRisultati[0];
-    EXPECT_NEAR(r.Pf, 42.4, 42.4 * 0.05);
-    EXPECT_NEAR(r.qwCond, 45.7 * 0.86 / 5, 0.2); // the flow of the catalogue's 45.7 kW
+    EXPECT_NEAR(r.Pf, 45.7, 45.7 * 0.05);
+    // The flow of the catalogue's 45.7 kW, corrected as the capacity is.
+    auto k = frame::dbRefrigeratori.openQuery("SELECT kCorrPf FROM Condizionatori WHERE Cod = 'VKW42-43'");
+    EXPECT_NEAR(r.qwCond, 45.7 * 0.86 / 5 * k.value("kCorrPf").toDouble(), 0.2);
     EXPECT_NEAR(r.PaTotale, 12 + 2.2 * 0.8, 0.051); // 16 kg/h humidifier, plug fans
     EXPECT_TRUE(ui->messaggi.empty());
 }

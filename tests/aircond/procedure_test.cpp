@@ -129,7 +129,7 @@ TEST_F(ProcedureCondizionatori, InitGrigliaBaseEmptiesTheGridAndKeepsTheDetails)
     EXPECT_EQ(f.lbRis(0)->caption(), te);
     EXPECT_EQ(f.Titoli(2)->caption(), "VKA");
     EXPECT_EQ(f.lstModelli->listCount(), modelli);
-    const int larghezze[] = {2040, 480, 480, 480, 480, 480, 600, 300, 540};
+    const int larghezze[] = {2280, 480, 480, 480, 480, 480, 600, 300, 765};
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(g.colWidth(i), larghezze[i]) << i;
         EXPECT_EQ(g.colAlignment(i), i <= 1 ? 1 : i <= 7 ? 4 : 7) << i;

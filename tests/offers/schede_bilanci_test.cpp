@@ -31,7 +31,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -374,19 +373,14 @@ protected:
     // within the full-load power input; the full-load current carries the
     // full-load power (at 400 V three-phase, the least current that can: a
     // power factor of at most 1); the start takes at least the running
-    // current. A catalogue without the compressors' currents (0 A) is left
-    // out, and said.
+    // current.
     void bilancioElettricoCdz()
     {
         const double fli = scheda.numero("Full load power input (FLI)");
         const double fla = scheda.numero("Full load current (FLA)");
         const double sa = scheda.numero("Starting current (SA)");
         const double totale = scheda.numero("Total power input");
-        if (fla == 0) {
-            std::cout << "[ skipped  ] electrical balance of " << nome
-                      << ": the catalogue gives no currents\n";
-            return;
-        }
+        ASSERT_GT(fla, 0) << nome << ": the catalogue gives no currents";
         EXPECT_GE(fli, totale * 0.98);
         EXPECT_GE(fla, fli * 1000 / (std::sqrt(3.0) * 400)) << fli << " kW";
         EXPECT_GE(sa, fla);
@@ -579,10 +573,7 @@ void bilancioElettricoChiller(const Scheda& s)
     const double totale = s.numero("Total power input, cooling");
     EXPECT_GE(totale, pa - 0.005);
     const double corrente = s.numero("Absorbed current, cooling");
-    if (corrente == 0) {
-        std::cout << "[ skipped  ] electrical balance: the catalogue gives no current\n";
-        return;
-    }
+    ASSERT_GT(corrente, 0) << "the catalogue gives no current";
     EXPECT_GE(corrente, totale * 1000 / (std::sqrt(3.0) * 400)) << totale << " kW";
 }
 
