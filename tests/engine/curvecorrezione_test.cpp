@@ -41,8 +41,9 @@ TEST_F(Fluidi, GlycolCurvesPassThroughTheirPointsAndAreCubicBetween)
         EXPECT_NEAR(kResaGlicoleEvap(c.codice), c.resaEvap, 2e-5);
         EXPECT_NEAR(kPaGlicoleEvap(c.codice), c.paEvap, 2e-5);
         EXPECT_NEAR(kResaGlicoleCond(c.codice), c.resaCond, 2e-5);
-        if (c.codice != 2)
+        if (c.codice != 2) {
             EXPECT_NEAR(kPaGlicoleCond(c.codice), c.paCond, 2e-5);
+        }
     }
     EXPECT_EQ(kResaGlicoleEvap(0), 1.0);
 }
