@@ -103,8 +103,6 @@ TEST_F(AspettoRefrigeratori, BothFormsReadWholeForEveryTypeInBothLanguages)
                                                    : apri<frmRefrigeratoriAGE>();
                 f.optTip(tipo)->setValue(true);
                 EXPECT_EQ(difettiVisti(f), "") << "on choosing the type";
-                if (tipo == 9)
-                    continue; // the second line has no series in the catalogue
                 ASSERT_TRUE(seleziona(f));
                 EXPECT_EQ(difettiVisti(f), "") << "after the selection";
             }
