@@ -29,10 +29,11 @@ double calcoloMotocondPdc(const platform::dao::Database& db, const platform::dao
 // Water-cooled, at the evaporating temperature TE given, condenser water
 // TwIn -> TwOut of fluid codFluido with fouling rf (m²K/W): TC is bisected
 // until the water condensers (the well-water set Cond1Pozzo, Cond2Pozzo for
-// a rise of 10 K or more) reject the compressors' heat. Returns the
-// compressors' capacity × kCorrPf with the condenser-side antifreeze and
-// fouling curves, with TC, Pa and the condensers' water flow qw (m³/h) and
-// pressure drop dpw (kPa).
+// a rise of 10 K or more) reject the compressors' heat; "R410A" units
+// condense at TwOut + Dtc (at least TwOut + 1), the condensers carrying
+// their heat. Returns the compressors' capacity × kCorrPf with the
+// condenser-side antifreeze and fouling curves, with TC, Pa and the
+// condensers' water flow qw (m³/h) and pressure drop dpw (kPa).
 double calcoloMotocondAcqua(const platform::dao::Database& db, const platform::dao::Recordset& riga,
                             const std::string& serie, platform::vb::Integer codFluido, double rf, double TwIn,
                             double TwOut, double& qw, double& dpw, double TE, double& TC, double& Pa);

@@ -5,6 +5,8 @@
 #include "frame/core/readers.h"
 #include "valutascambiatori.h"
 
+#include <algorithm>
+
 namespace engine {
 
 using frame::leggiCampoNumero;
@@ -31,10 +33,16 @@ double calcoloMotocondAcqua(const platform::dao::Database& db, const platform::d
     if (!(TwOut > TwIn))
         return 0;
     double tcLow = TwOut + 1, tcHigh = 80;
+    // "R410A" condensers take whatever heat they are given, so a bisection
+    // against them would stop at its first midpoint whatever the water: the
+    // unit condenses at the row's approach above the leaving water, as every
+    // other water-side rating of R410A units, and the condensers carry the
+    // compressors' heat to the water.
+    const double tcR410A = std::max(TwOut + m.dtc, tcLow);
     double pc = 0, qc = 0;
     int passi = 0;
     do {
-        TC = (tcLow + tcHigh) / 2;
+        TC = m.r410a ? tcR410A : (tcLow + tcHigh) / 2;
         pc = compressori.resa(TE, TC, Pa);
         if (pc == 0)
             return 0;
@@ -43,14 +51,14 @@ double calcoloMotocondAcqua(const platform::dao::Database& db, const platform::d
         qc = e.resa;
         qw = e.qw;
         dpw = e.dpw;
-        if (squilibrato(pc + Pa - qc, m.tol)) {
+        if (!m.r410a && squilibrato(pc + Pa - qc, m.tol)) {
             if (pc + Pa > qc)
                 tcLow = TC;
             else
                 tcHigh = TC;
         }
         ++passi;
-    } while (squilibrato(pc + Pa - qc, m.tol) && passi <= 20);
+    } while (!m.r410a && squilibrato(pc + Pa - qc, m.tol) && passi <= 20);
 
     if (m.nonBilanciato(pc, {pc + Pa - qc}, TE, TC, serie))
         return 0;

@@ -25,14 +25,16 @@ conditions give by the offsets below:
   units without condenser:             TC 45 °C given; in heating TE 4 °C given,
                                        water 40 -> 45 °C: TC 50 °C
   condensing units:                    TE 4 °C given (5 °C for R410A), air 35 °C
-                                       or well water 15 -> 35 °C (R410A: TC 58 °C,
-                                       where the program rates them); in heating
+                                       or well water 15 -> 35 °C (R410A: 35 °C +
+                                       Dtc, 5 K on water: TC 40 °C); in heating
                                        TC 40 °C given, air 7 °C: TE 0 °C
 
 PfNom and PaNom are the compressors' capacity and absorbed power there, PtNom
 their capacity plus power at the heating point. The R410A units carry their
 offsets in the model row (TE = water or air + Dte, TC = water or air + Dtc),
-and the program rates them with the same offsets.
+and the program rates them with the same offsets. A water condenser's offset
+is the 5 K of the water condensers' own rating (30 -> 35 °C at TC 40 °C),
+the approach of the water-cooled R410A air conditioners as well.
 
 Condensing offset of an air-cooled coil: the refrigerant condenses at one
 temperature, so the coil's effectiveness is 1 - exp(-NTU) whatever the
@@ -200,10 +202,8 @@ PUNTI = {
 DESIGNAZIONE = {"acqua": (2, 40), "pdcw": (2, 40), "mca": (5, 50), "mcr": (5, 50), "mcw": (5, 40)}
 # R410A: TE = water (or air in heating) + Dte, TC = air (or water in heating) + Dtc.
 DTE_R410A, DTC_R410A = -5, 15
-# The program rates a water-cooled R410A condensing unit at the middle of its
-# condensing bracket, (well water out + 1 + 80) / 2 °C: its plate condensers
-# take the heat asked of them with R410A, so the first pass balances.
-TC_R410A_ACQUA = (35 + 1 + 80) / 2
+# A water condenser condenses 5 K above the leaving water (its rating point).
+DTC_R410A_ACQUA = 5
 # The standard outdoor coil: air per kW of cooling, its rise and effectiveness.
 ARIA_KW = 470.0
 SALTO_ARIA = 1.3 / (1.2 * 1.006 * ARIA_KW / 3600)
@@ -221,8 +221,8 @@ def dtc_aria(coil=1.0, giri=1.0):
 def punti_r410a(tipo, dte, dtc):
     """(TE, TC) in cooling and heating of an R410A unit at the calibration's conditions."""
     if tipo in ("mca", "mcr", "mcw"):
-        freddo = (5, 35 + dtc if tipo != "mcw" else TC_R410A_ACQUA)
-        return freddo, (7 + dte, 40) if tipo == "mcr" else None
+        # air 35 °C, or well water leaving at 35 °C
+        return (5, 35 + dtc), (7 + dte, 40) if tipo == "mcr" else None
     acqua_out = 10 if tipo == "fc" else 7
     return (acqua_out + dte, 35 + dtc), (7 + dte, 45 + dtc) if tipo == "pdc" else None
 
@@ -371,7 +371,8 @@ def corrente(kw, fp):
 def modello(cat, serie, cod_serie, refr, tipo, indice, gruppi, opzioni):
     r410a = refr == "R410A"
     coil, giri = opzioni.get("coil", 1.0), opzioni.get("giri", 1.0)
-    dte, dtc = (DTE_R410A, dtc_aria(coil, giri)) if r410a else (0, 0)
+    dtc_r410a = DTC_R410A_ACQUA if tipo == "mcw" else dtc_aria(coil, giri)
+    dte, dtc = (DTE_R410A, dtc_r410a) if r410a else (0, 0)
     freddo, caldo = punti_r410a(tipo, dte, dtc) if r410a else PUNTI[tipo]
     pf, pa = compr(gruppi, *freddo)
     nome = f"{round(compr(gruppi, *DESIGNAZIONE.get(tipo, (2, 50)))[0]):d}"

@@ -1,5 +1,7 @@
 #include "catalogochiller.h"
+#include "engine/bilanciamento.h"
 #include "engine/calcolomotocond.h"
+#include "engine/curvecorrezione.h"
 #include "fakeformrefrigeratori.h"
 #include "fakeui.h"
 
@@ -117,6 +119,36 @@ TEST_F(Motocond, R410AIsRatedAtTheFixedOffsets)
     EXPECT_DOUBLE_EQ(tc, 50);
     CatalogoChiller::impostaLimitiInv(r.rs);
     EXPECT_GT(calcoloMotocondPdc(frame::dbRefrigeratori, r.rs, "OCR", 7, 87, 50, pa), 0);
+}
+
+// Water-cooled "R410A": the condensers take whatever heat they are given, so
+// the unit condenses at the row's approach above the leaving water (never
+// below the balance's lowest TC, 1 K above it) and the condenser water
+// carries the compressors' heat, whatever the water's rise.
+TEST_F(Motocond, WaterCooledR410ACondensesAtTheRowsApproach)
+{
+    struct Caso {
+        double twIn, twOut, dtc, tc;
+    } casi[] = {{30, 35, 5, 40}, {15, 35, 5, 40}, {40, 45, 8, 53}, {30, 35, 0, 36}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.twIn << " -> " << c.twOut << " Dtc " << c.dtc);
+        RigaProva r("OKW53", {{"Dtc", c.dtc}, {"kCorrPf", 1}, {"kCorrPa", 1}});
+        cat.impostaLimiti(r.rs);
+        double tc = 0, pa = 0, qw = 0, dpw = 0;
+        const double pf =
+            calcoloMotocondAcqua(frame::dbRefrigeratori, r.rs, "OKW", 0, 0, c.twIn, c.twOut, qw, dpw, 5, tc, pa);
+        EXPECT_DOUBLE_EQ(tc, c.tc);
+        Compressori compressori(frame::dbRefrigeratori, r.rs);
+        double paCompr = 0;
+        const double pc = compressori.resa(5, c.tc, paCompr);
+        // clean water: the fouling curves at 0
+        EXPECT_NEAR(pf, pc * kResaSporcCond(0), 1e-9);
+        EXPECT_NEAR(pa, paCompr * kPaSporcCond(0), 1e-9);
+        // the water carries the compressors' heat; about 35 °C: cp 4.18 kJ/kgK, 994 kg/m³
+        EXPECT_NEAR(qw / (3600 * (pc + paCompr) / ((c.twOut - c.twIn) * 4.18 * 994)), 1, 0.01);
+        EXPECT_GT(dpw, 0);
+    }
+    EXPECT_TRUE(ui.ui->messaggi.empty());
 }
 
 } // namespace
