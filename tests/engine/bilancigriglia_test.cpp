@@ -568,7 +568,7 @@ Recordset condizionatori(const char* serie)
 }
 
 // The indoor direct-expansion coils of an air conditioner in indoor air at
-// tai, 50 %: their cooling, kW, at (TE, TC), once their geometry is loaded
+// tai, ur %: their cooling, kW, at (TE, TC), once their geometry is loaded
 // by a full rating (`prepara`) before the coil database is held open.
 struct BatterieInterne {
     std::string codice;
@@ -580,14 +580,14 @@ struct BatterieInterne {
           qAria(frame::leggiCampoNumero(riga, "PortataAriaIndoor") / n)
     {
     }
-    void prepara(double tai, double tc, const std::string& refrigerante) const
+    void prepara(double tai, double ur, double tc, const std::string& refrigerante) const
     {
-        setBatteriaBED(codice, tai - 20, tc, tai, 50, qAria, refrigerante);
+        setBatteriaBED(codice, tai - 20, tc, tai, ur, qAria, refrigerante);
         exchangers::calcolaBatteria(exchangers::Batteria);
     }
-    double resa(double te, double tc, double tai, const std::string& refrigerante) const
+    double resa(double te, double tc, double tai, double ur, const std::string& refrigerante) const
     {
-        setBatteriaBED(codice, te, tc, tai, 50, qAria, refrigerante);
+        setBatteriaBED(codice, te, tc, tai, ur, qAria, refrigerante);
         exchangers::calcolaBED(exchangers::Batteria);
         return n * exchangers::Batteria.Qt / 1000;
     }
@@ -613,10 +613,11 @@ TEST_F(BilanciInGriglia, AirCooledAirConditioners)
                       exchangers::getKCorr(riga, "kCorrPf");
                 setBatteriaBCC(esterna, tai - 20, (tae + 72) / 2, tae, qEst, m.refrigerante);
                 exchangers::calcolaBatteria(exchangers::Batteria);
-                interne.prepara(tai, (tae + 72) / 2, m.refrigerante);
+                interne.prepara(tai, 50, (tae + 72) / 2, m.refrigerante);
                 const CoilDbAperto coilDb;
                 Bilancio b;
-                b.evap = latoEvaporante(comp, [&](double te, double tc) { return interne.resa(te, tc, tai, m.refrigerante); });
+                b.evap = latoEvaporante(
+                    comp, [&](double te, double tc) { return interne.resa(te, tc, tai, 50, m.refrigerante); });
                 b.cond = latoCondensante(comp, [&](double te, double tc) {
                     return nEst * batteriaCondensante(esterna, te, tc, tae, qEst, m.refrigerante);
                 });
@@ -627,8 +628,12 @@ TEST_F(BilanciInGriglia, AirCooledAirConditioners)
     }
 }
 
+// Indoor air of the air-conditioner grids, °C and %: dry and humid, cool and
+// warm.
+constexpr std::pair<double, double> ariaInterna[] = {{18, 50}, {22, 70}, {26, 30}, {26, 50}, {30, 50}, {30, 70}};
+
 // The water-cooled air conditioners balanced on both sides (VKH, R407C):
-// indoor air 18 to 30 °C at 50 %, condenser water 15 -> 20 to 45 -> 50 °C
+// indoor air 18 to 30 °C, 30 to 70 %, condenser water 15 -> 20 to 45 -> 50 °C
 // and well water 20 -> 35 °C (four passes). The Free Cooling units (VKFC,
 // R410A) are rated at fixed approaches, TE 9.5 K below the indoor wet bulb
 // and TC the row's Dtc above the leaving water: the compressors' capacity
@@ -642,17 +647,17 @@ TEST_F(BilanciInGriglia, WaterCooledAirConditioners)
             Compressori comp(db, riga);
             const BatterieInterne interne(riga);
             const Scambiatori cond(riga, "Cond%", "NCond%", "nPiastreCond%", "tipoCond");
-            for (const double tai : {18.0, 22.0, 26.0, 30.0}) {
+            for (const auto& [tai, ur] : ariaInterna) {
                 for (const auto& [in, out] : {std::pair{15.0, 20.0}, std::pair{25.0, 30.0}, std::pair{35.0, 40.0},
                                               std::pair{45.0, 50.0}, std::pair{20.0, 35.0}}) {
                     limitiCondizionatore(riga);
                     Esito e;
                     double pa = 0, ps = 0, qw = 0, dpw = 0;
-                    e.q = calcoloCDZCondAcqua(db, riga, nome, in, out, 0, 0, tai, 50, qw, dpw, e.te, e.tc, pa, ps) /
+                    e.q = calcoloCDZCondAcqua(db, riga, nome, in, out, 0, 0, tai, ur, qw, dpw, e.te, e.tc, pa, ps) /
                           exchangers::getKCorr(riga, "kCorrPf");
                     Bilancio b;
                     if (m.r410a) {
-                        b.teDato = properties::psyTBU(properties::psyEntalpia(tai, 50)) - 9.5;
+                        b.teDato = properties::psyTBU(properties::psyEntalpia(tai, ur)) - 9.5;
                         b.tcDato = out + m.dtc;
                         if (e.q > 0) {
                             // the heat the unit is listed with
@@ -664,17 +669,18 @@ TEST_F(BilanciInGriglia, WaterCooledAirConditioners)
                                 << m.modello << " condenser water " << condizioni({in, out});
                         }
                     } else {
-                        interne.prepara(tai, out + 10, m.refrigerante);
+                        interne.prepara(tai, ur, out + 10, m.refrigerante);
                         b.evap = latoEvaporante(
-                            comp, [&](double te, double tc) { return interne.resa(te, tc, tai, m.refrigerante); });
+                            comp, [&](double te, double tc) { return interne.resa(te, tc, tai, ur, m.refrigerante); });
                         b.cond = latoCondensante(comp, [&](double te, double tc) {
                             return valutaCondensatori(cond, m.refrigerante, te, tc, in, out, out - in >= 10 ? 4 : 2, 0)
                                 .resa;
                         });
                     }
                     const CoilDbAperto coilDb;
-                    confronta(m.modello + " indoor / condenser water out " + condizioni({tai, out}), riga, 0.01, b,
-                              tai - 1, out + 1, [&](const Punto& p) { return frigorifera(comp, p); }, e);
+                    confronta(m.modello + " indoor / humidity / condenser water out " + condizioni({tai, ur, out}),
+                              riga, 0.01, b, tai - 1, out + 1, [&](const Punto& p) { return frigorifera(comp, p); },
+                              e);
                 }
             }
         }
@@ -683,8 +689,8 @@ TEST_F(BilanciInGriglia, WaterCooledAirConditioners)
 
 // The units for the customer's condenser (VKR) and the Dual Fluid units
 // (VKDF), R410A, at a condensing temperature given (raised to the outdoor
-// air + 2 K): TE balanced on the indoor coils, indoor air 18 to 30 °C,
-// condensing 30 to 58 °C with outdoor air at 25 and 40 °C.
+// air + 2 K): TE balanced on the indoor coils, indoor air 18 to 30 °C, 30 to
+// 70 %, condensing 30 to 58 °C with outdoor air at 25 and 40 °C.
 TEST_F(BilanciInGriglia, AirConditionersAtAGivenCondensingTemperature)
 {
     for (const char* nome : {"VKR", "VKDF"}) {
@@ -692,23 +698,23 @@ TEST_F(BilanciInGriglia, AirConditionersAtAGivenCondensingTemperature)
             const ModelloChiller m(riga, 0.01);
             Compressori comp(db, riga);
             const BatterieInterne interne(riga);
-            for (const auto& [tai, tae] : {std::pair{18.0, 25.0}, std::pair{22.0, 40.0}, std::pair{26.0, 25.0},
-                                          std::pair{26.0, 40.0}, std::pair{30.0, 40.0}}) {
-                for (const double tcData : {30.0, 40.0, 50.0, 58.0}) {
+            for (const auto& [tai, ur] : ariaInterna) {
+                for (const auto& [tae, tcData] : {std::pair{25.0, 30.0}, std::pair{40.0, 30.0}, std::pair{25.0, 40.0},
+                                                  std::pair{40.0, 50.0}, std::pair{40.0, 58.0}}) {
                     limitiCondizionatore(riga);
                     Esito e;
                     double pa = 0, ps = 0;
                     e.tc = tcData;
-                    e.q = calcoloCDZCondRemota(db, riga, nome, tae, tai, 50, e.te, e.tc, pa, ps) /
+                    e.q = calcoloCDZCondRemota(db, riga, nome, tae, tai, ur, e.te, e.tc, pa, ps) /
                           exchangers::getKCorr(riga, "kCorrPf");
-                    interne.prepara(tai, tcData, m.refrigerante);
+                    interne.prepara(tai, ur, tcData, m.refrigerante);
                     const CoilDbAperto coilDb;
                     Bilancio b;
                     b.tcDato = std::max(tcData, tae + 2);
                     b.evap = latoEvaporante(
-                        comp, [&](double te, double tc) { return interne.resa(te, tc, tai, m.refrigerante); });
-                    confronta(m.modello + " indoor / outdoor / TC " + condizioni({tai, tae, tcData}), riga, 0.01, b, tai - 1, -100,
-                              [&](const Punto& p) { return frigorifera(comp, p); }, e);
+                        comp, [&](double te, double tc) { return interne.resa(te, tc, tai, ur, m.refrigerante); });
+                    confronta(m.modello + " indoor / humidity / outdoor / TC " + condizioni({tai, ur, tae, tcData}),
+                              riga, 0.01, b, tai - 1, -100, [&](const Punto& p) { return frigorifera(comp, p); }, e);
                 }
             }
         }
