@@ -7,7 +7,9 @@
 // catalogue's calibration holds.
 #include "catalogochiller.h"
 #include "engine/bilanciochiller.h"
+#include "engine/calcolocdzacqua.h"
 #include "engine/calcolocdzaria.h"
+#include "engine/calcolocdzremota.h"
 #include "engine/calcolochiller.h"
 #include "engine/calcolomotocond.h"
 #include "engine/calcolopdc.h"
@@ -19,6 +21,7 @@
 #include "exchangers/datibatteria.h"
 #include "exchangers/getkcorr.h"
 #include "exchangers/newcoils.h"
+#include "properties/psy.h"
 #include "fakeui.h"
 
 #include <gtest/gtest.h>
@@ -538,49 +541,181 @@ TEST_F(BilanciInGriglia, CondensingUnits)
     });
 }
 
+// The cooling limits of an air-conditioner row, or of its series when the
+// row has none, as the selection sets them.
+void limitiCondizionatore(const Recordset& riga)
+{
+    auto serie = frame::dbRefrigeratori.openTable("Serie");
+    serie.setIndex("PrimaryKey");
+    serie.seek("=", {frame::leggiCampoTesto(riga, "codSerie"), frame::leggiCampoTesto(riga, "Serie")});
+    const Recordset& da = frame::leggiCampoNumero(riga, "TcMaxEst") == 0 ? serie : riga;
+    TevMin = frame::leggiCampoNumero(da, "TevMinEst");
+    TevMax = frame::leggiCampoNumero(da, "TevMaxEst");
+    TcMin = frame::leggiCampoNumero(da, "TcMinEst");
+    TcMax = frame::leggiCampoNumero(da, "TcMaxEst");
+}
+
+// The air conditioners of a series, one row for each set of components and
+// limits that its versions share, with their correction factors as shipped:
+// the engine's capacity is compared without the model's kCorrPf.
+Recordset condizionatori(const char* serie)
+{
+    return frame::dbRefrigeratori.openQuery(
+        "SELECT * FROM Condizionatori WHERE Serie = ? GROUP BY Refrigerante, Compr1, NCompr1, Compr2, NCompr2, "
+        "BattIndoorED, nBattIndoorED, PortataAriaIndoor, BattOutdoor, nBattOutdoor, PortataAriaOutdoor, tipoCond, "
+        "Cond1, NCond1, nPiastreCond1, Dtc, TevMinEst, TevMaxEst, TcMinEst, TcMaxEst ORDER BY Indice",
+        {std::string(serie)});
+}
+
+// The indoor direct-expansion coils of an air conditioner in indoor air at
+// tai, ur %: their cooling, kW, at (TE, TC), once their geometry is loaded
+// by a full rating (`prepara`) before the coil database is held open.
+struct BatterieInterne {
+    std::string codice;
+    int n;
+    double qAria;
+    explicit BatterieInterne(const Recordset& riga)
+        : codice(frame::leggiCampoTesto(riga, "BattIndoorED")),
+          n(platform::vb::CInt(frame::leggiCampoNumero(riga, "nBattIndoorED"))),
+          qAria(frame::leggiCampoNumero(riga, "PortataAriaIndoor") / n)
+    {
+    }
+    void prepara(double tai, double ur, double tc, const std::string& refrigerante) const
+    {
+        setBatteriaBED(codice, tai - 20, tc, tai, ur, qAria, refrigerante);
+        exchangers::calcolaBatteria(exchangers::Batteria);
+    }
+    double resa(double te, double tc, double tai, double ur, const std::string& refrigerante) const
+    {
+        setBatteriaBED(codice, te, tc, tai, ur, qAria, refrigerante);
+        exchangers::calcolaBED(exchangers::Batteria);
+        return n * exchangers::Batteria.Qt / 1000;
+    }
+};
+
 // The air-cooled packaged air conditioners balanced on both sides (VKC,
-// R407C): indoor air 20 to 30 °C at 50 %, outdoor air 25 to 43 °C; the
-// engine's capacity compared without the model's kCorrPf.
+// R407C): indoor air 20 to 30 °C at 50 %, outdoor air 25 to 43 °C.
 TEST_F(BilanciInGriglia, AirCooledAirConditioners)
 {
-    for (auto riga = frame::dbRefrigeratori.openQuery("SELECT * FROM Condizionatori WHERE Serie = 'VKC'");
-         !riga.eof(); riga.moveNext()) {
+    for (auto riga = condizionatori("VKC"); !riga.eof(); riga.moveNext()) {
         const ModelloChiller m(riga, 0.01);
         Compressori comp(db, riga);
-        const auto campoTesto = [&](const char* c) { return frame::leggiCampoTesto(riga, c); };
-        const auto campo = [&](const char* c) { return frame::leggiCampoNumero(riga, c); };
-        const std::string interna = campoTesto("BattIndoorED"), esterna = campoTesto("BattOutdoor");
-        const int nInt = platform::vb::CInt(campo("nBattIndoorED")), nEst = platform::vb::CInt(campo("nBattOutdoor"));
-        const double qInt = campo("PortataAriaIndoor") / nInt, qEst = campo("PortataAriaOutdoor") / nEst;
-        auto serie = frame::dbRefrigeratori.openTable("Serie");
-        serie.setIndex("PrimaryKey");
-        serie.seek("=", {campoTesto("codSerie"), campoTesto("Serie")});
+        const BatterieInterne interne(riga);
+        const std::string esterna = frame::leggiCampoTesto(riga, "BattOutdoor");
+        const int nEst = platform::vb::CInt(frame::leggiCampoNumero(riga, "nBattOutdoor"));
+        const double qEst = frame::leggiCampoNumero(riga, "PortataAriaOutdoor") / nEst;
         for (const double tai : {20.0, 24.0, 27.0, 30.0}) {
             for (const double tae : {25.0, 35.0, 43.0}) {
-                TevMin = frame::leggiCampoNumero(serie, "TevMinEst");
-                TevMax = frame::leggiCampoNumero(serie, "TevMaxEst");
-                TcMin = frame::leggiCampoNumero(serie, "TcMinEst");
-                TcMax = frame::leggiCampoNumero(serie, "TcMaxEst");
+                limitiCondizionatore(riga);
                 Esito e;
                 double pa = 0, ps = 0;
                 e.q = calcoloCDZCondAria(db, riga, "VKC", tae, tai, 50, e.te, e.tc, pa, ps) /
                       exchangers::getKCorr(riga, "kCorrPf");
                 setBatteriaBCC(esterna, tai - 20, (tae + 72) / 2, tae, qEst, m.refrigerante);
                 exchangers::calcolaBatteria(exchangers::Batteria);
-                setBatteriaBED(interna, tai - 20, (tae + 72) / 2, tai, 50, qInt, m.refrigerante);
-                exchangers::calcolaBatteria(exchangers::Batteria);
+                interne.prepara(tai, 50, (tae + 72) / 2, m.refrigerante);
                 const CoilDbAperto coilDb;
                 Bilancio b;
-                b.evap = latoEvaporante(comp, [&](double te, double tc) {
-                    setBatteriaBED(interna, te, tc, tai, 50, qInt, m.refrigerante);
-                    exchangers::calcolaBED(exchangers::Batteria);
-                    return nInt * exchangers::Batteria.Qt / 1000;
-                });
+                b.evap = latoEvaporante(
+                    comp, [&](double te, double tc) { return interne.resa(te, tc, tai, 50, m.refrigerante); });
                 b.cond = latoCondensante(comp, [&](double te, double tc) {
                     return nEst * batteriaCondensante(esterna, te, tc, tae, qEst, m.refrigerante);
                 });
                 confronta(m.modello + " indoor / outdoor " + condizioni({tai, tae}), riga, 0.01, b, tai - 1,
                           tae + 2, [&](const Punto& p) { return frigorifera(comp, p); }, e);
+            }
+        }
+    }
+}
+
+// Indoor air of the air-conditioner grids, °C and %: dry and humid, cool and
+// warm.
+constexpr std::pair<double, double> ariaInterna[] = {{18, 50}, {22, 70}, {26, 30}, {26, 50}, {30, 50}, {30, 70}};
+
+// The water-cooled air conditioners balanced on both sides (VKH, R407C):
+// indoor air 18 to 30 °C, 30 to 70 %, condenser water 15 -> 20 to 45 -> 50 °C
+// and well water 20 -> 35 °C (four passes). The Free Cooling units (VKFC,
+// R410A) are rated at fixed approaches, TE 9.5 K below the indoor wet bulb
+// and TC the row's Dtc above the leaving water: the compressors' capacity
+// there, wherever that point lies inside the limits; the free-cooling coil
+// takes the condenser water of that heat.
+TEST_F(BilanciInGriglia, WaterCooledAirConditioners)
+{
+    for (const char* nome : {"VKH", "VKFC"}) {
+        for (auto riga = condizionatori(nome); !riga.eof(); riga.moveNext()) {
+            const ModelloChiller m(riga, 0.01);
+            Compressori comp(db, riga);
+            const BatterieInterne interne(riga);
+            const Scambiatori cond(riga, "Cond%", "NCond%", "nPiastreCond%", "tipoCond");
+            for (const auto& [tai, ur] : ariaInterna) {
+                for (const auto& [in, out] : {std::pair{15.0, 20.0}, std::pair{25.0, 30.0}, std::pair{35.0, 40.0},
+                                              std::pair{45.0, 50.0}, std::pair{20.0, 35.0}}) {
+                    limitiCondizionatore(riga);
+                    Esito e;
+                    double pa = 0, ps = 0, qw = 0, dpw = 0;
+                    e.q = calcoloCDZCondAcqua(db, riga, nome, in, out, 0, 0, tai, ur, qw, dpw, e.te, e.tc, pa, ps) /
+                          exchangers::getKCorr(riga, "kCorrPf");
+                    Bilancio b;
+                    if (m.r410a) {
+                        b.teDato = properties::psyTBU(properties::psyEntalpia(tai, ur)) - 9.5;
+                        b.tcDato = out + m.dtc;
+                        if (e.q > 0) {
+                            // the heat the unit is listed with
+                            double p = 0;
+                            const double calore = exchangers::getKCorr(riga, "kCorrPf") *
+                                                      comp.resa(*b.teDato, *b.tcDato, p) +
+                                                  exchangers::getKCorr(riga, "kCorrPa") * p;
+                            EXPECT_NEAR(qw, calore * 3.6e6 / ((out - in) * 4180 * 995.0), 0.02 * qw)
+                                << m.modello << " condenser water " << condizioni({in, out});
+                        }
+                    } else {
+                        interne.prepara(tai, ur, out + 10, m.refrigerante);
+                        b.evap = latoEvaporante(
+                            comp, [&](double te, double tc) { return interne.resa(te, tc, tai, ur, m.refrigerante); });
+                        b.cond = latoCondensante(comp, [&](double te, double tc) {
+                            return valutaCondensatori(cond, m.refrigerante, te, tc, in, out, out - in >= 10 ? 4 : 2, 0)
+                                .resa;
+                        });
+                    }
+                    const CoilDbAperto coilDb;
+                    confronta(m.modello + " indoor / humidity / condenser water out " + condizioni({tai, ur, out}),
+                              riga, 0.01, b, tai - 1, out + 1, [&](const Punto& p) { return frigorifera(comp, p); },
+                              e);
+                }
+            }
+        }
+    }
+}
+
+// The units for the customer's condenser (VKR) and the Dual Fluid units
+// (VKDF), R410A, at a condensing temperature given (raised to the outdoor
+// air + 2 K): TE balanced on the indoor coils, indoor air 18 to 30 °C, 30 to
+// 70 %, condensing 30 to 58 °C with outdoor air at 25 and 40 °C.
+TEST_F(BilanciInGriglia, AirConditionersAtAGivenCondensingTemperature)
+{
+    for (const char* nome : {"VKR", "VKDF"}) {
+        for (auto riga = condizionatori(nome); !riga.eof(); riga.moveNext()) {
+            const ModelloChiller m(riga, 0.01);
+            Compressori comp(db, riga);
+            const BatterieInterne interne(riga);
+            for (const auto& [tai, ur] : ariaInterna) {
+                for (const auto& [tae, tcData] : {std::pair{25.0, 30.0}, std::pair{40.0, 30.0}, std::pair{25.0, 40.0},
+                                                  std::pair{40.0, 50.0}, std::pair{40.0, 58.0}}) {
+                    limitiCondizionatore(riga);
+                    Esito e;
+                    double pa = 0, ps = 0;
+                    e.tc = tcData;
+                    e.q = calcoloCDZCondRemota(db, riga, nome, tae, tai, ur, e.te, e.tc, pa, ps) /
+                          exchangers::getKCorr(riga, "kCorrPf");
+                    interne.prepara(tai, ur, tcData, m.refrigerante);
+                    const CoilDbAperto coilDb;
+                    Bilancio b;
+                    b.tcDato = std::max(tcData, tae + 2);
+                    b.evap = latoEvaporante(
+                        comp, [&](double te, double tc) { return interne.resa(te, tc, tai, ur, m.refrigerante); });
+                    confronta(m.modello + " indoor / humidity / outdoor / TC " + condizioni({tai, ur, tae, tcData}),
+                              riga, 0.01, b, tai - 1, -100, [&](const Punto& p) { return frigorifera(comp, p); }, e);
+                }
             }
         }
     }
