@@ -364,6 +364,14 @@ std::shared_ptr<TableData> Connection::table(const std::string& name)
     return t;
 }
 
+std::shared_ptr<TableData> Connection::heldTable(const std::string& name)
+{
+    noticeOtherWriters();
+    if (const auto it = tables.find(lower(name)); it != tables.end())
+        return it->second;
+    return table(name);
+}
+
 const std::vector<Value>& Connection::values(TableData& t, Row& row)
 {
     if (!row.values.empty())
@@ -386,9 +394,9 @@ const std::vector<Value>& Connection::values(TableData& t, Row& row)
 
 void Connection::invalidateAll()
 {
+    ++invalidations;
     for (auto& [n, t] : tables)
-        t->stale = true;
-    tables.clear();
+        t->stale = true; // kept, for recordsets that need no fresh copy yet
 }
 
 void Connection::noticeOtherWriters()

@@ -37,7 +37,7 @@ struct IndexDef {
 // `generation` counts those changes so that every recordset on the copy finds
 // its row again. A change the layer cannot follow row by row (any statement,
 // a rollback, another program's write) marks the copy stale and the next
-// reader loads a fresh one.
+// reader that moves loads a fresh one.
 //
 // A large table with indexes is copied keys only: the row ids and the
 // fields of its indexes, read from the smallest index that holds them; a
@@ -80,6 +80,7 @@ struct Connection {
     std::string damage;             // what that check found, empty when sound
     bool wrote = false;             // written into, sound: remembered so when closed
     bool writtenInTransaction = false;
+    std::uint64_t invalidations = 0; // counts invalidateAll
 
     ~Connection();
     // Opens `file` with `key` (or without one, for a file that has none),
@@ -90,6 +91,10 @@ struct Connection {
     // transaction; every copy goes stale.
     void followReplacement();
     std::shared_ptr<TableData> table(const std::string& name);
+    // The copy of `name` as held, stale or not: a table recordset reads a
+    // stale copy afresh only when it moves, so that a seek for one row and
+    // a write need not read a large table whole after another program wrote.
+    std::shared_ptr<TableData> heldTable(const std::string& name);
     // The fields of `row` of `t`, read from the file the first time in a
     // keys-only copy (a row another program has removed reads as its keys).
     const std::vector<Value>& values(TableData& t, Row& row);

@@ -244,7 +244,7 @@ Recordset Database::openTable(const std::string& table) const
 {
     auto s = std::make_unique<RecordsetState>();
     s->conn = conn_;
-    s->table = live(conn_).table(table);
+    s->table = live(conn_).heldTable(table);
     s->tableName = s->table->name;
     s->moveToFirst();
     return Recordset(std::move(s));

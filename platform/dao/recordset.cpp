@@ -5,6 +5,8 @@
 #define SQLITE_HAS_CODEC 1
 #include <sqlite3.h>
 
+#include <limits>
+
 namespace platform::dao {
 
 namespace {
@@ -18,6 +20,9 @@ void RecordsetState::syncGeneration()
     if (table->stale) {
         table = conn->table(tableName);
         index = indexName.empty() ? nullptr : table->findIndex(indexName);
+        if (found) // the row found in the file, now in the fresh copy
+            anchor = found->rowid;
+        found.reset();
     } else if (seen == table->generation) {
         return;
     }
@@ -32,6 +37,61 @@ void RecordsetState::syncGeneration()
     }
     if (pos > size())
         pos = size();
+}
+
+void RecordsetState::syncUnlessNotNeeded(bool needsRows)
+{
+    if (isTable() && table->stale) {
+        if (!needsRows)
+            return;
+        if (found && foundAt == conn->invalidations)
+            conn->noticeOtherWriters(); // another program's write invalidates it
+        if (found && foundAt == conn->invalidations)
+            return;
+    }
+    syncGeneration();
+}
+
+bool RecordsetState::seekInFile(const std::vector<Value>& keys)
+{
+    // Text keys on fields of text affinity (which store every value as text)
+    // compare in the file as in the copy: letter case aside (ASCII), byte
+    // by byte. SQLite uses the index when its fields are declared so, and
+    // reads the table otherwise.
+    if (keys.size() != index->columns.size())
+        return false;
+    std::string where;
+    for (size_t k = 0; k < keys.size(); ++k) {
+        if (!keys[k].isText())
+            return false;
+        where += (k ? " AND " : "") + quoted(table->columns[index->columns[k]].name) + " = ? COLLATE NOCASE";
+    }
+    Statement st(conn->db, "SELECT rowid, * FROM " + quoted(table->name) + " WHERE " + where + " ORDER BY rowid LIMIT 1");
+    if (sqlite3_column_count(st.st) != static_cast<int>(table->columns.size()) + 1)
+        return false; // the table changed its fields: a fresh copy tells
+    for (const int c : index->columns) {
+        const char* decl = sqlite3_column_decltype(st.st, c + 1);
+        const std::string t = lower(decl ? decl : "");
+        const bool text = t.find("char") != std::string::npos || t.find("clob") != std::string::npos ||
+                          t.find("text") != std::string::npos;
+        if (!text || t.find("int") != std::string::npos)
+            return false;
+    }
+    st.bind(keys);
+    found.reset();
+    if (st.step()) {
+        Row r;
+        r.rowid = sqlite3_column_int64(st.st, 0);
+        for (size_t i = 0; i < table->columns.size(); ++i)
+            r.values.push_back(st.column(static_cast<int>(i) + 1, table->columns[i].type));
+        found = std::move(r);
+        foundAt = conn->invalidations;
+    }
+    noMatch = !found;
+    currentDeleted = false;
+    pos = std::numeric_limits<long>::max(); // past the copy: the next move reads a fresh one and places it
+    anchor = found ? found->rowid : -1;
+    return true;
 }
 
 void RecordsetState::moveToFirst()
@@ -78,12 +138,21 @@ static RecordsetState& open(const std::unique_ptr<RecordsetState>& s)
     return *s;
 }
 
+// For calls that need no fresh copy: see syncUnlessNotNeeded.
+static RecordsetState& openKept(const std::unique_ptr<RecordsetState>& s, bool needsRows)
+{
+    if (!s)
+        throw DaoError(VbError::DatabaseError, "Recordset is closed");
+    s->syncUnlessNotNeeded(needsRows);
+    return *s;
+}
+
 bool Recordset::isOpen() const { return s_ != nullptr; }
 void Recordset::close() { s_.reset(); }
 
 void Recordset::setIndex(const std::string& name)
 {
-    RecordsetState& s = open(s_);
+    RecordsetState& s = openKept(s_, false);
     if (!s.isTable())
         throw DaoError(VbError::DatabaseError, "Only table recordsets have an index");
     const IndexDef* d = s.table->findIndex(name);
@@ -92,6 +161,7 @@ void Recordset::setIndex(const std::string& name)
     s.index = d;
     s.indexName = d->name;
     s.noMatch = false;
+    s.found.reset();
     s.moveToFirst();
 }
 
@@ -99,12 +169,20 @@ std::string Recordset::index() const { return s_ ? s_->indexName : std::string()
 
 void Recordset::seek(const std::string& comparison, const std::vector<Value>& keys)
 {
-    RecordsetState& s = open(s_);
+    RecordsetState& s = openKept(s_, false);
     if (!s.index)
         throw DaoError(VbError::DatabaseError, "Seek needs a current index");
-    const IndexDef& d = *s.index;
-    if (keys.empty() || keys.size() > d.columns.size())
+    if (keys.empty() || keys.size() > s.index->columns.size())
         throw DaoError(VbError::DatabaseError, "Seek: wrong number of key values");
+    if (s.table->stale) {
+        // One row sought after another program wrote: the file's index
+        // answers, and the copy is read afresh only when the recordset moves.
+        if (comparison == "=" && s.seekInFile(keys))
+            return;
+        s.syncGeneration();
+    }
+    s.found.reset();
+    const IndexDef& d = *s.index;
     const auto& rows = s.table->rows;
     auto cmp = [&](long p) {
         const Row& r = rows[d.order[p]];
@@ -228,7 +306,7 @@ FieldType Recordset::fieldType(int i) const
     return c[i].type;
 }
 
-int Recordset::fieldIndex(const std::string& name) const { return open(s_).fieldIndex(name); }
+int Recordset::fieldIndex(const std::string& name) const { return openKept(s_, false).fieldIndex(name); }
 
 Value Recordset::value(const std::string& field) const
 {
@@ -240,7 +318,7 @@ Value Recordset::value(const std::string& field) const
 
 Value Recordset::value(int i) const
 {
-    RecordsetState& s = open(s_);
+    RecordsetState& s = openKept(s_, s_ && s_->mode == RecordsetState::Mode::None);
     if (i < 0 || i >= static_cast<int>(s.columns().size()))
         throw DaoError(VbError::ItemNotFound, "Item not found in this collection");
     if (s.mode != RecordsetState::Mode::None)
@@ -252,7 +330,7 @@ Value Recordset::value(int i) const
 
 void Recordset::addNew()
 {
-    RecordsetState& s = open(s_);
+    RecordsetState& s = openKept(s_, false);
     if (s.tableName.empty())
         throw DaoError(VbError::DatabaseError, "This recordset cannot be written");
     s.mode = RecordsetState::Mode::AddNew;
@@ -262,7 +340,7 @@ void Recordset::addNew()
 
 void Recordset::edit()
 {
-    RecordsetState& s = open(s_);
+    RecordsetState& s = openKept(s_, true);
     if (s.tableName.empty())
         throw DaoError(VbError::DatabaseError, "This recordset cannot be written");
     if (!s.hasCurrent())
@@ -274,7 +352,7 @@ void Recordset::edit()
 
 void Recordset::set(const std::string& field, const Value& v)
 {
-    RecordsetState& s = open(s_);
+    RecordsetState& s = openKept(s_, false);
     if (s.mode == RecordsetState::Mode::None)
         throw DaoError(VbError::DatabaseError, "Update or CancelUpdate without AddNew or Edit");
     const int i = s.fieldIndex(field);
@@ -286,7 +364,7 @@ void Recordset::set(const std::string& field, const Value& v)
 
 void Recordset::update()
 {
-    RecordsetState& s = open(s_);
+    RecordsetState& s = openKept(s_, false);
     if (s.mode == RecordsetState::Mode::None)
         throw DaoError(VbError::DatabaseError, "Update or CancelUpdate without AddNew or Edit");
     const auto& cols = s.columns();
@@ -341,12 +419,17 @@ void Recordset::update()
     }
     if (!adding)
         s.anchor = rowid; // an edit stays on its row, an addition where it was
+    if (s.table->stale) { // read afresh by the next move
+        if (s.found && !adding)
+            s.found = row;
+        return;
+    }
     s.syncGeneration();
 }
 
 void Recordset::cancelUpdate()
 {
-    RecordsetState& s = open(s_);
+    RecordsetState& s = openKept(s_, false);
     s.mode = RecordsetState::Mode::None;
 }
 

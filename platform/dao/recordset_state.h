@@ -2,6 +2,8 @@
 // Internal to the data-access layer: what a recordset holds.
 #include "connection.h"
 
+#include <optional>
+
 namespace platform::dao {
 
 struct RecordsetState {
@@ -21,6 +23,10 @@ struct RecordsetState {
     std::int64_t anchor = -1; // row id of the current row, found again after a write
     bool noMatch = false;
     bool currentDeleted = false;
+    // The current row as a seek found it in the file while the table copy
+    // was stale, valid until the connection's copies are invalidated again.
+    std::optional<Row> found;
+    std::uint64_t foundAt = 0; // Connection::invalidations when found
 
     enum class Mode { None, Edit, AddNew } mode = Mode::None;
     std::vector<Value> buffer;
@@ -31,14 +37,23 @@ struct RecordsetState {
     std::vector<Row>& rows() { return isTable() ? table->rows : ownRows; }
     long size() const { return static_cast<long>(isTable() ? table->rows.size() : ownRows.size()); }
     int rowAt(long p) const { return index ? index->order[p] : static_cast<int>(p); }
-    bool hasCurrent() const { return pos >= 0 && pos < size() && !currentDeleted; }
-    Row& current() { return rows()[rowAt(pos)]; }
+    bool hasCurrent() const { return found || (pos >= 0 && pos < size() && !currentDeleted); }
+    Row& current() { return found ? *found : rows()[rowAt(pos)]; }
     // The fields of the current row (read now when only its keys are copied).
-    const std::vector<Value>& currentValues() { return isTable() ? conn->values(*table, current()) : current().values; }
+    const std::vector<Value>& currentValues()
+    {
+        return isTable() && !found ? conn->values(*table, current()) : current().values;
+    }
 
     // Brings the recordset in step with its table copy: a fresh copy when it
     // went stale, the current row found again after rows were written.
     void syncGeneration();
+    // As syncGeneration, but a stale copy is kept while the caller needs no
+    // rows of it (`needsRows` false) or a row found in the file is current.
+    void syncUnlessNotNeeded(bool needsRows);
+    // Seek "=" answered by the file's index while the copy is stale; false
+    // when the keys cannot be compared there as the copy compares them.
+    bool seekInFile(const std::vector<Value>& keys);
     // Notes the current row after a move.
     void remember() { anchor = isTable() && hasCurrent() ? current().rowid : -1; }
     void moveToFirst();

@@ -343,6 +343,75 @@ TEST(Dao, AKeysOnlyCopyReadsRowsAsAnotherProgramLeftThem)
     EXPECT_EQ(rs.value("B").integer(), 4);
 }
 
+// After another program wrote, a seek for one row is answered by the file
+// and the copy is read again only when the recordset moves: the row found,
+// edited, added or rolled back reads as the file holds it, and the walk that
+// follows matches a fresh read.
+TEST(Dao, ASeekAfterAnotherProgramWroteFindsTheFileAsItIs)
+{
+    TempFolder dir;
+    const std::string file = dir.file("Due.db");
+    {
+        auto db = createDatabase(file, kKey);
+        db.executeScript("CREATE TABLE T (A TEXT COLLATE NOCASE, B TEXT COLLATE NOCASE, C TEXT, PRIMARY KEY (A, B));"
+                         "INSERT INTO T VALUES ('a', '1', 'c1'), ('a', '2', 'c2'), ('a', '3', 'c3'), ('b', '1', 'c4');");
+    }
+    std::filesystem::create_hard_link(file, dir.file("Altro.db"));
+    auto db = Database::open(file, kKey);
+    auto altro = Database::open(dir.file("Altro.db"), kKey);
+    db.openTable("T"); // the copy, read before the other program writes
+    altro.execute("INSERT INTO T VALUES ('x', '1', 'nuova')");
+    altro.execute("DELETE FROM T WHERE A = 'a' AND B = '2'");
+    altro.execute("UPDATE T SET C = 'altro' WHERE A = 'a' AND B = '3'");
+
+    auto rs = db.openTable("T");
+    rs.setIndex("PrimaryKey");
+    rs.seek("=", {"X", "1"});
+    ASSERT_FALSE(rs.noMatch());
+    EXPECT_EQ(rs.value("C").text(), "nuova");
+    rs.seek("=", {"a", "2"});
+    EXPECT_TRUE(rs.noMatch());
+    EXPECT_FALSE(rs.hasCurrent());
+
+    rs.seek("=", {"A", "3"});
+    ASSERT_FALSE(rs.noMatch());
+    EXPECT_EQ(rs.value("C").text(), "altro");
+    db.beginTrans();
+    rs.edit();
+    rs.set("C", "annullata");
+    rs.update();
+    EXPECT_EQ(rs.value("C").text(), "annullata");
+    db.rollback();
+    EXPECT_EQ(rs.value("C").text(), "altro");
+
+    altro.execute("UPDATE T SET C = 'ancora' WHERE A = 'a' AND B = '3'");
+    rs = db.openTable("T"); // as a save opens it
+    rs.setIndex("PrimaryKey");
+    rs.seek("=", {"a", "3"});
+    EXPECT_EQ(rs.value("C").text(), "ancora");
+    altro.execute("UPDATE T SET C = 'dopo' WHERE A = 'a' AND B = '3'");
+    EXPECT_EQ(rs.value("C").text(), "dopo");
+    rs.edit();
+    rs.set("C", "mia");
+    rs.update();
+    rs.addNew();
+    rs.set("A", "c");
+    rs.set("B", "1");
+    rs.update();
+    EXPECT_EQ(rs.value("C").text(), "mia"); // an addition leaves the current row where it was
+    rs.moveNext();
+    EXPECT_EQ(rs.value("A").text(), "b");
+    EXPECT_EQ(percorso(rs), letturaFresca(db, "A, B"));
+    EXPECT_EQ(percorso(rs), (std::vector<std::string>{"a/1/c1", "a/3/mia", "b/1/c4", "c/1/", "x/1/nuova"}));
+
+    altro.execute("INSERT INTO T VALUES ('z', '1', 'c'), ('z', '2', 'c')");
+    rs = db.openTable("T");
+    rs.setIndex("PrimaryKey");
+    rs.seek("=", {"q", "1"});
+    EXPECT_TRUE(rs.noMatch());
+    EXPECT_TRUE(rs.eof()); // in the fresh copy too, which holds more rows
+}
+
 namespace {
 
 void percorsiDopoScritture(int righeIniziali, int passi)
