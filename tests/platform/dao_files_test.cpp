@@ -2,14 +2,13 @@
 // replaced on disk while open, or read-only.
 #include "platform/dao/daoerror.h"
 #include "platform/dao/database.h"
+#include "support/contenutofile.h"
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
-#include <fstream>
-#include <sstream>
 
 using namespace platform::dao;
 namespace fs = std::filesystem;
@@ -17,30 +16,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* kKey = "k3y";
-
-std::string leggi(const std::string& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void scrivi(const std::string& file, const std::string& bytes)
-{
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::string casuali(size_t n)
-{
-    std::string s(n, '\0');
-    unsigned x = 12345;
-    for (char& c : s) {
-        x = x * 1103515245u + 12345u;
-        c = static_cast<char>(x >> 16);
-    }
-    return s;
-}
 
 // An offers-like store of several pages, closed.
 std::string negozio(const TempFolder& dir, const std::string& nome)
@@ -75,7 +50,7 @@ DaoError erroreDi(const std::function<void()>& f)
 TEST(DaoFiles, AFileThatDoesNotOpenIsNamedWithItsCause)
 {
     TempFolder dir;
-    const std::string buono = leggi(negozio(dir, "Buono.db"));
+    const std::string buono = leggiFile(negozio(dir, "Buono.db"));
     struct Caso {
         const char* nome;
         std::string byte;
@@ -85,12 +60,12 @@ TEST(DaoFiles, AFileThatDoesNotOpenIsNamedWithItsCause)
     const Caso casi[] = {
         {"Vuoto.db", "", platform::VbError::DamagedDatabase, "is empty"},
         {"Corto.db", buono.substr(0, 700), platform::VbError::DamagedDatabase, "damaged"},
-        {"Piano.db", std::string("SQLite format 3", 16) + casuali(4080), platform::VbError::DamagedDatabase, "damaged"},
-        {"Casuale.db", casuali(8192), platform::VbError::NotValidPassword, "password"},
+        {"Piano.db", std::string("SQLite format 3", 16) + byteCasuali(4080, 12345), platform::VbError::DamagedDatabase, "damaged"},
+        {"Casuale.db", byteCasuali(8192, 12345), platform::VbError::NotValidPassword, "password"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        scrivi(dir.file(c.nome), c.byte);
+        scriviFile(dir.file(c.nome), c.byte);
         std::string programma = c.nome;
         programma.replace(programma.size() - 3, 3, ".mdb");
         const DaoError e = erroreDi([&] { Database::open(dir.file(programma), kKey); });
@@ -112,12 +87,12 @@ TEST(DaoFiles, NothingIsWrittenIntoADamagedStore)
     for (const char* come : {"garbled", "truncated"}) {
         SCOPED_TRACE(come);
         const std::string file = negozio(dir, std::string(come) + ".db");
-        std::string byte = leggi(file);
+        std::string byte = leggiFile(file);
         if (come == std::string("garbled"))
-            byte.replace(byte.size() / 2, 300, casuali(300));
+            byte.replace(byte.size() / 2, 300, byteCasuali(300, 12345));
         else
             byte.resize(byte.size() - 3 * 1024);
-        scrivi(file, byte);
+        scriviFile(file, byte);
 
         // The damage shows when the file is opened or, at the latest, at the
         // first write; either way it is named.
@@ -134,7 +109,7 @@ TEST(DaoFiles, NothingIsWrittenIntoADamagedStore)
         } catch (const DaoError&) {
         }
         releaseIdleConnections();
-        EXPECT_EQ(leggi(file), byte);
+        EXPECT_EQ(leggiFile(file), byte);
     }
 }
 
@@ -214,11 +189,11 @@ TEST(DaoFiles, EveryCommandOnADamagedPageFailsAgainAndAgain)
             db.commitTrans();
         }
         releaseIdleConnections();
-        std::string byte = leggi(file);
+        std::string byte = leggiFile(file);
         const size_t pagina = 1024;
         const size_t at = dove == std::string("middle") ? (byte.size() / pagina / 2) * pagina : byte.size() - pagina;
-        byte.replace(at, pagina, casuali(pagina));
-        scrivi(file, byte);
+        byte.replace(at, pagina, byteCasuali(pagina, 12345));
+        scriviFile(file, byte);
 
         const std::function<void(const Database&)> comandi[] = {
             [](const Database& db) { db.openTable("Posizioni"); },
@@ -238,7 +213,7 @@ TEST(DaoFiles, EveryCommandOnADamagedPageFailsAgainAndAgain)
         const DaoError e = erroreDi([&] { Database::open(file, kKey).openTable("Posizioni"); });
         EXPECT_EQ(e.code(), platform::VbError::DamagedDatabase) << e.what();
         releaseIdleConnections();
-        EXPECT_EQ(leggi(file), byte);
+        EXPECT_EQ(leggiFile(file), byte);
     }
 }
 
@@ -272,8 +247,8 @@ TEST(DaoFiles, AReadOnlyHandleLeavesTheFileAndItsJournalAlone)
     TempFolder dir;
     const std::string file = negozio(dir, "selezioni.db");
     const std::string journal = file + "-journal";
-    scrivi(journal, std::string(512, '\0'));
-    const std::string prima = leggi(file);
+    scriviFile(journal, std::string(512, '\0'));
+    const std::string prima = leggiFile(file);
     {
         const auto db = Database::openReadOnly(dir.file("Selezioni.mdb"), kKey);
         EXPECT_TRUE(db.isReadOnly());
@@ -284,7 +259,7 @@ TEST(DaoFiles, AReadOnlyHandleLeavesTheFileAndItsJournalAlone)
     }
     releaseIdleConnections();
     EXPECT_TRUE(fs::exists(journal));
-    EXPECT_EQ(leggi(file), prima);
+    EXPECT_EQ(leggiFile(file), prima);
     // The same file opened for writing keeps a handle of its own.
     EXPECT_FALSE(Database::open(file, kKey).isReadOnly());
 }

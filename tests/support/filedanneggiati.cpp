@@ -1,36 +1,11 @@
 #include "filedanneggiati.h"
+#include "contenutofile.h"
 
 #include "platform/dao/database.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
-
-std::string leggi(const std::string& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void scrivi(const std::string& file, const std::string& byte)
-{
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << byte;
-}
-
-std::string casuali(std::size_t n)
-{
-    std::string s(n, '\0');
-    unsigned x = 4242;
-    for (char& c : s) {
-        x = x * 1103515245u + 12345u;
-        c = static_cast<char>(x >> 16);
-    }
-    return s;
-}
 
 constexpr std::size_t pagina = 1024;
 
@@ -53,14 +28,14 @@ const std::vector<CasoDanno>& casiDanno()
 void danneggia(const std::string& file, Danno d)
 {
     platform::dao::releaseIdleConnections();
-    std::string byte = leggi(file);
+    std::string byte = leggiFile(file);
     const std::size_t pagine = byte.size() / pagina;
     switch (d) {
     case Danno::PaginaCentrale:
-        byte.replace(pagine / 2 * pagina, pagina, casuali(pagina));
+        byte.replace(pagine / 2 * pagina, pagina, byteCasuali(pagina, 4242));
         break;
     case Danno::UltimaPagina:
-        byte.replace((pagine - 1) * pagina, pagina, casuali(pagina));
+        byte.replace((pagine - 1) * pagina, pagina, byteCasuali(pagina, 4242));
         break;
     case Danno::Troncato:
         byte.resize(pagine / 2 * pagina + pagina / 3);
@@ -85,5 +60,5 @@ void danneggia(const std::string& file, Danno d)
         std::filesystem::remove(file);
         return;
     }
-    scrivi(file, byte);
+    scriviFile(file, byte);
 }
