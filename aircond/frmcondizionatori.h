@@ -141,6 +141,9 @@ protected:
     // The select command's hint of the accessories, and the width (twips)
     // of the accessory grids' first two columns.
     virtual bool notaAllaSelezione() const { return true; }
+    // Runs after a version or accessory choice has shown and hidden the
+    // additional coil's inputs.
+    virtual void dopoAccessorio() {}
     // Twips: the columns of the accessory grids, wide enough for their
     // headings ("Umidificazione", "Assorbimento [kW]") and sizes.
     static constexpr int colonneAccessori[2] = {1440, 1890};
@@ -176,6 +179,8 @@ private:
     void calcSelezione(double richiestaKW);
 
     const int colonnaAccessorio_;
+    // The accessory column's heading as the screen texts give it.
+    std::string titoloAccessorioVideo_;
     std::unique_ptr<GriglieAccessori> accessori_;
 };
 

@@ -30,6 +30,7 @@ void frmCondizionatori::Form_Load()
     conUmidificazione = false;
     conRiscaldamento = false;
     impostaUnita();
+    titoloAccessorioVideo_ = Titolo(colonnaAccessorio_)->caption();
 
     optTip(0)->setValue(BelvantaAria);
     optTip(1)->setValue(BelvantaAcqua);
@@ -92,9 +93,17 @@ void frmCondizionatori::attivaAccessorio(int index)
         attivaBattGasggiuntiva(true);
         break;
     default:
+        // No additional coil: its boxes show only where the mask has them.
+        attivaBCAggiuntiva(false);
+        for (int i : {6, 7, 11})
+            txtCondizioni(i)->setVisible(boxNellaMaschera(i));
         break;
     }
+    // The grid is empty again: its accessory column is headed as on loading
+    // until a run names the accessory.
+    Titolo(colonnaAccessorio_)->setCaption(titoloAccessorioVideo_);
     mostraTitoloFluido(index == 1 && OptAcc(1)->value());
+    dopoAccessorio();
 }
 
 void frmCondizionatori::mostraTitoloFluido(bool acquaCalda) { Picture9->setVisible(acquaCalda); }

@@ -30,7 +30,7 @@ void frmCondizionatoriBase::initGriglia(bool svuotaModelli)
         g.setColAlignment(i, i == 0 ? allineaSinistra : allineaCentro);
     }
     if (svuotaModelli)
-        lstModelli->clear();
+        svuotaModelliSerie();
     for (int i = 0; i < 4; ++i)
         lbRis(i)->setCaption("");
 }
@@ -44,7 +44,15 @@ void frmCondizionatoriBase::initGrigliaBase(bool svuotaModelli)
     for (int i = 0; i <= 7 && i < g.cols(); ++i)
         g.setColAlignment(i, i <= 1 ? allineaSinistra : allineaCentro);
     if (svuotaModelli)
-        lstModelli->clear();
+        svuotaModelliSerie();
+}
+
+// An emptied model list leaves no series highlighted: picking the series
+// again lists its models again.
+void frmCondizionatoriBase::svuotaModelliSerie()
+{
+    lstModelli->clear();
+    lstSerie->nessunaScelta();
 }
 
 std::string frmCondizionatoriBase::temperaturaVista(double gradiC) const { return unDecimale(gradiC); }

@@ -214,6 +214,8 @@ void frmCondizionatori_Lumidar::Form_Load()
         OptTipoFan(1)->setValue(true);
         optCompr(1)->hide();
     } else if (DualCoils) {
+        // A chilled-water unit: no condenser, so no condenser fluid.
+        lblrefr(8)->hide();
         Picture7->hide();
         Label4->hide();
         Label2->hide();
@@ -264,6 +266,14 @@ void frmCondizionatori_Lumidar::optTip_Click(int i)
         optBatt(k)->setEnabled(k == variante);
     optBatt(variante)->setValue(true);
     ricostruisciCodice();
+}
+
+// The Dual Coils coil keeps its fluid list whatever the version and the
+// accessory show or hide.
+void frmCondizionatori_Lumidar::dopoAccessorio()
+{
+    if (DualCoils)
+        mostraVariante(3);
 }
 
 // Inputs of the variant's additional coil: boxes 19 and 20 for the Dual

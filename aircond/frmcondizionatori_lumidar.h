@@ -72,6 +72,7 @@ protected:
     double totaleAssorbito(const engine::RisultatoSelezione& ris, double ventilatori, double umidificatore,
                            double Pa) const override;
     bool notaAllaSelezione() const override { return false; }
+    void dopoAccessorio() override;
 
 private:
     void creaVariante();

@@ -72,6 +72,7 @@ void frmCondizionatori::optVers_Click(int i)
             OptAcc(k)->setEnabled(false);
         OptAcc(3)->setValue(true);
     }
+    dopoAccessorio();
 }
 
 void frmCondizionatori::optCondensazione_Click(int)

@@ -20,13 +20,13 @@ void frmCondizionatoriBase::lblCodSerie_Change()
 {
     initGriglia(true);
     const std::string codice = lblCodSerie->caption();
-    const auto maschera = serieEMaschera(codice, *lstSerie);
-    if (!maschera) {
+    maschera_ = serieEMaschera(codice, *lstSerie);
+    if (!maschera_) {
         for (int i = 0; i < boxMaschera - 1; ++i)
             txtCondizioni(i)->hide();
     } else {
         for (int i = 0; i < boxMaschera; ++i)
-            txtCondizioni(i)->setVisible(mostraBox(*maschera, i));
+            txtCondizioni(i)->setVisible(mostraBox(*maschera_, i));
     }
     // The slash between dry bulb and humidity follows the humidity boxes.
     lnTUR(0)->setVisible(!txtCondizioni(12)->isHidden());
@@ -42,6 +42,8 @@ void frmCondizionatori::dopoCambioSerie()
         if (o->value())
             attivaAccessorio(i);
 }
+
+bool frmCondizionatoriBase::boxNellaMaschera(int i) const { return maschera_ && mostraBox(*maschera_, i); }
 
 void frmCondizionatoriBase::lstSerie_Click() { loadModelli(*lstModelli); }
 

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -223,9 +224,12 @@ protected:
     // series, models and mask (frmcondizionatori_serie.cpp)
     void lblCodSerie_Change();
     void loadModelli(ListBox& lst);
+    // Whether the input mask of the current series code shows box i.
+    bool boxNellaMaschera(int i) const;
 
     // grid (frmcondizionatori_griglia.cpp)
     void initGriglia(bool svuotaModelli);
+    void svuotaModelliSerie();
 
     // Steps of the selection runs (frmcondizionatoribase_selezione.cpp).
     // What a run works on: the rating of the series code, the catalogue
@@ -292,6 +296,8 @@ protected:
 private:
     class Contratto;
     Contratto* contratto_;
+    // The input mask of the current series code, none when it has none.
+    std::optional<std::string> maschera_;
 };
 
 } // namespace aircond

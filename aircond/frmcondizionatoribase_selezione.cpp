@@ -27,22 +27,38 @@ using platform::dao::Recordset;
 frmCondizionatoriBase::Corsa::Corsa() { properties::apriPropMiscele(); }
 frmCondizionatoriBase::Corsa::~Corsa() { properties::chiudiPropMiscele(); }
 
+namespace {
+// Messages: nothing to rate (no series picked, or no model ticked and no
+// capacity required); a run that listed no model.
+constexpr std::int16_t msgNienteDaValutare = 2350;
+constexpr std::int16_t msgNessunRisultato = 2000;
+} // namespace
+
 void frmCondizionatoriBase::eseguiSelezione(const std::function<void()>& selezione)
 {
+    const long detti = platform::messaggiMostrati();
     try {
         selezione();
     } catch (const platform::dao::DaoError& e) {
         initGriglia(false);
         frame::mostraGuasto(frame::msgSelezioneNonEseguita, e);
+        return;
     }
+    // A run that lists nothing says why, unless it already has.
+    auto& g = flxResa->grid();
+    const bool elencati = g.rows() >= 1 && !g.textMatrix(0, 0).empty();
+    if (!elencati && platform::messaggiMostrati() == detti)
+        frame::mostraMessaggio(msgNessunRisultato, "");
 }
 
 std::unique_ptr<frmCondizionatoriBase::Corsa> frmCondizionatoriBase::avviaSelezione(double richiesta)
 {
     initGriglia(false);
     const std::string sql = engine::getSQLCondizionatori(contratto());
-    if (sql.empty() || (lstModelli->listCount() < 1 && richiesta <= 0))
+    if (sql.empty() || (lstModelli->listCount() < 1 && richiesta <= 0)) {
+        frame::mostraMessaggio(msgNienteDaValutare, "");
         return nullptr;
+    }
     const std::string codice = lblCodSerie->caption();
     const auto rating = engine::scegliRatingCDZ(codice);
     if (!rating || !valutabile(*rating)) {

@@ -10,6 +10,8 @@
 #include "frame/core/readers.h"
 #include "platform/basic/regional.h"
 
+#include <cmath>
+
 namespace aircond {
 
 namespace {
@@ -105,7 +107,20 @@ bool GriglieAccessori::carica(ElencoAccessori elenco)
         g.setTextMatrix(riga, 1, frame::aUnitaUtente("CAP", righe[i].kW));
         potenze.push_back(righe[i].kW);
     }
+    evidenziaScelta(g, potenze, umidificatori ? ris.UmidifScelto : ris.PotBattElScelta);
     return true;
+}
+
+// The entry the picked result row carries is highlighted, or none when the
+// list has no entry of that power.
+void GriglieAccessori::evidenziaScelta(platform::GridModel& g, const std::vector<float>& potenze, float kW)
+{
+    for (size_t i = 0; i < potenze.size(); ++i)
+        if (std::fabs(potenze[i] - kW) < 1e-4f) {
+            g.setRow(static_cast<int>(i) + 1);
+            return;
+        }
+    g.setRowSel(-1);
 }
 
 void GriglieAccessori::GridUmid_Click(bool umidificatore, bool acquaRefrigerata)

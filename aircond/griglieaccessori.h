@@ -58,6 +58,7 @@ private:
     void applicaBatteriaEl(const std::string& testo, float kW, bool verificaUguale, bool acquaRefrigerata);
     void applicaUmidificatore(float kW, bool acquaRefrigerata);
     void scriviAssorbimento(int r, bool acquaRefrigerata);
+    static void evidenziaScelta(platform::GridModel& g, const std::vector<float>& potenze, float kW);
 
     Controlli c_;
     // The catalogue powers (kW) of the rows listed in each grid, row 1 up.

@@ -58,8 +58,9 @@ void frmRefrigeratoriAGE::creaOpzioni()
     membri(picVentilatori, optVent, "optVent",
            {{0, 1, 1, "", "d26", Nascosto},
             {1, 0, 0, "Assiali", "d25", Acceso | Bloccato},
-            {2, 0, 1, "Centrifughi", "d26", Bloccato | Nascosto},
-            {3, 1, 0, "Alta prevalenza", "d90", Bloccato | Nascosto}});
+            {2, 0, 1, "Centrifughi", "d26", Bloccato | Nascosto}});
+    // The longer caption on a row of its own.
+    membri(picVentilatori, optVent, "optVent", {{3, 1, 0, "Alta prevalenza", "d90", Bloccato | Nascosto}}, 2700);
     picVersione = pannello("picVersione", 2940, 1980, 2820, 1740, "VERSIONE", "d17");
     // One version a row, so the longer captions are read whole; the short
     // ZU and DC beside them.

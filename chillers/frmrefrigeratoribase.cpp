@@ -47,14 +47,16 @@ void frmRefrigeratoriBase::costruisci()
 
 void frmRefrigeratoriBase::creaRichieste()
 {
-    picRichieste = pannello("picRichieste", 5820, 60, 2940, 2790, "RESA RICHIESTA", "d33");
+    // Wide enough for a fluid list to show "Glicole etilenico 40%" whole.
+    const int w = larghezzaRichieste, destra = w - 60;
+    picRichieste = pannello("picRichieste", 5820, 60, w, 2790, "RESA RICHIESTA", "d33");
     QWidget* p = picRichieste;
     lbTitoloRichieste = p->findChild<Label*>("lbTitoloRichieste");
     txtPfnom = nuovo<TextBox>(p, "txtPfnom", -1, 120, 300, 960, 285);
     txtPfnom->setAlignment(Qt::AlignRight);
     lbKw = nuovo<Label>(p, "lbKw", -1, 1140, 330, 480, 240);
     lbKw->setCaption("kW");
-    frMargine = testo(nuovo<Frame>(p, "frMargine", -1, 60, 600, 2820, 480), "MARGINE", "d34");
+    frMargine = testo(nuovo<Frame>(p, "frMargine", -1, 60, 600, destra - 60, 480), "MARGINE", "d34");
     const char* margini[] = {"10 %", "20 %", "30 %"};
     const char* tags[] = {"0.1", "0.20", "0.3"};
     for (int i = 0; i < 3; ++i) {
@@ -64,34 +66,34 @@ void frmRefrigeratoriBase::creaRichieste()
         optResa.add(i, o);
     }
 
-    lbSporcamento = testo(nuovo<Label>(p, "lbSporcamento", -1, 60, 1110, 2820, 240), "Fattore di sporcamento", "d32");
+    lbSporcamento = testo(nuovo<Label>(p, "lbSporcamento", -1, 60, 1110, destra - 60, 240), "Fattore di sporcamento", "d32");
     // Captions left, boxes and lists from x 1080, units after the boxes.
     const int xBox = 1080, wBox = 960, xUnita = xBox + wBox + 30;
     lbSporcEvap = testo(nuovo<Label>(p, "lbSporcEvap", -1, 60, 1380, xBox - 60, 240), "Secondario", "d78");
     txtFSporcEvap = nuovo<TextBox>(p, "txtFSporcEvap", -1, xBox, 1350, wBox, 285);
-    lbUmSporcEvap = nuovo<Label>(p, "lbUmSporcEvap", -1, xUnita, 1380, 2880 - xUnita, 240);
+    lbUmSporcEvap = nuovo<Label>(p, "lbUmSporcEvap", -1, xUnita, 1380, destra - xUnita, 240);
     lbUmSporcEvap->setCaption(" [m²K/W]");
     lb1.add(2, testo(nuovo<Label>(p, "lb1", 2, 60, 1680, xBox - 60, 240), "Primario", "d77"));
     txtFSporcCond = nuovo<TextBox>(p, "txtFSporcCond", -1, xBox, 1650, wBox, 285);
-    lb1.add(0, nuovo<Label>(p, "lb1", 0, xUnita, 1680, 2880 - xUnita, 240));
+    lb1.add(0, nuovo<Label>(p, "lb1", 0, xUnita, 1680, destra - xUnita, 240));
     lb1(0)->setCaption(" [m²K/W]");
 
-    lbFluido = testo(nuovo<Label>(p, "lbFluido", -1, 60, 1950, 2820, 240), "Fluido", "d40");
+    lbFluido = testo(nuovo<Label>(p, "lbFluido", -1, 60, 1950, destra - 60, 240), "Fluido", "d40");
     lbFluidoSecondario =
         testo(nuovo<Label>(p, "lbFluidoSecondario", -1, 60, 2190, xBox - 60, 240), "Secondario", "d78");
-    cmbFluidi = nuovo<ComboBox>(p, "cmbFluidi", -1, xBox, 2160, 2880 - xBox, 315);
+    cmbFluidi = nuovo<ComboBox>(p, "cmbFluidi", -1, xBox, 2160, destra - xBox, 315);
     lb1.add(1, testo(nuovo<Label>(p, "lb1", 1, 60, 2520, xBox - 60, 240), "Primario", "d77"));
-    cmbFluidiPrimario = nuovo<ComboBox>(p, "cmbFluidiPrimario", -1, xBox, 2490, 2880 - xBox, 315);
+    cmbFluidiPrimario = nuovo<ComboBox>(p, "cmbFluidiPrimario", -1, xBox, 2490, destra - xBox, 315);
     // The fluids of the condenser side show with water condensation only.
     for (QWidget* w : std::initializer_list<QWidget*>{txtFSporcCond, cmbFluidiPrimario, lb1(0), lb1(1), lb1(2)})
         w->hide();
 
-    picOfferta = pannello("picOfferta", 5820, 2880, 2940, 1590, "GESTIONE OFFERTE", "d60");
+    picOfferta = pannello("picOfferta", 5820, 2880, w, 1590, "GESTIONE OFFERTE", "d60");
     QWidget* o = picOfferta;
     testo(nuovo<Label>(o, "lbOfferta", -1, 60, 300, 900, 240), "Offerta", "d55");
-    cmbOfferte = nuovo<ComboBox>(o, "cmbOfferte", -1, 960, 270, 1920, 315);
+    cmbOfferte = nuovo<ComboBox>(o, "cmbOfferte", -1, 960, 270, destra - 960, 315);
     testo(nuovo<Label>(o, "lbPosizione", -1, 60, 630, 900, 240), "Posizione", "d56");
-    cmbPosizioni = nuovo<ComboBox>(o, "cmbPosizioni", -1, 960, 600, 1920, 315);
+    cmbPosizioni = nuovo<ComboBox>(o, "cmbPosizioni", -1, 960, 600, destra - 960, 315);
     for (ComboBox* c : {cmbOfferte, cmbPosizioni}) {
         c->setEditable(true);
         maiuscoleDigitate(c);
@@ -100,8 +102,8 @@ void frmRefrigeratoriBase::creaRichieste()
     txtQuant = nuovo<TextBox>(o, "txtQuant", -1, 960, 930, 480, 285);
     txtQuant->setText("1");
     txtQuant->setAlignment(Qt::AlignRight);
-    cmdSalvaOfferta = testo(nuovo<CommandButton>(o, "cmdSalvaOfferta", -1, 60, 1260, 1380, 300), "Salva", "d57");
-    cmdStampa = testo(nuovo<CommandButton>(o, "cmdStampa", -1, 1500, 1260, 1380, 300), "Stampa", "d58");
+    cmdSalvaOfferta = testo(nuovo<CommandButton>(o, "cmdSalvaOfferta", -1, 60, 1260, (destra - 120) / 2, 300), "Salva", "d57");
+    cmdStampa = testo(nuovo<CommandButton>(o, "cmdStampa", -1, destra - (destra - 120) / 2, 1260, (destra - 120) / 2, 300), "Stampa", "d58");
 }
 
 void frmRefrigeratoriBase::creaSelezione()

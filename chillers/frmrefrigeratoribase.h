@@ -206,11 +206,13 @@ protected:
         bool serieSvuotaRichiesta = false;
         // Twips: the width of the series and model lists, whose right edge
         // the close command follows.
-        int larghezzaSelezione = 4200;
+        int larghezzaSelezione = 3780;
     };
     const Varianti& varianti() const { return varianti_; }
-    // Twips: where the series and model lists begin.
-    static constexpr int xSelezione = 8820;
+    // Twips: the width of the required-capacity and offer panels, and where
+    // the series and model lists begin, beside them.
+    static constexpr int larghezzaRichieste = 3360;
+    static constexpr int xSelezione = 5820 + larghezzaRichieste + 60;
     void setVarianti(const Varianti& v) { varianti_ = v; }
 
     void Form_Load() override;

@@ -207,3 +207,8 @@ INSERT INTO Messaggi (Codice, Lingua, Messaggio, Symbol, Titolo)
 VALUES ('2303', 0, 'Il calcolo di questo tipo di unità non è ancora disponibile. Codice serie:', 48, 'Orvisel');
 INSERT INTO Messaggi (Codice, Lingua, Messaggio, Symbol, Titolo)
 VALUES ('2303', 1, 'The rating of this unit type is not available yet. Series code:', 48, 'Orvisel');
+-- A selection with nothing to rate: no series picked, or no model ticked and no capacity required.
+INSERT INTO Messaggi (Codice, Lingua, Messaggio, Symbol, Titolo)
+VALUES ('2350', 0, 'Nessun modello da calcolare: scegliere una serie e spuntarne i modelli, oppure indicare la potenza richiesta.', 48, 'Orvisel');
+INSERT INTO Messaggi (Codice, Lingua, Messaggio, Symbol, Titolo)
+VALUES ('2350', 1, 'No model to rate: pick a series and tick its models, or enter the required capacity.', 48, 'Orvisel');

@@ -10,6 +10,8 @@ std::shared_ptr<UiService>& slot()
     static std::shared_ptr<UiService> s = std::make_shared<UiService>();
     return s;
 }
+
+long mostrati = 0;
 } // namespace
 
 int defaultAnswer(int code)
@@ -36,6 +38,14 @@ void UiService::endProgram()
     if (QCoreApplication::instance())
         QCoreApplication::exit(0);
 }
+
+int MsgBox(const std::string& prompt, int code, const std::string& title)
+{
+    ++mostrati;
+    return ui().msgBox({prompt, code, title});
+}
+
+long messaggiMostrati() { return mostrati; }
 
 UiService& ui() { return *slot(); }
 void setUi(std::shared_ptr<UiService> s) { slot() = s ? std::move(s) : std::make_shared<UiService>(); }

@@ -45,10 +45,11 @@ void setUi(std::shared_ptr<UiService> s);
 // The answer of the first button of a button set.
 int defaultAnswer(int code);
 
-inline int MsgBox(const std::string& prompt, int code = 0, const std::string& title = {})
-{
-    return ui().msgBox({prompt, code, title});
-}
+// Shows a message box through the installed service.
+int MsgBox(const std::string& prompt, int code = 0, const std::string& title = {});
+// How many message boxes the program has shown: a command can tell whether
+// it has already said something.
+long messaggiMostrati();
 inline void Beep() { ui().beep(); }
 
 // The hourglass pointer for the life of the object, nested calls allowed.

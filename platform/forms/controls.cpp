@@ -1,8 +1,10 @@
 #include "controls.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOptionFocusRect>
 
 namespace platform::forms {
@@ -214,7 +216,51 @@ void ComboBox::addItem(const std::string& text)
 void ComboBox::setItemData(int i, int data) { QComboBox::setItemData(i, data); }
 int ComboBox::itemData(int i) const { return QComboBox::itemData(i).toInt(); }
 
-CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) { setAutoDefault(false); }
+CommandButton::CommandButton(QWidget* parent) : QPushButton(parent)
+{
+    setAutoDefault(false);
+    // Connected before any form's handler, so it is told first.
+    connect(this, &QAbstractButton::clicked, this, [this] { eseguito_ = true; });
+}
+
+namespace {
+bool inputUtente(const QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+bool CommandButton::event(QEvent* e)
+{
+    if (!inputUtente(e))
+        return QPushButton::event(e);
+    if (inCorso_) {
+        e->accept();
+        return true;
+    }
+    inCorso_ = true;
+    eseguito_ = false;
+    const QPointer<CommandButton> vivo(this);
+    const bool gestito = QPushButton::event(e);
+    // The command may have closed its form.
+    if (!vivo)
+        return gestito;
+    // What the user queued while the command ran arrives now, and is dropped.
+    if (eseguito_)
+        QCoreApplication::processEvents();
+    if (vivo)
+        inCorso_ = false;
+    return gestito;
+}
 
 void CommandButton::keyPressEvent(QKeyEvent* e)
 {

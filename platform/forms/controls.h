@@ -132,14 +132,21 @@ public:
     explicit Frame(QWidget* parent = nullptr) : QGroupBox(parent) {}
 };
 
-// A command: Enter on it clicks it, as Space does.
+// A command: Enter on it clicks it, as Space does. Clicks and keys that
+// reach it while its command runs, or that were queued before the command
+// ended, are dropped rather than run the command again.
 class CommandButton : public QPushButton {
     Q_OBJECT
 public:
     explicit CommandButton(QWidget* parent = nullptr);
 
 protected:
+    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    bool inCorso_ = false;  // handling a click or key of the user
+    bool eseguito_ = false; // that click or key ran the command
 };
 
 } // namespace platform::forms

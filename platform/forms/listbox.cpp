@@ -58,6 +58,14 @@ void ListBox::setListIndex(int i)
         item(i)->setSelected(true);
 }
 
+void ListBox::nessunaScelta()
+{
+    filling_ = true;
+    setCurrentRow(-1);
+    clearSelection();
+    filling_ = false;
+}
+
 bool ListBox::selected(int i) const
 {
     const QListWidgetItem* it = item(i);

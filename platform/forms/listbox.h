@@ -22,6 +22,9 @@ public:
     void clear() override;
     void addItem(const std::string& text) override;
     void setListIndex(int i) override;
+    // No current entry and nothing highlighted, without a Click: the next
+    // pick of any entry, the former one included, runs Click.
+    void nessunaScelta();
     int listIndex() const { return currentRow(); }
     bool selected(int i) const;
     void setSelected(int i, bool on);

@@ -153,6 +153,7 @@ TEST_F(AspettoCondizionatori, EveryFormReadsWholeInBothLanguagesBeforeAndAfterAS
             auto& f = c.apri();
             f.show();
             EXPECT_EQ(difettiVisti(f), "") << "on opening";
+            EXPECT_EQ(difettiOgniVersione(f), "");
             if (!selezionaEScegli(f)) {
                 ADD_FAILURE() << "no selection gives rows";
                 continue;

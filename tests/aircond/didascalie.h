@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -199,6 +200,28 @@ inline std::string didascalieTagliate(const QWidget& form, const std::set<QStrin
     return tagliate;
 }
 
+// One line per shown combo box whose current entry does not fit the field
+// the box shows it in.
+inline std::string combinazioniTagliate(const QWidget& form)
+{
+    using namespace didascalie;
+    std::string tagliate;
+    for (QComboBox* c : form.findChildren<QComboBox*>()) {
+        if (!c->isVisibleTo(c->window()) || c->currentText().trimmed().isEmpty())
+            continue;
+        QStyleOptionComboBox opt;
+        opt.initFrom(c);
+        opt.editable = c->isEditable();
+        opt.frame = c->hasFrame();
+        opt.currentText = c->currentText();
+        const QRect campo = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+        const int serve = c->fontMetrics().horizontalAdvance(inchiostro(c->currentText()));
+        if (serve > campo.width())
+            tagliate += riga(c, c->currentText(), serve, campo.width(), "across ");
+    }
+    return tagliate;
+}
+
 // One line per grid fault: a heading or cell whose text (bold where the
 // cell is) does not fit its column less the margins the view keeps, or is
 // taller than its row; columns wider than the grid, so that it scrolls
@@ -309,5 +332,23 @@ inline std::string difettiVisti(platform::forms::Form& form)
     QApplication::processEvents();
     didascalie::dipingi(form);
     QApplication::processEvents(); // headings that shrink their font repaint once more
-    return didascalieTagliate(form) + celleTagliate(form) + fuoriPosto(form) + titoliVuoti(form);
+    return didascalieTagliate(form) + combinazioniTagliate(form) + celleTagliate(form) + fuoriPosto(form) +
+           titoliVuoti(form);
+}
+
+// The faults seen after each version the form offers is clicked in turn,
+// each line behind the version's index.
+template <class Modulo>
+std::string difettiOgniVersione(Modulo& form)
+{
+    std::string errori;
+    for (auto& [v, o] : form.optVers.items()) {
+        if (o->isHidden() || !o->isEnabled())
+            continue;
+        o->setValue(true);
+        const std::string visti = difettiVisti(form);
+        if (!visti.empty())
+            errori += "version " + std::to_string(v) + ":\n" + visti;
+    }
+    return errori;
 }

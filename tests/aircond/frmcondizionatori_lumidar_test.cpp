@@ -19,6 +19,7 @@
 
 #include <QPrinter>
 #include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -128,7 +129,7 @@ TEST_F(FrmCondizionatoriLumidar, EachVariantChecksItsCoilAndUnitTypeAlone)
     } casi[] = {
         {Variante::DualFluid, 7, 0, "00463071", true, false, "Batteria Dual Fluid", false, false},
         {Variante::FreeCooling, 8, 1, "41463080", false, true, "Batteria Free Cooling", true, true},
-        {Variante::DualCoils, 9, 3, "43361090", true, false, "Seconda batteria", true, true},
+        {Variante::DualCoils, 9, 3, "43361090", true, false, "Seconda batteria", true, false},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.codice);
@@ -687,4 +688,38 @@ TEST_F(FrmCondizionatoriLumidar, ChartShowsThePickedRowsTreatment)
     }
     platform::forms::Form::setModalRunner(nullptr);
     platform::forms::SharedForm<aircond::frmgrafico>::unload();
+}
+
+// Dual Coils: every version and accessory keeps the second coil's fluid list
+// with its caption, and no condenser fluid is titled over the chilled-water
+// unit. Dual Fluid: the accessory change that empties the model list leaves
+// the series to be picked again.
+TEST_F(FrmCondizionatoriLumidar, ChoicesKeepTheVariantsInputsAndTheSeriesPickable)
+{
+    auto& f = apri(Variante::DualCoils);
+    f.show();
+    EXPECT_FALSE(f.lblrefr(8)->isVisible());
+    for (const int versione : {1, 2, 3, 0, 1}) {
+        SCOPED_TRACE("version " + std::to_string(versione));
+        f.optVers(versione)->setValue(true);
+        for (const int accessorio : {0, 1, 0}) {
+            if (versione == 1 || versione == 2)
+                f.OptAcc(accessorio)->setValue(true);
+            EXPECT_TRUE(f.cmbFluidi->isVisible());
+            EXPECT_TRUE(f.lbDescr(4)->isVisible());
+            EXPECT_FALSE(f.lblrefr(8)->isVisible());
+        }
+    }
+
+    auto& d = apri(Variante::DualFluid);
+    d.show();
+    d.optVers(1)->setValue(true);
+    d.OptAcc(1)->setValue(true);
+    seleziona("");
+    d.OptAcc(0)->setValue(true);
+    EXPECT_EQ(d.lstModelli->listCount(), 0);
+    EXPECT_TRUE(d.lstSerie->selectedItems().isEmpty());
+    QTest::mouseClick(d.lstSerie->viewport(), Qt::LeftButton, {},
+                      d.lstSerie->visualItemRect(d.lstSerie->item(0)).center());
+    EXPECT_GT(d.lstModelli->listCount(), 0);
 }

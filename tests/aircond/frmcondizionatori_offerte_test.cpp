@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -448,5 +449,25 @@ TEST_F(OfferteCondizionatori, WaterCooledAndRemoteCondenserUnitsReachTheSheet)
         EXPECT_EQ(mostra("Temperatura di condensazione"), !c.acqua);
         EXPECT_TRUE(inizioPdf(dialoghi->pdf));
     }
+    EXPECT_EQ(anteprime, 2);
+}
+
+// Clicks on Print queued while the first one prints open one preview; the
+// next click after it opens the next.
+TEST_F(OfferteCondizionatori, ClicksQueuedOnPrintOpenOnePreview)
+{
+    auto& f = selezione();
+    nomi("CODA", "1");
+    f.cmdSalvaOfferta_Click();
+    f.show();
+    const QPoint centro = f.cmdStampa->rect().center();
+    for (int i = 0; i < 3; ++i)
+        for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(f.cmdStampa, new QMouseEvent(t, centro, f.cmdStampa->mapToGlobal(centro),
+                                                                     Qt::LeftButton, t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                                     Qt::NoModifier));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(anteprime, 1);
+    QTest::mouseClick(f.cmdStampa, Qt::LeftButton);
     EXPECT_EQ(anteprime, 2);
 }

@@ -5,6 +5,7 @@
 #include "engine/risultati.h"
 #include "frame/core/clsutilities.h"
 #include "frame/core/globals.h"
+#include "frame/core/messaggi.h"
 #include "frame/core/mod_units.h"
 #include "platform/basic/regional.h"
 #include "platform/basic/ui.h"
@@ -702,4 +703,108 @@ TEST_F(FrmCondizionatori, EveryCaptionFitsItsControlInBothLanguages)
         const std::string tagliate = didascalieTagliate(apri(Modo::Aria));
         EXPECT_TRUE(tagliate.empty()) << "language " << lingua << ":\n" << tagliate;
     }
+}
+
+// A change that empties the model list leaves no series highlighted, so the
+// series picked again lists its models again; SELECT with nothing to rate,
+// or a run that lists nothing, says why.
+TEST_F(FrmCondizionatori, AnEmptiedModelListIsRefilledByPickingTheSeriesAgain)
+{
+    const struct {
+        const char* cosa;
+        int versione, prima, dopo; // version, additional coil before and after
+    } casi[] = {
+        {"heater to hot-water coil", 1, 0, 1},
+        {"hot-water coil to heater", 2, 1, 0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.cosa);
+        auto& f = apri(Modo::AcquaRef);
+        f.show();
+        f.optVers(c.versione)->setValue(true);
+        f.OptAcc(c.prima)->setValue(true);
+        f.lstSerie->setListIndex(0);
+        const int modelli = f.lstModelli->listCount();
+        ASSERT_GT(modelli, 0);
+        f.txtPfnom->setText("");
+        f.cmdSeleziona_Click();
+        ASSERT_GE(f.flxResa->grid().rows(), 1);
+        ui->messaggi.clear();
+
+        f.OptAcc(c.dopo)->setValue(true);
+        EXPECT_EQ(f.lstModelli->listCount(), 0);
+        EXPECT_TRUE(f.lstSerie->selectedItems().isEmpty());
+        f.cmdSeleziona_Click();
+        ASSERT_EQ(ui->messaggi.size(), 1u);
+        EXPECT_EQ(ui->messaggi[0].prompt, frame::testoMessaggio(2350));
+
+        QTest::mouseClick(f.lstSerie->viewport(), Qt::LeftButton, {},
+                          f.lstSerie->visualItemRect(f.lstSerie->item(0)).center());
+        EXPECT_EQ(f.lstModelli->listCount(), modelli);
+    }
+
+    // Ticked models that none of the run lists: the run says so.
+    auto& f = apri(Modo::Aria);
+    scegliSerie("VKA");
+    ui->messaggi.clear();
+    f.txtPfnom->setText("900");
+    f.cmdSeleziona_Click();
+    ASSERT_EQ(ui->messaggi.size(), 1u);
+    EXPECT_EQ(ui->messaggi[0].prompt, frame::testoMessaggio(2000));
+}
+
+// The accessory grids highlight what the picked row carries, and a change of
+// accessory leaves no heading or box of the former one.
+TEST_F(FrmCondizionatori, AccessoryGridsShowWhatThePickedRowCarries)
+{
+    auto& f = apri(Modo::Aria);
+    const std::string titolo = f.Titolo(6)->caption();
+    f.optVers(2)->setValue(true);
+    scegliSerie("VKA");
+    f.txtPfnom->setText("");
+    f.cmdSeleziona_Click();
+    auto& g = f.flxResa->grid();
+    ASSERT_GE(g.rows(), 2);
+    auto& batt = f.GridBattEL->grid();
+    auto& umid = f.GridUmid->grid();
+    const auto scegli = [](platform::GridModel& griglia, int riga) {
+        griglia.setRow(riga);
+        griglia.click();
+    };
+    // The power of the highlighted entry as the grid shows it, "" for none.
+    const auto evidenziata = [](const platform::GridModel& griglia) {
+        return griglia.rowSel() >= 1 ? griglia.textMatrix(griglia.rowSel(), 1) : std::string();
+    };
+    // The largest heater and humidifier on the first row, then every other row.
+    scegli(g, 0);
+    ASSERT_TRUE(batt.visible());
+    ASSERT_TRUE(umid.visible());
+    scegli(batt, batt.rows() - 1);
+    scegli(umid, umid.rows() - 1);
+    for (int r = 0; r < g.rows(); ++r) {
+        SCOPED_TRACE("row " + std::to_string(r));
+        scegli(g, r);
+        const auto& ris = engine::vRisultati[r];
+        EXPECT_EQ(evidenziata(batt), frame::aUnitaUtente("CAP", ris.PotBattElScelta));
+        EXPECT_EQ(evidenziata(umid), frame::aUnitaUtente("CAP", ris.UmidifScelto));
+    }
+    scegli(g, 0);
+    EXPECT_EQ(evidenziata(batt), batt.textMatrix(batt.rows() - 1, 1)) << "the first row keeps its pick";
+    EXPECT_EQ(evidenziata(umid), umid.textMatrix(umid.rows() - 1, 1));
+
+    // A hot-water coil, then cooling only: the column heading and the boxes
+    // of the coil go.
+    auto& r = apri(Modo::AcquaRef);
+    r.optVers(1)->setValue(true);
+    r.OptAcc(1)->setValue(true);
+    r.lstSerie->setListIndex(0);
+    r.cmdSeleziona_Click();
+    ASSERT_GE(r.flxResa->grid().rows(), 1);
+    EXPECT_NE(r.Titolo(6)->caption(), titolo);
+    for (const int box : {6, 7, 11})
+        EXPECT_FALSE(r.txtCondizioni(box)->isHidden()) << box;
+    r.optVers(0)->setValue(true);
+    EXPECT_EQ(r.Titolo(6)->caption(), titolo);
+    for (const int box : {6, 7, 11})
+        EXPECT_TRUE(r.txtCondizioni(box)->isHidden()) << box;
 }

@@ -1,8 +1,8 @@
 // The chiller and condensing-unit forms as a user sees them, in Italian and
-// in English, for each type they offer, when the type is chosen and after a
-// selection: every caption, heading and grid cell whole, every control within
-// the window's design size, no two captions on top of each other and no
-// heading over nothing. The suite runs once at the screen's scale and once
+// in English, for each type they offer, when the type is chosen, after each
+// version is chosen and after a selection: every caption, combo box entry,
+// heading and grid cell whole, every control within the window's design
+// size, no two captions on top of each other and no heading over nothing. The suite runs once at the screen's scale and once
 // at 150 %.
 #include "chillers/frmmotocond.h"
 #include "chillers/frmrefrigeratoriage.h"
@@ -103,6 +103,8 @@ TEST_F(AspettoRefrigeratori, BothFormsReadWholeForEveryTypeInBothLanguages)
                                                    : apri<frmRefrigeratoriAGE>();
                 f.optTip(tipo)->setValue(true);
                 EXPECT_EQ(difettiVisti(f), "") << "on choosing the type";
+                EXPECT_EQ(difettiOgniVersione(f), "");
+                f.optVers(0)->setValue(true);
                 ASSERT_TRUE(seleziona(f));
                 EXPECT_EQ(difettiVisti(f), "") << "after the selection";
             }

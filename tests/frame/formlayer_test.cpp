@@ -3,6 +3,8 @@
 #include "platform/forms/form.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -92,4 +94,35 @@ TEST(FormLayer, AFormLargerThanTheScreenScrolls)
     f.cmdFine->setFocus();
     QTest::keyClick(f.cmdFine, Qt::Key_Return); // Enter clicks a command
     EXPECT_EQ(clicks, 1);
+}
+
+// A command's button drops clicks and keys that arrive while its command
+// runs (a run that lets events through) or that were queued before it ended;
+// a click after it ends runs it again.
+TEST(CommandButton, ClicksWhileItsCommandRunsAreDropped)
+{
+    platform::forms::CommandButton b;
+    b.show();
+    const QPoint centro = b.rect().center();
+    const auto accoda = [&] {
+        for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(&b, new QMouseEvent(t, centro, b.mapToGlobal(centro), Qt::LeftButton,
+                                                           t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                           Qt::NoModifier));
+        QCoreApplication::postEvent(&b, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+    };
+    int esecuzioni = 0;
+    QObject::connect(&b, &QPushButton::clicked, [&] {
+        if (++esecuzioni == 1) {
+            accoda();
+            QCoreApplication::processEvents(); // as a long run does
+            accoda();
+        }
+    });
+    QTest::mouseClick(&b, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(esecuzioni, 1);
+    QTest::mouseClick(&b, Qt::LeftButton);
+    QTest::keyClick(&b, Qt::Key_Return);
+    EXPECT_EQ(esecuzioni, 3);
 }

@@ -84,6 +84,8 @@ struct Riga {
 
 struct Scheda {
     std::vector<Riga> righe;
+    std::vector<std::string> titoli;       // section headings, in order
+    std::set<std::string> titoliConTesti;  // headings with a text under them
     std::vector<std::string> sovrapposte; // texts drawn over each other
 
     const Riga* riga(const std::string& etichetta) const
@@ -117,6 +119,15 @@ struct Scheda {
                 out.push_back(r.etichetta);
         return out;
     }
+    // Headings with nothing under them.
+    std::vector<std::string> titoliSenzaRighe() const
+    {
+        std::vector<std::string> out;
+        for (const auto& t : titoli)
+            if (!titoliConTesti.count(t))
+                out.push_back(t);
+        return out;
+    }
 };
 
 // Reads the rendered pages: labels stand 2 mm, values 112 mm into the body,
@@ -145,8 +156,10 @@ Scheda leggiScheda(const platform::report::RenderedDocument& d)
         for (const PageItem* t : testi) {
             if (t->colour == "#ffffff") {
                 sezione = t->text;
+                s.titoli.push_back(sezione);
                 continue;
             }
+            s.titoliConTesti.insert(sezione);
             if (std::fabs(t->x - (x0 + 2)) > 1e-3)
                 continue;
             Riga r{sezione, t->text, ""};
@@ -586,6 +599,7 @@ TEST_F(SchedeBilanci, Chiller)
     condizioniUsate({{"User water in / out, cooling", {box(f, 0), box(f, 1)}},
                      {"Outdoor air, cooling", {box(f, 18)}},
                      {"User-side fluid", {}, "Water"}});
+    EXPECT_EQ(scheda.titoliSenzaRighe(), std::vector<std::string>{});
     nessunaSovrapposizione();
     bilancioAcqua("user water", scheda.numero("Cooling capacity"), scheda.numero("User water flow, cooling"), box(f, 0),
                   box(f, 1));
@@ -624,6 +638,7 @@ TEST_F(SchedeBilanci, CondensingUnit)
     selezionaEStampa(f, "OCA", "OCA");
     condizioniUsate({{"Outdoor air, cooling", {box(f, 18)}}, {"Evaporating temperature", {box(f, 21)}}});
     EXPECT_FALSE(scheda.ha("Condensing temperature"));
+    EXPECT_EQ(scheda.titoliSenzaRighe(), std::vector<std::string>{});
     nessunaSovrapposizione();
     bilancioElettricoChiller(scheda);
 }
@@ -642,6 +657,7 @@ TEST_F(SchedeBilanci, ReversibleCondensingUnit)
                      {"Outdoor relative humidity, heating", {box(f, 27)}},
                      {"Condensing temperature, heating", {box(f, 26)}}});
     EXPECT_TRUE(scheda.ha("Heating capacity"));
+    EXPECT_EQ(scheda.titoliSenzaRighe(), std::vector<std::string>{});
     nessunaSovrapposizione();
     bilancioElettricoChiller(scheda);
 }
