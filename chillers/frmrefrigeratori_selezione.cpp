@@ -3,6 +3,7 @@
 // details of its picked row.
 #include "frmrefrigeratoribase.h"
 
+#include "engine/bilanciamento.h"
 #include "engine/risultati.h"
 #include "engine/selezionerefrigeratori.h"
 #include "engine/tipirefrigeratori.h"
@@ -31,6 +32,9 @@ constexpr std::int16_t msgNonNumerico = 2301;
 // An evaporating temperature below every listed series' limit; the box and
 // the limit follow.
 constexpr std::int16_t msgSottoSerie = 2850;
+// A condition outside what the unit ratings can compute; the box and the
+// range follow.
+constexpr std::int16_t msgFuoriCampo = 6101;
 } // namespace
 
 double frmRefrigeratoriBase::box(int i) const { return frame::valoreControllo(*txtCondizioni(i)); }
@@ -118,6 +122,19 @@ void frmRefrigeratoriBase::cmdSeleziona_Click()
     const float uscitaCnd = frame::valoreControllo(*txtCondizioni(7));
     if (v.condensatoreStretto ? ingressoCnd + 1.0f >= uscitaCnd : ingressoCnd + 1.0f > uscitaCnd) {
         frame::mostraMessaggio(msgAcquaCondensatore);
+        return;
+    }
+    // Condenser water the water-cooled series cannot condense with.
+    const auto& campo = engine::campoAcquaCondensatoreRefrigeratori;
+    for (int i : {6, 7}) {
+        // A box that holds no number is the run's to refuse.
+        const auto t = platform::Regional::current().parseTyped(ss(txtCondizioni(i)->text()));
+        if (txtCondizioni(i)->isHidden() || !t || campo.contiene(*t))
+            continue;
+        frame::mostraMessaggio(msgFuoriCampo, " " + nomeBox(i) + ": " + unDecimale(campo.min) + " ... " +
+                                                  unDecimale(campo.max));
+        txtCondizioni(i)->setFocus();
+        txtCondizioni(i)->selectAll();
         return;
     }
     if (v.adeguaAnticongelante) {

@@ -57,6 +57,9 @@ inline constexpr CampoTemperatura campoAriaEsterna{-30, 60};
 // series condenses at most at 60 °C, 5 K (Dtc) above the leaving water, and
 // water near freezing is no condenser water.
 inline constexpr CampoTemperatura campoAcquaCondensatore{5, 55};
+// The same for the water-cooled chillers and condensing units, which
+// condense at most at 65 °C, 5 K above the leaving water.
+inline constexpr CampoTemperatura campoAcquaCondensatoreRefrigeratori{5, 60};
 
 // True when TE and TC lie within the limits.
 bool entroLimiti(double TE, double TC);

@@ -759,6 +759,39 @@ TEST_F(FrmMotocond, AnEvaporatingTemperatureBelowTheSeriesIsRefused)
     }
 }
 
+// Water-cooled condensing units: condenser water the series cannot condense
+// with stops the run with a message naming the box and the range, rather
+// than a broken-link box or rows of nothing.
+TEST_F(FrmMotocond, CondenserWaterOutsideTheSeriesRangeIsRefused)
+{
+    frame::linguaCorrente = 1;
+    const struct {
+        const char *in, *out;
+        int box; // -1: accepted
+    } casi[] = {{"30", "90", 7}, {"30", "61", 7}, {"2", "20", 6}, {"30", "35", -1}, {"40", "60", -1}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.in) + " -> " + c.out);
+        auto& f = apriMc();
+        f.optCond(1)->setValue(true);
+        ASSERT_FALSE(f.txtCondizioni(7)->isHidden());
+        ASSERT_GT(f.lstSerie->listCount(), 0);
+        f.lstSerie->setListIndex(0);
+        f.txtCondizioni(6)->setText(c.in);
+        f.txtCondizioni(7)->setText(c.out);
+        ui->messaggi.clear();
+        f.cmdSeleziona_Click();
+        if (c.box >= 0) {
+            ASSERT_EQ(ui->messaggi.size(), 1u);
+            EXPECT_EQ(ui->messaggi[0].prompt, "Value outside the range the unit ratings can compute: " +
+                                                  f.nomeBox(c.box) + ": 5.0 ... 60.0");
+            EXPECT_EQ(f.flxResa->grid().rows(), 0);
+        } else {
+            EXPECT_TRUE(ui->messaggi.empty()) << ui->messaggi[0].prompt;
+            EXPECT_GT(f.flxResa->grid().rows(), 0);
+        }
+    }
+}
+
 // Escape leaves a selection form and its results as they are: the forms
 // close from their close command or the window's close box only.
 TEST_F(FrmMotocond, EscapeClosesNeitherForm)
