@@ -152,6 +152,11 @@ protected:
     void scriviTemperatura(int box, double gradiC);
     bool condizioniValide();
     void attivaAccessorio(int index);
+    // The additional coils the version allows (electric heating) and the
+    // code's models carry: a hot-water coil (BattAgg1) or a rated hot-gas
+    // coil (PotBattHotGas). A checked coil that goes gives way to the
+    // electric heater.
+    void offriBatterieAggiuntive();
     // The fluid title strip, shown with the hot-water coil accessory.
     virtual void mostraTitoloFluido(bool acquaCalda);
     // accessory grids (frmcondizionatori_griglia.cpp)

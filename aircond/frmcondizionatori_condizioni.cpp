@@ -94,7 +94,8 @@ void frmCondizionatori::convertiCondizioni()
 // The inputs of a run must be numbers: a visible box that is blank or holds
 // no number (a grouping mark out of place included), a negative humidity or
 // an outdoor humidity in heating above 100 %, an air temperature outside what
-// the balances can rate, water that leaves a coil or condenser at the
+// the balances can rate, condenser water outside what the water-cooled
+// series can condense, water that leaves a coil or condenser at the
 // temperature it enters, condenser or chilled-water coil water that leaves
 // colder than it enters, or hot-water coil water that leaves warmer, stops
 // the run with a message naming the row;
@@ -143,18 +144,18 @@ bool frmCondizionatori::condizioniValide()
             return false;
         }
     }
-    const std::pair<int, engine::CampoTemperatura> campi[] = {{8, engine::campoAriaEsterna},
-                                                              {10, engine::campoAriaInterna}};
-    for (const auto& [i, campo] : campi) {
+    auto fuoriCampo = [&](int i, const engine::CampoTemperatura& campo) {
         if (txtCondizioni(i)->isHidden() || campo.contiene(temperatura(i)))
-            continue;
+            return false;
         frame::mostraMessaggio(6101, " " + rigaCondizione(i)->caption() + ": " +
                                          frame::aUnitaUtente("TEMP", static_cast<float>(campo.min)) + " ... " +
                                          frame::aUnitaUtente("TEMP", static_cast<float>(campo.max)));
         txtCondizioni(i)->setFocus();
         txtCondizioni(i)->selectAll();
+        return true;
+    };
+    if (fuoriCampo(8, engine::campoAriaEsterna) || fuoriCampo(10, engine::campoAriaInterna))
         return false;
-    }
 
     // Outdoor air in heating wetter than saturated is no state to rate at.
     if (!txtCondizioni(13)->isHidden() &&
@@ -196,6 +197,8 @@ bool frmCondizionatori::condizioniValide()
             txtCondizioni(15)->selectAll();
             return false;
         }
+        if (fuoriCampo(14, engine::campoAcquaCondensatore) || fuoriCampo(15, engine::campoAcquaCondensatore))
+            return false;
     }
     if (OptAcc(1)->value() && (uguali(6, 7) || versoSbagliato(6, 7, true)))
         return false;

@@ -65,8 +65,7 @@ void frmCondizionatori::optVers_Click(int i)
     conUmidificazione = i == 2 || i == 3;
     if (i == 1 || i == 2) {
         OptAcc(0)->setValue(true);
-        for (int k = 0; k <= 2; ++k)
-            OptAcc(k)->setEnabled(true);
+        offriBatterieAggiuntive();
     } else {
         for (int k = 0; k <= 2; ++k)
             OptAcc(k)->setEnabled(false);

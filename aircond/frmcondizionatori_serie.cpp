@@ -38,12 +38,38 @@ void frmCondizionatoriBase::lblCodSerie_Change()
 // The additional coil's inputs follow the coil choice rather than the mask.
 void frmCondizionatori::dopoCambioSerie()
 {
+    offriBatterieAggiuntive();
     for (auto& [i, o] : OptAcc.items())
         if (o->value())
             attivaAccessorio(i);
 }
 
 bool frmCondizionatoriBase::boxNellaMaschera(int i) const { return maschera_ && mostraBox(*maschera_, i); }
+
+void frmCondizionatori::offriBatterieAggiuntive()
+{
+    const bool riscaldamento = optVers(1)->value() || optVers(2)->value();
+    bool acquaCalda = false, gasCaldo = false;
+    if (riscaldamento) {
+        try {
+            const auto db = frame::apriDatabase("Refrigeratori.mdb");
+            auto rs = db.openQuery("SELECT "
+                                   "COALESCE(MAX(TRIM(COALESCE(BattAgg1, '')) <> ''), 0) AS acqua, "
+                                   "COALESCE(MAX(COALESCE(PotBattHotGas, 0) > 0), 0) AS gas "
+                                   "FROM Condizionatori WHERE codSerie = ?",
+                                   {lblCodSerie->caption()});
+            acquaCalda = frame::leggiCampoNumero(rs, "acqua") != 0;
+            gasCaldo = frame::leggiCampoNumero(rs, "gas") != 0;
+        } catch (const std::exception&) {
+            // a catalogue that cannot be read offers no coil it cannot rate
+        }
+    }
+    const bool offerta[] = {riscaldamento, acquaCalda, gasCaldo};
+    for (int k = 0; k <= 2; ++k)
+        OptAcc(k)->setEnabled(offerta[k]);
+    if (riscaldamento && ((OptAcc(1)->value() && !acquaCalda) || (OptAcc(2)->value() && !gasCaldo)))
+        OptAcc(0)->setValue(true);
+}
 
 void frmCondizionatoriBase::lstSerie_Click() { loadModelli(*lstModelli); }
 

@@ -151,6 +151,14 @@ void frmMotocond::optTip_Click(int i)
     if (i != 2 && optVent(0)->value())
         optVent(1)->setValue(true);
     ricostruisciCodice();
+    aggiornaVersioni();
+}
+
+void frmMotocond::aggiornaVersioni()
+{
+    for (auto& [v, o] : optVers.items())
+        o->show();
+    soloVersioniConSerie();
 }
 
 void frmMotocond::optCond_Click(int i)
@@ -160,6 +168,7 @@ void frmMotocond::optCond_Click(int i)
         optVent(0)->setValue(true);
     else if (i == 0 && optVent(0)->value())
         optVent(1)->setValue(true);
+    aggiornaVersioni();
 }
 
 void frmMotocond::optRefr_Click(int i)
@@ -174,6 +183,7 @@ void frmMotocond::optRefr_Click(int i)
     } else if (i == 3) {
         scrivi(21, "5");
     }
+    aggiornaVersioni();
 }
 
 void frmMotocond::chkvers_Click(int i)

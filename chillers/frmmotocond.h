@@ -26,8 +26,8 @@ public:
 protected:
     void creaOpzioni() override;
     std::pair<int, int> larghezzeSerieModello() const override { return {915, 1695}; }
-    // "ZU" stays on offer.
-    void aggiornaVersioni() override {}
+    // Every version is on offer where it lists a series.
+    void aggiornaVersioni() override;
 
 private:
     bool azzerando_ = false;

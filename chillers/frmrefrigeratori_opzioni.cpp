@@ -7,6 +7,8 @@
 #include "engine/selezionerefrigeratori.h"
 #include "platform/basic/regional.h"
 
+#include <vector>
+
 namespace chillers {
 
 
@@ -28,11 +30,46 @@ void frmRefrigeratoriBase::aggiornaVersioni()
                     indiceOpzione(optVent) <= 1 && indiceOpzione(optSc) <= 1;
     if (zu) {
         optVers(3)->show();
-        return;
+    } else {
+        if (optVers(3)->value())
+            optVers(0)->setValue(true);
+        optVers(3)->hide();
     }
-    if (optVers(3)->value())
-        optVers(0)->setValue(true);
-    optVers(3)->hide();
+    soloVersioniConSerie();
+}
+
+int frmRefrigeratoriBase::nascondiVersioniSenzaSerie()
+{
+    // Digit 6 of the code is the version.
+    constexpr std::size_t cifraVersione = 5;
+    std::string codice = lblCodSerie->caption();
+    if (codice.size() <= cifraVersione)
+        return -1;
+    int prima = -1;
+    std::vector<OptionButton*> senza;
+    for (auto& [v, o] : optVers.items()) {
+        if (o->isHidden())
+            continue;
+        codice[cifraVersione] = static_cast<char>('0' + v);
+        if (!codiceConSerie(codice))
+            senza.push_back(o);
+        else if (prima < 0)
+            prima = v;
+    }
+    // Where no version lists a series, the other choices list nothing
+    // either: the versions stay as they are.
+    if (prima >= 0)
+        for (OptionButton* o : senza)
+            o->hide();
+    return prima;
+}
+
+void frmRefrigeratoriBase::soloVersioniConSerie()
+{
+    const int prima = nascondiVersioniSenzaSerie();
+    const int scelta = indiceOpzione(optVers);
+    if (prima >= 0 && (scelta < 0 || optVers(scelta)->isHidden()))
+        optVers(prima)->setValue(true);
 }
 
 void frmRefrigeratoriBase::optTip_Click(int i)
@@ -128,9 +165,9 @@ void frmRefrigeratoriBase::optRefr_Click(int i)
         scrivi(24, "47");
     else if (i == 2)
         scrivi(24, unDecimale(45));
-    else
-        return;
-    optVers(0)->setValue(true);
+    if (i <= 2)
+        optVers(0)->setValue(true);
+    aggiornaVersioni();
 }
 
 void frmRefrigeratoriBase::optRec_Click(int i)

@@ -3,16 +3,19 @@
 // details of its picked row.
 #include "frmrefrigeratoribase.h"
 
+#include "engine/bilanciamento.h"
 #include "engine/risultati.h"
 #include "engine/selezionerefrigeratori.h"
 #include "engine/tipirefrigeratori.h"
 #include "frame/core/clsutilities.h"
+#include "frame/core/globals.h"
 #include "frame/core/messaggi.h"
 #include "frame/core/readers.h"
 #include "platform/basic/regional.h"
 #include "properties/modfluidi.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace chillers {
 
@@ -26,6 +29,12 @@ constexpr int allineaCentro = 4;
 constexpr std::int16_t msgAcquaCalda = 2002;
 constexpr std::int16_t msgAcquaCondensatore = 2001;
 constexpr std::int16_t msgNonNumerico = 2301;
+// An evaporating temperature below every listed series' limit; the box and
+// the limit follow.
+constexpr std::int16_t msgSottoSerie = 2850;
+// A condition outside what the unit ratings can compute; the box and the
+// range follow.
+constexpr std::int16_t msgFuoriCampo = 6101;
 } // namespace
 
 double frmRefrigeratoriBase::box(int i) const { return frame::valoreControllo(*txtCondizioni(i)); }
@@ -65,9 +74,40 @@ bool frmRefrigeratoriBase::richiesteLeggibili()
     return true;
 }
 
+bool frmRefrigeratoriBase::evaporazioneEntroSerie()
+{
+    constexpr int boxTe = 21;
+    TextBox* t = txtCondizioni(boxTe);
+    const auto te = platform::Regional::current().parseTyped(ss(t->text()));
+    // A box that holds no number is the run's to refuse.
+    if (t->isHidden() || !te)
+        return true;
+    // A model's own limits stand where its row has them, else its series'.
+    std::optional<double> minimo;
+    try {
+        const auto db = frame::apriDatabase("Refrigeratori.mdb");
+        const std::string codice = lblCodSerie->caption();
+        auto rs = db.openQuery("SELECT TevMinEst FROM serie WHERE codSerie = ? UNION ALL "
+                               "SELECT TevMinEst FROM Refrigeratori WHERE codSerie = ? AND TcMaxEst <> 0",
+                               {codice, codice});
+        for (; !rs.eof(); rs.moveNext()) {
+            const double v = frame::leggiCampoNumero(rs, "TevMinEst");
+            minimo = minimo ? std::min(*minimo, v) : v;
+        }
+    } catch (const std::exception&) {
+        return true; // the run tells a catalogue it cannot read
+    }
+    if (!minimo || *te >= *minimo)
+        return true;
+    frame::mostraMessaggio(msgSottoSerie, " " + nomeBox(boxTe) + " (" + unDecimale(*minimo) + " °C)");
+    t->setFocus();
+    t->selectAll();
+    return false;
+}
+
 void frmRefrigeratoriBase::cmdSeleziona_Click()
 {
-    if (!richiesteLeggibili())
+    if (!richiesteLeggibili() || !evaporazioneEntroSerie())
         return;
     const Varianti& v = varianti();
     if (v.verificaAcquaCalda) {
@@ -82,6 +122,19 @@ void frmRefrigeratoriBase::cmdSeleziona_Click()
     const float uscitaCnd = frame::valoreControllo(*txtCondizioni(7));
     if (v.condensatoreStretto ? ingressoCnd + 1.0f >= uscitaCnd : ingressoCnd + 1.0f > uscitaCnd) {
         frame::mostraMessaggio(msgAcquaCondensatore);
+        return;
+    }
+    // Condenser water the water-cooled series cannot condense with.
+    const auto& campo = engine::campoAcquaCondensatoreRefrigeratori;
+    for (int i : {6, 7}) {
+        // A box that holds no number is the run's to refuse.
+        const auto t = platform::Regional::current().parseTyped(ss(txtCondizioni(i)->text()));
+        if (txtCondizioni(i)->isHidden() || !t || campo.contiene(*t))
+            continue;
+        frame::mostraMessaggio(msgFuoriCampo, " " + nomeBox(i) + ": " + unDecimale(campo.min) + " ... " +
+                                                  unDecimale(campo.max));
+        txtCondizioni(i)->setFocus();
+        txtCondizioni(i)->selectAll();
         return;
     }
     if (v.adeguaAnticongelante) {

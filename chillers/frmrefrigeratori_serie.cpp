@@ -97,6 +97,8 @@ void frmRefrigeratoriBase::regoleTipo()
     } else if (optVent(0)->value()) {
         optVent(1)->setValue(true);
     }
+    // What the rules above show stays only where it lists a series.
+    nascondiVersioniSenzaSerie();
 }
 
 void frmRefrigeratoriBase::lstSerie_Click()

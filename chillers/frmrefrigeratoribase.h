@@ -256,8 +256,15 @@ protected:
     // The free-cooling headings of result columns 6 and 7 in the place of
     // the recovery ones, or back.
     void titoliFreeCooling(bool mostra);
-    // Offers the version "ZU" only where it exists.
+    // Offers the version "ZU" only where it exists, then only the versions
+    // that list a series.
     virtual void aggiornaVersioni();
+    // Hides the versions whose code lists no series in the catalogue and
+    // returns the first shown one that lists one; when none does, hides
+    // nothing and returns -1.
+    int nascondiVersioniSenzaSerie();
+    // The same, and a checked version that goes gives way to that first one.
+    void soloVersioniConSerie();
 
     void initGriglia(bool svuota);
     void ricostruisciCodice() { lblCodSerie->setCaption(GetCodSerie()); }
@@ -270,6 +277,10 @@ protected:
     // the ticked models) and the shown fouling factors must be numbers; a
     // refusal names the box and starts no run.
     bool richiesteLeggibili();
+    // The evaporating temperature given in cooling (box 21) must lie where
+    // the code's series can rate: below their lowest limit every model
+    // would rate nothing. False after the message naming the box.
+    bool evaporazioneEntroSerie();
 public:
     // The caption that names condition box i: its row, season and IN or OUT.
     std::string nomeBox(int i) const;

@@ -4,6 +4,7 @@
 #include "exchangers/datibatteria.h"
 #include "exchangers/modcompressori.h"
 #include "frame/core/globals.h"
+#include "frame/core/messaggi.h"
 #include "frame/core/readers.h"
 #include "platform/basic/regional.h"
 #include "platform/basic/settings.h"
@@ -41,7 +42,7 @@ AvvisoUnoPerCorsa::AvvisoUnoPerCorsa()
 
 AvvisoUnoPerCorsa::~AvvisoUnoPerCorsa() { --corseAperte; }
 
-void segnalaCollegamento(const char* testo, const std::string& serie, const std::string& modello, bool conBeep)
+void segnalaCollegamento(std::int16_t messaggio, const std::string& serie, const std::string& modello, bool conBeep)
 {
     if (corseAperte > 0) {
         if (avvisoDellaCorsa)
@@ -50,7 +51,7 @@ void segnalaCollegamento(const char* testo, const std::string& serie, const std:
     }
     if (conBeep)
         platform::Beep();
-    platform::MsgBox(testo + serie + " " + modello, platform::vbCritical, "ATTENZIONE");
+    frame::mostraMessaggio(messaggio, " " + serie + " " + modello);
 }
 
 bool entroLimiti(double TE, double TC)

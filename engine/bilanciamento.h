@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/dao/database.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -18,17 +19,19 @@ extern double TevMin, TevMax, TcMin, TcMax;
 // 0 "R22", 1 "R134a", 2 "R407C", 3 "R410A", anything else "".
 std::string nomeRefrigerante(int indice);
 
-// Texts of the broken-link messages; the series and the model name follow.
-inline constexpr const char* msgMancaCompressore = "Manca il collegamento al compressore per il modello ";
-inline constexpr const char* msgMancaEvaporatore = "Manca il collegamento all'evaporatore per il modello ";
-inline constexpr const char* msgMancaGasAria = "Manca il collegamento allo scambiatore GAS/ARIA per il modello ";
-inline constexpr const char* msgMancaCondAria = "Manca il collegamento al condensatore ad aria per il modello ";
-inline constexpr const char* msgMancaScambiatoreAcqua = "Manca il collegamento allo scambiatore GAS/ACQUA per il modello ";
+// Messages of a broken catalogue link (table Messaggi of the texts, in the
+// interface language); the series and the model name follow.
+inline constexpr std::int16_t msgMancaCompressore = 2851;
+inline constexpr std::int16_t msgMancaEvaporatore = 2852;
+inline constexpr std::int16_t msgMancaGasAria = 2853;
+inline constexpr std::int16_t msgMancaCondAria = 2854;
+inline constexpr std::int16_t msgMancaScambiatoreAcqua = 2855;
+inline constexpr std::int16_t msgMancaRecuperatore = 2856;
 
-// Critical box titled "ATTENZIONE": testo & serie & " " & modello, after a
+// The broken-link message `messaggio` & " " & serie & " " & modello, after a
 // beep when `conBeep`; while an AvvisoUnoPerCorsa lives, only the first of
 // its run.
-void segnalaCollegamento(const char* testo, const std::string& serie, const std::string& modello, bool conBeep);
+void segnalaCollegamento(std::int16_t messaggio, const std::string& serie, const std::string& modello, bool conBeep);
 
 // Lives for one selection run: a broken catalogue link is reported once per
 // run, not once per model of the series.
@@ -50,6 +53,13 @@ struct CampoTemperatura {
 };
 inline constexpr CampoTemperatura campoAriaInterna{-10, 45};
 inline constexpr CampoTemperatura campoAriaEsterna{-30, 60};
+// Condenser water of the water-cooled air conditioners, °C: every shipped
+// series condenses at most at 60 °C, 5 K (Dtc) above the leaving water, and
+// water near freezing is no condenser water.
+inline constexpr CampoTemperatura campoAcquaCondensatore{5, 55};
+// The same for the water-cooled chillers and condensing units, which
+// condense at most at 65 °C, 5 K above the leaving water.
+inline constexpr CampoTemperatura campoAcquaCondensatoreRefrigeratori{5, 60};
 
 // True when TE and TC lie within the limits.
 bool entroLimiti(double TE, double TC);

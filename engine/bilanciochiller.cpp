@@ -128,13 +128,13 @@ Scambiatori scambiatoriEvap(const platform::dao::Recordset& riga)
     return Scambiatori(riga, "EVAP%", "NEvap%", "nPiastreEvap%", "tipoEvap");
 }
 
-bool collegamentiEvap(Compressori& compressori, const Scambiatori& evap, const char* testo, const std::string& serie,
+bool collegamentiEvap(Compressori& compressori, const Scambiatori& evap, std::int16_t messaggio, const std::string& serie,
                       const std::string& modello)
 {
     if (!compressori.collegati(serie, modello))
         return false;
     if (evap.totale() <= 0 || mancaEvaporatore(evap)) {
-        segnalaCollegamento(testo, serie, modello, true);
+        segnalaCollegamento(messaggio, serie, modello, true);
         return false;
     }
     return true;

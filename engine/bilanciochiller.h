@@ -82,9 +82,9 @@ struct EsitoScambiatori {
 // The user-side pair EVAP1/EVAP2 of a chiller or heat pump.
 Scambiatori scambiatoriEvap(const platform::dao::Recordset& riga);
 // The links of a unit rated on that pair: its compressors, then the pair's
-// rows in the evaporator tables. False, after the "ATTENZIONE" box naming
-// the model (`testo` for a broken exchanger link), when one is broken.
-bool collegamentiEvap(Compressori& compressori, const Scambiatori& evap, const char* testo, const std::string& serie,
+// rows in the evaporator tables. False, after the broken-link message naming
+// the model (`messaggio` for a broken exchanger link), when one is broken.
+bool collegamentiEvap(Compressori& compressori, const Scambiatori& evap, std::int16_t messaggio, const std::string& serie,
                       const std::string& modello);
 
 // Whether the exchangers of the pair have their rows, in the tables of the

@@ -9,7 +9,7 @@
 // and the condenser, with the model's correction factors and the antifreeze
 // and fouling curves. The limits TevMin..TcMax must be set before each call.
 // Each returns the cooling capacity in kW, 0 when the model is not rated (a
-// broken catalogue link, shown in an "ATTENZIONE" box; water that does not
+// broken catalogue link, told by its message; water that does not
 // cool; a balance that does not converge; a point outside the limits). TE,
 // TC and the outputs hold the last pass also when the result is 0. codFluido:
 // the user's fluid code; rf: fouling factors, m²K/W; temperatures °C; Pa the

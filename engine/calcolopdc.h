@@ -10,7 +10,7 @@
 // the user's water, kW (compressors' capacity plus absorbed power, with the
 // heating factors kCorrPt, kCorrPat and the condenser-side antifreeze and
 // fouling curves), 0 when the model is not rated (a broken catalogue link,
-// shown in an "ATTENZIONE" box; water that does not heat; a balance that does
+// told by its message; water that does not heat; a balance that does
 // not converge; a point outside the limits). A water flow above 0 on entry
 // is the customer's: it is kept, and the inlet temperature of its side is
 // worked out and handed back; a flow of 0 is worked out and handed back with

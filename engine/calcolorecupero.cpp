@@ -29,7 +29,7 @@ double calcoloRecuperoTotale(const platform::dao::Database& db, const platform::
     if (!compressori.collegati(serie, m.modello))
         return 0;
     if (rec.totale() <= 0 || mancaCondensatore(rec)) {
-        segnalaCollegamento("Manca il collegamento al recuperatore ad acqua per il modello ", serie, m.modello, true);
+        segnalaCollegamento(msgMancaRecuperatore, serie, m.modello, true);
         return 0;
     }
     if (evap.totale() <= 0 || mancaEvaporatore(evap)) {

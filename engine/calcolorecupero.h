@@ -11,7 +11,7 @@
 // before the call. Returns the recovered heat, kW (compressors' capacity
 // plus power × kCorrPtr with both sides' antifreeze and fouling curves of
 // the one fluid codFluido and fouling rf), 0 when the model is not rated (a
-// broken catalogue link, shown in an "ATTENZIONE" box; water that does not
+// broken catalogue link, told by its message; water that does not
 // cool or heat; a balance that does not converge; a point outside the
 // limits). TE, TC and Pa (kW), the evaporator and recovery water flows
 // (m³/h) and pressure drops (kPa) are handed back.

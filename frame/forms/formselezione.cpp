@@ -151,6 +151,16 @@ std::optional<std::string> FormSelezione::serieEMaschera(const std::string& codi
     }
 }
 
+bool FormSelezione::codiceConSerie(const std::string& codice)
+{
+    try {
+        const auto db = frame::apriDatabase("Refrigeratori.mdb");
+        return !db.openDynaset("serie", "codSerie = ?", {codice}).eof();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 void FormSelezione::maiuscoleDigitate(ComboBox* c)
 {
     QObject::connect(c->lineEdit(), &QLineEdit::textEdited, c, [c](const QString& t) {

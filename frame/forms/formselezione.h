@@ -55,6 +55,9 @@ protected:
     // row. A catalogue that cannot be read is told; the list stays empty and
     // there is no mask.
     static std::optional<std::string> serieEMaschera(const std::string& codice, platform::FillableList& serie);
+    // Whether table serie of the catalogue lists a series under `codice`;
+    // false when the catalogue cannot be read.
+    static bool codiceConSerie(const std::string& codice);
     // Whether a mask shows condition box i: its character i + 1 is "1".
     static bool mostraBox(const std::string& maschera, int i)
     {

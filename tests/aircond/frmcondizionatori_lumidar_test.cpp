@@ -174,6 +174,23 @@ TEST_F(FrmCondizionatoriLumidar, EachVariantChecksItsCoilAndUnitTypeAlone)
     EXPECT_FALSE(df.PicAltro->isHidden());
 }
 
+// A version with electric heating offers the hot-water coil only where the
+// variant's units carry one (the Dual Coils units), and the hot-gas coil
+// nowhere: no row lists a coil it cannot rate.
+TEST_F(FrmCondizionatoriLumidar, OnlyTheCoilsTheUnitsCarryAreOffered)
+{
+    const std::pair<Variante, bool> casi[] = {
+        {Variante::DualFluid, false}, {Variante::FreeCooling, false}, {Variante::DualCoils, true}};
+    for (const auto& [v, acquaCalda] : casi) {
+        auto& f = apri(v);
+        SCOPED_TRACE(serie);
+        f.optVers(1)->setValue(true);
+        EXPECT_TRUE(f.OptAcc(0)->isEnabled());
+        EXPECT_EQ(f.OptAcc(1)->isEnabled(), acquaCalda);
+        EXPECT_FALSE(f.OptAcc(2)->isEnabled());
+    }
+}
+
 // Every caption of each variant fits its control in Italian and in English;
 // the coil headings over the grid take a smaller font where they must.
 TEST_F(FrmCondizionatoriLumidar, EveryCaptionFitsItsControlInBothLanguages)

@@ -171,7 +171,7 @@ TEST_F(FrmCondizionatori, OptionClicksRebuildTheCode)
     f.optVers(1)->setValue(true);
     EXPECT_EQ(f.lblCodSerie->caption(), "00464100");
     EXPECT_TRUE(f.OptAcc(0)->value());
-    EXPECT_TRUE(f.OptAcc(2)->isEnabled());
+    EXPECT_TRUE(f.OptAcc(0)->isEnabled());
     EXPECT_TRUE(aircond::conRiscaldamento);
     EXPECT_FALSE(aircond::conUmidificazione);
     EXPECT_FALSE(f.lbNota->isHidden());
@@ -224,15 +224,19 @@ TEST_F(FrmCondizionatori, ChilledWaterTypesAndTheMargin)
 
 TEST_F(FrmCondizionatori, AdditionalCoilInputsOverrideTheMask)
 {
+    auto& w = apri(Modo::AcquaRef);
+    w.optVers(1)->setValue(true);
+    w.OptAcc(1)->setValue(true); // hot-water coil
+    EXPECT_TRUE(boxVisibili().count(6) && boxVisibili().count(7) && boxVisibili().count(11));
+    EXPECT_FALSE(w.cmbFluidi->isHidden());
+    w.optVent(2)->setValue(true); // a new code: the coil's inputs stay
+    EXPECT_TRUE(w.OptAcc(1)->value());
+    EXPECT_TRUE(boxVisibili().count(6) && boxVisibili().count(7) && boxVisibili().count(11));
+
     auto& f = apri(Modo::Aria);
     f.optVers(1)->setValue(true);
-    f.OptAcc(1)->setValue(true); // hot-water coil
-    EXPECT_TRUE(boxVisibili().count(6) && boxVisibili().count(7) && boxVisibili().count(11));
-    EXPECT_FALSE(f.cmbFluidi->isHidden());
-    f.optVent(2)->setValue(true); // a new code: the coil's inputs stay
-    EXPECT_TRUE(boxVisibili().count(6) && boxVisibili().count(7) && boxVisibili().count(11));
     scegliSerie("VKA");
-    f.OptAcc(2)->setValue(true); // hot gas: box 11 only, models emptied
+    f.OptAcc(2)->setValue(true); // hot gas, checked from code: box 11 only, models emptied
     EXPECT_FALSE(boxVisibili().count(6) || boxVisibili().count(7));
     EXPECT_TRUE(boxVisibili().count(11));
     EXPECT_EQ(f.lstModelli->listCount(), 0);
@@ -660,6 +664,81 @@ TEST_F(FrmCondizionatori, FluidTitleShowsOnItsStripOnly)
 }
 
 } // namespace
+
+// An additional coil is on offer only where the code's units carry it, so
+// that a coil on offer is rated: the heater with every heating version, the
+// hot-water coil on the chilled-water units only, the hot-gas coil nowhere
+// in the sample catalogue. A coil that a new code does not carry gives way to
+// the heater.
+TEST_F(FrmCondizionatori, OnlyTheCoilsTheUnitsCarryAreOffered)
+{
+    const struct {
+        Modo modo;
+        bool acquaCalda;
+    } casi[] = {{Modo::Aria, false}, {Modo::Acqua, false}, {Modo::AcquaRef, true}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(static_cast<int>(c.modo));
+        auto& f = apri(c.modo);
+        for (int v : {1, 2}) {
+            f.optVers(v)->setValue(true);
+            EXPECT_TRUE(f.OptAcc(0)->isEnabled());
+            EXPECT_TRUE(f.OptAcc(0)->value());
+            EXPECT_EQ(f.OptAcc(1)->isEnabled(), c.acquaCalda) << v;
+            EXPECT_FALSE(f.OptAcc(2)->isEnabled()) << v;
+        }
+    }
+    // The hot-water coil of a chilled-water unit gives its figure.
+    auto& w = apri(Modo::AcquaRef);
+    w.optVers(1)->setValue(true);
+    w.OptAcc(1)->setValue(true);
+    scegliSerie("VKW");
+    w.txtPfnom->setText("20");
+    w.cmdSeleziona_Click();
+    ASSERT_EQ(w.flxResa->grid().rows(), 1);
+    EXPECT_GT(engine::vRisultati[0].battAcqua, 0);
+
+    // Checked from code on an air-cooled unit, a new code takes it away.
+    auto& f = apri(Modo::Aria);
+    f.optVers(1)->setValue(true);
+    f.OptAcc(1)->setValue(true);
+    f.optVent(2)->setValue(true);
+    EXPECT_TRUE(f.OptAcc(0)->value());
+    EXPECT_FALSE(boxVisibili().count(6) || boxVisibili().count(7));
+}
+
+// The condenser water of a water-cooled unit is checked before the run like
+// the air: outside what the series can condense the run stops with a
+// message naming the row and the range in the interface language, rather
+// than with a broken-link box or a blank row.
+TEST_F(FrmCondizionatori, CondenserWaterOutsideTheSeriesRangeIsRefused)
+{
+    frame::linguaCorrente = 1;
+    const struct {
+        const char *in, *out;
+        bool rifiutata;
+    } casi[] = {{"30", "90", true}, {"30", "60", true}, {"2", "20", true}, {"30", "35", false}, {"35", "50", false}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.in) + " -> " + c.out);
+        auto& f = apri(Modo::Acqua);
+        ASSERT_GT(f.lstSerie->listCount(), 0);
+        f.lstSerie->setListIndex(0);
+        f.txtPfnom->setText("");
+        f.txtCondizioni(14)->setText(c.in);
+        f.txtCondizioni(15)->setText(c.out);
+        ui->messaggi.clear();
+        f.cmdSeleziona_Click();
+        if (c.rifiutata) {
+            ASSERT_EQ(ui->messaggi.size(), 1u);
+            const std::string& testo = ui->messaggi[0].prompt;
+            EXPECT_NE(testo.find("outside the range the unit ratings can compute"), std::string::npos) << testo;
+            EXPECT_NE(testo.find(f.Label4->caption() + ": 5.0 ... 55.0"), std::string::npos) << testo;
+            EXPECT_EQ(f.flxResa->grid().rows(), 0);
+        } else {
+            EXPECT_TRUE(ui->messaggi.empty()) << ui->messaggi[0].prompt;
+            EXPECT_GT(f.flxResa->grid().rows(), 0);
+        }
+    }
+}
 
 // Water-cooled units and units for the customer's condenser are rated and
 // listed: the condenser water flow of a water-cooled unit reaches its row.

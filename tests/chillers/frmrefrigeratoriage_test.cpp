@@ -29,6 +29,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 using chillers::frmMotocond;
 using chillers::frmRefrigeratoriAGE;
@@ -229,7 +231,7 @@ TEST_F(FrmRefrigeratoriAGE, FreeCoolingAndBackWriteTheirDefaults)
     EXPECT_EQ(box(1), "7");
     EXPECT_EQ(f.cmbFluidi->listIndex(), 0);
     EXPECT_TRUE(f.Titolo(10)->isHidden());
-    EXPECT_FALSE(f.optVers(3)->isHidden());
+    EXPECT_TRUE(f.optVers(3)->isHidden()); // no chiller series is "ZU"
 
     // The second line's chillers never offer "ZU".
     f.optTip(9)->setValue(true);
@@ -248,7 +250,8 @@ TEST_F(FrmRefrigeratoriAGE, VersionsAndTankAndPumpExcludeEachOther)
     EXPECT_EQ(f.chkvers(0)->value(), 0);
     EXPECT_EQ(f.chkvers(1)->value(), 1);
 
-    // "ZU" comes with a type click; it takes away tank and pump.
+    // "ZU", checked from code (no chiller series is "ZU", so no click offers
+    // it), takes away tank and pump.
     f.optTip(4)->setValue(true);
     f.optTip(0)->setValue(true);
     f.optVers(3)->setValue(true);
@@ -668,6 +671,124 @@ TEST_F(FrmMotocond, EveryChoiceOnOfferListsASeries)
             }
         }
         EXPECT_GE(scelte, 7) << nomeForm;
+    }
+}
+
+// A version is on offer only where it lists a series: after each choice
+// below, the versions the catalogue has no series of are not shown, and
+// every version shown, clicked, lists one; a click on a version brings back
+// none of the others.
+TEST_F(FrmMotocond, EveryVersionOnOfferListsASeries)
+{
+    using chillers::frmRefrigeratoriBase;
+    using Gruppo = platform::forms::ControlArray<platform::forms::OptionButton> frmRefrigeratoriBase::*;
+    constexpr Gruppo tipo = &frmRefrigeratoriBase::optTip, refr = &frmRefrigeratoriBase::optRefr,
+                     vent = &frmRefrigeratoriBase::optVent;
+    const struct {
+        bool mc;
+        std::vector<std::pair<Gruppo, int>> scelte;
+        std::vector<int> senzaSerie, conSerie;
+    } casi[] = {
+        {false, {}, {3}, {0, 1, 2}},
+        {false, {{tipo, 0}}, {3}, {0, 1, 2}},          // "ZU" after "Refrigeratori"
+        {false, {{tipo, 4}}, {1, 2, 3}, {0}},          // "Free cooling"
+        {false, {{tipo, 9}}, {1, 2, 3}, {0}},          // "Solvarin Line"
+        {false, {{tipo, 9}, {tipo, 0}}, {3}, {0, 1, 2}},
+        {true, {}, {}, {0, 1, 2, 3}},
+        {true, {{tipo, 6}}, {1, 2, 3}, {0}},           // reversible at R410A
+        {true, {{refr, 2}}, {1, 2, 3}, {0}},           // R407C
+        {true, {{refr, 2}, {refr, 3}}, {}, {0, 1, 2, 3}},
+        {true, {{tipo, 6}, {tipo, 3}}, {}, {0, 1, 2, 3}},
+        {true, {{vent, 2}}, {1, 2, 3}, {0}},           // centrifugal fans
+    };
+    for (const auto& c : casi) {
+        const auto prova = [&]() -> frmRefrigeratoriBase& {
+            if (c.mc)
+                return apriMc();
+            return apri();
+        };
+        auto& iniziale = prova();
+        std::string scelte = c.mc ? "frmMotocond" : "frmRefrigeratoriAGE";
+        for (const auto& [g, i] : c.scelte) {
+            (iniziale.*g)(i)->setValue(true);
+            scelte += " " + std::to_string(i);
+        }
+        SCOPED_TRACE(scelte + ", code " + iniziale.lblCodSerie->caption());
+        for (int v : c.senzaSerie)
+            EXPECT_TRUE(iniziale.optVers(v)->isHidden()) << v;
+        for (int v : c.conSerie) {
+            auto& f = prova();
+            for (const auto& [g, i] : c.scelte)
+                (f.*g)(i)->setValue(true);
+            ASSERT_FALSE(f.optVers(v)->isHidden()) << v;
+            f.optVers(v)->setValue(true);
+            EXPECT_GT(f.lstSerie->listCount(), 0) << v << ", code " << f.lblCodSerie->caption();
+            for (int h : c.senzaSerie)
+                EXPECT_TRUE(f.optVers(h)->isHidden()) << v << " then " << h;
+        }
+    }
+}
+
+// The evaporating temperature given (box 21) is refused below the lowest
+// limit of the listed series, naming the box and the limit, before any model
+// is rated; at the limit and above the run goes on.
+TEST_F(FrmMotocond, AnEvaporatingTemperatureBelowTheSeriesIsRefused)
+{
+    frame::linguaCorrente = 1;
+    const struct {
+        int refrigerante;
+        const char* te;
+        bool rifiutata;
+    } casi[] = {{3, "-25", true}, {3, "-10.5", true}, {3, "-10", false}, {3, "5", false}, {2, "-12", true}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.te) + " refrigerant " + std::to_string(c.refrigerante));
+        auto& f = apriMc();
+        f.optRefr(c.refrigerante)->setValue(true);
+        f.lstSerie->setListIndex(0);
+        f.txtCondizioni(21)->setText(c.te);
+        ui->messaggi.clear();
+        f.cmdSeleziona_Click();
+        EXPECT_EQ(mostrato("Temperature below the lowest the listed series can rate: " + f.nomeBox(21) + " (-10.0 °C)"),
+                  c.rifiutata);
+        if (c.rifiutata) {
+            EXPECT_EQ(ui->messaggi.size(), 1u);
+            EXPECT_EQ(f.flxResa->grid().rows(), 0);
+        } else {
+            EXPECT_GT(f.flxResa->grid().rows(), 0);
+        }
+    }
+}
+
+// Water-cooled condensing units: condenser water the series cannot condense
+// with stops the run with a message naming the box and the range, rather
+// than a broken-link box or rows of nothing.
+TEST_F(FrmMotocond, CondenserWaterOutsideTheSeriesRangeIsRefused)
+{
+    frame::linguaCorrente = 1;
+    const struct {
+        const char *in, *out;
+        int box; // -1: accepted
+    } casi[] = {{"30", "90", 7}, {"30", "61", 7}, {"2", "20", 6}, {"30", "35", -1}, {"40", "60", -1}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.in) + " -> " + c.out);
+        auto& f = apriMc();
+        f.optCond(1)->setValue(true);
+        ASSERT_FALSE(f.txtCondizioni(7)->isHidden());
+        ASSERT_GT(f.lstSerie->listCount(), 0);
+        f.lstSerie->setListIndex(0);
+        f.txtCondizioni(6)->setText(c.in);
+        f.txtCondizioni(7)->setText(c.out);
+        ui->messaggi.clear();
+        f.cmdSeleziona_Click();
+        if (c.box >= 0) {
+            ASSERT_EQ(ui->messaggi.size(), 1u);
+            EXPECT_EQ(ui->messaggi[0].prompt, "Value outside the range the unit ratings can compute: " +
+                                                  f.nomeBox(c.box) + ": 5.0 ... 60.0");
+            EXPECT_EQ(f.flxResa->grid().rows(), 0);
+        } else {
+            EXPECT_TRUE(ui->messaggi.empty()) << ui->messaggi[0].prompt;
+            EXPECT_GT(f.flxResa->grid().rows(), 0);
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/freecooling.h"
 #include "exchangers/evaporatori.h"
 #include "fakeformrefrigeratori.h"
+#include "frame/core/messaggi.h"
 #include "fakeui.h"
 
 #include <gtest/gtest.h>
@@ -169,11 +170,11 @@ TEST_F(Chiller, AntifreezeAndFoulingEnterThroughTheirCurves)
 // behind: no result, with the message naming the link.
 TEST_F(Chiller, BrokenLinksGiveNoResultWithTheirMessage)
 {
-    const std::string gasAcqua = "Manca il collegamento allo scambiatore GAS/ACQUA per il modello ";
+    const std::int16_t gasAcqua = msgMancaScambiatoreAcqua;
     struct Caso {
         const char* cod;
         std::map<std::string, platform::dao::Value> modifica;
-        std::string testo;
+        std::int16_t messaggio;
         bool caldo;
     } casi[] = {
         {"ORC33", {{"Compr1", std::string("NESSUNO")}}, msgMancaCompressore, false},
@@ -181,7 +182,7 @@ TEST_F(Chiller, BrokenLinksGiveNoResultWithTheirMessage)
         {"ORC33", {{"NEvap1", 0}}, msgMancaEvaporatore, false},
         {"ORC33", {{"Cond1", std::string("NESSUNA")}}, msgMancaCondAria, false},
         {"OWC93", {{"Cond1", std::string("NESSUNO")}}, gasAcqua, false},
-        {"ORR33", {{"Rec1", std::string("NESSUNO")}}, "Manca il collegamento al recuperatore ad acqua per il modello ", false},
+        {"ORR33", {{"Rec1", std::string("NESSUNO")}}, msgMancaRecuperatore, false},
         {"OME21", {{"EVAP1", std::string("NESSUNO")}}, msgMancaEvaporatore, false},
         {"OCW26", {{"Cond1", std::string("NESSUNO")}}, gasAcqua, false},
         {"ORP21", {{"Cond1", std::string("NESSUNA")}}, msgMancaGasAria, true},
@@ -190,14 +191,15 @@ TEST_F(Chiller, BrokenLinksGiveNoResultWithTheirMessage)
         {"OMP13", {{"EVAP1", std::string("NESSUNO")}}, gasAcqua, true},
     };
     for (const auto& c : casi) {
-        SCOPED_TRACE(c.cod + (" " + c.testo));
+        SCOPED_TRACE(c.cod + (" " + std::to_string(c.messaggio)));
         ui.ui->messaggi.clear();
         RigaProva r(c.cod, c.modifica);
         const double q = c.caldo ? riscaldamento(r.rs)->q : raffreddamento(r.rs).q;
         EXPECT_EQ(q, 0);
         ASSERT_EQ(ui.ui->messaggi.size(), 1u);
         const std::string serie = frame::leggiCampoTesto(r.rs, "Serie");
-        EXPECT_EQ(ui.ui->messaggi[0].prompt, c.testo + serie + " " + frame::leggiCampoTesto(r.rs, "Modello"));
+        EXPECT_EQ(ui.ui->messaggi[0].prompt,
+                  frame::testoMessaggio(c.messaggio) + " " + serie + " " + frame::leggiCampoTesto(r.rs, "Modello"));
         EXPECT_EQ(ui.ui->messaggi[0].title, "ATTENZIONE");
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/calcolomotocond.h"
 #include "engine/curvecorrezione.h"
 #include "fakeformrefrigeratori.h"
+#include "frame/core/messaggi.h"
 #include "fakeui.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +59,7 @@ TEST_F(Motocond, BrokenLinksGiveNoResultWithTheirMessage)
     struct Caso {
         std::map<std::string, platform::dao::Value> modifica;
         bool riscaldamento;
-        const char* testo;
+        std::int16_t messaggio;
     } casi[] = {
         {{{"Cond1", std::string("NESSUNA")}}, false, msgMancaCondAria},
         {{{"Compr1", std::string("NESSUNO")}}, false, msgMancaCompressore},
@@ -66,7 +67,7 @@ TEST_F(Motocond, BrokenLinksGiveNoResultWithTheirMessage)
         {{{"Cond2", std::string("NESSUNA")}, {"NCond2", 1}}, true, msgMancaGasAria},
     };
     for (const auto& c : casi) {
-        SCOPED_TRACE(c.testo);
+        SCOPED_TRACE(c.messaggio);
         ui.ui->messaggi.clear();
         RigaProva r("OCR15", c.modifica);
         double tc = 0, pa = 0;
@@ -80,9 +81,31 @@ TEST_F(Motocond, BrokenLinksGiveNoResultWithTheirMessage)
         }
         EXPECT_EQ(q, 0);
         ASSERT_EQ(ui.ui->messaggi.size(), 1u);
-        EXPECT_EQ(ui.ui->messaggi[0].prompt, std::string(c.testo) + "OCR 15");
+        EXPECT_EQ(ui.ui->messaggi[0].prompt, frame::testoMessaggio(c.messaggio) + " OCR 15");
         EXPECT_EQ(ui.ui->messaggi[0].title, "ATTENZIONE");
     }
+}
+
+// The broken-link box speaks the interface language, title included.
+TEST_F(Motocond, ABrokenLinkIsToldInTheInterfaceLanguage)
+{
+    const struct {
+        int lingua;
+        const char *testo, *titolo;
+    } casi[] = {{0, "Manca il collegamento al compressore per il modello OCR 15", "ATTENZIONE"},
+                {1, "The catalogue does not link the compressor of the model OCR 15", "WARNING"}};
+    for (const auto& c : casi) {
+        frame::linguaCorrente = c.lingua;
+        ui.ui->messaggi.clear();
+        RigaProva r("OCR15", {{"Compr1", std::string("NESSUNO")}});
+        cat.impostaLimiti(r.rs);
+        double tc = 0, pa = 0;
+        EXPECT_EQ(calcoloMotocondAria(frame::dbRefrigeratori, r.rs, "OCR", 35, 5, tc, pa), 0);
+        ASSERT_EQ(ui.ui->messaggi.size(), 1u);
+        EXPECT_EQ(ui.ui->messaggi[0].prompt, c.testo);
+        EXPECT_EQ(ui.ui->messaggi[0].title, c.titolo);
+    }
+    frame::linguaCorrente = 0;
 }
 
 // A condensing temperature the coil cannot reach within its bracket (a
