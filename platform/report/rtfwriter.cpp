@@ -145,16 +145,32 @@ public:
             }
             const long start = std::max(bottom, twips(from));
             const long end = std::max(start + 20, twips(to));
+            if (line.shade && start > bottom) {
+                // Readers paint a shaded paragraph's space before in its
+                // colour: the gap above a bar is a paragraph of its own.
+                spacer(start - bottom);
+                bottom = start;
+            }
             paragraph(line, start - bottom, end - start);
             bottom = end;
         }
     }
 
-    // An empty paragraph of no height, where figures are anchored on a page
-    // without texts.
-    void empty() { out_ << "\\pard\\plain\\sl-1\\slmult0\\fs2\\par\n"; }
+    // An empty paragraph of almost no height, for a page without texts.
+    void empty() { spacer(1); }
+
+    // Contents (the page's figures) that the first paragraph written takes
+    // in: a reader would give them a paragraph of their own, with a line's
+    // height, before it.
+    void anchorFigures(std::string contents) { anchored_ = std::move(contents); }
 
 private:
+    void spacer(long height)
+    {
+        out_ << "\\pard\\plain\\sl-" << height << "\\slmult0\\fs2 " << anchored_ << "\\par\n";
+        anchored_.clear();
+    }
+
     void paragraph(const FlowLine& line, long spaceBefore, long height)
     {
         const PageItem& first = *line.texts.front();
@@ -183,7 +199,8 @@ private:
             lastStop = stop;
             tab[i] = true;
         }
-        out_ << ' ';
+        out_ << ' ' << anchored_;
+        anchored_.clear();
         for (size_t i = 0; i < line.texts.size(); ++i) {
             const PageItem& t = *line.texts[i];
             out_ << (tab[i] ? "\\tab" : i > 0 ? " " : "");
@@ -197,6 +214,7 @@ private:
     const Frame& frame_;
     double width_;
     Colours& colours_;
+    std::string anchored_;
 };
 
 // A figure as a picture shape placed on the page where the sheet has it,
@@ -276,11 +294,15 @@ void writeRtf(const RenderedDocument& d, const std::string& path)
             Lines(body, frame, d.width, colours).write(*flow, top);
             body << "}\n";
         }
-        const auto flow = pageFlow(page, Band::Body);
-        for (const FlowBlock& b : flow)
+        // Every figure of the page, the header's and footer's too, placed on
+        // the page from its first paragraph.
+        std::ostringstream figures;
+        for (const FlowBlock& b : pageFlow(page))
             if (b.figure)
-                writeFigure(body, images, static_cast<int>(p), *b.figure, ++z);
+                writeFigure(figures, images, static_cast<int>(p), *b.figure, ++z);
+        const auto flow = pageFlow(page, Band::Body);
         Lines lines(body, frame, d.width, colours);
+        lines.anchorFigures(figures.str());
         if (std::any_of(flow.begin(), flow.end(), [](const FlowBlock& b) { return !b.figure; }))
             lines.write(flow, frame.top);
         else

@@ -55,6 +55,11 @@ std::vector<std::string> stampaInPdf(const std::vector<std::string>& files, cons
     std::vector<std::string> pdf;
     for (const auto& f : files) {
         argomenti << QString::fromStdString(f);
+        if (std::any_of(pdf.begin(), pdf.end(), [&](const std::string& p) {
+                return QFileInfo(QString::fromStdString(p)).completeBaseName() ==
+                       QFileInfo(QString::fromStdString(f)).completeBaseName();
+            }))
+            throw std::runtime_error("two files print to one PDF name: " + f);
         pdf.push_back(QDir(QString::fromStdString(cartella)).filePath(QFileInfo(QString::fromStdString(f)).completeBaseName() + ".pdf").toStdString());
     }
     esegui(programma("soffice"), argomenti, 300);

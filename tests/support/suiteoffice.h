@@ -11,7 +11,7 @@
 std::string suiteOfficeMancante();
 
 // Prints each of `files` to a PDF file in `cartella` (the file's name with
-// ".pdf"), with a profile of its own so parallel runs do not clash; returns
+// ".pdf": the names must differ), with a profile of its own so parallel runs do not clash; returns
 // the PDF paths. Throws std::runtime_error when a conversion fails.
 std::vector<std::string> stampaInPdf(const std::vector<std::string>& files, const std::string& cartella);
 
