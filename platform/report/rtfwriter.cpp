@@ -108,6 +108,24 @@ double lineHeight(const FlowLine& line)
     return h;
 }
 
+// A line of the page (a rule under the header, above the footer) as a line
+// shape placed where it stands.
+void writeRule(std::ostream& out, const PageItem& l, int z)
+{
+    const QColor c(QString::fromStdString(l.colour));
+    const long colour = c.isValid() ? c.red() + 256L * c.green() + 65536L * c.blue() : 0;
+    constexpr double emuPerMm = 36000;
+    out << "{\\shp{\\*\\shpinst\\shpleft" << twips(std::min(l.x, l.w)) << "\\shptop" << twips(std::min(l.y, l.h))
+        << "\\shpright" << twips(std::max(l.x, l.w)) << "\\shpbottom" << twips(std::max(l.y, l.h))
+        << "\\shpfhdr0\\shpbxpage\\shpbxignore\\shpbypage\\shpbyignore\\shpwr3\\shpwrk0\\shpfblwtxt0\\shpz" << z
+        << "{\\sp{\\sn shapeType}{\\sv 20}}{\\sp{\\sn posrelh}{\\sv 1}}{\\sp{\\sn posrelv}{\\sv 1}}"
+        << "{\\sp{\\sn lineColor}{\\sv " << colour << "}}{\\sp{\\sn lineWidth}{\\sv "
+        << std::lround(l.lineWidth * emuPerMm) << "}}";
+    if ((l.w - l.x) * (l.h - l.y) < 0)
+        out << "{\\sp{\\sn fFlipV}{\\sv 1}}";
+    out << "}}\n";
+}
+
 // The page's frame in the document: the margins, and where the header and
 // footer stand.
 struct Frame {
@@ -295,12 +313,15 @@ void writeRtf(const RenderedDocument& d, const std::string& path)
             Lines(body, frame, d.width, colours).write(*flow, top);
             body << "}\n";
         }
-        // Every figure of the page, the header's and footer's too, placed on
-        // the page from its first paragraph.
+        // Every figure and rule of the page, the header's and footer's too,
+        // placed on the page from its first paragraph.
         std::ostringstream figures;
         for (const FlowBlock& b : pageFlow(page))
             if (b.figure)
                 writeFigure(figures, images, static_cast<int>(p), *b.figure, ++z);
+        for (const PageItem& it : page.items)
+            if (it.kind == PageItem::Kind::Line)
+                writeRule(figures, it, ++z);
         const auto flow = pageFlow(page, Band::Body);
         Lines lines(body, frame, d.width, colours);
         lines.anchorFigures(figures.str());

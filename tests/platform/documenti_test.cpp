@@ -116,6 +116,16 @@ RenderedDocument conIntestazioni()
     PageItem piede = testo(15, 279, "Pagina 1 di 1");
     piede.band = PageItem::Band::PageFooter;
     p.push_back(piede);
+    PageItem riga;
+    riga.kind = PageItem::Kind::Line;
+    riga.band = PageItem::Band::PageHeader;
+    riga.x = 15;
+    riga.y = 35;
+    riga.w = 195;
+    riga.h = 35;
+    riga.lineWidth = 0.6;
+    riga.colour = "#1f4e79";
+    p.push_back(riga);
     return d;
 }
 
@@ -190,6 +200,11 @@ TEST_F(Documenti, WordDocumentKeepsHeadingBarsHeaderAndFooter)
     // The body between them: top margin where the body starts, the bottom
     // margin up to the footer.
     EXPECT_NE(rtf.find("\\margt2268\\margb1020"), std::string::npos) << rtf.substr(0, 400);
+    // The header's rule as a line shape where it stands, in its colour and width.
+    EXPECT_NE(rtf.find("\\shpleft850\\shptop1984\\shpright11055\\shpbottom1984"), std::string::npos);
+    EXPECT_NE(rtf.find("{\\sp{\\sn shapeType}{\\sv 20}}{\\sp{\\sn posrelh}{\\sv 1}}{\\sp{\\sn posrelv}{\\sv "
+                       "1}}{\\sp{\\sn lineColor}{\\sv 7949855}}{\\sp{\\sn lineWidth}{\\sv 21600}}"),
+              std::string::npos);
 }
 
 // Characters outside ASCII: \uN and then the Windows-1252 byte where there
