@@ -104,7 +104,7 @@ bool frmgrafico::salvaImmagine(const std::string& percorso)
 {
     const QSize dimensione = dbPsycro->size() * std::max(1.0, 1200.0 / std::max(1, dbPsycro->width()));
     std::string motivo;
-    if (dbPsycro->drawing().savePng(percorso, dimensione, &motivo))
+    if (dbPsycro->drawing().savePicture(percorso, dimensione, &motivo))
         return true;
     frame::mostraMessaggio(7000, percorso + "\n" + motivo);
     return false;

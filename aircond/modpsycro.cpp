@@ -59,7 +59,7 @@ void mostraDiagramma(const platform::GridModel& flxResa)
 std::string percorsoImmagineSelezione(long numeroImmagine)
 {
     return (std::filesystem::path(frame::percorsoApp) / "Archivi" / "ImmaginiSelezioni" /
-            (std::to_string(numeroImmagine) + "_Dgr.png"))
+            (std::to_string(numeroImmagine) + "_Dgr.bmp"))
         .string();
 }
 

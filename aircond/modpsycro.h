@@ -34,7 +34,7 @@ bool drawPsycro(bool mostra, long numeroImmagine, const TrattamentoFreddo& t);
 
 // Where the chart of a selection is saved as a picture: the folder
 // Archivi/ImmaginiSelezioni of the program folder, the picture number and
-// "_Dgr.png".
+// "_Dgr.bmp", a bitmap.
 std::string percorsoImmagineSelezione(long numeroImmagine);
 
 // A new chart on the drawing of `finestra` (loading it): both sheets opened

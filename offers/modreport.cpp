@@ -60,17 +60,18 @@ void ripuntaTabelle(Report& r)
                     ripuntaTabella(t);
 }
 
-std::string percorsoEsportazioneWord()
+namespace {
+
+std::string percorsoEsportazione(const std::string& nome)
 {
-    // The folder text and the file name joined as they always were: the
-    // document lies in Archivi itself.
-    return (std::filesystem::path(frame::percorsoApp) / "Archivi" / "Reportword_report.doc").string();
+    return (std::filesystem::path(frame::percorsoApp) / "Archivi" / ("Report" + nome)).string();
 }
 
-std::string percorsoEsportazionePdf()
-{
-    return (std::filesystem::path(frame::percorsoApp) / "Archivi" / "Report" / "pdf_report.pdf").string();
-}
+} // namespace
+
+std::string percorsoEsportazioneWord() { return percorsoEsportazione("word_report.doc"); }
+
+std::string percorsoEsportazionePdf() { return percorsoEsportazione("pdf_report.pdf"); }
 
 bool stampaReport(int modo, const std::string& nomeReport, const std::string& formula)
 {

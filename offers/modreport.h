@@ -11,7 +11,7 @@ namespace offers {
 
 // modo 0: preview in frmPrint (returns when the user has closed it);
 // 2: Word document "Archivi/Reportword_report.doc" (Rich Text), then opened;
-// 3: PDF document "Archivi/Report/pdf_report.pdf", then opened;
+// 3: PDF document "Archivi/Reportpdf_report.pdf", then opened;
 // any other: the report is prepared, nothing is shown or written.
 // Errors of the report (layout, tables, formula, export) are shown in a
 // message box; the result tells whether the report was shown or written.
@@ -31,7 +31,11 @@ std::string nomeFileTabella(const std::string& databaseName);
 // the file of the same name in the program folder, with the database password.
 void ripuntaTabelle(platform::report::Report& r);
 
-// Where the Word and PDF exports are written.
+// Where the Word and PDF exports are written: both by one rule, the folder
+// text "Archivi/Report" and the file name joined as they always were, so
+// both documents lie in Archivi itself under the names earlier versions
+// gave them ("Reportword_report.doc", "Reportpdf_report.pdf"), and no
+// folder "Report" is made.
 std::string percorsoEsportazioneWord();
 std::string percorsoEsportazionePdf();
 

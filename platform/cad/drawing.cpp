@@ -5,7 +5,7 @@
 #include <QGraphicsLineItem>
 #include <QPainter>
 #include <QBuffer>
-#include <QSaveFile>
+#include "platform/basic/wholefile.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -301,26 +301,19 @@ QImage Drawing::image(const QSize& size) const
     return img;
 }
 
-bool Drawing::savePng(const std::string& path, const QSize& size, std::string* motivo) const
+bool Drawing::savePicture(const std::string& path, const QSize& size, std::string* motivo) const
 {
-    QByteArray png;
-    QBuffer buffer(&png);
+    const bool bmp = QString::fromStdString(path).endsWith(".bmp", Qt::CaseInsensitive);
+    QByteArray data;
+    QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
-    image(size).save(&buffer, "PNG");
-    // Written beside the target and renamed once whole, so that a failure
-    // (a full disk) leaves the target as it was and no partial picture.
-    // Unbuffered, so that a short write on a full disk shows here.
-    QSaveFile file(QString::fromStdString(path));
-    bool scritto = !png.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    for (qint64 fatti = 0; scritto && fatti < png.size();) {
-        const qint64 n = file.write(png.constData() + fatti, png.size() - fatti);
-        scritto = n > 0;
-        fatti += std::max<qint64>(n, 0);
+    image(size).save(&buffer, bmp ? "BMP" : "PNG");
+    if (data.isEmpty()) {
+        if (motivo)
+            *motivo = "no picture";
+        return false;
     }
-    scritto = scritto && file.commit();
-    if (!scritto && motivo)
-        *motivo = file.errorString().toStdString();
-    return scritto;
+    return writeWholeFile(path, data, motivo);
 }
 
 } // namespace platform::cad

@@ -97,9 +97,10 @@ public:
     // margin round it, the proportions kept).
     void paint(QPainter& p, const QRectF& target) const;
     QImage image(const QSize& size) const;
-    // Saves image(size) as a PNG file; on failure the file at `path` is as
-    // it was, and `motivo` (when given) tells why.
-    bool savePng(const std::string& path, const QSize& size, std::string* motivo = nullptr) const;
+    // Saves image(size) as a picture file, a BMP under a ".bmp" name and a
+    // PNG otherwise; on failure the file at `path` is as it was, and
+    // `motivo` (when given) tells why.
+    bool savePicture(const std::string& path, const QSize& size, std::string* motivo = nullptr) const;
 
 signals:
     void fitRequested();

@@ -8,13 +8,39 @@
 
 namespace platform::report {
 
-std::vector<FlowBlock> pageFlow(const RenderedPage& page)
+namespace {
+
+bool inside(const PageItem& t, const PageItem& box)
 {
-    std::vector<const PageItem*> items;
+    constexpr double slack = 0.5; // mm
+    return t.x >= box.x - slack && t.y >= box.y - slack && t.x + t.w <= box.x + box.w + slack &&
+           t.y + t.h <= box.y + box.h + slack;
+}
+
+// The smallest filled box that holds every text of `line`.
+const PageItem* shadeOf(const FlowLine& line, const std::vector<const PageItem*>& boxes)
+{
+    const PageItem* best = nullptr;
+    for (const PageItem* b : boxes)
+        if (std::all_of(line.texts.begin(), line.texts.end(), [&](const PageItem* t) { return inside(*t, *b); }) &&
+            (!best || b->w * b->h < best->w * best->h))
+            best = b;
+    return best;
+}
+
+} // namespace
+
+std::vector<FlowBlock> pageFlow(const RenderedPage& page, std::optional<PageItem::Band> band)
+{
+    std::vector<const PageItem*> items, boxes;
     for (const PageItem& it : page.items) {
+        if (band && it.band != *band)
+            continue;
         const bool figure = it.kind == PageItem::Kind::Picture || it.kind == PageItem::Kind::Drawing;
         if (figure || (it.kind == PageItem::Kind::Text && !it.text.empty()))
             items.push_back(&it);
+        else if (it.kind == PageItem::Kind::Box && !it.fill.empty() && it.w > 0 && it.h > 0)
+            boxes.push_back(&it);
     }
     std::stable_sort(items.begin(), items.end(), [](const PageItem* a, const PageItem* b) {
         return a->y != b->y ? a->y < b->y : a->x < b->x;
@@ -39,9 +65,12 @@ std::vector<FlowBlock> pageFlow(const RenderedPage& page)
         open = &flow.back().line;
         openHeight = h;
     }
-    for (FlowBlock& b : flow)
+    for (FlowBlock& b : flow) {
         std::stable_sort(b.line.texts.begin(), b.line.texts.end(),
                          [](const PageItem* a, const PageItem* c) { return a->x < c->x; });
+        if (!b.figure)
+            b.line.shade = shadeOf(b.line, boxes);
+    }
     return flow;
 }
 

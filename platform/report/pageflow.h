@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <optional>
 #include <vector>
 
 // A laid-out page read as a document flows: its texts gathered into lines
@@ -15,6 +16,9 @@ namespace platform::report {
 struct FlowLine {
     double y = 0;                       // top of the line, mm
     std::vector<const PageItem*> texts; // left to right
+    // The filled box the line's texts stand on (a heading's bar), if any:
+    // a writer keeps it as the line's shading, or white text would vanish.
+    const PageItem* shade = nullptr;
 };
 
 struct FlowBlock {
@@ -22,10 +26,10 @@ struct FlowBlock {
     FlowLine line;                    // a line of texts
 };
 
-// The page's texts and figures in reading order; lines, boxes and empty
-// texts are left out. Texts whose tops lie within half the smaller height
-// of each other share a line.
-std::vector<FlowBlock> pageFlow(const RenderedPage& page);
+// The page's texts and figures in reading order, of every band or of
+// `band` only; lines, boxes and empty texts are left out. Texts whose tops
+// lie within half the smaller height of each other share a line.
+std::vector<FlowBlock> pageFlow(const RenderedPage& page, std::optional<PageItem::Band> band = std::nullopt);
 
 // The figures of a document as pictures: each page is painted once, at
 // `pxPerMm`, and a figure is the part of its page that it covers, so a

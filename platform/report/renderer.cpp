@@ -497,10 +497,14 @@ RenderedDocument renderReport(const Report& r, const std::string& programFolder)
         double hy = r.page.top;
         double fy = r.page.height - r.page.bottom - footerH;
         for (const Section& s : r.sections) {
+            const size_t from = extra.size();
             if (s.kind == SectionKind::PageHeader)
                 hy += lay.section(r, s, rec, lang, x0, hy, 0, extra);
             else if (s.kind == SectionKind::PageFooter)
                 fy += lay.section(r, s, rec, lang, x0, fy, 0, extra);
+            for (size_t k = from; k < extra.size(); ++k)
+                extra[k].item.band = s.kind == SectionKind::PageHeader ? PageItem::Band::PageHeader
+                                                                       : PageItem::Band::PageFooter;
         }
         for (auto& e : extra) {
             e.item.text = replaceAll(replaceAll(e.item.text, "{PageNumber}", std::to_string(p + 1)), "{TotalPages}", total);

@@ -29,6 +29,9 @@ struct PageItem {
     std::string file; // picture: a checked path inside the program folder
     std::string drawing;                           // drawing: the painter's name
     std::vector<platform::dao::Value> values;      // drawing: its fields' values
+    // Where the item comes from: the body, or the page header or footer
+    // repeated on every page.
+    enum class Band { Body, PageHeader, PageFooter } band = Band::Body;
 };
 
 // Paints a drawing object into `area` (device pixels) from its values.

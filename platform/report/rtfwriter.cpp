@@ -1,18 +1,22 @@
 #include "rtfwriter.h"
 #include "pageflow.h"
 
+#include "platform/basic/wholefile.h"
+
 #include <QColor>
 #include <QString>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <map>
+#include <limits>
 #include <sstream>
+#include <tuple>
 
 namespace platform::report {
 
 namespace {
+
+using Band = PageItem::Band;
 
 constexpr double twipsPerMm = 1440 / 25.4;
 // Figures are painted at about 200 dots an inch.
@@ -20,10 +24,28 @@ constexpr double figurePxPerMm = 8;
 
 long twips(double mm) { return std::lround(mm * twipsPerMm); }
 
-// RTF is 7-bit text: characters outside ASCII go as \uN? (N a signed 16-bit
-// number, surrogate pairs beyond the basic plane).
+// The Windows-1252 byte of a character outside ASCII, or 0 when it has none.
+unsigned char cp1252(char16_t u)
+{
+    if (u >= 0xa0 && u <= 0xff)
+        return static_cast<unsigned char>(u);
+    static const char16_t high[32] = {0x20ac, 0,      0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021,
+                                      0x02c6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017d, 0,
+                                      0,      0x2018, 0x2019, 0x201c, 0x201d, 0x2022, 0x2013, 0x2014,
+                                      0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0,      0x017e, 0x0178};
+    for (int i = 0; i < 32; ++i)
+        if (high[i] == u)
+            return static_cast<unsigned char>(0x80 + i);
+    return 0;
+}
+
+// RTF is 7-bit text: characters outside ASCII go as \uN (N a signed 16-bit
+// number, surrogate pairs beyond the basic plane) followed by the one
+// fallback character that readers without Unicode show, and that \uc1 tells
+// the others to skip: the Windows-1252 byte where there is one, else "?".
 std::string escaped(const std::string& utf8)
 {
+    static const char hex[] = "0123456789abcdef";
     std::string out;
     const QString s = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     for (const QChar c : s) {
@@ -36,13 +58,20 @@ std::string escaped(const std::string& utf8)
         } else if (u >= 0x20 && u < 0x80) {
             out += static_cast<char>(u);
         } else if (u >= 0x80) {
-            out += "\\u" + std::to_string(static_cast<int16_t>(u)) + '?';
+            out += "\\u" + std::to_string(static_cast<int16_t>(u));
+            if (const unsigned char b = cp1252(u)) {
+                out += "\\'";
+                out += hex[b >> 4];
+                out += hex[b & 15];
+            } else {
+                out += '?';
+            }
         }
     }
     return out;
 }
 
-// The colour table: black first, then each colour of the texts.
+// The colour table: black first, then each colour of the texts and shading.
 class Colours {
 public:
     int index(const std::string& colour)
@@ -71,47 +100,156 @@ private:
 // The tab-stop position of a text: its left edge, centre or right edge.
 double anchor(const PageItem& t) { return t.align == 1 ? t.x + t.w / 2 : t.align == 2 ? t.x + t.w : t.x; }
 
-void writeLine(std::ostream& out, const FlowLine& line, double left, double spaceBefore, Colours& colours)
+double lineHeight(const FlowLine& line)
 {
-    const PageItem& first = *line.texts.front();
-    // A left-aligned first text starts the line at its place; every other
-    // text goes to a tab stop of its own.
-    const bool indent = first.align == 0;
-    const double li = indent ? first.x - left : 0;
-    double height = 1;
+    double h = 1;
     for (const PageItem* t : line.texts)
-        height = std::max(height, t->h);
-    out << "\\pard\\plain\\sl-" << twips(height) << "\\slmult0\\sb" << twips(spaceBefore)
-        << "\\li" << twips(li);
-    double lastStop = li;
-    std::vector<bool> tab(line.texts.size(), false);
-    for (size_t i = indent ? 1 : 0; i < line.texts.size(); ++i) {
-        const PageItem& t = *line.texts[i];
-        const double stop = anchor(t) - left;
-        if (stop <= lastStop + 0.5)
-            continue; // overlaps the text before it: a blank separates them
-        out << (t.align == 1 ? "\\tqc" : t.align == 2 ? "\\tqr" : "") << "\\tx" << twips(stop);
-        lastStop = stop;
-        tab[i] = true;
-    }
-    out << ' ';
-    for (size_t i = 0; i < line.texts.size(); ++i) {
-        const PageItem& t = *line.texts[i];
-        out << (tab[i] ? "\\tab" : i > 0 ? " " : "");
-        out << "{\\f0\\fs" << std::lround(t.size * 2) << (t.bold ? "\\b" : "") << (t.italic ? "\\i" : "") << "\\cf"
-            << colours.index(t.colour) << ' ' << escaped(t.text) << '}';
-    }
-    out << "\\par\n";
+        h = std::max(h, t->h);
+    return h;
 }
 
-void writeFigure(std::ostream& out, FigureImages& images, int page, const PageItem& f, double left, double spaceBefore)
+// A line of the page (a rule under the header, above the footer) as a line
+// shape placed where it stands.
+void writeRule(std::ostream& out, const PageItem& l, int z)
+{
+    const QColor c(QString::fromStdString(l.colour));
+    const long colour = c.isValid() ? c.red() + 256L * c.green() + 65536L * c.blue() : 0;
+    constexpr double emuPerMm = 36000;
+    out << "{\\shp{\\*\\shpinst\\shpleft" << twips(std::min(l.x, l.w)) << "\\shptop" << twips(std::min(l.y, l.h))
+        << "\\shpright" << twips(std::max(l.x, l.w)) << "\\shpbottom" << twips(std::max(l.y, l.h))
+        << "\\shpfhdr0\\shpbxpage\\shpbxignore\\shpbypage\\shpbyignore\\shpwr3\\shpwrk0\\shpfblwtxt0\\shpz" << z
+        << "{\\sp{\\sn shapeType}{\\sv 20}}{\\sp{\\sn posrelh}{\\sv 1}}{\\sp{\\sn posrelv}{\\sv 1}}"
+        << "{\\sp{\\sn lineColor}{\\sv " << colour << "}}{\\sp{\\sn lineWidth}{\\sv "
+        << std::lround(l.lineWidth * emuPerMm) << "}}";
+    if ((l.w - l.x) * (l.h - l.y) < 0)
+        out << "{\\sp{\\sn fFlipV}{\\sv 1}}";
+    out << "}}\n";
+}
+
+// The page's frame in the document: the margins, and where the header and
+// footer stand.
+struct Frame {
+    double left = 0, right = 0, top = 0, bottom = 0; // margins, mm
+    double header = 0, footer = 0;                  // from the paper's top and bottom edges, mm
+};
+
+// A paragraph for each line of texts, from `top` down: each line keeps its
+// distance from the one before (exact line heights, the space between as
+// space before), so the lines stand where the page has them and the page's
+// contents take the page's height. A line on a filled box (a heading's bar)
+// takes the box's height and its colour as shading.
+class Lines {
+public:
+    Lines(std::ostream& out, const Frame& f, double paperWidth, Colours& c)
+        : out_(out), frame_(f), width_(paperWidth), colours_(c)
+    {
+    }
+
+    void write(const std::vector<FlowBlock>& flow, double top)
+    {
+        long bottom = twips(top); // where the last paragraph ended, twips
+        std::vector<const FlowLine*> lines;
+        for (const FlowBlock& b : flow)
+            if (!b.figure)
+                lines.push_back(&b.line);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const FlowLine& line = *lines[i];
+            double from = line.y, to = line.y + lineHeight(line);
+            if (const PageItem* box = line.shade) {
+                // Lines on one box share it: each reaches to the next, the
+                // first from the box's top, the last to its bottom.
+                if (i == 0 || lines[i - 1]->shade != box)
+                    from = std::min(from, box->y);
+                to = i + 1 < lines.size() && lines[i + 1]->shade == box ? lines[i + 1]->y : std::max(to, box->y + box->h);
+            }
+            const long start = std::max(bottom, twips(from));
+            const long end = std::max(start + 20, twips(to));
+            if (line.shade && start > bottom) {
+                // Readers paint a shaded paragraph's space before in its
+                // colour: the gap above a bar is a paragraph of its own.
+                spacer(start - bottom);
+                bottom = start;
+            }
+            paragraph(line, start - bottom, end - start);
+            bottom = end;
+        }
+    }
+
+    // An empty paragraph of almost no height, for a page without texts.
+    void empty() { spacer(1); }
+
+    // Contents (the page's figures) that the first paragraph written takes
+    // in: a reader would give them a paragraph of their own, with a line's
+    // height, before it.
+    void anchorFigures(std::string contents) { anchored_ = std::move(contents); }
+
+private:
+    void spacer(long height)
+    {
+        out_ << "\\pard\\plain\\sl-" << height << "\\slmult0\\fs2 " << anchored_ << "\\par\n";
+        anchored_.clear();
+    }
+
+    void paragraph(const FlowLine& line, long spaceBefore, long height)
+    {
+        const PageItem& first = *line.texts.front();
+        const PageItem* box = line.shade;
+        // A left-aligned first text starts the line at its place; every
+        // other text goes to a tab stop of its own.
+        const bool indent = first.align == 0;
+        const double li = box ? box->x - frame_.left : indent ? first.x - frame_.left : 0;
+        const double fi = box && indent ? first.x - box->x : 0;
+        out_ << "\\pard\\plain\\sl-" << height << "\\slmult0\\sb" << spaceBefore << "\\li" << twips(li);
+        if (fi > 0)
+            out_ << "\\fi" << twips(fi);
+        if (box) {
+            const int c = colours_.index(box->fill);
+            out_ << "\\ri" << std::max(0L, twips(width_ - frame_.right - box->x - box->w)) << "\\shading10000\\cfpat"
+                 << c << "\\cbpat" << c;
+        }
+        double lastStop = li + fi;
+        std::vector<bool> tab(line.texts.size(), false);
+        for (size_t i = indent ? 1 : 0; i < line.texts.size(); ++i) {
+            const PageItem& t = *line.texts[i];
+            const double stop = anchor(t) - frame_.left;
+            if (stop <= lastStop + 0.5)
+                continue; // overlaps the text before it: a blank separates them
+            out_ << (t.align == 1 ? "\\tqc" : t.align == 2 ? "\\tqr" : "") << "\\tx" << twips(stop);
+            lastStop = stop;
+            tab[i] = true;
+        }
+        out_ << ' ' << anchored_;
+        anchored_.clear();
+        for (size_t i = 0; i < line.texts.size(); ++i) {
+            const PageItem& t = *line.texts[i];
+            out_ << (tab[i] ? "\\tab" : i > 0 ? " " : "");
+            out_ << "{\\f0\\fs" << std::lround(t.size * 2) << (t.bold ? "\\b" : "") << (t.italic ? "\\i" : "")
+                 << "\\cf" << colours_.index(t.colour) << ' ' << escaped(t.text) << '}';
+        }
+        out_ << "\\par\n";
+    }
+
+    std::ostream& out_;
+    const Frame& frame_;
+    double width_;
+    Colours& colours_;
+    std::string anchored_;
+};
+
+// A figure as a picture shape placed on the page where the sheet has it,
+// in front of the text: the lines beside it keep their places.
+void writeFigure(std::ostream& out, FigureImages& images, int page, const PageItem& f, int z)
 {
     const QByteArray png = images.png(page, f);
     if (png.isEmpty())
         return;
     const QSize px = images.size(f);
-    out << "\\pard\\plain\\sb" << twips(spaceBefore) << "\\li" << twips(f.x - left) << "{\\pict\\pngblip\\picw"
-        << px.width() << "\\pich" << px.height() << "\\picwgoal" << twips(f.w) << "\\pichgoal" << twips(f.h) << '\n';
+    out << "{\\shp{\\*\\shpinst\\shpleft" << twips(f.x) << "\\shptop" << twips(f.y) << "\\shpright" << twips(f.x + f.w)
+        << "\\shpbottom" << twips(f.y + f.h) << "\\shpfhdr0\\shpbxpage\\shpbxignore\\shpbypage\\shpbyignore"
+        << "\\shpwr3\\shpwrk0\\shpfblwtxt0\\shpz" << z
+        << "{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn posrelh}{\\sv 1}}{\\sp{\\sn posrelv}{\\sv 1}}"
+        << "{\\sp{\\sn fLine}{\\sv 0}}{\\sp{\\sn pib}{\\sv {\\pict\\pngblip\\picw" << px.width() << "\\pich"
+        << px.height() << "\\picwgoal" << twips(f.w) << "\\pichgoal" << twips(f.h) << '\n';
     static const char hex[] = "0123456789abcdef";
     for (qsizetype i = 0; i < png.size(); ++i) {
         const auto b = static_cast<unsigned char>(png[i]);
@@ -119,54 +257,91 @@ void writeFigure(std::ostream& out, FigureImages& images, int page, const PageIt
         if (i % 64 == 63)
             out << '\n';
     }
-    out << "}\\par\n";
+    out << "}}}}}\n";
+}
+
+// The margins are those the pages' contents leave: the body between the
+// page header's and footer's bands, each band where its contents stand.
+Frame frameOf(const RenderedDocument& d)
+{
+    constexpr double none = std::numeric_limits<double>::max();
+    double left = none, bodyTop = none, headerTop = none, footerTop = none, footerBottom = 0;
+    for (const RenderedPage& p : d.pages)
+        for (const PageItem& it : p.items) {
+            const double top = it.kind == PageItem::Kind::Line ? std::min(it.y, it.h) : it.y;
+            const double bottom = it.kind == PageItem::Kind::Line ? std::max(it.y, it.h) : it.y + it.h;
+            left = std::min(left, it.x);
+            if (it.band == Band::PageHeader)
+                headerTop = std::min(headerTop, top);
+            else if (it.band == Band::PageFooter) {
+                footerTop = std::min(footerTop, top);
+                footerBottom = std::max(footerBottom, bottom);
+            } else
+                bodyTop = std::min(bodyTop, top);
+        }
+    Frame f;
+    f.left = f.right = left == none ? 15 : std::clamp(std::floor(left), 0.0, 25.0);
+    f.top = bodyTop == none ? 15 : std::clamp(std::floor(bodyTop * 10) / 10, 0.0, d.height / 2);
+    f.header = headerTop == none ? f.top / 2 : std::min(headerTop, f.top);
+    f.bottom = footerTop == none ? f.top : std::clamp(d.height - footerTop, 0.0, d.height / 2);
+    f.footer = footerTop == none ? f.bottom / 2 : std::clamp(d.height - footerBottom, 0.0, f.bottom);
+    return f;
 }
 
 } // namespace
 
 void writeRtf(const RenderedDocument& d, const std::string& path)
 {
-    // The margins are those the pages' contents leave.
-    double left = d.width, top = d.height;
-    for (const RenderedPage& p : d.pages)
-        for (const PageItem& it : p.items) {
-            left = std::min(left, it.x);
-            top = std::min(top, it.y);
-        }
-    left = std::clamp(std::floor(left), 0.0, 25.0);
-    top = std::clamp(std::floor(top), 0.0, 25.0);
-
+    const Frame frame = frameOf(d);
     Colours colours;
     FigureImages images(d, figurePxPerMm);
     std::ostringstream body;
+    int z = 0;
     for (size_t p = 0; p < d.pages.size(); ++p) {
-        if (p > 0)
-            body << "\\pard\\plain\\page\n";
-        double bottom = top; // where the last block ended, mm
-        for (const FlowBlock& b : pageFlow(d.pages[p])) {
-            if (b.figure) {
-                writeFigure(body, images, static_cast<int>(p), *b.figure, left, std::max(0.0, b.figure->y - bottom));
-                bottom = std::max(bottom, b.figure->y + b.figure->h);
-            } else {
-                writeLine(body, b.line, left, std::max(0.0, b.line.y - bottom), colours);
-                double h = 1;
-                for (const PageItem* t : b.line.texts)
-                    h = std::max(h, t->h);
-                bottom = std::max(bottom, b.line.y + h);
-            }
+        // A section a page, with that page's own header and footer (they
+        // hold its number and its record).
+        const RenderedPage& page = d.pages[p];
+        body << (p > 0 ? "\\sect" : "") << "\\sectd\\sbkpage\\headery" << twips(frame.header) << "\\footery"
+             << twips(frame.footer) << '\n';
+        const auto header = pageFlow(page, Band::PageHeader);
+        const auto footer = pageFlow(page, Band::PageFooter);
+        for (const auto& [band, flow, top] : {std::tuple{"header", &header, frame.header},
+                                              std::tuple{"footer", &footer, d.height - frame.bottom}}) {
+            if (flow->empty())
+                continue;
+            body << "{\\" << band << '\n';
+            Lines(body, frame, d.width, colours).write(*flow, top);
+            body << "}\n";
         }
+        // Every figure and rule of the page, the header's and footer's too,
+        // placed on the page from its first paragraph.
+        std::ostringstream figures;
+        for (const FlowBlock& b : pageFlow(page))
+            if (b.figure)
+                writeFigure(figures, images, static_cast<int>(p), *b.figure, ++z);
+        for (const PageItem& it : page.items)
+            if (it.kind == PageItem::Kind::Line)
+                writeRule(figures, it, ++z);
+        const auto flow = pageFlow(page, Band::Body);
+        Lines lines(body, frame, d.width, colours);
+        lines.anchorFigures(figures.str());
+        if (std::any_of(flow.begin(), flow.end(), [](const FlowBlock& b) { return !b.figure; }))
+            lines.write(flow, frame.top);
+        else
+            lines.empty();
     }
 
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::ostringstream out;
     out << "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl{\\f0\\fswiss\\fcharset0 " << escaped(d.fontFamily)
         << ";}}\n"
         << colours.table() << "\n{\\info{\\title " << escaped(d.title) << "}}\n\\paperw" << twips(d.width)
-        << "\\paperh" << twips(d.height) << "\\margl" << twips(left) << "\\margr" << twips(left) << "\\margt"
-        << twips(top) << "\\margb" << twips(top) << "\\sectd\n"
+        << "\\paperh" << twips(d.height) << "\\margl" << twips(frame.left) << "\\margr" << twips(frame.right)
+        << "\\margt" << twips(frame.top) << "\\margb" << twips(frame.bottom) << '\n'
         << body.str() << "}\n";
-    out.close();
-    if (!out)
-        throw ReportError("cannot write the Word document " + path);
+    const std::string rtf = out.str();
+    std::string why;
+    if (!writeWholeFile(path, QByteArray(rtf.data(), static_cast<qsizetype>(rtf.size())), &why))
+        throw ReportError("cannot write the Word document " + path + ": " + why);
 }
 
 } // namespace platform::report

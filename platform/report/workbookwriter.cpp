@@ -2,9 +2,13 @@
 #include "pageflow.h"
 
 #include "platform/basic/regional.h"
+#include "platform/basic/wholefile.h"
 
 #include <QColor>
+#include <QFile>
+#include <QRegularExpression>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <xlsxwriter.h>
 
@@ -23,6 +27,7 @@ constexpr double figurePxPerMm = 8;     // figures at about 200 dots an inch
 constexpr double sameColumnMm = 2;      // places closer than this share a column
 constexpr double maxRowPoints = 409;    // the tallest row a sheet has
 constexpr uint8_t paperA4 = 9;
+constexpr qsizetype maxCellText = 32767; // characters a cell holds
 
 // The column starts of a page: the places of its texts and figures, and the
 // right edges of its right-aligned texts, those closer than sameColumnMm
@@ -68,15 +73,63 @@ std::optional<std::pair<double, int>> plainNumber(const std::string& text)
     return std::make_pair(*v, decimals);
 }
 
+// A figure: a plain number, alone or followed by its unit ("4000 m³/h",
+// "12,30 [kW]"), which the cell's number format then shows beside it.
+struct Figure {
+    double value = 0;
+    std::string format; // the number format: decimals, and the unit quoted
+};
+
+std::optional<Figure> figureOf(const std::string& text)
+{
+    std::string number = text, unit;
+    if (const auto blank = text.find(' '); blank != std::string::npos) {
+        number = text.substr(0, blank);
+        unit = text.substr(blank);
+        // A unit is a short word of its own: no digits, nothing the format
+        // would read as a code of its own.
+        const QString u = QString::fromStdString(unit).trimmed();
+        if (u.isEmpty() || u.size() > 12 || u.contains(QRegularExpression(R"([0-9"\\])")))
+            return std::nullopt;
+    }
+    const auto n = plainNumber(number);
+    if (!n)
+        return std::nullopt;
+    std::string format = n->second == 0 ? "0" : "0." + std::string(static_cast<size_t>(n->second), '0');
+    if (!unit.empty())
+        format += '"' + unit + '"';
+    return Figure{n->first, format};
+}
+
+// A text as a cell holds it: valid UTF-8 (what is not becomes U+FFFD), a
+// text that reads as the file format's own character escape (_xHHHH_)
+// escaped so it stays as written, and a text too long for a cell cut with
+// an ellipsis, so the cut shows.
+std::string cellText(const std::string& text)
+{
+    static const QRegularExpression escapeLike("_(x[0-9A-Fa-f]{4}_)");
+    QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    auto stored = [](QString t) { return t.replace(escapeLike, "_x005F_\\1"); };
+    QString out = stored(s);
+    for (qsizetype keep = s.size(); out.size() > maxCellText;) {
+        keep -= out.size() - maxCellText + 1;
+        if (keep > 0 && s[keep - 1].isHighSurrogate())
+            --keep;
+        out = stored(s.left(std::max<qsizetype>(keep, 0)) + QChar(0x2026));
+    }
+    return out.toStdString();
+}
+
 // One cell format per look of the texts.
 class Formats {
 public:
     Formats(lxw_workbook* wb, std::string font) : wb_(wb), font_(std::move(font)) {}
-    lxw_format* of(const PageItem& t, int decimals)
+    // The format of text `t`, with a number format ("" for a text cell) and
+    // the fill of the box it stands on ("" for none).
+    lxw_format* of(const PageItem& t, const std::string& numberFormat, const std::string& fill)
     {
-        const QColor c(QString::fromStdString(t.colour));
-        const lxw_color_t colour = c.isValid() ? static_cast<lxw_color_t>(c.rgb() & 0xffffff) : 0;
-        const auto key = std::make_tuple(std::lround(t.size * 2), t.bold, t.italic, t.align, colour, decimals);
+        const lxw_color_t colour = rgb(t.colour, 0);
+        const auto key = std::make_tuple(std::lround(t.size * 2), t.bold, t.italic, t.align, colour, numberFormat, fill);
         auto found = formats_.find(key);
         if (found != formats_.end())
             return found->second;
@@ -91,16 +144,41 @@ public:
             format_set_font_color(f, colour);
         format_set_align(f, t.align == 1 ? LXW_ALIGN_CENTER : t.align == 2 ? LXW_ALIGN_RIGHT : LXW_ALIGN_LEFT);
         format_set_align(f, LXW_ALIGN_VERTICAL_TOP);
-        if (decimals >= 0)
-            format_set_num_format(f, decimals == 0 ? "0" : ("0." + std::string(static_cast<size_t>(decimals), '0')).c_str());
+        if (!numberFormat.empty())
+            format_set_num_format(f, numberFormat.c_str());
+        shade(f, fill);
         formats_.emplace(key, f);
         return f;
     }
+    // The format of an empty cell on a box filled with `fill`.
+    lxw_format* blank(const std::string& fill)
+    {
+        auto found = blanks_.find(fill);
+        if (found != blanks_.end())
+            return found->second;
+        lxw_format* f = workbook_add_format(wb_);
+        shade(f, fill);
+        return blanks_.emplace(fill, f).first->second;
+    }
 
 private:
+    static lxw_color_t rgb(const std::string& colour, lxw_color_t otherwise)
+    {
+        const QColor c(QString::fromStdString(colour));
+        return c.isValid() ? static_cast<lxw_color_t>(c.rgb() & 0xffffff) : otherwise;
+    }
+    static void shade(lxw_format* f, const std::string& fill)
+    {
+        if (fill.empty())
+            return;
+        format_set_pattern(f, LXW_PATTERN_SOLID);
+        format_set_bg_color(f, rgb(fill, LXW_COLOR_WHITE));
+    }
+
     lxw_workbook* wb_;
     std::string font_;
-    std::map<std::tuple<long, bool, bool, int, lxw_color_t, int>, lxw_format*> formats_;
+    std::map<std::tuple<long, bool, bool, int, lxw_color_t, std::string, std::string>, lxw_format*> formats_;
+    std::map<std::string, lxw_format*> blanks_;
 };
 
 double blockTop(const FlowBlock& b) { return b.figure ? b.figure->y : b.line.y; }
@@ -115,6 +193,27 @@ double blockHeight(const FlowBlock& b)
     return h;
 }
 
+// The right edge of the page's contents.
+double rightEdge(const std::vector<FlowBlock>& flow)
+{
+    double right = 0;
+    for (const FlowBlock& b : flow) {
+        if (b.figure)
+            right = std::max(right, b.figure->x + b.figure->w);
+        for (const PageItem* t : b.line.texts)
+            right = std::max(right, t->x + t->w);
+        if (b.line.shade)
+            right = std::max(right, b.line.shade->x + b.line.shade->w);
+    }
+    return right;
+}
+
+void write(lxw_error e, const std::string& what)
+{
+    if (e != LXW_NO_ERROR)
+        throw ReportError("cannot write " + what + " into the workbook: " + lxw_strerror(e));
+}
+
 void writePage(lxw_worksheet* ws, const RenderedDocument& d, int page, Formats& formats, FigureImages& images,
                std::vector<QByteArray>& keep)
 {
@@ -123,20 +222,31 @@ void writePage(lxw_worksheet* ws, const RenderedDocument& d, int page, Formats& 
         worksheet_set_landscape(ws);
     const std::vector<FlowBlock> flow = pageFlow(d.pages[static_cast<size_t>(page)]);
     const std::vector<double> starts = columnStarts(flow);
+    // The columns span the page's contents and the margins the rest of the
+    // paper, so a sheet prints one page across; fitting to the width keeps
+    // it so in a reader that draws columns wider.
+    const double right = std::max(rightEdge(flow), starts.empty() ? 0.0 : starts.back() + 2);
     for (size_t c = 0; c < starts.size(); ++c) {
-        const double end = c + 1 < starts.size() ? starts[c + 1] : d.width;
+        const double end = c + 1 < starts.size() ? starts[c + 1] : right;
         worksheet_set_column_pixels(ws, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
                                     static_cast<uint32_t>(std::max(8.0, (end - starts[c]) * pxPerMm)), nullptr);
     }
-    if (!starts.empty())
-        worksheet_set_margins(ws, std::min(starts.front(), 25.0) / 25.4, 0.4, 0.5, 0.5);
+    if (!flow.empty()) {
+        const double top = blockTop(flow.front());
+        const double bottom = blockTop(flow.back()) + blockHeight(flow.back());
+        auto inches = [](double mm) { return std::clamp(mm - 1, 0.0, 25.0) / 25.4; };
+        worksheet_set_margins(ws, inches(starts.front()), inches(d.width - right), inches(top),
+                              inches(d.height - bottom));
+    }
+    worksheet_fit_to_pages(ws, 1, 0);
 
     for (size_t i = 0; i < flow.size(); ++i) {
         const FlowBlock& b = flow[i];
         const auto row = static_cast<lxw_row_t>(i);
-        // Each row reaches down to the next one, so the sheet keeps the page's spacing.
-        const double next = i + 1 < flow.size() ? blockTop(flow[i + 1]) - blockTop(b) : 0;
-        const double height = std::max(blockHeight(b), next);
+        // Each row reaches down to the next one, so the sheet keeps the
+        // page's spacing and its height; a picture lies over the rows below
+        // its own.
+        const double height = i + 1 < flow.size() ? blockTop(flow[i + 1]) - blockTop(b) : blockHeight(b);
         worksheet_set_row(ws, row, std::min(maxRowPoints, std::max(1.0, height * pointsPerMm)), nullptr);
         if (b.figure) {
             const QByteArray png = images.png(page, *b.figure);
@@ -149,10 +259,23 @@ void writePage(lxw_worksheet* ws, const RenderedDocument& d, int page, Formats& 
             o.x_offset = static_cast<int32_t>(std::lround((b.figure->x - starts[col]) * pxPerMm));
             o.x_scale = b.figure->w * pxPerMm / std::max(1, px.width());
             o.y_scale = b.figure->h * pxPerMm / std::max(1, px.height());
-            worksheet_insert_image_buffer_opt(ws, row, col, reinterpret_cast<const unsigned char*>(keep.back().constData()),
-                                              static_cast<size_t>(keep.back().size()), &o);
+            // Placed by its corner and sized by itself, not by the cells
+            // it covers: a reader that draws the columns wider keeps its shape.
+            o.object_position = LXW_OBJECT_DONT_MOVE_DONT_SIZE;
+            write(worksheet_insert_image_buffer_opt(ws, row, col,
+                                                    reinterpret_cast<const unsigned char*>(keep.back().constData()),
+                                                    static_cast<size_t>(keep.back().size()), &o),
+                  "a picture");
             continue;
         }
+        // A line on a filled box (a heading's bar): the box's cells take its
+        // colour, so that white text stays readable.
+        const std::string fill = b.line.shade ? b.line.shade->fill : std::string();
+        if (b.line.shade)
+            for (size_t c = 0; c < starts.size(); ++c)
+                if (starts[c] >= b.line.shade->x - sameColumnMm / 2 &&
+                    starts[c] < b.line.shade->x + b.line.shade->w - sameColumnMm / 2)
+                    worksheet_write_blank(ws, row, static_cast<lxw_col_t>(c), formats.blank(fill));
         lxw_col_t last = 0;
         bool any = false;
         for (const PageItem* t : b.line.texts) {
@@ -163,10 +286,11 @@ void writePage(lxw_worksheet* ws, const RenderedDocument& d, int page, Formats& 
             lxw_col_t col = columnOf(starts, at);
             if (any && col <= last)
                 col = last + 1;
-            if (const auto n = plainNumber(t->text))
-                worksheet_write_number(ws, row, col, n->first, formats.of(*t, n->second));
+            if (const auto n = figureOf(t->text))
+                write(worksheet_write_number(ws, row, col, n->value, formats.of(*t, n->format, fill)), "a number");
             else
-                worksheet_write_string(ws, row, col, t->text.c_str(), formats.of(*t, -1));
+                write(worksheet_write_string(ws, row, col, cellText(t->text).c_str(), formats.of(*t, "", fill)),
+                      "a text");
             last = col;
             any = true;
         }
@@ -177,26 +301,49 @@ void writePage(lxw_worksheet* ws, const RenderedDocument& d, int page, Formats& 
 
 void writeWorkbook(const RenderedDocument& d, const std::string& path)
 {
-    lxw_workbook* wb = workbook_new(path.c_str());
+    // The workbook is made in a folder of its own and then written beside
+    // the target and renamed over it once whole: a failure leaves an earlier
+    // workbook of that name as it was.
+    const QTemporaryDir work;
+    if (!work.isValid())
+        throw ReportError("cannot write the workbook " + path + ": no folder for temporary files");
+    const std::string made = work.filePath("workbook.xlsx").toStdString();
+    lxw_workbook* wb = workbook_new(made.c_str());
     if (!wb)
         throw ReportError("cannot write the workbook " + path);
-    if (!d.title.empty()) {
-        lxw_doc_properties props{};
-        props.title = const_cast<char*>(d.title.c_str());
-        workbook_set_properties(wb, &props);
+    try {
+        if (!d.title.empty()) {
+            lxw_doc_properties props{};
+            const std::string title = cellText(d.title);
+            props.title = const_cast<char*>(title.c_str());
+            workbook_set_properties(wb, &props);
+        }
+        Formats formats(wb, d.fontFamily);
+        FigureImages images(d, figurePxPerMm);
+        std::vector<QByteArray> keep; // the pictures' data, until the workbook is written
+        for (size_t p = 0; p < d.pages.size(); ++p) {
+            const std::string name = "Pagina " + std::to_string(p + 1);
+            writePage(workbook_add_worksheet(wb, name.c_str()), d, static_cast<int>(p), formats, images, keep);
+        }
+        if (d.pages.empty())
+            workbook_add_worksheet(wb, "Pagina 1");
+        const lxw_error e = workbook_close(wb);
+        wb = nullptr;
+        if (e != LXW_NO_ERROR)
+            throw ReportError("cannot write the workbook " + path + ": " + lxw_strerror(e));
+    } catch (...) {
+        if (wb) {
+            // Closing writes the file; what it writes is thrown away with the folder.
+            workbook_close(wb);
+        }
+        throw;
     }
-    Formats formats(wb, d.fontFamily);
-    FigureImages images(d, figurePxPerMm);
-    std::vector<QByteArray> keep; // the pictures' data, until the workbook is written
-    for (size_t p = 0; p < d.pages.size(); ++p) {
-        const std::string name = "Pagina " + std::to_string(p + 1);
-        writePage(workbook_add_worksheet(wb, name.c_str()), d, static_cast<int>(p), formats, images, keep);
-    }
-    if (d.pages.empty())
-        workbook_add_worksheet(wb, "Pagina 1");
-    const lxw_error e = workbook_close(wb);
-    if (e != LXW_NO_ERROR)
-        throw ReportError("cannot write the workbook " + path + ": " + lxw_strerror(e));
+    QFile file(QString::fromStdString(made));
+    if (!file.open(QIODevice::ReadOnly))
+        throw ReportError("cannot write the workbook " + path + ": " + file.errorString().toStdString());
+    std::string why;
+    if (!writeWholeFile(path, file.readAll(), &why))
+        throw ReportError("cannot write the workbook " + path + ": " + why);
 }
 
 } // namespace platform::report

@@ -186,18 +186,35 @@ TEST_F(ProcedureCondizionatori, FreeCoolingAirIsTheIndoorAir)
     EXPECT_FLOAT_EQ(exchangers::BatteriaBCAgg.Tain, f.get_TbsInFC());
 }
 
-// Not shown, the chart is saved as the selection's picture; a folder that
-// cannot be made is told.
+// Not shown, the chart is saved as the selection's picture, a bitmap that
+// shows the treatment it was given; a folder that cannot be made is told.
 TEST_F(ProcedureCondizionatori, ChartSavedAsThePictureOfTheSelection)
 {
     const aircond::TrattamentoFreddo t{27, 48, 13.5, 92};
+    const aircond::TrattamentoFreddo altro{32, 40, 18, 85};
     ASSERT_TRUE(aircond::drawPsycro(false, 7, t));
-    const fs::path file = dir.path() / "Archivi" / "ImmaginiSelezioni" / "7_Dgr.png";
+    ASSERT_TRUE(aircond::drawPsycro(false, 9, altro));
+    const fs::path file = dir.path() / "Archivi" / "ImmaginiSelezioni" / "7_Dgr.bmp";
     EXPECT_EQ(aircond::percorsoImmagineSelezione(7), file.string());
-    const QImage img(QString::fromStdString(file.string()));
+    std::ifstream in(file, std::ios::binary);
+    std::string firma(2, '\0');
+    in.read(firma.data(), 2);
+    EXPECT_EQ(firma, "BM");
+    const QImage img(QString::fromStdString(file.string()), "BMP");
+    const QImage img9(QString::fromStdString(aircond::percorsoImmagineSelezione(9)), "BMP");
     ASSERT_FALSE(img.isNull());
+    ASSERT_EQ(img.size(), img9.size());
     EXPECT_GE(img.width(), 1200);
     EXPECT_GT(img.convertToFormat(QImage::Format_Grayscale8).pixelColor(0, 0).value(), 200); // white ground
+    // The same chart with another treatment: only the treatment's line
+    // differs, in a few hundred pixels; a chart without its treatment
+    // would save the same picture twice.
+    long diversi = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            diversi += img.pixel(x, y) != img9.pixel(x, y);
+    EXPECT_GT(diversi, 200);
+    EXPECT_LT(diversi, img.width() * img.height() / 20);
     EXPECT_EQ(finestre, 0);
     EXPECT_TRUE(ui->messaggi.empty());
 

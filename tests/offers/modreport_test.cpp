@@ -9,6 +9,7 @@
 #include "platform/report/formula.h"
 #include "platform/report/renderer.h"
 #include "support/documenti.h"
+#include "support/suiteoffice.h"
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -224,7 +225,8 @@ TEST_F(Report, EnglishSheetAndPdfExport)
 
     ASSERT_TRUE(stampaReport(3, "Condizionatori", formula("ROSSI", "1")));
     const auto pdf = percorsoEsportazionePdf();
-    EXPECT_EQ(pdf, (dir.path() / "Archivi" / "Report" / "pdf_report.pdf").string());
+    EXPECT_EQ(pdf, (dir.path() / "Archivi" / "Reportpdf_report.pdf").string());
+    EXPECT_FALSE(fs::exists(dir.path() / "Archivi" / "Report"));
     std::ifstream in(pdf, std::ios::binary);
     std::string head(5, '\0');
     in.read(head.data(), 5);
@@ -332,4 +334,30 @@ TEST_F(Report, WordExportWritesTheSheetAndOpensIt)
     EXPECT_FALSE(stampaReport(2, "Condizionatori", formula("O'NEIL \"SUD\"", "P1")));
     EXPECT_EQ(ui->shown.size(), 1u);
     EXPECT_EQ(opened.size(), 1u);
+}
+
+// Read by an office suite, the Word document prints as the sheet does: as
+// many pages, every heading readable on its bar, the figures beside their
+// texts and not below them.
+TEST_F(Report, WordExportPrintsAsTheSheetInAnOfficeSuite)
+{
+    if (const std::string manca = suiteOfficeMancante(); !manca.empty())
+        GTEST_SKIP() << "not checked with an office suite: " << manca;
+    posizione("ROSSI", "1", "VKA 12 R", 0);
+    paragrafi();
+    ASSERT_TRUE(stampaReport(0, "Condizionatori", formula("ROSSI", "1")));
+    const int pagine = static_cast<int>(doc.pages.size());
+    ASSERT_TRUE(stampaReport(2, "Condizionatori", formula("ROSSI", "1")));
+    const auto pdf = stampaInPdf({percorsoEsportazioneWord()}, dir.file("stampe"));
+    EXPECT_EQ(paginePdf(pdf[0]), pagine);
+    const auto parole = parolePdf(pdf[0]);
+    for (const char* titolo : {"Condizioni", "Prestazioni", "Diagramma", "Accessori", "Dati", "Prezzo", "Descrizione"}) {
+        int visti = 0;
+        for (const auto& p : parole)
+            if (p.testo == titolo) {
+                ++visti;
+                EXPECT_GE(contrastoParola(pdf[0], p), 100) << titolo;
+            }
+        EXPECT_GE(visti, 1) << titolo;
+    }
 }

@@ -136,11 +136,11 @@ TEST(CadView, FitsZoomsAndExports)
     // The picture: the drawing fitted on its background.
     TempFolder dir;
     const std::string png = (dir.path() / "disegno.png").string();
-    ASSERT_TRUE(d.savePng(png, QSize(300, 200)));
+    ASSERT_TRUE(d.savePicture(png, QSize(300, 200)));
     const QImage img(QString::fromStdString(png));
     EXPECT_EQ(img.size(), QSize(300, 200));
     EXPECT_EQ(img.pixelColor(0, 0), QColor(Qt::white));
-    EXPECT_FALSE(d.savePng((dir.path() / "manca" / "x.png").string(), QSize(10, 10)));
+    EXPECT_FALSE(d.savePicture((dir.path() / "manca" / "x.png").string(), QSize(10, 10)));
 
     // On a full disk the picture already there stays whole, no partial file
     // is left beside it, and the reason is told.
@@ -148,7 +148,7 @@ TEST(CadView, FitsZoomsAndExports)
     std::string motivo;
     {
         DiscoPieno pieno(64);
-        EXPECT_FALSE(d.savePng(png, QSize(600, 400), &motivo));
+        EXPECT_FALSE(d.savePicture(png, QSize(600, 400), &motivo));
     }
     EXPECT_FALSE(motivo.empty());
     EXPECT_EQ(std::filesystem::file_size(png), prima);
@@ -157,7 +157,7 @@ TEST(CadView, FitsZoomsAndExports)
     const std::string nuovo = (dir.path() / "nuovo.png").string();
     {
         DiscoPieno pieno(64);
-        EXPECT_FALSE(d.savePng(nuovo, QSize(600, 400)));
+        EXPECT_FALSE(d.savePicture(nuovo, QSize(600, 400)));
     }
     EXPECT_FALSE(std::filesystem::exists(nuovo));
 }

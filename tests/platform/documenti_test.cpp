@@ -11,7 +11,11 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
+#include <filesystem>
 #include <fstream>
 
 using namespace platform::report;
@@ -79,24 +83,171 @@ protected:
     TempFolder dir;
 };
 
+namespace {
+
+std::string contenuto(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A page with a heading in white on its bar, a page header and a footer.
+RenderedDocument conIntestazioni()
+{
+    RenderedDocument d;
+    d.fontFamily = "DejaVu Sans";
+    d.pages.resize(1);
+    auto& p = d.pages[0].items;
+    PageItem barra;
+    barra.kind = PageItem::Kind::Box;
+    barra.x = 15;
+    barra.y = 40;
+    barra.w = 180;
+    barra.h = 6.5;
+    barra.fill = "#1f4e79";
+    p.push_back(barra);
+    PageItem titolo = testo(17, 40.9, "Prestazioni", 0, 176);
+    titolo.colour = "#ffffff";
+    p.push_back(titolo);
+    p.push_back(testo(17, 48, "Portata aria"));
+    PageItem testa = testo(15, 12, "ORVISEL");
+    testa.band = PageItem::Band::PageHeader;
+    p.push_back(testa);
+    PageItem piede = testo(15, 279, "Pagina 1 di 1");
+    piede.band = PageItem::Band::PageFooter;
+    p.push_back(piede);
+    PageItem riga;
+    riga.kind = PageItem::Kind::Line;
+    riga.band = PageItem::Band::PageHeader;
+    riga.x = 15;
+    riga.y = 35;
+    riga.w = 195;
+    riga.h = 35;
+    riga.lineWidth = 0.6;
+    riga.colour = "#1f4e79";
+    p.push_back(riga);
+    return d;
+}
+
+// A file system that takes no more than a few bytes a file: writes beyond
+// fail as on a full disk.
+class DiscoPieno {
+public:
+    explicit DiscoPieno(rlim_t byte)
+    {
+        getrlimit(RLIMIT_FSIZE, &prima_);
+        segnale_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit r = prima_;
+        r.rlim_cur = byte;
+        setrlimit(RLIMIT_FSIZE, &r);
+    }
+    ~DiscoPieno()
+    {
+        setrlimit(RLIMIT_FSIZE, &prima_);
+        std::signal(SIGXFSZ, segnale_);
+    }
+
+private:
+    rlimit prima_{};
+    void (*segnale_)(int) = nullptr;
+};
+
+} // namespace
+
 TEST_F(Documenti, WordDocumentReadsInPageOrder)
 {
     const auto d = documento(dir.file("logo.png"));
     writeRtf(d, dir.file("scheda.doc"));
-    std::ifstream in(dir.file("scheda.doc"), std::ios::binary);
-    const std::string rtf{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string rtf = contenuto(dir.file("scheda.doc"));
+    // The pictures stand beside the texts, in shapes placed on the page,
+    // and take no lines of their own.
     EXPECT_EQ(testoRtf(rtf), "Scheda tecnica {1} \\ °C\n"
                              "Potenza frigorifera\t12,30 [kW]\n"
                              "Prezzo\t10500\n"
                              "Corrente\t21,5\n"
-                             "\n" // the picture's paragraph
-                             "\fDiagramma\n"
-                             "\n"); // the drawing's, below it
+                             "\fDiagramma\n");
     EXPECT_EQ(immaginiRtf(rtf), 2);
     EXPECT_NE(rtf.find("\\paperw11906\\paperh16838"), std::string::npos); // A4 in twips
     EXPECT_NE(rtf.find("\\tqr\\tx"), std::string::npos);                    // the figures' right tab stops
+    // The picture at 15 mm, 50 mm of the page, 40 by 20 mm.
+    EXPECT_NE(rtf.find("\\shpleft850\\shptop2835\\shpright3118\\shpbottom3969\\shpfhdr0\\shpbxpage"),
+              std::string::npos);
 
     EXPECT_THROW(writeRtf(d, dir.file("manca/scheda.doc")), ReportError);
+}
+
+// Headings keep their bar as the paragraph's shading; the page header and
+// footer go where a word processor keeps them, each page its own.
+TEST_F(Documenti, WordDocumentKeepsHeadingBarsHeaderAndFooter)
+{
+    writeRtf(conIntestazioni(), dir.file("scheda.doc"));
+    const std::string rtf = contenuto(dir.file("scheda.doc"));
+    EXPECT_NE(rtf.find("{\\colortbl;\\red0\\green0\\blue0;\\red31\\green78\\blue121;\\red255\\green255\\blue255;}"),
+              std::string::npos)
+        << rtf;
+    const auto titolo = rtf.find("Prestazioni");
+    const auto paragrafo = rtf.rfind("\\pard", titolo);
+    EXPECT_NE(rtf.substr(paragrafo, titolo - paragrafo).find("\\cfpat2\\cbpat2"), std::string::npos);
+    EXPECT_NE(rtf.substr(paragrafo, titolo - paragrafo).find("\\cf3 "), std::string::npos); // white on it
+    EXPECT_EQ(rtf.find("\\cbpat", titolo), std::string::npos);                             // not below it
+    const auto testa = rtf.find("{\\header");
+    const auto piede = rtf.find("{\\footer");
+    ASSERT_NE(testa, std::string::npos);
+    ASSERT_NE(piede, std::string::npos);
+    EXPECT_LT(testa, rtf.find("ORVISEL"));
+    EXPECT_LT(piede, rtf.find("Pagina 1 di 1"));
+    EXPECT_LT(rtf.find("Pagina 1 di 1"), titolo);
+    // The body between them: top margin where the body starts, the bottom
+    // margin up to the footer.
+    EXPECT_NE(rtf.find("\\margt2268\\margb1020"), std::string::npos) << rtf.substr(0, 400);
+    // The header's rule as a line shape where it stands, in its colour and width.
+    EXPECT_NE(rtf.find("\\shpleft850\\shptop1984\\shpright11055\\shpbottom1984"), std::string::npos);
+    EXPECT_NE(rtf.find("{\\sp{\\sn shapeType}{\\sv 20}}{\\sp{\\sn posrelh}{\\sv 1}}{\\sp{\\sn posrelv}{\\sv "
+                       "1}}{\\sp{\\sn lineColor}{\\sv 7949855}}{\\sp{\\sn lineWidth}{\\sv 21600}}"),
+              std::string::npos);
+}
+
+// Characters outside ASCII: \uN and then the Windows-1252 byte where there
+// is one, "?" where there is none.
+TEST_F(Documenti, WordDocumentFallbackCharacters)
+{
+    RenderedDocument d;
+    d.pages.resize(1);
+    d.pages[0].items.push_back(testo(15, 12, "Quantità: 1 € ± Ω Ж"));
+    writeRtf(d, dir.file("scheda.doc"));
+    const std::string rtf = contenuto(dir.file("scheda.doc"));
+    EXPECT_NE(rtf.find("Quantit\\u224\\'e0: 1 \\u8364\\'80 \\u177\\'b1 \\u937? \\u1046?"), std::string::npos);
+    EXPECT_EQ(testoRtf(rtf), "Quantità: 1 € ± Ω Ж\n");
+}
+
+// A document that cannot be written whole leaves the earlier one of that
+// name as it was, and no cut file beside it.
+TEST_F(Documenti, DocumentsOnAFullDiskKeepTheEarlierFile)
+{
+    const auto d = documento(dir.file("logo.png"));
+    for (const char* nome : {"scheda.doc", "scheda.xlsx"}) {
+        const auto scrivi = [&](const RenderedDocument& doc) {
+            if (std::string(nome).ends_with(".doc"))
+                writeRtf(doc, dir.file(nome));
+            else
+                writeWorkbook(doc, dir.file(nome));
+        };
+        RenderedDocument breve;
+        breve.pages.resize(1);
+        breve.pages[0].items.push_back(testo(15, 12, "Prima"));
+        scrivi(breve);
+        const std::string prima = contenuto(dir.file(nome));
+        ASSERT_FALSE(prima.empty());
+        {
+            const DiscoPieno pieno(prima.size() + 1000);
+            EXPECT_THROW(scrivi(d), ReportError) << nome;
+        }
+        EXPECT_EQ(contenuto(dir.file(nome)), prima) << nome;
+        int file = 0;
+        for ([[maybe_unused]] const auto& f : std::filesystem::directory_iterator(dir.path()))
+            ++file;
+        EXPECT_EQ(file, 2 + (std::string(nome) == "scheda.xlsx")) << nome; // logo.png and the documents
+    }
 }
 
 TEST_F(Documenti, WorkbookHasASheetPerPageAndNumbersAsNumbers)
@@ -107,18 +258,62 @@ TEST_F(Documenti, WorkbookHasASheetPerPageAndNumbersAsNumbers)
     EXPECT_EQ(x.fogli(), (std::vector<std::string>{"Pagina 1", "Pagina 2"}));
     const auto c1 = x.celle(1);
     // Rows in reading order, labels in the first column, figures in the
-    // column that ends where they end.
+    // column that ends where they end; a figure with its unit is a number
+    // that shows the unit in its format.
     EXPECT_EQ(c1.at("A1"), "Scheda tecnica {1} \\ °C");
     EXPECT_EQ(c1.at("A2"), "Potenza frigorifera");
-    EXPECT_EQ(c1.at("B2"), "12,30 [kW]");
+    EXPECT_EQ(c1.at("B2"), "12.3");
     EXPECT_EQ(c1.at("B3"), "10500");
     EXPECT_EQ(c1.at("B4"), "21.5");
+    EXPECT_NE(x.parti().at("xl/styles.xml").find("formatCode=\"0.00&quot; [kW]&quot;\""), std::string::npos)
+        << x.parti().at("xl/styles.xml");
     const auto condivise = x.stringheCondivise();
-    EXPECT_NE(std::find(condivise.begin(), condivise.end(), "12,30 [kW]"), condivise.end());
+    EXPECT_EQ(std::find(condivise.begin(), condivise.end(), "12,30 [kW]"), condivise.end());
     EXPECT_EQ(std::find(condivise.begin(), condivise.end(), "10500"), condivise.end()); // a number cell
     EXPECT_EQ(x.celle(2).at("A1"), "Diagramma"); // above the drawing
     EXPECT_EQ(x.immagini(), 2);
-    EXPECT_NE(x.foglio(1).find("paperSize=\"9\""), std::string::npos);
+    const std::string& foglio = x.foglio(1);
+    EXPECT_NE(foglio.find("paperSize=\"9\""), std::string::npos);
+    // One page across, whatever width a reader gives the columns.
+    EXPECT_NE(foglio.find("<pageSetUpPr fitToPage=\"1\"/>"), std::string::npos) << foglio;
+    EXPECT_NE(foglio.find("fitToHeight=\"0\""), std::string::npos);
+    // The pictures sized by themselves, not stretched with the columns.
+    const std::string disegno = x.parti().at("xl/drawings/drawing1.xml");
+    EXPECT_NE(disegno.find("editAs=\"absolute\""), std::string::npos) << disegno;
 
     EXPECT_THROW(writeWorkbook(d, dir.file("manca/scheda.xlsx")), ReportError);
+}
+
+// Texts a cell cannot hold as they come: figures that are no unit's, bytes
+// that are no UTF-8, the file format's own escapes, texts too long.
+TEST_F(Documenti, WorkbookCellTexts)
+{
+    RenderedDocument d;
+    d.pages.resize(1);
+    const std::string lungo(40000, 'a');
+    const std::vector<std::string> testi{"27,0 °C / 50 %", "ID 102", "a\xff\xfe" "b", "_x0041_ e _x00e9_", lungo,
+                                         "12 \"pollici\""};
+    for (size_t i = 0; i < testi.size(); ++i)
+        d.pages[0].items.push_back(testo(15, 12 + 6.0 * static_cast<double>(i), testi[i], 0, 120));
+    for (int i : {0, 1}) { // a heading on its bar, below them
+        PageItem it = conIntestazioni().pages[0].items[static_cast<size_t>(i)];
+        it.y += 100;
+        d.pages[0].items.push_back(it);
+    }
+    writeWorkbook(d, dir.file("celle.xlsx"));
+    const CartellaXlsx x(dir.file("celle.xlsx"));
+    const auto condivise = x.stringheCondivise();
+    ASSERT_EQ(condivise.size(), testi.size() + 1);
+    EXPECT_EQ(condivise[0], "27,0 °C / 50 %");
+    EXPECT_EQ(condivise[1], "ID 102");
+    EXPECT_EQ(condivise[2], "a\uFFFD\uFFFDb");
+    // Read as written: the escape of "_" keeps them from reading as "A" and "é".
+    EXPECT_NE(x.parti().at("xl/sharedStrings.xml").find("_x005F_x0041_ e _x005F_x00e9_"), std::string::npos);
+    EXPECT_EQ(QString::fromStdString(condivise[4]).size(), 32767);
+    EXPECT_TRUE(condivise[4].ends_with("a…"));
+    EXPECT_EQ(condivise[5], "12 \"pollici\"");
+    // A bar's row is filled with its colour: the heading's cell and the
+    // empty cells beside it on the bar.
+    EXPECT_EQ(condivise[6], "Prestazioni");
+    EXPECT_NE(x.parti().at("xl/styles.xml").find("<fgColor rgb=\"FF1F4E79\"/>"), std::string::npos);
 }

@@ -14,6 +14,7 @@
 #include "platform/report/reportviewer.h"
 #include "support/documenti.h"
 #include "support/pdftext.h"
+#include "support/suiteoffice.h"
 #include "support/tempfolder.h"
 
 #include <QPrinter>
@@ -392,11 +393,12 @@ TEST_F(Lastrivo, EsportaReportWritesWordAndWorkbook)
         for (const auto& [ref, v] : xlsx.celle(static_cast<int>(f)))
             celle.push_back(v);
     }
-    // A text is a cell of its own; a plain number a number cell.
+    // A text is a cell of its own; a figure, alone or with its unit, a
+    // number cell.
     auto cella = [&](const std::string& t) {
         if (std::find(celle.begin(), celle.end(), t) != celle.end())
             return true;
-        const auto n = platform::Regional::current().parseTyped(t);
+        const auto n = platform::Regional::current().parseTyped(t.substr(0, t.find(' ')));
         return n && std::any_of(celle.begin(), celle.end(), [&](const std::string& v) {
                    return std::strtod(v.c_str(), nullptr) == *n;
                });
@@ -405,6 +407,59 @@ TEST_F(Lastrivo, EsportaReportWritesWordAndWorkbook)
         EXPECT_TRUE(cella(t)) << t;
     EXPECT_TRUE(contiene(condivise, "UTA-R 40"));
     EXPECT_TRUE(ui->shown.empty());
+}
+
+// Read by an office suite, the exports print as the sheet does: the Word
+// document on as many pages as the sheet, each sheet of the workbook on one
+// page, every heading readable on its bar, the figures numbers that show
+// their units.
+TEST_F(Lastrivo, ExportsPrintAsTheSheetInAnOfficeSuite)
+{
+    if (const std::string manca = suiteOfficeMancante(); !manca.empty())
+        GTEST_SKIP() << "not checked with an office suite: " << manca;
+    printer::clsReport_11 rep;
+    rep.Report = std::make_shared<platform::report::Report>(platform::report::openReport(dir.file("SchedaTecnica.rpt")));
+    rep.SetReport({102}, "");
+    rep.Export = 0;
+    rep.esportaReport(nullptr);
+    ASSERT_EQ(anteprime, 1);
+    const int pagine = static_cast<int>(documento.pages.size());
+    ASSERT_TRUE(contiene(documento.texts(), "Recupero di calore"));
+    rep.Export = 2;
+    rep.ExportFileName = dir.file("scheda.doc");
+    rep.esportaReport(nullptr);
+    rep.Export = 4;
+    rep.ExportFileName = dir.file("cartella.xlsx");
+    rep.esportaReport(nullptr);
+
+    const auto pdf = stampaInPdf({dir.file("scheda.doc"), dir.file("cartella.xlsx")}, dir.file("stampe"));
+    const CartellaXlsx xlsx(dir.file("cartella.xlsx"));
+    EXPECT_EQ(paginePdf(pdf[0]), pagine);
+    EXPECT_EQ(paginePdf(pdf[1]), static_cast<int>(xlsx.fogli().size()));
+    for (const auto& file : pdf) {
+        const auto parole = parolePdf(file);
+        for (const char* titolo : {"Condizioni", "Prestazioni", "Recupero", "Ventilatori"}) {
+            int visti = 0;
+            for (const auto& p : parole)
+                if (p.testo == titolo) {
+                    ++visti;
+                    EXPECT_GE(contrastoParola(file, p), 100) << titolo << " in " << file;
+                }
+            EXPECT_GE(visti, 1) << titolo << " in " << file;
+        }
+        // The air flow with its unit, in the workbook from a number cell.
+        EXPECT_TRUE(std::any_of(parole.begin(), parole.end(), [](const ParolaPdf& p) { return p.testo == "m³/h"; }))
+            << file;
+    }
+    int numeri = 0;
+    for (size_t f = 1; f <= xlsx.fogli().size(); ++f) {
+        const std::string& foglio = xlsx.foglio(static_cast<int>(f));
+        for (size_t c = foglio.find("<c "); c != std::string::npos; c = foglio.find("<c ", c + 1)) {
+            const std::string cella = foglio.substr(c, foglio.find('>', c) - c);
+            numeri += cella.find(" t=") == std::string::npos && foglio.compare(foglio.find('>', c) + 1, 3, "<v>") == 0;
+        }
+    }
+    EXPECT_GE(numeri, 15); // the sheet's 17 figures with one number each
 }
 
 TEST_F(Lastrivo, DeleteOffertaDeletesOneSelectionAllOrNothing)

@@ -38,6 +38,16 @@ size_t fineGruppo(const std::string& rtf, size_t i)
     return rtf.size();
 }
 
+// The character of a Windows-1252 byte.
+char16_t daCp1252(unsigned char b)
+{
+    static const char16_t alti[32] = {0x20ac, 0xfffd, 0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021,
+                                      0x02c6, 0x2030, 0x0160, 0x2039, 0x0152, 0xfffd, 0x017d, 0xfffd,
+                                      0xfffd, 0x2018, 0x2019, 0x201c, 0x201d, 0x2022, 0x2013, 0x2014,
+                                      0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0xfffd, 0x017e, 0x0178};
+    return b >= 0x80 && b < 0xa0 ? alti[b - 0x80] : static_cast<char16_t>(b);
+}
+
 template <typename Fai>
 void percorriRtf(const std::string& rtf, Fai&& parola, std::u16string* testo)
 {
@@ -58,6 +68,12 @@ void percorriRtf(const std::string& rtf, Fai&& parola, std::u16string* testo)
             continue;
         }
         const char d = i + 1 < rtf.size() ? rtf[i + 1] : '\0';
+        if (d == '\'' && i + 3 < rtf.size()) { // a Windows-1252 byte
+            if (testo)
+                *testo += daCp1252(static_cast<unsigned char>(std::stoi(rtf.substr(i + 2, 2), nullptr, 16)));
+            i += 3;
+            continue;
+        }
         if (d == '\\' || d == '{' || d == '}') {
             if (testo)
                 *testo += static_cast<char16_t>(d);
@@ -84,12 +100,15 @@ void percorriRtf(const std::string& rtf, Fai&& parola, std::u16string* testo)
             *testo += u'\n';
         else if (nome == "tab")
             *testo += u'\t';
-        else if (nome == "page")
+        else if (nome == "page" || nome == "sect")
             *testo += u'\f';
         else if (nome == "u") {
             *testo += static_cast<char16_t>(static_cast<int16_t>(std::stoi(numero)));
+            // The one fallback character (\uc1): "?" or a byte \'xx.
             if (i + 1 < rtf.size() && rtf[i + 1] == '?')
-                ++i; // the replacement character
+                ++i;
+            else if (rtf.compare(i + 1, 2, "\\'") == 0)
+                i += 4;
         }
     }
 }
@@ -139,8 +158,10 @@ std::string testoRtf(const std::string& rtf)
 
 int immaginiRtf(const std::string& rtf)
 {
+    // Pictures stand as groups of their own or inside shapes.
     int n = 0;
-    percorriRtf(rtf, [&](const std::string& parola) { n += parola == "pict"; }, nullptr);
+    for (size_t i = rtf.find("{\\pict"); i != std::string::npos; i = rtf.find("{\\pict", i + 1))
+        n += i == 0 || rtf[i - 1] != '\\';
     return n;
 }
 

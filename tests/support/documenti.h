@@ -7,8 +7,10 @@
 // plain text of a Rich Text file, and the parts of a workbook (.xlsx, a zip
 // archive) with its shared strings and the cells of each sheet.
 
-// The text of an RTF file, one line per paragraph, tabs kept; pictures and
-// the header groups (fonts, colours, information) left out.
+// The text of an RTF file, one line per paragraph, tabs kept, a page or
+// section break as "\f" (page headers and footers where they are written);
+// pictures, shapes and the header groups (fonts, colours, information) left
+// out.
 std::string testoRtf(const std::string& rtf);
 // How many pictures the RTF file holds.
 int immaginiRtf(const std::string& rtf);

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// An office suite (LibreOffice) as an independent reader of the exported
+// documents: it prints them to PDF, and the poppler tools tell what the
+// printed pages show (their count, the words and where they stand, the
+// pixels around a word). Tests skip where these programs are missing.
+
+// Why the suite cannot be used here ("" when it can).
+std::string suiteOfficeMancante();
+
+// Prints each of `files` to a PDF file in `cartella` (the file's name with
+// ".pdf": the names must differ), with a profile of its own so parallel runs do not clash; returns
+// the PDF paths. Throws std::runtime_error when a conversion fails.
+std::vector<std::string> stampaInPdf(const std::vector<std::string>& files, const std::string& cartella);
+
+// The pages of a PDF file.
+int paginePdf(const std::string& pdf);
+
+struct ParolaPdf {
+    int pagina = 0; // from 1
+    std::string testo;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0; // points from the page's top left
+};
+// Every word the PDF's pages show, page by page.
+std::vector<ParolaPdf> parolePdf(const std::string& pdf);
+
+// How far the word's letters stand out of the ground around them: on the
+// page printed in grey, the largest distance (0 to 255) of a pixel in the
+// word's box from the box's median grey. White on white gives 0.
+int contrastoParola(const std::string& pdf, const ParolaPdf& parola);
