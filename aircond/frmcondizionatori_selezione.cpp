@@ -214,9 +214,12 @@ void frmCondizionatori::calcSelezione(double richiesta)
 
         battAcqua = qwAgg = dpwAgg = 0;
         if (conAcquaCalda && calcolaBatteriaCalda(rs)) {
-            // An empty factor is an uncalibrated coil.
-            battAcqua = numeroDaTesto(frame::leggiCampoTesto(rs, "KcorrptAgg"), 1.0) * Batteria.Qt / 1000;
-            qwAgg = Batteria.qw;
+            // An empty factor is an uncalibrated coil. The flow the rating
+            // found from the water outlet carries the corrected capacity, so
+            // that the outlet stays the one asked for.
+            const double kPtAgg = numeroDaTesto(frame::leggiCampoTesto(rs, "KcorrptAgg"), 1.0);
+            battAcqua = kPtAgg * Batteria.Qt / 1000;
+            qwAgg = kPtAgg * Batteria.qw;
             dpwAgg = Batteria.dpw;
         }
         const double battAcquaU = inUnitaUtente("CAP", battAcqua);

@@ -26,6 +26,10 @@ bool leggiGeometria(const std::string& codice, DatiBatteria& b, bool conKv)
     if (conKv)
         b.Kv = frame::leggiCampoNumero(rs, "Kv");
     b.PassoAlette = frame::leggiCampoNumero(rs, "PassoAlette");
+    // The row states no fin or tube thickness: those of its own geometry, not
+    // those a rating of an earlier coil left in the record.
+    b.spAlette = exchangers::spAletteGeometria(b.Geometria);
+    b.spTubo = 0;
     b.matAlette = "Al";
     b.matTubi = "Cu";
     return true;

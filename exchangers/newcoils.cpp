@@ -170,6 +170,13 @@ void caricaCoeffBatteria(const std::string& geometria, const std::string& tipo)
     }
 }
 
+double spAletteGeometria(const std::string& geometria)
+{
+    if (!rsParametriBatterie.isOpen() || !trova(rsParametriBatterie, geometria))
+        return 0;
+    return leggiCampoNumero(rsParametriBatterie, "SpAlette");
+}
+
 bool verificaLimiteBatteria(double valore, Integer idLimite)
 {
     auto rs = dbNewCoils.openTable("Messaggi");

@@ -20,6 +20,10 @@ void calcolaBatteria(DatiBatteria& b);
 // database is open the row is sought; otherwise the next calcolaBatteria loads it.
 void caricaCoeffBatteria(const std::string& geometria, const std::string& tipo);
 
+// Fin thickness (mm) of the geometry's row while the coil database is open;
+// otherwise 0, which the next calcolaBatteria replaces with the row's.
+double spAletteGeometria(const std::string& geometria);
+
 // True when value lies in Min..Max of the coil database's range row
 // (limit id, current language); false without that row.
 bool verificaLimiteBatteria(double valore, Integer idLimite);

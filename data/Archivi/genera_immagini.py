@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Draws the data-sheet pictures of the air-conditioner series (table
 ImageReport) into Image/: an indoor unit with its front grille beside its
-air-cooled condenser with fans, in the series' colour; a chilled-water unit
-(no fans) with its water connections instead. The chiller series get an
+air-cooled condenser with fans, in the series' colour; a chilled-water or
+water-cooled unit (no fans) with its water connections instead; a unit for
+the customer's condenser with its capped refrigerant connections. The chiller series get an
 outdoor cabinet: finned coils under a row of fans when air-cooled, closed
 panels with water connections otherwise. Plain PNG, no libraries beyond the
 standard one. Run it again after changing a series."""
@@ -15,7 +16,9 @@ W, H = 520, 320
 SFONDO = (255, 255, 255)
 TRATTO = (40, 40, 48)
 
-# picture code: (cabinet colour, number of condenser fans)
+# picture code: (cabinet colour, number of condenser fans; 0 water
+# connections, ATTACCHI_CLIENTE refrigerant connections for the customer's condenser)
+ATTACCHI_CLIENTE = -1
 SERIE = {
     "VKA": ((70, 120, 180), 1),
     "VKB": ((60, 150, 110), 2),
@@ -25,6 +28,9 @@ SERIE = {
     "VMV": ((100, 100, 150), 2),
     "VMS": ((200, 150, 40), 1),
     "VMI": ((140, 90, 120), 0),
+    "VKH": ((190, 120, 60), 0),
+    "VKL": ((70, 120, 180), 0),
+    "VKR": ((70, 120, 180), ATTACCHI_CLIENTE),
 }
 # chiller series: (cabinet colour, fans on top; 0 for a water-cooled unit)
 REFRIGERATORI = {
@@ -91,8 +97,15 @@ def disegna(colore, ventilatori):
         t.rettangolo(45, y, 185, y + 3, chiaro)
     t.rettangolo(45, 160, 185, 275, chiaro)
     t.rettangolo(45, 160, 185, 275, TRATTO, pieno=False)
+    if ventilatori == ATTACCHI_CLIENTE:
+        # Liquid and gas lines ending in capped connections.
+        t.rettangolo(200, 250, 290, 253, TRATTO)
+        t.rettangolo(200, 262, 290, 264, TRATTO)
+        t.rettangolo(290, 244, 300, 258, TRATTO)
+        t.rettangolo(290, 257, 300, 270, TRATTO)
+        return t
     if ventilatori == 0:
-        # Chilled-water connections: supply and return.
+        # Water connections: supply and return.
         t.rettangolo(200, 250, 300, 255, ACQUA_FREDDA)
         t.rettangolo(200, 266, 300, 271, ACQUA_CALDA)
         t.rettangolo(300, 244, 312, 261, TRATTO)

@@ -25,6 +25,8 @@ with it.
   scaled by that slope, and the leaving air from the effective surface
   state. The coil is taken wholly dry or wholly wet, whichever transfers
   more (as the simple cooling-coil model of the ASHRAE HVAC 2 Toolkit does).
+- Heating (water warmer than the air): the coil is dry, the same
+  effectiveness on the dry UA, the air's moisture unchanged.
 - Multi-row coils in counter-cross flow with four or more rows are rated as
   counterflow (Kays & London, Compact Heat Exchangers, 3rd ed., fig. 2-14:
   within 1 % of counterflow from four passes).
@@ -232,6 +234,9 @@ def valuta(batteria, aria_m3h, t_aria, ur_aria, tw_in, portata_acqua_m3h):
             tw_out = nuova
         return q, qs, tw_out
 
+    if tw_in > t_aria:
+        q, _, tw_out = punto_fisso(secca)  # heats: a negative q
+        return Risultato(-q / 1000, -q / 1000, tw_out, portata_acqua_m3h, False)
     dry, wet = punto_fisso(secca), punto_fisso(bagnata)
     q, qs, tw_out = max(dry, wet)
     return Risultato(q / 1000, min(qs, q) / 1000, tw_out, portata_acqua_m3h, wet[0] > dry[0])
@@ -241,8 +246,10 @@ def valuta_a_temperature(batteria, aria_m3h, t_aria, ur_aria, tw_in, tw_out):
     """As `valuta`, with the water flow that leaves at tw_out. Where the tube
     flow turns laminar more than one flow may do so; the largest is taken,
     the one of the turbulent flow that the coils are sized for."""
+    verso = 1 if tw_in < t_aria else -1  # a heating coil's water leaves cooler at a lower flow
+
     def scarto(portata):
-        return valuta(batteria, aria_m3h, t_aria, ur_aria, tw_in, portata).TwOut - tw_out
+        return verso * (valuta(batteria, aria_m3h, t_aria, ur_aria, tw_in, portata).TwOut - tw_out)
     alto = 100.0
     basso = alto / 1.25
     while scarto(basso) <= 0:

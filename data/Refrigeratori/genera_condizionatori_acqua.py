@@ -25,8 +25,10 @@ VKWT coils have the VKW coil's face and rows; the high-temperature duty is
 about half, so they have the fewest circuits, from half the VKW coil's up,
 that keep the water within 1.4 m/s. The
 hot-water coil of the heating versions has the cooling coil's face and two
-rows (water 45 -> 40 °C, air 20 °C). Run it again after
-changing a model."""
+rows (water 45 -> 40 °C, air 20 °C); its PtAggNom is its dry heating by the
+same method at the calibration's conditions, water 80 -> 60 °C and indoor
+air 24 °C / 50 % at the unit's air flow. Run it again after changing a
+model."""
 import os
 import sys
 
@@ -52,6 +54,7 @@ DIMENSIONI = [
     ("57", 15000, ("32", 12.7, 2200, 762, 4, 18), 16, 3.0, 13.0, 24.0, 15, 11.25, 15350),
 ]
 TAI, URI = 24.0, 50.0  # indoor air of the rating, °C and %
+TW_CALDA = (80.0, 60.0)  # hot water of the rating, in and out, °C
 
 
 def nominali(aria, batteria, tw_in, tw_out):
@@ -61,6 +64,14 @@ def nominali(aria, batteria, tw_in, tw_out):
     r = batteria_umida.valuta_a_temperature(batteria_umida.Batteria(geom, a, b, ranghi, circuiti),
                                             aria, TAI, URI, tw_in, tw_out)
     return round(r.Qt, 1), round(r.Qs, 1)
+
+
+def pt_calda(nome, aria):
+    """PtAggNom (kW) of the hot-water coil of a size at `aria` m³/h."""
+    d = next(d for d in DIMENSIONI if d[0] == nome)
+    geom, _, a, b, _, _ = d[2]
+    coil = batteria_umida.Batteria(geom, a, b, 2, d[3])
+    return round(batteria_umida.valuta_a_temperature(coil, aria, TAI, URI, *TW_CALDA).Qt, 1)
 
 
 # size: PfNom, PsNom (kW) at 7 -> 12 °C, then the fields of DIMENSIONI
@@ -151,6 +162,7 @@ def main():
                 "Indice": indice, "PfNom": pf, "PsNom": ps, "PaNom": 0,
                 "PortataAriaIndoor": aria, "BattIndoorW": testo(f"BFA{serie}{nome}"),
                 "BattAgg1": testo(bCalda if conRiscaldamento else None),
+                "PtAggNom": pt_calda(nome, aria) if conRiscaldamento else 0,
                 "kCorrPf": 1, "kCorrPs": 1, "kCorrPa": 1, "kCorrPt": 1, "kCorrPat": 1, "kCorrPtAgg": 1,
                 "TevMinEst": 0, "TevMaxEst": 0, "TcMinEst": 0, "TcMaxEst": 0,
                 "CodImage": testo(SERIE), "codDescrizione": testo(f"{SERIE}-STD"),

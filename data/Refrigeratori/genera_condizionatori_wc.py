@@ -44,11 +44,13 @@ TC_VKH, TC_VKR = 40.0, 45.0
 QUOTA_SENSIBILE = 0.76
 
 # series: code of the form's options, refrigerant index, limits TevMin,
-# TevMax, TcMin, TcMax, picture
+# TevMax, TcMin, TcMax, picture (water-cooled units with their water
+# connections, VKR with the refrigerant connections for the customer's
+# condenser: data/Archivi/genera_immagini.py)
 SERIE = {
-    "VKH": ("41263000", 2, (0, 15, 25, 60), "VKC.png"),
-    "VKR": ("30463001", 3, (0, 15, 30, 60), "VKA.png"),
-    "VKL": ("41463000", 3, (0, 15, 25, 60), "VKA.png"),
+    "VKH": ("41263000", 2, (0, 15, 25, 60), "VKH.png"),
+    "VKR": ("30463001", 3, (0, 15, 30, 60), "VKR.png"),
+    "VKL": ("41463000", 3, (0, 15, 25, 60), "VKL.png"),
 }
 
 # VKL: unit type: condenser water in, out (degC), indoor air (degC, %)
@@ -138,7 +140,7 @@ def riga_modello(indice, serie, nome, compr, coil, n_coil, aria, ventilatori, al
         "BattIndoorED": testo(coil), "nBattIndoorED": n_coil, "PortataAriaIndoor": aria,
         "kCorrPf": 1, "kCorrPs": 1, "kCorrPa": 1, "kCorrPt": 1, "kCorrPat": 1, "kCorrPtAgg": 1,
         "TevMinEst": lim[0], "TevMaxEst": lim[1], "TcMinEst": lim[2], "TcMaxEst": lim[3],
-        "CodImage": testo(serie), "codDescrizione": testo("VKH-STD" if serie == "VKH" else "VKA-STD"),
+        "CodImage": testo(serie), "codDescrizione": testo(f"{serie}-STD"),
         "Disegno": testo(f"D-{cod}"), "DisegnoCond": testo(f"DC-{cod}"), "DisegnoCond_H": testo(f"DCH-{cod}"),
         "PnVentIndoor": ventilatori, "PnVenttotIndoor": ventilatori, "PnVentOutdoor": 0,
     }

@@ -9,8 +9,12 @@ rows that the other generators wrote (3x_*.sql, 60_varianti.sql,
 Per compressor (the position record multiplies by the number of
 compressors, so a unit with two kinds carries their mean):
 - maximum power input PotMaxAssCompr, kW: the power polynomial at the corner
-  of the compressors' fitted envelope, evaporating 15 °C and condensing
-  60 °C (dew points), where a scroll draws most;
+  of the unit's own limits where a scroll draws most, its highest
+  evaporating and condensing temperatures (TevMaxEst, TcMaxEst: 15 / 60 °C,
+  15 / 62 °C for the monoblocks), times the largest input correction the
+  catalogue admits, 1.15 (the band of a calibrated kCorrPa), so that no
+  input the program lists inside the limits exceeds it; never below the
+  stated nominal input per compressor;
 - maximum operating current IMaxAssCompr, A: that power at 400 V three
   phase (IEC 60038) with a power factor of 0.85, I = P / (sqrt(3) 400 0.85);
 - locked-rotor current ISpuntoCompr, A: 6 times the maximum operating current
@@ -31,7 +35,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import genera_condizionatori_wc as wc  # noqa: E402
 
-TE_MAX, TC_MAX = 15.0, 60.0
+KCORR_PA_MASSIMO = 1.15
 V_TRIFASE, V_MONOFASE = 400.0, 230.0
 COS_PHI_COMPRESSORE = 0.85
 RAPPORTO_SPUNTO = 6.0
@@ -54,8 +58,8 @@ def righe_modelli(cartella):
                     yield {c: (None if v == "NULL" else v) for c, v in zip(campi, letti)}
 
 
-def potenza_massima(codice):
-    return sum(x * t for x, t in zip(wc.polinomi()[codice][1], wc.termini(TE_MAX, TC_MAX)))
+def potenza_massima(codice, te, tc):
+    return sum(x * t for x, t in zip(wc.polinomi()[codice][1], wc.termini(te, tc)))
 
 
 def corrente_trifase(kw, fattore):
@@ -73,8 +77,9 @@ def dati(riga):
     if not compressori:
         return None
     n = sum(k for _, k in compressori)
-    p_max = {c: potenza_massima(c) for c, _ in compressori}
-    p_media = sum(p_max[c] * k for c, k in compressori) / n
+    te, tc = float(riga["TevMaxEst"]), float(riga["TcMaxEst"])
+    p_max = {c: KCORR_PA_MASSIMO * potenza_massima(c, te, tc) for c, _ in compressori}
+    p_media = max(sum(p_max[c] * k for c, k in compressori) / n, float(riga.get("PaNom") or 0) / n)
     spunto = RAPPORTO_SPUNTO * corrente_trifase(max(p_max.values()), COS_PHI_COMPRESSORE)
     interni = float(riga.get("PnVenttotIndoor") or 0)
     esterni = float(riga.get("PnVentOutdoor") or 0)
@@ -91,7 +96,8 @@ def main():
     cartella = os.path.dirname(os.path.abspath(__file__))
     righe = ["-- Written by genera_dati_elettrici_cdz.py: electrical data of every air",
              "-- conditioner with compressors, for the position record: per compressor the",
-             "-- maximum power input (kW, EN 12900 polynomial at te 15 / tc 60 degC), the",
+             "-- maximum power input (kW, EN 12900 polynomial at the unit's highest te / tc,",
+             "-- times 1.15, the largest calibrated input correction), the",
              "-- maximum operating current and the locked-rotor current (A, 400 V three",
              "-- phase, power factor 0.85, locked rotor 6 x), the indoor fans' current and",
              "-- each condenser's fan current (230 V) with the number of condensers. After",

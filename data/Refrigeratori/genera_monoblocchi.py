@@ -18,7 +18,8 @@ data. The Solvarin line works at 46 C outdoor air: its condenser coil has one
 row and a fifth more face than the split unit's, at the same face velocity.
 Type 3 is a chilled-water unit: the cooling and hot-water coils of the VKW
 sizes of genera_condizionatori_acqua.py. The hot-water coil of the DX types
-is the VKW coil of the nearest air flow. Prices: the split unit's price plus
+is the VKW coil of the nearest air flow; PtAggNom is that coil's heating
+at the unit's air flow (genera_condizionatori_acqua.pt_calda). Prices: the split unit's price plus
 a tenth for the single casing; the VKW price for type 3. Run it again after
 changing a model."""
 import os
@@ -44,10 +45,9 @@ def codici(tipo):
             yield f"0{tipo}26{mandata}{versione}0", mandata, versione
 
 
-def battCalda(aria):
-    """The VKW hot-water coil of the nearest air flow."""
-    taglia = min(vkw.TAGLIE, key=lambda t: abs(t[3] - aria))
-    return f"BCA{vkw.SERIE}{taglia[0]}"
+def tagliaCalda(aria):
+    """The VKW size of the nearest air flow, whose hot-water coil a DX unit takes."""
+    return min(vkw.TAGLIE, key=lambda t: abs(t[3] - aria))[0]
 
 
 def main():
@@ -77,6 +77,7 @@ def main():
                 campiTaglia = {
                     "PfNom": t[1], "PsNom": t[2], "PaNom": 0, "PortataAriaIndoor": t[3],
                     "BattIndoorW": vk.testo(f"BFA{vkw.SERIE}{nome}"), "BattAgg1": vk.testo(f"BCA{vkw.SERIE}{nome}"),
+                    "PtAggNom": vkw.pt_calda(nome, t[3]),
                     "PnVentIndoor": t[6], "PnVenttotIndoor": t[6], "PnVentOutdoor": 0,
                     "InVenttotIndoor": t[7], "InVentOutdoor": 0,
                 }
@@ -97,7 +98,8 @@ def main():
                     "Compr1": vk.testo(c1), "NCompr1": n1, "Compr2": vk.testo(c2 or None), "NCompr2": n2,
                     "BattIndoorED": vk.testo(bIn), "nBattIndoorED": ind[4], "PortataAriaIndoor": ind[5],
                     "BattOutdoor": vk.testo(bOut), "nBattOutdoor": out[4], "PortataAriaOutdoor": ariaOut,
-                    "BattAgg1": vk.testo(battCalda(ind[5])),
+                    "BattAgg1": vk.testo(f"BCA{vkw.SERIE}{tagliaCalda(ind[5])}"),
+                    "PtAggNom": vkw.pt_calda(tagliaCalda(ind[5]), ind[5]),
                     "PnVentIndoor": vIn, "PnVenttotIndoor": vIn,
                     "PnVentOutdoor": round(vOut * (1.2 if tipo == 2 else 1), 2),
                 }

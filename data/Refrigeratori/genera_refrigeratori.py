@@ -69,9 +69,12 @@ of geometry "20" (3/8" tube, 25 x 21.65 mm, 2.1 mm fins, three rows) at a
 face velocity of 1.6 m/s, about 1.5 kW of heat per circuit, as the air
 conditioners of this catalogue have.
 
-The free-cooling coils (series ORF) are condenser-sized coils of the same
-geometry fed with the unit's fluid, 40 % ethylene glycol, at the flow that
-carries the cooling capacity from 15 to 10 °C; PfcNom is their dry heat at
+The free-cooling units (series ORF) state PfNom and PaNom on their fluid,
+40 % ethylene glycol: the compressors' figures times the glycol derating of
+the catalogue's correction table at 40 % (capacity 0.9065, power 0.9775).
+Their free-cooling coils are condenser-sized coils of the same geometry fed
+with that glycol at the flow that carries the stated cooling capacity from
+15 to 10 °C; PfcNom is their dry heat at
 outdoor air 5 °C and fluid in 15 °C from published correlations of that
 geometry (resa_batteria_secca), with the glycol's properties at 12.5 °C from
 the shared CoolProp tables (secondary_fluids.csv: MEG 40 %).
@@ -96,6 +99,11 @@ REFR = {"R22": 0, "R134a": 1, "R407C": 2, "R410A": 3}
 # 40 % ethylene glycol at 12.5 °C, between the 10 and 15 °C rows of the shared
 # CoolProp table secondary_fluids.csv (MEG, 40 %): kg/m³, J/kgK, W/mK, Pa s.
 MEG40 = {"rho": 1055.29, "cp": 3487.83, "k": 0.41953, "mu": 3.6311e-3}
+# Glycol derating of an evaporator, capacity and absorbed power, at 40 %: the
+# cubic through the catalogue's correction table (0, 10, 30, 50 % glycol:
+# capacity 1, 0.975, 0.93, 0.88; power 1, 1.01, 0.99, 0.975) that every
+# rating on glycol applies to the compressors' water figures.
+GLICOLE40_RESA, GLICOLE40_POTENZA = 0.9065, 0.9775
 
 
 def compressori():
@@ -375,6 +383,8 @@ def modello(cat, serie, cod_serie, refr, tipo, indice, gruppi, opzioni):
     dte, dtc = (DTE_R410A, dtc_r410a) if r410a else (0, 0)
     freddo, caldo = punti_r410a(tipo, dte, dtc) if r410a else PUNTI[tipo]
     pf, pa = compr(gruppi, *freddo)
+    # A free-cooling unit states its figures on its glycol.
+    pf_cat, pa_cat = (pf * GLICOLE40_RESA, pa * GLICOLE40_POTENZA) if tipo == "fc" else (pf, pa)
     nome = f"{round(compr(gruppi, *DESIGNAZIONE.get(tipo, (2, 50)))[0]):d}"
     cod = f"{serie}{nome}{opzioni.get('versione', '')}"
     (c1, n1), (c2, n2) = (gruppi + ((None, 0),))[:2]
@@ -382,7 +392,7 @@ def modello(cat, serie, cod_serie, refr, tipo, indice, gruppi, opzioni):
     campi = {
         "Cod": cod, "codSerie": cod_serie, "Serie": serie, "Modello": nome, "TipoCompr": "S",
         "TipoCompr_AGE": "S", "OrdinamentoCompr": 1, "Indice": indice, "Refrigerante": REFR[refr],
-        "PfNom": round(pf, 2), "PaNom": round(pa, 2), "Compr1": c1, "NCompr1": n1, "Compr2": c2, "NCompr2": n2,
+        "PfNom": round(pf_cat, 2), "PaNom": round(pa_cat, 2), "Compr1": c1, "NCompr1": n1, "Compr2": c2, "NCompr2": n2,
         "Dte": dte, "Dtc": dtc,
         "kCorrPf": 1, "kCorrPa": 1, "kCorrPt": 1, "kCorrPat": 1, "kCorrdpEvap": 1, "kCorrdpCond": 1,
         "kCorrPtr": 1, "kCorrPtd": 1, "kCorrPfc": 1,
@@ -443,7 +453,7 @@ def modello(cat, serie, cod_serie, refr, tipo, indice, gruppi, opzioni):
         cat.batteria(bf, aria / nfc, pf / nfc, f"Batteria free cooling {cod}")
         # the unit's glycol through the coils at the flow of its cooling 15 -> 10 °C,
         # air 5 °C, glycol in 15 °C
-        qw = pf * 3.6e6 / (5 * MEG40["rho"] * MEG40["cp"])
+        qw = pf_cat * 3.6e6 / (5 * MEG40["rho"] * MEG40["cp"])
         campi.update({"BattFC": bf, "nBattFC": nfc, "qAriaFC": round(aria / nfc),
                       "PfcNom": round(nfc * resa_batteria_secca(aria / nfc, pf / nfc, qw / nfc, 5, 15, MEG40), 2)})
     ventilatori = aria / 1000 * opzioni.get("ventilatori", 0.1 * giri * giri)

@@ -166,6 +166,7 @@ def main():
                 "Modello": vkw.testo(nome), "Indice": indice, "PfNom": pf, "PsNom": ps, "PaNom": 0,
                 "PortataAriaIndoor": aria, "BattIndoorW": vkw.testo(batteria),
                 "BattAgg1": vkw.testo(f"BCAVKW{nome}" if conRiscaldamento else None),
+                "PtAggNom": vkw.pt_calda(nome, aria) if conRiscaldamento else 0,
                 "BattAggFcDual": vkw.testo(batteria), "nBattAggFcDual": 1,
                 "PfNomDual": pf, "PsNomDual": ps, "kCorrPfDual": 1, "kCorrPsDual": 1,
                 "kCorrPf": 1, "kCorrPs": 1, "kCorrPa": 1, "kCorrPt": 1, "kCorrPat": 1, "kCorrPtAgg": 1,

@@ -397,9 +397,12 @@ TEST_F(OfferteCondizionatori, WaterCooledAndRemoteCondenserUnitsReachTheSheet)
         const char* serie;
         std::vector<std::string> condizioni; // lines the sheet must show
         const char* condensatore;            // its paragraph
+        const char* immagine;                // its picture: water or refrigerant connections, no condenser
     } casi[] = {
-        {true, "41263000", "VKH", {"Acqua al condensatore, ingresso / uscita", "30,0 / 35,0 [°C]"}, "Condensatore ad acqua"},
-        {false, "30463001", "VKR", {"Temperatura di condensazione", "45,0 [°C]", "24,0 [°C]"}, "Condensatore remoto"},
+        {true, "41263000", "VKH", {"Acqua al condensatore, ingresso / uscita", "30,0 / 35,0 [°C]"}, "Condensatore ad acqua",
+         "VKH.png"},
+        {false, "30463001", "VKR", {"Temperatura di condensazione", "45,0 [°C]", "24,0 [°C]"},
+         "Condensatore a cura del cliente", "VKR.png"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.serie);
@@ -430,6 +433,8 @@ TEST_F(OfferteCondizionatori, WaterCooledAndRemoteCondenserUnitsReachTheSheet)
         EXPECT_EQ(p.at("Listino").toDouble(), offers::getPrezzoListinoCdz(cod));
         EXPECT_GT(p.at("Listino").toDouble(), 0);
         EXPECT_EQ(p.at("qwCond").toDouble() > 0, c.acqua);
+        const std::string immagine = p.at("PathImageUnita").toString();
+        EXPECT_EQ(immagine.substr(immagine.find_last_of('/') + 1), c.immagine);
 
         testi.clear();
         f.cmdStampa_Click();
@@ -445,6 +450,8 @@ TEST_F(OfferteCondizionatori, WaterCooledAndRemoteCondenserUnitsReachTheSheet)
             attesi.push_back("Portata acqua al condensatore");
         for (const auto& atteso : attesi)
             EXPECT_TRUE(mostra(atteso)) << atteso;
+        // Neither has a remote air-cooled condenser of its own.
+        EXPECT_FALSE(mostra("Condensatore remoto"));
         EXPECT_EQ(mostra("Aria esterna, raffrescamento"), !c.acqua);
         EXPECT_EQ(mostra("Temperatura di condensazione"), !c.acqua);
         EXPECT_TRUE(inizioPdf(dialoghi->pdf));

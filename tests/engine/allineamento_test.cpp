@@ -147,7 +147,12 @@ struct Allineamento : ::testing::Test {
                 const double catalogo = frame::leggiCampoNumero(righe, g.catalogo);
                 if (catalogo <= 0)
                     continue;
-                EXPECT_NEAR(g.mostrata, catalogo, 0.01 * catalogo) << cod << " " << g.catalogo;
+                // The hot-water coil is shown as rated, with no factor: its
+                // calibrated factor carries it to the catalogue figure.
+                const double valore = std::string(g.fattore) == "kCorrPtAgg"
+                                          ? g.calcolata * frame::leggiCampoNumero(righe, g.fattore)
+                                          : g.mostrata;
+                EXPECT_NEAR(valore, catalogo, 0.01 * catalogo) << cod << " " << g.catalogo;
                 ++confronti;
             }
         }
@@ -205,9 +210,48 @@ TEST_F(Allineamento, SpoiledFactorsAreCalibratedSoThatEveryModelGivesItsCatalogu
     }
 }
 
-// The program folder ships calibrated: calibrating the catalogue just built
-// moves no factor by more than 0.5 %, and every factor lies within 0.80 to
-// 1.30, so that a figure never depends on whether staff ever calibrated.
+// The nominal rating of one row of Condizionatori: the quantity of `fattore`.
+GrandezzaNominale grandezza(const std::string& cod, const std::string& fattore)
+{
+    properties::apriPropMiscele();
+    auto riga = frame::dbRefrigeratori.openQuery("SELECT * FROM Condizionatori WHERE Cod = ?", {cod});
+    auto serie = frame::dbRefrigeratori.openTable("Serie");
+    serie.setIndex("PrimaryKey");
+    const auto v = valutaCondizionatore(frame::dbRefrigeratori, riga, serie);
+    properties::chiudiPropMiscele();
+    for (const auto& g : v.grandezze)
+        if (g.fattore == fattore)
+            return g;
+    ADD_FAILURE() << cod << " has no " << fattore;
+    return {};
+}
+
+// The band of a calibrated factor: the chillers' factors and the air
+// conditioners' capacity and input within 10 %, the sensible and added or
+// second coils' within 15 %. The sample figures of a few series rest on a
+// basis that the program's ratings do not follow as closely; they are named
+// with the sample catalogue in the README, each with its own band.
+std::pair<double, double> fascia(const std::string& tabella, const std::string& cod, const std::string& campo)
+{
+    static const std::map<std::pair<std::string, std::string>, std::pair<double, double>> eccezioni = {
+        {{"VKL", "kCorrPs"}, {1.10, 1.30}},  {{"VKFC", "kCorrPs"}, {1.10, 1.30}},
+        {{"VKWT", "kCorrPf"}, {1.10, 1.20}}, {{"VKWT", "kCorrPs"}, {1.10, 1.20}},
+        {{"VKA", "kCorrPf"}, {0.88, 1.10}},  {{"VMS", "kCorrPa"}, {0.90, 1.15}},
+        {{"VMP", "kCorrPtAgg"}, {0.85, 1.20}}, {{"VMS", "kCorrPtAgg"}, {0.85, 1.20}},
+    };
+    const std::string serie = cod.substr(0, cod.find_first_of("0123456789"));
+    if (const auto e = eccezioni.find({serie, campo}); e != eccezioni.end())
+        return e->second;
+    if (tabella == "Condizionatori" && campo != "kCorrPf" && campo != "kCorrPa")
+        return {0.85, 1.15};
+    return {0.90, 1.10};
+}
+
+// The program folder ships calibrated: calibrating the catalogue just built,
+// even after a selection rated a coil of another fin geometry than the first
+// coil the calibration rates, moves no factor, and every factor lies within
+// its band, so that a figure never depends on what was rated before or on
+// whether staff ever calibrated.
 TEST_F(Allineamento, ShippedCatalogueHoldsTheFactorsThatACalibrationWrites)
 {
     const std::map<std::string, const std::vector<std::string>*> campi = {
@@ -216,6 +260,7 @@ TEST_F(Allineamento, ShippedCatalogueHoldsTheFactorsThatACalibrationWrites)
     for (const auto& [tabella, c] : campi)
         spediti[tabella] = fattori(tabella, *c);
 
+    ASSERT_GT(grandezza("VKW57-10", "kCorrPf").calcolata, 0); // a "32" coil, 0.15 mm fins
     modoAllineamento = true;
     EXPECT_TRUE(allineaRefrigeratori().nonAllineati.empty());
     EXPECT_TRUE(allineaCondizionatori().nonAllineati.empty());
@@ -224,16 +269,19 @@ TEST_F(Allineamento, ShippedCatalogueHoldsTheFactorsThatACalibrationWrites)
         for (const auto& [cod, valori] : spediti.at(tabella))
             for (const auto& [campo, k] : valori) {
                 const double nuovo = calibrati.at(cod).at(campo);
-                EXPECT_NEAR(k, nuovo, 0.005 * nuovo) << cod << " " << campo;
+                EXPECT_NEAR(k, nuovo, 1e-6 * nuovo) << cod << " " << campo;
                 // An empty factor that no rating wrote counts as 1.
-                if (nuovo != 0)
-                    EXPECT_TRUE(nuovo >= 0.80 && nuovo <= 1.30) << cod << " " << campo << " " << nuovo;
+                const auto [minimo, massimo] = fascia(tabella, cod, campo);
+                if (nuovo != 0) {
+                    EXPECT_TRUE(nuovo >= minimo && nuovo <= massimo) << cod << " " << campo << " " << nuovo;
+                }
             }
     }
 }
 
-// Every second water coil has its own figures, so that a calibration writes
-// its factors (their band is checked with the shipped catalogue's).
+// Every second water coil and every hot-water coil has its own figures, so
+// that a calibration writes its factors (their band is checked with the
+// shipped catalogue's).
 TEST_F(Allineamento, EverySecondCoilHasTheFiguresItsFactorsAreCalibratedOn)
 {
     auto rs = frame::dbRefrigeratori.openQuery("SELECT * FROM Condizionatori WHERE BattAggFcDual <> ''");
@@ -244,6 +292,13 @@ TEST_F(Allineamento, EverySecondCoilHasTheFiguresItsFactorsAreCalibratedOn)
         EXPECT_LE(frame::leggiCampoNumero(rs, "PsNomDual"), frame::leggiCampoNumero(rs, "PfNomDual")) << cod;
     }
     EXPECT_GT(seconde, 100);
+
+    // Likewise every hot-water coil, whose factor kCorrPtAgg the run calibrates.
+    auto calde = frame::dbRefrigeratori.openQuery("SELECT * FROM Condizionatori WHERE BattAgg1 <> ''");
+    int nCalde = 0;
+    for (; !calde.eof(); calde.moveNext(), ++nCalde)
+        EXPECT_GT(frame::leggiCampoNumero(calde, "PtAggNom"), 0) << frame::leggiCampoTesto(calde, "Cod");
+    EXPECT_GT(nCalde, 100);
 }
 
 // A model whose balance gives no result keeps the factors it had, is named
@@ -292,22 +347,6 @@ TEST_F(Allineamento, ModelThatCannotBeRatedKeepsItsFactorsAndIsNamed)
         EXPECT_NE(ultimo.prompt.find(std::string("\n") + c.nome), std::string::npos);
         sql(std::string("DELETE FROM ") + c.tabella + " WHERE Cod = '" + c.cod + "';");
     }
-}
-
-// The nominal rating of one row of Condizionatori: the quantity of `fattore`.
-GrandezzaNominale grandezza(const std::string& cod, const std::string& fattore)
-{
-    properties::apriPropMiscele();
-    auto riga = frame::dbRefrigeratori.openQuery("SELECT * FROM Condizionatori WHERE Cod = ?", {cod});
-    auto serie = frame::dbRefrigeratori.openTable("Serie");
-    serie.setIndex("PrimaryKey");
-    const auto v = valutaCondizionatore(frame::dbRefrigeratori, riga, serie);
-    properties::chiudiPropMiscele();
-    for (const auto& g : v.grandezze)
-        if (g.fattore == fattore)
-            return g;
-    ADD_FAILURE() << cod << " has no " << fattore;
-    return {};
 }
 
 // The check rates what the selection shows: a chilled-water unit with a

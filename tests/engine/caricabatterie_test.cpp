@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 using namespace engine;
 using exchangers::Batteria;
 using exchangers::Batteria2;
@@ -124,4 +127,28 @@ TEST_F(Caricatori, SecondCoilOfDualCoilsInParallelOrInSeries)
     EXPECT_EQ(Batteria2.qw, 1500);
     EXPECT_EQ(Batteria2.qAria, 1500); // the first coil's air per coil, halved
     EXPECT_EQ(Batteria2.tipo, "BFA");
+}
+
+// A rating writes its geometry's fin thickness into the record; the next
+// coil loaded, of any geometry, must not inherit it.
+TEST_F(Caricatori, EveryLoaderLeavesFinAndTubeThicknessToTheCoilsGeometry)
+{
+    const std::pair<const char*, std::function<bool()>> caricatori[] = {
+        {"BED", [] { return setBatteriaBED("EV", 6.5, 50, 24, 50, 1950, "R410A"); }},
+        {"BCC", [] { return setBatteriaBCC("EV", 7, 50, 35, 4000, "R410A"); }},
+        {"BFA", [] { return setBatteriaBFA("EV", 7, 12, 24, 50, 1950, 0); }},
+        {"BCA", [] { return setBatteriaBCA("EV", 80, 60, 20, 50, 1950, 0); }},
+        {"FC", [] { return setBatteriaFC("EV", 5, 15, 3600, 2500, 0); }},
+    };
+    for (const auto& [nome, carica] : caricatori) {
+        SCOPED_TRACE(nome);
+        Batteria.spAlette = 0.15;
+        Batteria.spTubo = 0.5;
+        ASSERT_TRUE(carica());
+        EXPECT_EQ(Batteria.spAlette, 0);
+        EXPECT_EQ(Batteria.spTubo, 0);
+    }
+    Batteria2.spAlette = 0.15;
+    ASSERT_TRUE(setBatteriaBFA2("MEZZI", 7, 12, 24, 50, 4000, 0, 2, 1.5, "Separate"));
+    EXPECT_EQ(Batteria2.spAlette, 0);
 }

@@ -100,3 +100,40 @@ TEST_F(CondAcquaRefrigerata, EveryShippedModelMeetsItsCatalogueAtNominalConditio
     EXPECT_GE(modelli, 4 * 16);
     EXPECT_TRUE(ui.ui->messaggi.empty());
 }
+
+// A coil rates the same in a fresh run and after a coil of the other fin
+// geometry ("20" with 0.12 mm fins, "32" with 0.15 mm) was rated.
+TEST_F(CondAcquaRefrigerata, ACoilRatesTheSameWhateverCoilWasRatedBefore)
+{
+    struct Caso {
+        const char* codice;
+        bool calda;
+        double aria;
+        const char* geometria;
+    };
+    const Caso casi[] = {{"BFAVKW06", false, 1500, "20"},
+                         {"BFAVKW57", false, 15000, "32"},
+                         {"BCAVKW57", true, 15000, "32"}};
+    const auto resa = [](const Caso& c) {
+        acqua(c.calda ? 70.f : 9.5f);
+        if (c.calda)
+            EXPECT_TRUE(setBatteriaBCA(c.codice, 80, 60, 20, 50, c.aria, 0));
+        else
+            EXPECT_TRUE(setBatteriaBFA(c.codice, 7, 12, 24, 50, c.aria, 0));
+        EXPECT_EQ(Batteria.Geometria, c.geometria);
+        exchangers::calcolaBatteria(Batteria);
+        return Batteria.Qt;
+    };
+    for (const Caso& c : casi)
+        for (const Caso& prima : casi) {
+            if (std::string(prima.geometria) == c.geometria)
+                continue;
+            SCOPED_TRACE(std::string(c.codice) + " after " + prima.codice);
+            Batteria = {};
+            const double nuova = resa(c);
+            ASSERT_GT(nuova, 0);
+            Batteria = {};
+            resa(prima);
+            EXPECT_DOUBLE_EQ(resa(c), nuova);
+        }
+}

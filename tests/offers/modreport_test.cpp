@@ -67,7 +67,8 @@ protected:
     }
 
     // One air-conditioner position as the position writer leaves it.
-    void posizione(const std::string& offerta, const std::string& pos, const std::string& serieMod, int lingua)
+    void posizione(const std::string& offerta, const std::string& pos, const std::string& serieMod, int lingua,
+                   const std::string& refrigerante = "R410A")
     {
         auto db = platform::dao::Database::open(dir.file("Offerte.mdb"), password());
         db.execute("INSERT OR IGNORE INTO Offerte (Offerta, Report, Lingua) VALUES (?, 'Condizionatori', ?)",
@@ -77,10 +78,10 @@ protected:
                         TbsOutBatt, UrOutBatt, Quant, TipoBattAcc, battEl, Corrassorbita, FLI, FLA, SA, Listino, Netto,
                         UsoBattFCdual, DescrcapUM, DescrTempUM, DescrdpwUM, qwCond, battaggiuntiva, Umidificazione)
                       VALUES (?, ?, ?, 'Cdz', 'DESCR1', '501', 'VKA', '12', ?, 'SCROLL',
-                        'C:\Programmi\Orvisel\Archivi\Image\VKA.png', 'V', 'R410A', 12.3, 9.1, 3.45, 4.2, 35, 27, 50,
+                        'C:\Programmi\Orvisel\Archivi\Image\VKA.png', 'V', ?, 12.3, 9.1, 3.45, 4.2, 35, 27, 50,
                         14.5, 92, 1, 'EL', 6, '9,8', '14,75', 21.5, 88, 10500, 10500, 'NO', '[kW]', '[°C]', '[kPa]',
                         0, 0, ''))",
-                   {offerta, pos, lingua, serieMod});
+                   {offerta, pos, lingua, serieMod, refrigerante});
     }
 
     void paragrafi()
@@ -209,6 +210,17 @@ TEST_F(Report, DataSheetOfAPositionShowsItsDataInThePrintLanguage)
             EXPECT_EQ(it.file.rfind(dir.path().string(), 0), 0u) << it.file;
         }
     EXPECT_EQ(pictures, 2);
+}
+
+// The air-flow choice is the remote condenser's discharge: a chilled-water
+// unit ("H2O") has no condenser, so its sheet names no air flow.
+TEST_F(Report, ChilledWaterSheetNamesNoCondenserAirFlow)
+{
+    posizione("ACQUA", "P1", "VKW 12", 0, "H2O");
+    paragrafi();
+    ASSERT_TRUE(stampaReport(0, "Condizionatori", formula("ACQUA", "P1")));
+    EXPECT_TRUE(has("VKW 12"));
+    EXPECT_FALSE(contains("Flusso aria"));
 }
 
 TEST_F(Report, EnglishSheetAndPdfExport)

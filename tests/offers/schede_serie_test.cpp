@@ -144,9 +144,9 @@ TEST_F(SchedeSerie, Vka)
         EXPECT_FALSE(mostra(assente)) << assente;
     EXPECT_TRUE(mostra("No accessories"));
     // One compressor, indoor and condenser fans of the catalogue.
-    EXPECT_EQ(valore("Full load power input (FLI)"), "4,6 [kW]");
-    EXPECT_EQ(valore("Full load current (FLA)"), "8,7 A");
-    EXPECT_EQ(valore("Starting current (SA)"), "42,1 A");
+    EXPECT_EQ(valore("Full load power input (FLI)"), "5,2 [kW]");
+    EXPECT_EQ(valore("Full load current (FLA)"), "9,7 A");
+    EXPECT_EQ(valore("Starting current (SA)"), "48,1 A");
     EXPECT_EQ(valore("Unit list price"), "9750");
     EXPECT_TRUE(mostra("Refrigerant circuit"));
 }
@@ -161,7 +161,7 @@ TEST_F(SchedeSerie, Vkb)
     EXPECT_TRUE(mostra("Refrigerant: R410A"));
     EXPECT_EQ(valore("Outdoor air, cooling"), "35,0 [°C]");
     EXPECT_FALSE(mostra("Water"));
-    EXPECT_EQ(valore("Full load current (FLA)"), "34,7 A");
+    EXPECT_EQ(valore("Full load current (FLA)"), "38,5 A");
 }
 
 TEST_F(SchedeSerie, VkcR407C)
@@ -173,21 +173,22 @@ TEST_F(SchedeSerie, VkcR407C)
     });
     EXPECT_TRUE(mostra("Refrigerant: R407C"));
     EXPECT_TRUE(mostra("charged with R407C"));
-    EXPECT_EQ(valore("Full load current (FLA)"), "10,8 A");
+    EXPECT_EQ(valore("Full load current (FLA)"), "12,0 A");
 }
 
 // A unit for the customer's condenser, VKR06 (one SCA065): its compressor's
-// currents, 2.54 kW at 400 V and 0.85 (4.31 A, 26 A locked rotor), and its
-// indoor fans, 0.25 kW and 0.46 A; no condenser fans.
+// maximum input, 2.54 kW at evaporating 15 / condensing 60 °C times 1.15 =
+// 2.92 kW, at 400 V and 0.85 (5.0 A, 30 A locked rotor), and its indoor
+// fans, 0.25 kW and 0.46 A; no condenser fans.
 TEST_F(SchedeSerie, VkrForTheCustomersCondenser)
 {
     scheda(false, "VKR", "", [](frmCondizionatori& f) {
         f.optCondensazione(3)->setValue(true);
         f.txtCondizioni(18)->setText("45");
     });
-    EXPECT_EQ(valore("Full load power input (FLI)"), "2,8 [kW]");
-    EXPECT_EQ(valore("Full load current (FLA)"), "4,8 A");
-    EXPECT_EQ(valore("Starting current (SA)"), "26,5 A");
+    EXPECT_EQ(valore("Full load power input (FLI)"), "3,2 [kW]");
+    EXPECT_EQ(valore("Full load current (FLA)"), "5,5 A");
+    EXPECT_EQ(valore("Starting current (SA)"), "30,5 A");
 }
 
 // Every unit with compressors carries their electrical data: a maximum input,
