@@ -72,9 +72,10 @@ bool bilanciaBatterie(Compressori& compressori, const std::string& serie, const 
 // the indoor coils for every TC tried and TC on the condensing side with
 // that TE, so that no bound that one side set at one temperature of the
 // other is kept after it moved. The TE search covers [Tai − 30, Tai − 10]
-// and the model's limits below the indoor air, the TC search
-// [tcBasso, tcAlto] and the limits, from tcInizio. A point that closes just outside the
-// limits is sought again within them, where the tolerance may still hold.
+// and the model's limits below the indoor air, the TC search, from
+// tcInizio, [tcBasso, tcAlto] and the limits. A point that closes just
+// outside the limits is sought again within them, where the tolerance may
+// still hold.
 // Ends with the components rated at the (TE, TC) handed back: comp and
 // potenza of the compressors, cond of the condensing side, the indoor
 // coils' capacity in `interne`. False when the compressors give nothing (a
