@@ -2,7 +2,9 @@
 // conditions (indoor air 24 °C / 50 %, outdoor air 35 °C), one benchmark per
 // model, and of the whole shipped catalogue: the unit of work of every
 // air-conditioner selection. The water-cooled units at indoor air 24 °C /
-// 50 % and condenser water 30 -> 35 °C.
+// 50 % and condenser water 30 -> 35 °C. Two R407C balances far from where
+// their search starts: VKC08 at outdoor air 40 °C, indoor 30 °C / 55 %, and
+// VKH13 at indoor 30 °C / 40 %, condenser water 27.5 -> 32.5 °C.
 #include "engine/bilanciamento.h"
 #include "engine/calcolocdzacqua.h"
 #include "engine/calcolocdzaria.h"
@@ -37,21 +39,28 @@ void impostaLimiti(const platform::dao::Recordset& riga, platform::dao::Recordse
     engine::TcMax = frame::leggiCampoNumero(*da, "TcMaxEst");
 }
 
-double bilancia(platform::dao::Recordset& righe, platform::dao::Recordset& serie, const Modello& m)
+// Indoor air °C and %, and outdoor air °C or condenser water in and out °C.
+struct Condizioni {
+    double tai = 24, ur = 50, tae = 35, twIn = 30, twOut = 35;
+};
+
+double bilancia(platform::dao::Recordset& righe, platform::dao::Recordset& serie, const Modello& m,
+                const Condizioni& c = {})
 {
     righe.seek("=", {m.cod});
     impostaLimiti(righe, serie);
     double te = 0, tc = 0, pa = 0, ps = 0;
-    return engine::calcoloCDZCondAria(frame::dbRefrigeratori, righe, m.serie, 35, 24, 50, te, tc, pa, ps);
+    return engine::calcoloCDZCondAria(frame::dbRefrigeratori, righe, m.serie, c.tae, c.tai, c.ur, te, tc, pa, ps);
 }
 
-double bilanciaAcqua(platform::dao::Recordset& righe, platform::dao::Recordset& serie, const Modello& m)
+double bilanciaAcqua(platform::dao::Recordset& righe, platform::dao::Recordset& serie, const Modello& m,
+                     const Condizioni& c = {})
 {
     righe.seek("=", {m.cod});
     impostaLimiti(righe, serie);
     double qw = 0, dpw = 0, te = 0, tc = 0, pa = 0, ps = 0;
-    return engine::calcoloCDZCondAcqua(frame::dbRefrigeratori, righe, m.serie, 30, 35, 0, 0, 24, 50, qw, dpw, te, tc,
-                                       pa, ps);
+    return engine::calcoloCDZCondAcqua(frame::dbRefrigeratori, righe, m.serie, c.twIn, c.twOut, 0, 0, c.tai, c.ur, qw,
+                                       dpw, te, tc, pa, ps);
 }
 
 } // namespace
@@ -102,6 +111,15 @@ int main(int argc, char** argv)
             for (auto _ : st)
                 benchmark::DoNotOptimize(bilanciaAcqua(righe, serie, m));
         })->Unit(benchmark::kMillisecond);
+
+    benchmark::RegisterBenchmark("CondAria/VKC08/A40I30U55", [&](benchmark::State& st) {
+        for (auto _ : st)
+            benchmark::DoNotOptimize(bilancia(righe, serie, {"VKC08", "VKC"}, {30, 55, 40}));
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("CondAcqua/VKH13/W32.5I30U40", [&](benchmark::State& st) {
+        for (auto _ : st)
+            benchmark::DoNotOptimize(bilanciaAcqua(righe, serie, {"VKH13", "VKH"}, {30, 40, 0, 27.5, 32.5}));
+    })->Unit(benchmark::kMillisecond);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

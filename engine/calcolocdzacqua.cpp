@@ -70,10 +70,11 @@ double calcoloCDZCondAcqua(const platform::dao::Database& db, const platform::da
     // says so before the run).
     if (TwOut <= TwIn)
         return 0;
-    Forcella forcellaTE(Tai - 30, Tai - 10), forcellaTC(TwOut + 1, 80);
     const Integer passiAcqua = TwOut - TwIn >= 10 ? 4 : 2;
-    TE = forcellaTE.medio();
-    TC = forcellaTC.medio();
+    // The set-up ratings at the middle of the brackets [Tai − 30, Tai − 10]
+    // and [TwOut + 1, 80].
+    TE = Tai - 20;
+    TC = (TwOut + 81) / 2;
     const float tol = modello.tol;
     if (modello.r410a) {
         // Fixed from the conditions: 9.5 K below the indoor air's wet bulb, and
@@ -106,30 +107,16 @@ double calcoloCDZCondAcqua(const platform::dao::Database& db, const platform::da
     Ps = interne.sensibile;
     double& evap = interne.resa;
 
-    // A side's capacity counts only at the temperatures it was rated at.
-    double tcValutata = TC;
-    const CoilDbAperto coilDb;
-    const bool conTolleranza = tol > 0;
-    int passi = 0;
-    do {
-        if (!modello.r410a) {
-            TE = forcellaTE.medio();
-            TC = forcellaTC.medio();
-        }
-        comp = compressori.resaInBilancio(TE, TC, potenza, serie, modello.modello);
-        if (comp == 0)
-            return 0;
-        Pa = potenza;
-
-        if (modello.r410a) {
+    if (modello.r410a) {
+        // TE and TC fixed: the condensers only carry the compressors' heat to
+        // the water.
+        int passi = 0;
+        do {
+            comp = compressori.resaInBilancio(TE, TC, potenza, serie, modello.modello);
+            if (comp == 0)
+                return 0;
+            Pa = potenza;
             evap = comp;
-        } else {
-            interne.evapora(TE, TC, comp, tol, forcellaTE);
-            Ps = interne.sensibile;
-        }
-
-        if (modello.r410a) {
-            // The condensers only carry the compressors' heat to the water.
             const double calore = comp + potenza;
             cond1.valuta(refrigerante, TE, TC, TwIn, TwOut, 0, 0, passiAcqua, calore);
             cond2.valuta(refrigerante, TE, TC, TwIn, TwOut, 0, 0, passiAcqua, calore);
@@ -138,20 +125,25 @@ double calcoloCDZCondAcqua(const platform::dao::Database& db, const platform::da
             dpw = std::max(cond1.dpw, cond2.dpw);
             if (!compressoreFisso)
                 comp = cond - potenza;
-        } else if (TC != tcValutata || squilibrato(comp + potenza - cond, tol)) {
-            cond1.valuta(refrigerante, TE, TC, TwIn, TwOut, codFluido, rf, passiAcqua, 0);
-            tcValutata = TC;
-            cond = nCond * cond1.resa;
+            ++passi;
+        } while ((squilibrato(comp - evap, tol) || squilibrato(comp + potenza - cond, tol)) &&
+                 passi <= limitePassi);
+    } else {
+        // Each side depends on both temperatures: the balance is solved nested.
+        const auto condensatori = [&](double te, double tc) {
+            cond1.valuta(refrigerante, te, tc, TwIn, TwOut, codFluido, rf, passiAcqua, 0);
             qw = nCond * cond1.qw;
             dpw = std::max(0.0, cond1.dpw);
-            if (squilibrato(comp + potenza - cond, tol))
-                forcellaTC.restringi(TC, comp + potenza > cond, conTolleranza);
-        }
-        ++passi;
-    } while ((squilibrato(comp - evap, tol) || squilibrato(comp + potenza - cond, tol)) && passi <= limitePassi &&
-             !forcellaTE.uscita() && !forcellaTC.uscita());
+            return nCond * cond1.resa;
+        };
+        if (!bilanciaAnnidato(compressori, serie, modello.modello, tol, interne, Tai, condensatori, TwOut + 1, 80,
+                              TwOut + 6, TE, TC, comp, potenza, cond))
+            return 0;
+        Pa = potenza;
+        Ps = interne.sensibile;
+    }
 
-    if (conTolleranza && (squilibrato(comp - evap, tol) || squilibrato(comp + potenza - cond, tol))) {
+    if (tol > 0 && (squilibrato(comp - evap, tol) || squilibrato(comp + potenza - cond, tol))) {
         segnalaNonBilanciato(TE, TC, serie, modello.modello);
         return 0;
     }

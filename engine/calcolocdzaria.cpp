@@ -48,12 +48,26 @@ double calcoloCDZCondAria(const platform::dao::Database& db, const platform::dao
     if (esterne.numero() <= 0)
         return 0;
 
-    // A side's capacity counts only at the temperatures it was rated at: after
-    // a move of TE or TC it is rated again even if the compressors now happen
-    // to match the old value. "R410A" units are rated at the condensing
-    // temperature of the bracket's midpoint.
-    const bool bilanciato = bilanciaBatterie(compressori, serie, m.modello, m.tol, interne, esterne, forcellaTE,
-                                             forcellaTC, Tae + 2, m.r410a, limitePassi, TE, TC, comp, potenza);
+    // "R410A" units are rated at the condensing temperature of the bracket's
+    // midpoint, TE alone bisected; a side's capacity counts only at the
+    // temperatures it was rated at. The others condense on the outdoor coils:
+    // each side depends on both temperatures, so the balance is solved nested.
+    bool bilanciato = true;
+    if (m.r410a) {
+        bilanciato = bilanciaBatterie(compressori, serie, m.modello, m.tol, interne, esterne, forcellaTE,
+                                      forcellaTC, Tae + 2, true, limitePassi, TE, TC, comp, potenza);
+    } else {
+        double cond = 0;
+        if (!bilanciaAnnidato(
+                compressori, serie, m.modello, m.tol, interne, Tai,
+                [&](double te, double tc) { return esterne.valuta(te, tc); }, Tae + 2, 70, Tae + 15, TE, TC, comp,
+                potenza, cond))
+            return 0;
+        if (m.tol > 0 && (squilibrato(comp - interne.resa, m.tol) || squilibrato(comp + potenza - cond, m.tol))) {
+            segnalaNonBilanciato(TE, TC, serie, m.modello);
+            bilanciato = false;
+        }
+    }
     Pa = potenza;
     Ps = interne.sensibile;
     if (!bilanciato)

@@ -7,6 +7,9 @@
 #include "frame/core/readers.h"
 #include "platform/basic/vbnum.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 using exchangers::Batteria;
@@ -81,6 +84,76 @@ void LatoBatterie::condensa(double TE, double& TC, double calore, float tol, For
     tcValutata_ = TC;
     if (squilibrato(calore - resa, tol))
         forcellaTC.restringi(TC, calore > resa, tol > 0);
+}
+
+double LatoBatterie::valuta(double TE, double TC)
+{
+    if (!carica_(TE, TC)) {
+        resa = sensibile = 0;
+        return std::nan("");
+    }
+    if (Batteria.tipo == exchangers::tipoBCC)
+        exchangers::calcolaBCC(Batteria);
+    else
+        exchangers::calcolaBED(Batteria);
+    teValutata_ = TE;
+    tcValutata_ = TC;
+    leggi();
+    return resa > 0 ? resa : std::nan("");
+}
+
+bool bilanciaAnnidato(Compressori& compressori, const std::string& serie, const std::string& modello, float tol,
+                      LatoBatterie& interne, double Tai, const std::function<double(double, double)>& condensa,
+                      double tcBasso, double tcAlto, double tcInizio, double& TE, double& TC, double& comp,
+                      double& potenza, double& cond)
+{
+    const CoilDbAperto coilDb;
+    bool senzaCompressori = false;
+    const auto evaporante = [&](double te, double tc) {
+        comp = compressori.resa(te, tc, potenza);
+        senzaCompressori = senzaCompressori || comp == 0;
+        return comp - interne.valuta(te, tc);
+    };
+    const auto condensante = [&](double te, double tc) {
+        if (senzaCompressori)
+            return 0.0;
+        const double q = condensa(te, tc);
+        cond = q > 0 ? q : 0;
+        return q > 0 ? comp + potenza - q : std::nan("");
+    };
+    // The coils cool the indoor air only below it.
+    Ricerca te{std::min(Tai - 30, TevMin), std::max(Tai - 10, std::min(TevMax, Tai - 1)), Tai - 18, 0.5};
+    Ricerca tc{tcBasso, std::max(tcAlto, TcMax), tcInizio, 2};
+    bilancioAnnidato(evaporante, condensante, te, tc, tol, TE, TC);
+    if (senzaCompressori) {
+        segnalaCollegamento(msgMancaCompressore, serie, modello, true);
+        return false;
+    }
+    const auto chiuso = [&] {
+        return !squilibrato(comp - interne.resa, tol) && !squilibrato(comp + potenza - cond, tol);
+    };
+    if (tol <= 0 || entroLimiti(TE, TC) || !chiuso())
+        return true;
+    // Closed within the tolerance just beyond a limit: the balance may close
+    // on the limit too.
+    const double te0 = TE, tc0 = TC;
+    te.basso = std::max(te.basso, TevMin);
+    te.alto = std::min(te.alto, TevMax);
+    tc.basso = std::max(tc.basso, TcMin);
+    tc.alto = std::min(tc.alto, TcMax);
+    if (te.basso <= te.alto && tc.basso <= tc.alto) {
+        te.inizio = te0;
+        tc.inizio = tc0;
+        bilancioAnnidato(evaporante, condensante, te, tc, tol, TE, TC);
+        if (chiuso())
+            return true;
+    }
+    // Not there: the point found stands, outside the limits.
+    TE = te0;
+    TC = tc0;
+    evaporante(TE, TC);
+    condensante(TE, TC);
+    return true;
 }
 
 bool bilanciaBatterie(Compressori& compressori, const std::string& serie, const std::string& modello, float tol,

@@ -38,6 +38,10 @@ public:
     // `calore` (a coil that cannot be loaded counts as balanced); TC becomes
     // the coil's and its bracket narrows toward the balance.
     void condensa(double TE, double& TC, double calore, float tol, Forcella& forcellaTC);
+    // A direct rating at (TE, TC) inside a search, kW; not a number where the
+    // coil cannot be loaded or rates nothing, so that the search's range ends
+    // there.
+    double valuta(double TE, double TC);
 
     double resa = 0, sensibile = 0;
 
@@ -61,6 +65,25 @@ bool bilanciaBatterie(Compressori& compressori, const std::string& serie, const 
                       LatoBatterie& evaporante, LatoBatterie& condensante, Forcella& forcellaTE,
                       Forcella& forcellaTC, double tcMin, bool condensaAlMedio, int limitePassi, double& TE,
                       double& TC, double& comp, double& potenza);
+
+// A packaged unit balanced on both sides: the compressors, the indoor coils
+// (evaporating) and `condensa`, the heat (kW) that the condensing side
+// rejects at (TE, TC), 0 or less where it cannot be rated. TE is solved on
+// the indoor coils for every TC tried and TC on the condensing side with
+// that TE, so that no bound that one side set at one temperature of the
+// other is kept after it moved. The TE search covers [Tai − 30, Tai − 10]
+// and the model's limits below the indoor air, the TC search, from
+// tcInizio, [tcBasso, tcAlto] and the limits. A point that closes just
+// outside the limits is sought again within them, where the tolerance may
+// still hold.
+// Ends with the components rated at the (TE, TC) handed back: comp and
+// potenza of the compressors, cond of the condensing side, the indoor
+// coils' capacity in `interne`. False when the compressors give nothing (a
+// broken link, reported).
+bool bilanciaAnnidato(Compressori& compressori, const std::string& serie, const std::string& modello, float tol,
+                      LatoBatterie& interne, double Tai, const std::function<double(double TE, double TC)>& condensa,
+                      double tcBasso, double tcAlto, double tcInizio, double& TE, double& TC, double& comp,
+                      double& potenza, double& cond);
 
 // The indoor coils of a packaged unit (BattIndoorED × nBattIndoorED sharing
 // PortataAriaIndoor) in indoor air Tai, URi: evaporating, or condensing in a

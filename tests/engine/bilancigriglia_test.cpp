@@ -195,6 +195,27 @@ struct BilanciInGriglia : ::testing::Test {
         }
     }
 
+    // Where the engine lists a model, both sides close at its point within
+    // the tolerance it keeps.
+    void latiAlPunto(const std::string& caso, const Recordset& riga, const Bilancio& b, const Esito& e)
+    {
+        if (e.q <= 0)
+            return;
+        SCOPED_TRACE(caso);
+        const ModelloChiller m(riga, 0.01);
+        const double te = b.teDato ? *b.teDato : e.te, tc = b.tcDato ? *b.tcDato : e.tc;
+        for (const Lato& lato : {b.evap, b.cond}) {
+            if (lato) {
+                EXPECT_LT(std::fabs(lato(te, tc)), m.tolFinale(e.q)) << "TE " << te << " TC " << tc;
+            }
+        }
+    }
+
+    void condizionatoriAria(const char* nome, const std::vector<std::pair<double, double>>& aria,
+                            const std::vector<double>& esterna, bool aiLimiti = false);
+    void condizionatoriAcqua(const char* nome, const std::vector<std::pair<double, double>>& aria,
+                             const std::vector<std::pair<double, double>>& acqua);
+
     // Each model of the series, with its factors at 1.
     template <class F>
     static void perModello(const char* serie, F&& f)
@@ -593,39 +614,101 @@ struct BatterieInterne {
     }
 };
 
-// The air-cooled packaged air conditioners balanced on both sides (VKC,
-// R407C): indoor air 20 to 30 °C at 50 %, outdoor air 25 to 43 °C.
-TEST_F(BilanciInGriglia, AirCooledAirConditioners)
+// The air-cooled packaged air conditioners balanced on both sides: each
+// model of the series at every indoor air state and outdoor temperature
+// given, compared with the reference and, where the engine lists it, with
+// both sides meeting at its point. With `aiLimiti` each limit in turn is
+// moved to a few hundredths of a kelvin beyond the reference's point: the
+// balance still lies inside, and the engine lists it within the limits.
+void BilanciInGriglia::condizionatoriAria(const char* nome, const std::vector<std::pair<double, double>>& aria,
+                                          const std::vector<double>& esterna, bool aiLimiti)
 {
-    for (auto riga = condizionatori("VKC"); !riga.eof(); riga.moveNext()) {
+    for (auto riga = condizionatori(nome); !riga.eof(); riga.moveNext()) {
         const ModelloChiller m(riga, 0.01);
         Compressori comp(db, riga);
         const BatterieInterne interne(riga);
-        const std::string esterna = frame::leggiCampoTesto(riga, "BattOutdoor");
+        const std::string codEsterna = frame::leggiCampoTesto(riga, "BattOutdoor");
         const int nEst = platform::vb::CInt(frame::leggiCampoNumero(riga, "nBattOutdoor"));
         const double qEst = frame::leggiCampoNumero(riga, "PortataAriaOutdoor") / nEst;
-        for (const double tai : {20.0, 24.0, 27.0, 30.0}) {
-            for (const double tae : {25.0, 35.0, 43.0}) {
-                limitiCondizionatore(riga);
-                Esito e;
-                double pa = 0, ps = 0;
-                e.q = calcoloCDZCondAria(db, riga, "VKC", tae, tai, 50, e.te, e.tc, pa, ps) /
-                      exchangers::getKCorr(riga, "kCorrPf");
-                setBatteriaBCC(esterna, tai - 20, (tae + 72) / 2, tae, qEst, m.refrigerante);
-                exchangers::calcolaBatteria(exchangers::Batteria);
-                interne.prepara(tai, 50, (tae + 72) / 2, m.refrigerante);
-                const CoilDbAperto coilDb;
+        for (const auto& [tai, ur] : aria) {
+            for (const double tae : esterna) {
+                const std::string caso = nome + m.modello + " indoor / humidity / outdoor " + condizioni({tai, ur, tae});
+                const auto valuta = [&] {
+                    Esito e;
+                    double pa = 0, ps = 0;
+                    e.q = calcoloCDZCondAria(db, riga, nome, tae, tai, ur, e.te, e.tc, pa, ps) /
+                          exchangers::getKCorr(riga, "kCorrPf");
+                    return e;
+                };
+                // The reference's coils, rated once through the full entry
+                // before the coil database is held open.
+                const auto prepara = [&] {
+                    setBatteriaBCC(codEsterna, tai - 20, (tae + 72) / 2, tae, qEst, m.refrigerante);
+                    exchangers::calcolaBatteria(exchangers::Batteria);
+                    interne.prepara(tai, ur, (tae + 72) / 2, m.refrigerante);
+                };
                 Bilancio b;
                 b.evap = latoEvaporante(
-                    comp, [&](double te, double tc) { return interne.resa(te, tc, tai, 50, m.refrigerante); });
+                    comp, [&](double te, double tc) { return interne.resa(te, tc, tai, ur, m.refrigerante); });
                 b.cond = latoCondensante(comp, [&](double te, double tc) {
-                    return nEst * batteriaCondensante(esterna, te, tc, tae, qEst, m.refrigerante);
+                    return nEst * batteriaCondensante(codEsterna, te, tc, tae, qEst, m.refrigerante);
                 });
-                confronta(m.modello + " indoor / outdoor " + condizioni({tai, tae}), riga, 0.01, b, tai - 1,
-                          tae + 2, [&](const Punto& p) { return frigorifera(comp, p); }, e);
+                limitiCondizionatore(riga);
+                const Esito e = valuta();
+                prepara();
+                std::optional<Punto> p;
+                {
+                    const CoilDbAperto coilDb;
+                    if (!aiLimiti) {
+                        confronta(caso, riga, 0.01, b, tai - 1, tae + 2,
+                                  [&](const Punto& q) { return frigorifera(comp, q); }, e);
+                        latiAlPunto(caso, riga, b, e);
+                        continue;
+                    }
+                    Campo c = campo();
+                    c.teMax = std::min(c.teMax, tai - 1);
+                    c.tcMin = std::max(c.tcMin, tae + 2);
+                    p = riferimento(b, c, m.tolFinale(0));
+                }
+                if (!p)
+                    continue;
+                for (double* limite : {&TevMin, &TevMax, &TcMin, &TcMax}) {
+                    limitiCondizionatore(riga);
+                    const bool te = limite == &TevMin || limite == &TevMax;
+                    const bool sopra = limite == &TevMax || limite == &TcMax;
+                    *limite = (te ? p->te : p->tc) + (sopra ? 0.02 : -0.02);
+                    SCOPED_TRACE(caso + " limit moved to " + std::to_string(*limite));
+                    const Esito lim = valuta();
+                    ++confronti;
+                    trovati += lim.q > 0;
+                    EXPECT_GT(lim.q, 0) << "reference TE " << p->te << " TC " << p->tc;
+                    EXPECT_TRUE(entroLimiti(lim.te, lim.tc)) << "TE " << lim.te << " TC " << lim.tc;
+                    prepara();
+                    const CoilDbAperto coilDb;
+                    latiAlPunto(caso, riga, b, lim);
+                }
             }
         }
     }
+}
+
+// VKC and the monoblocks VMP, VMV, VMS (R407C): indoor air 20 to 30 °C,
+// dry to humid, outdoor air 25 to 46 °C, where the warmest balances lie on
+// the condensing limit.
+TEST_F(BilanciInGriglia, AirCooledAirConditioners)
+{
+    for (const char* nome : {"VKC", "VMP", "VMV", "VMS"})
+        condizionatoriAria(nome, {{20, 50}, {24, 50}, {25, 50}, {27, 55}, {28, 60}, {30, 50}, {30, 55}, {30, 60}},
+                           {25, 35, 40, 43, 46});
+}
+
+// A balance a few hundredths of a kelvin inside a limit is listed, at a point
+// within the limits: the warm outdoor air puts these units' condensing near
+// its limit, the humid indoor air their evaporating.
+TEST_F(BilanciInGriglia, AirConditionersBalancedJustInsideALimit)
+{
+    for (const char* nome : {"VKC", "VMP", "VMV", "VMS"})
+        condizionatoriAria(nome, {{24, 50}, {30, 60}}, {35, 43}, true);
 }
 
 // Indoor air of the air-conditioner grids, °C and %: dry and humid, cool and
@@ -634,57 +717,66 @@ constexpr std::pair<double, double> ariaInterna[] = {{18, 50}, {22, 70}, {26, 30
 
 // The water-cooled air conditioners balanced on both sides (VKH, R407C):
 // indoor air 18 to 30 °C, 30 to 70 %, condenser water 15 -> 20 to 45 -> 50 °C
-// and well water 20 -> 35 °C (four passes). The Free Cooling units (VKFC,
+// and well water 20 -> 35 °C (four passes), each side meeting the other at
+// the engine's point. The Free Cooling units (VKFC,
 // R410A) are rated at fixed approaches, TE 9.5 K below the indoor wet bulb
 // and TC the row's Dtc above the leaving water: the compressors' capacity
 // there, wherever that point lies inside the limits; the free-cooling coil
 // takes the condenser water of that heat.
-TEST_F(BilanciInGriglia, WaterCooledAirConditioners)
+void BilanciInGriglia::condizionatoriAcqua(const char* nome, const std::vector<std::pair<double, double>>& aria,
+                                           const std::vector<std::pair<double, double>>& acqua)
 {
-    for (const char* nome : {"VKH", "VKFC"}) {
-        for (auto riga = condizionatori(nome); !riga.eof(); riga.moveNext()) {
-            const ModelloChiller m(riga, 0.01);
-            Compressori comp(db, riga);
-            const BatterieInterne interne(riga);
-            const Scambiatori cond(riga, "Cond%", "NCond%", "nPiastreCond%", "tipoCond");
-            for (const auto& [tai, ur] : ariaInterna) {
-                for (const auto& [in, out] : {std::pair{15.0, 20.0}, std::pair{25.0, 30.0}, std::pair{35.0, 40.0},
-                                              std::pair{45.0, 50.0}, std::pair{20.0, 35.0}}) {
-                    limitiCondizionatore(riga);
-                    Esito e;
-                    double pa = 0, ps = 0, qw = 0, dpw = 0;
-                    e.q = calcoloCDZCondAcqua(db, riga, nome, in, out, 0, 0, tai, ur, qw, dpw, e.te, e.tc, pa, ps) /
-                          exchangers::getKCorr(riga, "kCorrPf");
-                    Bilancio b;
-                    if (m.r410a) {
-                        b.teDato = properties::psyTBU(properties::psyEntalpia(tai, ur)) - 9.5;
-                        b.tcDato = out + m.dtc;
-                        if (e.q > 0) {
-                            // the heat the unit is listed with
-                            double p = 0;
-                            const double calore = exchangers::getKCorr(riga, "kCorrPf") *
-                                                      comp.resa(*b.teDato, *b.tcDato, p) +
-                                                  exchangers::getKCorr(riga, "kCorrPa") * p;
-                            EXPECT_NEAR(qw, calore * 3.6e6 / ((out - in) * 4180 * 995.0), 0.02 * qw)
-                                << m.modello << " condenser water " << condizioni({in, out});
-                        }
-                    } else {
-                        interne.prepara(tai, ur, out + 10, m.refrigerante);
-                        b.evap = latoEvaporante(
-                            comp, [&](double te, double tc) { return interne.resa(te, tc, tai, ur, m.refrigerante); });
-                        b.cond = latoCondensante(comp, [&](double te, double tc) {
-                            return valutaCondensatori(cond, m.refrigerante, te, tc, in, out, out - in >= 10 ? 4 : 2, 0)
-                                .resa;
-                        });
+    for (auto riga = condizionatori(nome); !riga.eof(); riga.moveNext()) {
+        const ModelloChiller m(riga, 0.01);
+        Compressori comp(db, riga);
+        const BatterieInterne interne(riga);
+        const Scambiatori cond(riga, "Cond%", "NCond%", "nPiastreCond%", "tipoCond");
+        for (const auto& [tai, ur] : aria) {
+            for (const auto& [in, out] : acqua) {
+                limitiCondizionatore(riga);
+                Esito e;
+                double pa = 0, ps = 0, qw = 0, dpw = 0;
+                e.q = calcoloCDZCondAcqua(db, riga, nome, in, out, 0, 0, tai, ur, qw, dpw, e.te, e.tc, pa, ps) /
+                      exchangers::getKCorr(riga, "kCorrPf");
+                Bilancio b;
+                if (m.r410a) {
+                    b.teDato = properties::psyTBU(properties::psyEntalpia(tai, ur)) - 9.5;
+                    b.tcDato = out + m.dtc;
+                    if (e.q > 0) {
+                        // the heat the unit is listed with
+                        double p = 0;
+                        const double calore = exchangers::getKCorr(riga, "kCorrPf") *
+                                                  comp.resa(*b.teDato, *b.tcDato, p) +
+                                              exchangers::getKCorr(riga, "kCorrPa") * p;
+                        EXPECT_NEAR(qw, calore * 3.6e6 / ((out - in) * 4180 * 995.0), 0.02 * qw)
+                            << m.modello << " condenser water " << condizioni({in, out});
                     }
-                    const CoilDbAperto coilDb;
-                    confronta(m.modello + " indoor / humidity / condenser water out " + condizioni({tai, ur, out}),
-                              riga, 0.01, b, tai - 1, out + 1, [&](const Punto& p) { return frigorifera(comp, p); },
-                              e);
+                } else {
+                    interne.prepara(tai, ur, out + 10, m.refrigerante);
+                    b.evap = latoEvaporante(
+                        comp, [&](double te, double tc) { return interne.resa(te, tc, tai, ur, m.refrigerante); });
+                    b.cond = latoCondensante(comp, [&](double te, double tc) {
+                        return valutaCondensatori(cond, m.refrigerante, te, tc, in, out, out - in >= 10 ? 4 : 2, 0)
+                            .resa;
+                    });
                 }
+                const CoilDbAperto coilDb;
+                const std::string caso =
+                    nome + m.modello + " indoor / humidity / condenser water out " + condizioni({tai, ur, out});
+                confronta(caso, riga, 0.01, b, tai - 1, out + 1, [&](const Punto& p) { return frigorifera(comp, p); },
+                          e);
+                latiAlPunto(caso, riga, b, e);
             }
         }
     }
+}
+
+TEST_F(BilanciInGriglia, WaterCooledAirConditioners)
+{
+    std::vector<std::pair<double, double>> aria(std::begin(ariaInterna), std::end(ariaInterna));
+    aria.insert(aria.end(), {{25, 50}, {30, 40}, {30, 60}});
+    for (const char* nome : {"VKH", "VKFC"})
+        condizionatoriAcqua(nome, aria, {{15, 20}, {20, 25}, {25, 30}, {27.5, 32.5}, {35, 40}, {45, 50}, {20, 35}});
 }
 
 // The units for the customer's condenser (VKR) and the Dual Fluid units

@@ -347,21 +347,29 @@ TEST_F(CondAria, OutdoorSweepBalancesOrGivesNoResult)
     EXPECT_TRUE(ui.ui->messaggi.empty());
 }
 
-// Saturated indoor air puts the balance point above the evaporating bracket:
-// no result, and in calibration mode a message naming the model.
+// Saturated indoor air puts the balance point above the evaporating bracket
+// [Tai − 30, Tai − 10]. A unit balanced on both sides searches the model's
+// limits too and rates the point that lies within them; an "R410A" unit
+// bisects TE in the bracket alone. A balance beyond the search gives no
+// result, and in calibration mode a message naming the model.
 TEST_F(CondAriaVarianti, ABalanceThatLeavesItsBracketGivesNoResult)
 {
-    for (const char* cod : {"A", "C"}) {
-        SCOPED_TRACE(cod);
-        const auto e = valuta(cod, 35, 100);
-        EXPECT_EQ(e.pf, 0);
-        EXPECT_GT(e.te, 13.9); // closed on the top of its bracket
-    }
+    const auto a = valuta("A", 35, 100);
+    EXPECT_EQ(a.pf, 0);
+    EXPECT_GT(a.te, 13.9); // closed on the top of its bracket
+    const auto c = valuta("C", 35, 100);
+    EXPECT_GT(c.pf, 0);
+    EXPECT_GT(c.te, 14);
+    EXPECT_LE(c.te, engine::TevMax);
+    engine::TevMax = 14;
+    const auto fuori = valuta("C", 35, 100);
+    EXPECT_EQ(fuori.pf, 0);
+    EXPECT_EQ(fuori.te, 14); // closed on the top of its search
     EXPECT_TRUE(ui.ui->messaggi.empty());
     engine::modoAllineamento = true;
     EXPECT_EQ(valuta("C", 35, 100).pf, 0);
     ASSERT_EQ(ui.ui->messaggi.size(), 1u);
-    EXPECT_EQ(ui.ui->messaggi[0].prompt.rfind("Bilanciamento non raggiunto (TE calcolato: 13.9", 0), 0u)
+    EXPECT_EQ(ui.ui->messaggi[0].prompt.rfind("Bilanciamento non raggiunto (TE calcolato: 14.00", 0), 0u)
         << ui.ui->messaggi[0].prompt;
     EXPECT_NE(ui.ui->messaggi[0].prompt.find("). Impossibile Allineare la macchina VK 13"), std::string::npos);
 }
