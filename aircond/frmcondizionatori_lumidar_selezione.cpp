@@ -194,7 +194,7 @@ void frmCondizionatori_Lumidar::calcolaSecondaBatteria(platform::dao::Recordset&
     const double kPf = exchangers::getKCorr(rs, "kCorrPfDual");
     const double kPs = exchangers::getKCorr(rs, "kCorrPsDual");
     double Pf = Batteria2.Qt / 1000 * kPf;
-    double Ps = std::min(Batteria2.Qs / 1000 * kPs, Pf);
+    double Ps = exchangers::sensibileCorretta(Batteria2.Qt, Batteria2.Qs, kPf, kPs) / 1000;
     // Water that cannot cool the air rates no capacity.
     if (!(Pf > 0))
         return;

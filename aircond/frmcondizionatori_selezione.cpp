@@ -60,6 +60,12 @@ bool statoMandata(double Tain, double URin, double massa, double Pf, double Ps, 
     Taout = Tain - Ps * 860 / (massa * 0.24);
     double ur = URin, x = 0;
     const double Hin = properties::psyEntalpia(Tain, -100, ur, x);
+    // A listing without latent load cools the air at its own moisture.
+    if (Ps >= Pf) {
+        URout = properties::psyUR_T_X(Taout, x);
+        if (URout <= 98)
+            return false;
+    }
     const double Hout = Hin - Pf * 860 / massa;
     URout = properties::psyUR_T_H(static_cast<float>(Taout), Hout);
     if (URout <= 98)
@@ -188,9 +194,7 @@ void frmCondizionatori::calcSelezione(double richiesta)
                 continue;
             batteriaPrincipaleCalcolata();
             Pf = Batteria.Qt / 1000 * kPf;
-            Ps = Batteria.Qs / 1000 * kPs;
-            if (Ps > Pf)
-                Ps = Pf;
+            Ps = exchangers::sensibileCorretta(Batteria.Qt, Batteria.Qs, kPf, kPs) / 1000;
             if (Pf > 0 && exchangers::portataMassicaAria > 0 &&
                 statoMandata(Batteria.Tain, Batteria.URin, exchangers::portataMassicaAria, Pf, Ps, Batteria.Taout,
                              Batteria.URout))

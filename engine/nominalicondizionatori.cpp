@@ -120,8 +120,9 @@ ValutazioneNominale valutaCondizionatore(const platform::dao::Database& db, cons
         // The coil's figures with the factors, as the selection shows them.
         conPa = false;
         if (batteriaFredda(riga, cifra2 == '5', Pf, Ps, qw)) {
-            Pf *= exchangers::getKCorr(riga, "kCorrPf");
-            Ps = std::min(Ps * exchangers::getKCorr(riga, "kCorrPs"), Pf);
+            const double kPf = exchangers::getKCorr(riga, "kCorrPf");
+            Ps = exchangers::sensibileCorretta(Pf, Ps, kPf, exchangers::getKCorr(riga, "kCorrPs"));
+            Pf *= kPf;
         } else {
             Pf = Ps = 0;
         }

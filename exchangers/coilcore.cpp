@@ -1,4 +1,5 @@
 #include "coilcore.h"
+#include "tuborefrigerante.h"
 #include "frame/core/readers.h"
 #include "properties/modfluidi.h"
 #include "properties/modrefr.h"
@@ -247,7 +248,7 @@ Single resaBCA(double tAin, double urIn, double& tAout, double qAria, double twI
 
 Single resaBED(double tAin, double& tAout, double qAria, double tRefr, double qRefr, const DatiBatteria& b, Single vs)
 {
-    const double alfaI = properties::getAlfaEvaporazione(tAin, qRefr, b.NTubi, b.NCircuiti);
+    const double alfaI = getAlfaEvaporazione(tAin, qRefr, b.NTubi, b.NCircuiti);
     const double us = conduttanza(b, qAria, alfaI);
     const double ca = getCapacitaAria(qAria);
     if (ca <= 0)
@@ -262,7 +263,7 @@ Single resaBED(double tAin, double& tAout, double qAria, double tRefr, double qR
 
 Single resaBCC(double tAin, double& tAout, double qAria, double tRefr, double qRefr, const DatiBatteria& b, Single vs)
 {
-    const double alfaI = properties::getAlfaCondensazione(qRefr, b.NTubi, b.NCircuiti);
+    const double alfaI = getAlfaCondensazione(qRefr, b.NTubi, b.NCircuiti);
     const double us = conduttanza(b, qAria, alfaI);
     const double ca = getCapacitaAria(qAria);
     if (ca <= 0)

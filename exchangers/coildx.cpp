@@ -2,6 +2,7 @@
 #include "coilcore.h"
 #include "coildp.h"
 #include "newcoils.h"
+#include "tuborefrigerante.h"
 #include "properties/modrefr.h"
 #include "properties/psy.h"
 
@@ -24,7 +25,7 @@ constexpr int maxPassateBisezione = 200;
 
 double dpRefrigerante(const DatiBatteria& b, double qRefr)
 {
-    return properties::getDpRefrigerante(qRefr, b.NRanghi, b.NCircuiti, b.Lunghezza, b.NTubi);
+    return getDpRefrigerante(qRefr, b.NRanghi, b.NCircuiti, b.Lunghezza, b.NTubi);
 }
 
 // Saturation temperature at the pressure of the saturation temperature t plus a drop.

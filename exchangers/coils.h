@@ -179,6 +179,7 @@ private:
     void lineaDeumidifica(Single Ts0);
     void proprietaAcqua();
     void latoAcqua(bool fredda);
+    void caricoRaffreddamento();
     double areaRichiesta() const;
     void mostraErroreBatteria() const;
     void azzeraRisultati();

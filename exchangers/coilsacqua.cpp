@@ -20,6 +20,9 @@ constexpr double tolleranzaArea = 0.005; // m²
 // not met (the bracket closed on the balance point).
 constexpr double scartoAmmesso = 0.005;
 constexpr int passiInterni = 100;
+// Outlet enthalpy steady on the dehumidification line, kcal/kg: well inside
+// what moves the capacity by the area tolerance.
+constexpr double tolleranzaEntalpia = 1e-5;
 
 } // namespace
 
@@ -69,6 +72,26 @@ double cls_Coils::areaRichiesta() const
     return Qt * 1000.0 / (dt / (Re + Ri + Rw));
 }
 
+// Capacities of the current outlet state, the water side that carries them
+// and the air-side resistance. Air that would lose less enthalpy than its
+// sensible heat leaves at its own moisture; nearly all sensible counts as dry.
+void cls_Coils::caricoRaffreddamento()
+{
+    Qs = CSng((Tain - Taout) * kghAria * 0.24 / 860);
+    Qt = CSng((Hin - Hout) * kghAria / 860);
+    if (Qt < Qs) {
+        Qt = Qs;
+        Hout = Hin - Qs * 860.0 / kghAria;
+        URout = aria_.getUr(Taout, Hout * 4.186);
+        Xout = CSng(aria_.getX_T_H(Taout, Hout));
+    } else if (Qs / Qt > 0.985) {
+        Qs = Qt;
+    }
+    latoAcqua(true);
+    proprietaAcqua();
+    Re = getRe(0);
+}
+
 void cls_Coils::risolviBAF()
 {
     Errore.clear();
@@ -82,31 +105,23 @@ void cls_Coils::risolviBAF()
     bool bilanciato = false;
     for (int passo = 0; passo < passiBisezione && !bilanciato; ++passo) {
         Taout = CSng((inferiore + superiore) / 2.0);
-        Qs = CSng((Tain - Taout) * kghAria * 0.24 / 860);
         if (passo == 0)
             URout = 90;
         double ur = URout;
         double x = 0;
         Hout = aria_.getEntalpia(Taout, -100, ur, x);
         Xout = CSng(x);
+        // The outlet state settles on the dehumidification line; the pass
+        // then rates the state it settled on, so that the outcome of an outlet
+        // temperature does not hang on where the previous pass left the air.
         for (int i = 0; i < passiInterni; ++i) {
             const double prima = Hout;
-            Qt = CSng((Hin - Hout) * kghAria / 860);
-            if (Qt < Qs) {
-                Qt = Qs;
-                Hout = Hin - Qs * 860.0 / kghAria;
-                URout = aria_.getUr(Taout, Hout * 4.186);
-                Xout = CSng(aria_.getX_T_H(Taout, Hout));
-            } else if (Qs / Qt > 0.985) {
-                Qs = Qt;
-            }
-            latoAcqua(true);
-            proprietaAcqua();
-            Re = getRe(0);
+            caricoRaffreddamento();
             lineaDeumidifica(0);
-            if (std::fabs(prima - Hout) < 0.005)
+            if (std::fabs(prima - Hout) < tolleranzaEntalpia)
                 break;
         }
+        caricoRaffreddamento();
         if (Twout >= Tain) {
             inferiore = Taout;
             area = std::numeric_limits<double>::infinity();

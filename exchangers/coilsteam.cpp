@@ -3,6 +3,7 @@
 #include "coilcore.h"
 #include "coildp.h"
 #include "newcoils.h"
+#include "tuborefrigerante.h"
 
 #include "platform/basic/ui.h"
 #include "properties/modrefr.h"
@@ -47,7 +48,7 @@ bool caricaVapore(const DatiBatteria& b)
 
 bool troppoVeloce(const DatiBatteria& b)
 {
-    return properties::getVelGas(b.qRefr, b.NCircuiti) >= velocitaMassimaVapore;
+    return getVelGas(b.qRefr, b.NCircuiti) >= velocitaMassimaVapore;
 }
 
 // Shorter circuits: tubes per circuit down by two (from two to one) until
@@ -90,7 +91,7 @@ Single calcoloBatteriaVapore(DatiBatteria& b)
         b.Hout = properties::psyEntalpia(b.Taout, psyNonDato, b.URout, xs);
     }
     const auto tubiCircuito = static_cast<Integer>(std::floor(static_cast<double>(b.NRanghi) * b.NTubi / b.NCircuiti));
-    b.dpRefr = properties::getDpVapore(q, b.Lunghezza, b.NCircuiti, tubiCircuito, v.pressione);
+    b.dpRefr = getDpVapore(q, b.Lunghezza, b.NCircuiti, tubiCircuito, v.pressione);
     b.qRefr = q * 0.86 / v.calore;
     return q;
 }

@@ -11,18 +11,44 @@ using platform::vb::CSng;
 
 double logDecimale(double x) { return std::log(x) / std::log(10.0); }
 
-Single nusseltTubo(double Rey, double Pr, double Dh, double L)
+namespace {
+
+// Turbulent flow (Gnielinski), valid from Re 10 000 up.
+double nusseltTurbolento(double Rey, double Pr)
 {
-    // Below Re 1000 the turbulent form is negative (and undefined near Re 8),
-    // so it can never be the largest: it is left out there.
-    double nuT = 0;
-    if (Rey > 1000) {
-        const double xi = std::pow(1.82 * logDecimale(Rey) - 1.64, -2);
-        nuT = (xi / 8) * (Rey - 1000) * Pr / (1 + 12.7 * std::sqrt(xi / 8) * (std::pow(Pr, 2.0 / 3) - 1));
-    }
+    const double xi = std::pow(1.82 * logDecimale(Rey) - 1.64, -2);
+    return (xi / 8) * (Rey - 1000) * Pr / (1 + 12.7 * std::sqrt(xi / 8) * (std::pow(Pr, 2.0 / 3) - 1));
+}
+
+// Laminar flow, developed or developing, up to Re 2300.
+double nusseltLaminare(double Rey, double Pr, double Dh, double L)
+{
     const double nuL = std::cbrt(3.63 * 3.63 * 3.63 + 1.61 * 1.61 * 1.61 * Rey * Pr * Dh / L);
     const double nuE = 0.664 * std::sqrt(Rey * Dh / L) * std::cbrt(Pr);
-    return CSng(std::max({nuT, nuL, nuE}));
+    return std::max(nuL, nuE);
+}
+
+} // namespace
+
+// Between Re 2300 and 10 000 the coefficient moves from the laminar to the
+// turbulent value as a power of the Reynolds number. The turbulent form
+// stretched below its range rises faster than the square of the flow, and a
+// linear bridge nearly as fast: a coil whose water flow follows its capacity
+// then has several balances, and its rating jumps between them.
+Single nusseltTubo(double Rey, double Pr, double Dh, double L)
+{
+    constexpr double reLaminare = 2300;
+    constexpr double reTurbolento = 1e4;
+    const double laminare = nusseltLaminare(Rey, Pr, Dh, L);
+    if (Rey <= reLaminare)
+        return CSng(laminare);
+    const double turbolento = std::max(nusseltTurbolento(std::max(Rey, reTurbolento), Pr), laminare);
+    if (Rey >= reTurbolento)
+        return CSng(turbolento);
+    const double inizio = nusseltLaminare(reLaminare, Pr, Dh, L);
+    const double fine = std::max(nusseltTurbolento(reTurbolento, Pr), nusseltLaminare(reTurbolento, Pr, Dh, L));
+    const double esponente = std::log(fine / inizio) / std::log(reTurbolento / reLaminare);
+    return CSng(std::max(inizio * std::pow(Rey / reLaminare, esponente), laminare));
 }
 
 Single cls_Coils::getReAcqua() const { return CSng(Vw * (Geometria.DHidr() / 1000) * dw / mw); }

@@ -10,4 +10,10 @@ namespace exchangers {
 // a model never calibrated rates uncorrected.
 double getKCorr(const platform::dao::Recordset& riga, const std::string& nomeCampo);
 
+// The sensible capacity listed for a coil of total Qt and sensible Qs (any
+// one unit) under the factors kPf and kPs: Qs × kPs, never above the listed
+// total. A coil that removes no moisture (Qs not below Qt) lists its total,
+// so that separate factors cannot give a dry coil a latent load.
+double sensibileCorretta(double Qt, double Qs, double kPf, double kPs);
+
 } // namespace exchangers

@@ -2,6 +2,7 @@
 #include "coildx.h"
 #include "coilsteam.h"
 #include "coilwater.h"
+#include "tuborefrigerante.h"
 #include "frame/core/globals.h"
 #include "frame/core/readers.h"
 #include "properties/modfluidi.h"
@@ -109,9 +110,9 @@ void valuta(DatiBatteria& b)
     kAlette = trova(rsMateriali, b.matAlette) ? leggiCampoNumero(rsMateriali, "K") : 0;
     if (trova(rsMateriali, b.matTubi)) {
         kTubi = leggiCampoNumero(rsMateriali, "K");
-        properties::KRigaturaTubo = leggiCampoNumero(rsMateriali, "KRigatura");
-        properties::dpfFactorTubo = leggiCampoNumero(rsMateriali, "dpfFactor");
-        properties::ERigaturaTubo = leggiCampoNumero(rsMateriali, "ERigatura");
+        KRigaturaTubo = leggiCampoNumero(rsMateriali, "KRigatura");
+        dpfFactorTubo = leggiCampoNumero(rsMateriali, "dpfFactor");
+        ERigaturaTubo = leggiCampoNumero(rsMateriali, "ERigatura");
     } else {
         kTubi = 0;
     }

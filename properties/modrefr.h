@@ -5,8 +5,7 @@
 #include <string>
 
 // Refrigerant properties from the mixture property table PropMiscele of
-// "Refrigeranti.mdb" (program folder), the refrigerant-side coefficients and
-// pressure drops of finned-coil circuits, and the water-steam table.
+// "Refrigeranti.mdb" (program folder) and the water-steam table.
 //
 // Units of the shipped table: T °C, P Pa (dew-point pressure), enthalpies
 // J/kg, CPL/CPV J/(kg K), CTL W/(m K), DL/DV kg/m³, RMUL/RMUV Pa s.
@@ -26,11 +25,6 @@ extern double RMULRefr;
 extern double RMUVRefr;
 extern double caloreLatenteRefr; // kcal/kg
 
-// Tube material of the coil being rated (set by the coil module from Materiali).
-extern double KRigaturaTubo;
-extern double ERigaturaTubo;
-extern double dpfFactorTubo;
-
 void apriPropMiscele();
 void chiudiPropMiscele();
 
@@ -45,15 +39,6 @@ double getTsat_P(const std::string& refrigerante, double P);
 // also sets the property variables above at Te.
 double getEffettoFrigorifero(const std::string& refrigerante, double Te, double surriscaldamento, double Tc,
                              double sottoraffreddamento);
-
-// Tube side of a finned coil (G in kg/h, lengths in mm, velocities m/s).
-double getAlfaEvaporazione(double t, double G, platform::vb::Integer nonUsato, platform::vb::Integer n);
-double getAlfaCondensazione(double G, platform::vb::Integer nonUsato, platform::vb::Integer n);
-float getDpRefrigerante(double G, platform::vb::Integer ranghi, platform::vb::Integer circuiti, platform::vb::Integer L,
-                        platform::vb::Integer tubiRango);
-float getVelGas(double m, platform::vb::Integer n);
-float getVelLiquido(double m, platform::vb::Integer n);
-float getDpVapore(double q, platform::vb::Integer L, platform::vb::Integer n, platform::vb::Integer t, double s);
 
 // Water-steam saturation data from table Vapore (shipped in "Refrigeranti.mdb"):
 // T °C, PSat bar (absolute), latent heat kcal/kg, specific volume m³/kg.

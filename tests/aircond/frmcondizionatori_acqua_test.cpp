@@ -10,6 +10,7 @@
 #include "platform/basic/regional.h"
 #include "platform/basic/ui.h"
 #include "properties/modfluidi.h"
+#include "properties/psy.h"
 #include "support/programma.h"
 
 #include <gtest/gtest.h>
@@ -256,4 +257,32 @@ TEST_F(FrmCondizionatoriAcqua, TheVersionDecidesWhichGridOpens)
     EXPECT_TRUE(umid().visible());
     EXPECT_FALSE(batt().visible());
     EXPECT_TRUE(ui->messaggi.empty());
+}
+
+// Water that stays above the indoor dew point removes no moisture: the row
+// lists its whole capacity as sensible, and the supply air leaves with the
+// moisture it came in with, whatever the separate factors of the series say
+// (a wet coil keeps its latent load: TwentyKilowattsWithTenPerCentKeepsTheTwentyOnly).
+TEST_F(FrmCondizionatoriAcqua, ADryCoilListsNoLatentLoad)
+{
+    auto& f = *form;
+    f.txtCondizioni(0)->setText("5");
+    f.txtCondizioni(1)->setText("10");
+    f.txtCondizioni(10)->setText("20");
+    f.txtCondizioni(12)->setText("40");
+    f.optResa(2)->setValue(true);
+    seleziona("4.5");
+    ASSERT_TRUE(ui->messaggi.empty()) << ui->messaggi[0].prompt;
+    ASSERT_GE(f.flxResa->grid().rows(), 1);
+    ASSERT_EQ(engine::vCodRisultati[0], "VKW06-10");
+    const auto& r = engine::vRisultati[0];
+    EXPECT_GT(r.Pf, 4);
+    EXPECT_DOUBLE_EQ(r.Ps, r.Pf);
+    EXPECT_EQ(cella(0, 2), cella(0, 1));
+    double ur = 40, xIn = 0;
+    properties::psyEntalpia(20, properties::psyNonDato, ur, xIn);
+    // The supply temperature is listed rounded; a latent load of Pf - Ps
+    // would take 1.5 points of humidity off.
+    EXPECT_NEAR(r.UrOutBatt, properties::psyUR_T_X(r.TbsOutBatt, xIn), 0.5);
+    EXPECT_LT(r.TbsOutBatt, 20);
 }

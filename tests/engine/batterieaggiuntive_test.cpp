@@ -149,3 +149,58 @@ TEST_F(BatterieAggiuntive, FreeCoolingOfAChiller)
     EXPECT_EQ(twOut, -1);
     EXPECT_EQ(dpw, -1);
 }
+
+// The added coils of the special variants swept over their water inlet on a
+// fine grid: every point where the water is at least 1 K colder than the air
+// is rated, and the capacity moves smoothly. A dry coil's capacity goes with
+// the gap between the air and its warmest water, so its slope is about
+// capacity / gap; a wet coil's latent part adds a few times that; a jump
+// between two balances of the coil is tens of times steeper. Free cooling
+// takes the condenser's nominal water, 6.2 m³/h for VKFC25 ((29.6 + 6.49) kW
+// over 5 K); the Dual Fluid coils find their flow at a 5 K rise.
+TEST_F(BatterieAggiuntive, WaterSweepHasNoHolesAndNoSteps)
+{
+    struct Caso {
+        const char* codice;
+        bool freeCooling;
+        double aria, URin;
+    };
+    const Caso casi[] = {
+        {"BCAVKFC25", true, 4800, 50},  {"BCAVKFC06", true, 1500, 50},  {"BFAVKDF25", false, 4800, 40},
+        {"BFAVKDF25", false, 4800, 60}, {"BFAVKDF16", false, 3100, 40}, {"BFAVKDF16", false, 3100, 60},
+    };
+    constexpr double Tain = 20, passo = 0.01;
+    for (const auto& c : casi) {
+        auto resa = [&](double tw) {
+            if (c.freeCooling) {
+                Batteria.Tain = Tain;
+                engine::calcoloBCAggiuntiva(static_cast<float>(tw), 0, c.codice, 1, c.aria, 6.2, c.URin);
+                return BatteriaBCAgg.QtBCAgg;
+            }
+            engine::calcoloBFAggiuntiva(tw, tw + 5, Tain, 0, c.codice, 1, static_cast<exchangers::Integer>(c.aria),
+                                        c.URin);
+            return BatteriaBFAgg.QtBFAgg;
+        };
+        const double ultima = c.freeCooling ? Tain - 1 : Tain - 5 - 0.2;
+        int buchi = 0, gradini = 0;
+        double prima = resa(4);
+        for (int i = 1; 4 + i * passo <= ultima + 1e-9; ++i) {
+            const double tw = 4 + i * passo;
+            const double q = resa(tw);
+            if (!(q > 0)) {
+                ++buchi;
+                ADD_FAILURE() << c.codice << " UR " << c.URin << ": no rating at water " << tw;
+                continue;
+            }
+            const double gap = Tain - (c.freeCooling ? tw : tw + 5);
+            if (prima > 0 && std::fabs(q - prima) / passo > 8 * std::max(q, prima) / gap) {
+                ++gradini;
+                ADD_FAILURE() << c.codice << " UR " << c.URin << ": " << prima << " -> " << q << " kW at water " << tw;
+            }
+            prima = q;
+            if (buchi + gradini > 5)
+                break;
+        }
+    }
+    EXPECT_TRUE(ui.ui->messaggi.empty());
+}

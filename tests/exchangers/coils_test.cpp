@@ -228,6 +228,15 @@ TEST_F(CoilsTest, TubeSideNusseltAndLogMeanDifferences)
     EXPECT_NEAR(nusseltTubo(1500, 7, 10, 1000), 7.86, 0.01);
     EXPECT_NEAR(nusseltTubo(20000, 7, 10, 1000), 148.2, 0.2);
     EXPECT_NEAR(nusseltTubo(0, 7, 10, 1000), 3.63, 0.01); // no flow: laminar limit, no logarithm of 0
+    // From laminar at Re 2300 to turbulent at 10 000 without a jump, and never
+    // steeper than the power of Re that joins the two: a water coil whose flow
+    // follows its capacity keeps a single balance.
+    const double esponente = std::log(nusseltTubo(1e4, 7, 10, 1000) / nusseltTubo(2300, 7, 10, 1000)) / std::log(1e4 / 2300);
+    EXPECT_LT(esponente, 2);
+    for (double re = 1000; re < 20000; re *= 1.01) {
+        const double pendenza = std::log(nusseltTubo(re * 1.01, 7, 10, 1000) / nusseltTubo(re, 7, 10, 1000)) / std::log(1.01);
+        EXPECT_LE(pendenza, esponente + 1e-3) << re;
+    }
     auto c = coil("BAF", "20", 4, 8, 1000, 500);
     c->Tain = 27;
     c->Taout = 15;

@@ -1,18 +1,22 @@
-// The tube side of finned coils: refrigerant coefficients, two-phase pressure
-// drop, velocities, and the steam side of steam coils.
-#include "properties/coilmodule.h"
-#include "frame/core/globals.h"
-#include "frame/core/readers.h"
-#include "modrefr.h"
+// The refrigerant and steam side of finned-coil tubes: coefficients,
+// two-phase pressure drop, velocities, on the geometry and the main coil
+// record of the coil being rated.
+#include "tuborefrigerante.h"
+#include "datibatteria.h"
 #include "platform/basic/vberror.h"
+#include "properties/modrefr.h"
 
 #include <cmath>
 
-namespace properties {
+namespace exchangers {
+
+using properties::DLRefr;
+using properties::DVRefr;
+using properties::RMULRefr;
+using properties::RMUVRefr;
 
 using platform::VbError;
 using platform::vb::CSng;
-using platform::vb::Integer;
 
 double KRigaturaTubo = 0;
 double ERigaturaTubo = 0;
@@ -136,54 +140,4 @@ float getDpVapore(double q, Integer L, Integer n, Integer t, double s)
     return CSng((4.547506 - 0.872255 * std::log(s)) * prodotto);
 }
 
-bool getDatiVapore(double& T, double& PSat, double& caloreLatente, double& volumeSpecifico)
-{
-    // The steam table lies in the mixture property database; a caller outside
-    // a calculation run gets it opened for this look-up alone.
-    const platform::dao::Database db =
-        dbRefrigeranti.isOpen() ? dbRefrigeranti : frame::apriDatabase("Refrigeranti.mdb");
-    auto rs = db.openTable("Vapore");
-    const bool perPressione = T == 0;
-    const char* chiave = perPressione ? "PSat" : "T";
-    const double x = perPressione ? PSat : T;
-    rs.setIndex(chiave);
-    rs.seek(">=", {x});
-    if (!rs.hasCurrent())
-        return false;
-    struct Riga {
-        float T, P, r, v;
-    };
-    auto leggi = [&] {
-        return Riga{frame::leggiCampoNumero(rs, "T"), frame::leggiCampoNumero(rs, "PSat"),
-                    frame::leggiCampoNumero(rs, "CalVap"), frame::leggiCampoNumero(rs, "volSp")};
-    };
-    Riga sopra = leggi(), sotto{};
-    rs.movePrevious();
-    if (rs.hasCurrent()) {
-        sotto = leggi();
-    } else {
-        // At the first row only an exact match has an answer: pair it with the next row.
-        const float k = perPressione ? sopra.P : sopra.T;
-        if (CSng(x) != k)
-            return false;
-        sotto = sopra;
-        rs.moveNext();
-        rs.moveNext();
-        if (!rs.hasCurrent())
-            return false;
-        sopra = leggi();
-    }
-    double rapporto;
-    if (perPressione) {
-        rapporto = (PSat - sotto.P) / (static_cast<double>(sopra.P) - sotto.P);
-        T = sotto.T + rapporto * (static_cast<double>(sopra.T) - sotto.T);
-    } else {
-        rapporto = (T - sotto.T) / (static_cast<double>(sopra.T) - sotto.T);
-        PSat = sotto.P + rapporto * (static_cast<double>(sopra.P) - sotto.P);
-    }
-    caloreLatente = sotto.r + rapporto * (static_cast<double>(sopra.r) - sotto.r);
-    volumeSpecifico = sotto.v + (PSat - sotto.P) / (static_cast<double>(sopra.P) - sotto.P) * (sopra.v - sotto.v);
-    return true;
-}
-
-} // namespace properties
+} // namespace exchangers
