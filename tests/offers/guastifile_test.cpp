@@ -1,0 +1,160 @@
+// A damaged file met by the save, the print or the offer list: one message,
+// in the interface language, naming the file that failed and its cause in the
+// program's own words. The advice to restore the offer store is given only
+// when the offer store is the damaged file.
+#include "cartellaofferte.h"
+
+#include "frame/core/messaggi.h"
+#include "offers/cmdstampa.h"
+#include "offers/listeofferte.h"
+#include "support/filedanneggiati.h"
+
+#include <functional>
+
+using namespace testofferte;
+
+namespace {
+
+struct ListaProva : platform::FillableList {
+    std::vector<std::string> voci;
+    void clear() override { voci.clear(); }
+    void addItem(const std::string& t) override { voci.push_back(t); }
+    void setListIndex(int) override {}
+    int listCount() const override { return static_cast<int>(voci.size()); }
+    std::string listText(int i) const override { return voci.at(static_cast<std::size_t>(i)); }
+};
+
+enum class Azione { Salva, Stampa, Elenco };
+
+struct CasoFile {
+    const char* file;
+    Azione azione;
+    int messaggio; // the message that the cause goes into
+    const char* nome;
+};
+
+// The message of each kind of damage when the program's own key does not
+// open the file: a file of another password is not one of its files.
+int messaggioCausa(const CasoDanno& d)
+{
+    return d.danno == Danno::AltraPassword ? 6404 : d.messaggio;
+}
+
+class GuastiFile : public CartellaOfferte, public ::testing::WithParamInterface<CasoFile> {
+protected:
+    // The handles that the program keeps through a session, closed while
+    // the file is spoiled and opened again as far as they open.
+    void chiudiTenuti()
+    {
+        offers::chiudiOfferte(true);
+        frame::rsUnitDisegni.close();
+        frame::dbDisegni.close();
+        frame::dbRefrigeratori.close();
+        frame::dbTesti.close();
+        properties::dbFluidi.close();
+        platform::dao::releaseIdleConnections();
+    }
+    void riapriTenuti()
+    {
+        auto prova = [](const std::function<void()>& f) {
+            try {
+                f();
+            } catch (const std::exception&) {
+                // A file that does not open stays closed.
+            }
+        };
+        prova([] { frame::dbRefrigeratori = frame::apriDatabase("Refrigeratori.mdb"); });
+        prova([] { frame::dbTesti = frame::apriDatabase("testi.mdb"); });
+        prova([] {
+            frame::dbDisegni = frame::apriDatabase("Disegni.mdb");
+            frame::rsUnitDisegni = frame::dbDisegni.openTable("Unit_Disegni");
+            frame::rsUnitDisegni.setIndex("PrimaryKey");
+        });
+        prova([] { properties::dbFluidi = frame::apriDatabase("fluidi.mdb"); });
+    }
+
+    // Runs the action once; true when it went through.
+    bool esegui(Azione a)
+    {
+        switch (a) {
+        case Azione::Salva: return offers::salvaPosizioneCondizionatore("OFF", "2", form);
+        case Azione::Stampa: return offers::stampaPosizione("OFF", "1", offers::stampaCondizionatori);
+        case Azione::Elenco: {
+            ListaProva lista;
+            offers::caricaOfferte(lista);
+            return !lista.voci.empty();
+        }
+        }
+        return false;
+    }
+};
+
+// Each kind of damage of the file, in Italian and in English by turns.
+TEST_P(GuastiFile, OneMessageNamesTheFileThatFailedAndItsCause)
+{
+    const CasoFile& caso = GetParam();
+    ASSERT_TRUE(offers::salvaPosizioneCondizionatore("OFF", "1", form));
+    const std::string file = dir.file(caso.file);
+    const std::string fileOriginale = file + ".orig";
+    chiudiTenuti();
+    std::filesystem::copy_file(file, fileOriginale);
+    const bool offerte = std::string(caso.file) == "Offerte.db";
+    for (const CasoDanno& danno : casiDanno()) {
+        // The texts cannot tell anything once they do not open at all.
+        const bool apertura = danno.danno != Danno::PaginaCentrale && danno.danno != Danno::UltimaPagina;
+        if (std::string(caso.file) == "testi.db" && apertura)
+            continue;
+        SCOPED_TRACE(danno.nome);
+        danneggia(file, danno.danno);
+        riapriTenuti();
+        const int lingua = static_cast<int>(danno.danno) % 2;
+        frame::linguaCorrente = lingua;
+        ui->mostrati.clear();
+
+        const bool riuscita = esegui(caso.azione);
+
+        if (ui->mostrati.empty()) {
+            // Damage that the action does not read lets it through.
+            EXPECT_FALSE(apertura) << "nothing told";
+            EXPECT_TRUE(riuscita);
+        } else {
+            EXPECT_FALSE(riuscita);
+            ASSERT_EQ(ui->mostrati.size(), 1u) << ui->mostrati[1];
+            const std::string& testo = ui->mostrati[0];
+            // The offer store found damaged says so with its own message.
+            const int causa = messaggioCausa(danno);
+            const bool proprio = offerte && caso.azione == Azione::Salva && causa == 6404;
+            const int messaggioAtteso = proprio ? 6202 : caso.messaggio;
+            EXPECT_EQ(testo.rfind(frame::testoMessaggio(static_cast<std::int16_t>(messaggioAtteso)), 0), 0u) << testo;
+            if (proprio)
+                EXPECT_NE(testo.find(" " + file), std::string::npos) << testo;
+            else
+                EXPECT_NE(testo.find(frame::testoMessaggio(static_cast<std::int16_t>(causa)) + " " + file),
+                          std::string::npos)
+                    << testo;
+            if (!offerte) {
+                EXPECT_EQ(testo.find("Offerte"), std::string::npos) << testo;
+                EXPECT_EQ(testo.find(frame::testoMessaggio(6202)), std::string::npos) << testo;
+            }
+            // The program's words only: nothing of the data layer's English.
+            for (const char* grezzo : {"SQL", "The database", "Database file", ".mdb", "Not a valid", "not found", "damaged ("})
+                EXPECT_EQ(testo.find(grezzo), std::string::npos) << grezzo << " in: " << testo;
+        }
+        chiudiTenuti();
+        std::filesystem::copy_file(fileOriginale, file, std::filesystem::copy_options::overwrite_existing);
+    }
+    frame::linguaCorrente = 0;
+    riapriTenuti();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DannoPerFileEAzione, GuastiFile,
+    ::testing::Values(CasoFile{"Offerte.db", Azione::Salva, 2401, "OfferStoreInTheSave"},
+                      CasoFile{"Listino.db", Azione::Salva, 2401, "PriceListInTheSave"},
+                      CasoFile{"Offerte.db", Azione::Stampa, 2402, "OfferStoreInThePrint"},
+                      CasoFile{"Disegni.db", Azione::Stampa, 2402, "DrawingsInThePrint"},
+                      CasoFile{"testi.db", Azione::Stampa, 2402, "TextsInThePrint"},
+                      CasoFile{"Offerte.db", Azione::Elenco, 6204, "OfferStoreInTheList"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+} // namespace
