@@ -40,7 +40,7 @@ Messaggio leggiMessaggio(std::int16_t numero)
     try {
         return leggiDaTesti(numero);
     } catch (const std::exception&) {
-        return {"[" + std::to_string(numero) + "] ", 16, "Orvisel", false};
+        return {"[" + std::to_string(numero) + "]", 16, "Orvisel", false};
     }
 }
 
@@ -57,7 +57,7 @@ std::int16_t mostraMessaggio(std::int16_t numero, const std::string& testo)
     } catch (const std::exception&) {
         code = 0;
     }
-    const int risposta = platform::MsgBox(m.testo + testo, code, m.titolo);
+    const int risposta = platform::MsgBox(m.letto ? m.testo + testo : m.testo + " " + testo, code, m.titolo);
     // A question that could not be read was not answered: the caller takes
     // its cautious way (No).
     return static_cast<std::int16_t>(m.letto ? risposta : platform::vbNo);
