@@ -143,6 +143,10 @@ CausaGuasto causaGuasto(const std::exception& e, const std::string& percorso, co
         return CausaGuasto::Cartella;
     if (!fs::exists(file, ec))
         return CausaGuasto::Mancante;
+    // An empty file read by a connection opened before it was emptied looks
+    // like a database without tables: it is none.
+    if (fs::file_size(file, ec) == 0 && !ec)
+        return CausaGuasto::NonDatabase;
     const bool cartellaBloccata = !scrivibile(fs::path(file).parent_path().empty() ? fs::path(".")
                                                                                       : fs::path(file).parent_path());
     switch (dao->code()) {

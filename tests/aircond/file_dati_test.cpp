@@ -120,3 +120,34 @@ INSTANTIATE_TEST_SUITE_P(Danni, FileDati, ::testing::ValuesIn(casiDanno()),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace
+
+namespace {
+
+// The catalogue spoiled while the program runs: the air-conditioner form
+// that opens on it tells it once, in the program's words, naming the file
+// and its cause.
+TEST_P(FileDati, TheFormOpenedOnADamagedCatalogueTellsItOnce)
+{
+    const CasoDanno& caso = GetParam();
+    if (caso.danno == Danno::AltraPassword)
+        GTEST_SKIP() << "the test's own writer cannot make it while the program holds the file";
+    const std::string file = dir.file("Refrigeratori.db");
+    danneggia(file, caso.danno);
+    const int lingua = static_cast<int>(caso.danno) % 2;
+    frame::linguaCorrente = lingua;
+    ui->messaggi.clear();
+    form = std::make_unique<aircond::frmCondizionatori>();
+    form->BelvantaAria = true;
+    form->load();
+    ASSERT_LE(ui->messaggi.size(), 1u);
+    if (ui->messaggi.empty())
+        return;
+    const std::string& testo = ui->messaggi[0].prompt;
+    EXPECT_EQ(testo.rfind(messaggio(6416, lingua), 0), 0u) << testo;
+    EXPECT_NE(testo.find(messaggio(caso.messaggio, lingua) + " " + file), std::string::npos) << testo;
+    EXPECT_EQ(ui->messaggi[0].title, "Orvisel");
+    for (const char* grezzo : {"SQL", "The database", "Database file", ".mdb", "Not a valid", "damaged ("})
+        EXPECT_EQ(testo.find(grezzo), std::string::npos) << grezzo << " in: " << testo;
+}
+
+} // namespace
