@@ -66,7 +66,8 @@ void fail(sqlite3* db, const std::string& what)
     case SQLITE_FULL:
         throw DaoError(VbError::DiskFull, "The disk holding the database " + file + " is full" + cause, file);
     case SQLITE_IOERR:
-        throw DaoError(VbError::DeviceIOError, "The disk holding the database " + file + " failed to read or write" + cause, file);
+        throw DaoError(VbError::DeviceIOError,
+                       "The disk holding the database " + file + " failed to read or write" + cause, file);
     default:
         throw DaoError(VbError::DatabaseError, what + ": " + sqlite3_errmsg(db) + " (" + file + ")", file);
     }

@@ -88,7 +88,8 @@ bool firstPageReads(sqlite3* db)
     if (!ec && size == 0)
         throw DaoError(VbError::DamagedDatabase, "The database file " + file + " is empty: it is not a database", file);
     if (keyFits || std::memcmp(head, "SQLite format 3", 16) == 0 || (!ec && (size < 1024 || size % 512 != 0)))
-        throw DaoError(VbError::DamagedDatabase, "The database file " + file + " is damaged or is not a database", file);
+        throw DaoError(VbError::DamagedDatabase, "The database file " + file + " is damaged or is not a database",
+                       file);
     throw DaoError(VbError::NotValidPassword, "Not a valid password for " + file +
                                                   " (or the file is damaged or is not a database)",
                    file);

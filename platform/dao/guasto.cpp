@@ -74,6 +74,19 @@ CausaGuasto causaContenuto(const std::string& file, VbError::Code codice, bool c
                                                                                    : CausaGuasto::Danneggiato;
 }
 
+// Whether another program holds a lock on `file` that keeps readers out: a
+// file that cannot be read while it is locked is neither damaged nor under
+// another password.
+bool bloccato(const std::string& file)
+{
+    sqlite3* db = nullptr;
+    bool occupato = false;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+        occupato = (sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr) & 0xff) == SQLITE_BUSY;
+    sqlite3_close(db);
+    return occupato;
+}
+
 // Whether SQLite finds damage in the pages of `file`, read with `chiave`
 // (none for a file that is not encrypted). A file locked by another program,
 // or whose first page the key does not read, gives no verdict.
@@ -152,6 +165,8 @@ CausaGuasto causaGuasto(const std::exception& e, const std::string& percorso, co
     switch (dao->code()) {
     case VbError::DamagedDatabase:
     case VbError::NotValidPassword:
+        if (bloccato(file))
+            return CausaGuasto::Bloccato;
         return causaContenuto(file, dao->code(), !chiaveProgramma.empty());
     case VbError::ReadOnlyDatabase:
         return scrivibile(file) && cartellaBloccata ? CausaGuasto::CartellaSolaLettura : CausaGuasto::SolaLettura;

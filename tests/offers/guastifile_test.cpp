@@ -7,9 +7,13 @@
 #include "frame/core/messaggi.h"
 #include "offers/cmdstampa.h"
 #include "offers/listeofferte.h"
+#include "platform/basic/quoting.h"
+#include "platform/basic/settings.h"
 #include "support/filedanneggiati.h"
 
 #include <functional>
+
+#include <sqlite3.h>
 
 using namespace testofferte;
 
@@ -74,7 +78,7 @@ protected:
     }
 
     // Runs the action once; true when it went through.
-    bool esegui(Azione a)
+    bool agisci(Azione a)
     {
         switch (a) {
         case Azione::Salva: return offers::salvaPosizioneCondizionatore("OFF", "2", form);
@@ -111,7 +115,7 @@ TEST_P(GuastiFile, OneMessageNamesTheFileThatFailedAndItsCause)
         frame::linguaCorrente = lingua;
         ui->mostrati.clear();
 
-        const bool riuscita = esegui(caso.azione);
+        const bool riuscita = agisci(caso.azione);
 
         if (ui->mostrati.empty()) {
             // Damage that the action does not read lets it through.
@@ -137,13 +141,89 @@ TEST_P(GuastiFile, OneMessageNamesTheFileThatFailedAndItsCause)
                 EXPECT_EQ(testo.find(frame::testoMessaggio(6202)), std::string::npos) << testo;
             }
             // The program's words only: nothing of the data layer's English.
-            for (const char* grezzo : {"SQL", "The database", "Database file", ".mdb", "Not a valid", "not found", "damaged ("})
+            for (const char* grezzo :
+                 {"SQL", "The database", "Database file", ".mdb", "Not a valid", "not found", "damaged ("})
                 EXPECT_EQ(testo.find(grezzo), std::string::npos) << grezzo << " in: " << testo;
         }
         chiudiTenuti();
         std::filesystem::copy_file(fileOriginale, file, std::filesystem::copy_options::overwrite_existing);
     }
     frame::linguaCorrente = 0;
+    riapriTenuti();
+}
+
+// Failures of the store that are no damage are told by their own cause,
+// naming the store: a table or field that is not there, a folder in its
+// place, a lock that another program keeps past the wait.
+TEST_F(GuastiFile, FailuresOfNoDamageAreToldByTheirCause)
+{
+    ASSERT_TRUE(offers::salvaPosizioneCondizionatore("OFF", "1", form));
+    const std::string file = dir.file("Offerte.db");
+    const std::string copia = file + ".orig";
+    chiudiTenuti();
+    std::filesystem::copy_file(file, copia);
+    sqlite3* altro = nullptr;
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        int causa;
+        bool ancheElenco;
+    };
+    const std::string chiave = platform::password(platform::PasswordSetting::Database);
+    const Caso casi[] = {
+        {"the fields of a position dropped",
+         [&] {
+             frame::apriDatabase("Offerte.mdb")
+                 .executeScript("CREATE TABLE P2 (Offerta TEXT, Posizione TEXT, PRIMARY KEY (Offerta, Posizione));"
+                                "INSERT INTO P2 SELECT Offerta, Posizione FROM Posizioni; DROP TABLE Posizioni;"
+                                "ALTER TABLE P2 RENAME TO Posizioni;");
+         },
+         6414, false},
+        {"a table dropped", [&] { esegui("DROP TABLE Offerte"); }, 6414, true},
+        {"a folder in place of the file",
+         [&] {
+             std::filesystem::remove(file);
+             std::filesystem::create_directory(file);
+         },
+         6415, true},
+        {"locked by another program",
+         [&] {
+             ASSERT_EQ(sqlite3_open(file.c_str(), &altro), SQLITE_OK);
+             const std::string pragma = "PRAGMA key = " + platform::quotedText(chiave, '\'');
+             ASSERT_EQ(sqlite3_exec(altro, pragma.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+             ASSERT_EQ(sqlite3_exec(altro, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+         },
+         6413, false},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        riapriTenuti();
+        caso.prepara();
+        platform::dao::releaseIdleConnections();
+        for (Azione azione : {Azione::Salva, Azione::Elenco}) {
+            if (azione == Azione::Elenco && !caso.ancheElenco)
+                continue;
+            ui->mostrati.clear();
+            EXPECT_FALSE(agisci(azione));
+            ASSERT_EQ(ui->mostrati.size(), 1u);
+            const std::string& testo = ui->mostrati[0];
+            const int messaggio = azione == Azione::Salva ? 2401 : 6204;
+            EXPECT_EQ(testo.rfind(frame::testoMessaggio(static_cast<std::int16_t>(messaggio)), 0), 0u) << testo;
+            EXPECT_NE(testo.find(frame::testoMessaggio(static_cast<std::int16_t>(caso.causa)) + " " + file),
+                      std::string::npos)
+                << testo;
+            EXPECT_EQ(testo.find("SQL"), std::string::npos) << testo;
+            EXPECT_EQ(testo.find("not found"), std::string::npos) << testo;
+        }
+        if (altro) {
+            sqlite3_exec(altro, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(altro);
+            altro = nullptr;
+        }
+        chiudiTenuti();
+        std::filesystem::remove_all(file);
+        std::filesystem::copy_file(copia, file);
+    }
     riapriTenuti();
 }
 
