@@ -9,7 +9,7 @@
 --   6406  the file's folder is read-only
 --   6407  the disk is full
 --   6408  the disk failed to read or write
---   6409  the file could not be used, for no known cause
+--   6409  the file could not be used, for no known cause (the data layer's reason follows the file)
 --   6410  the selection was not run (the cause follows)
 --   6411  the offer name is longer than 255 characters
 --   6412  the position name is longer than 255 characters

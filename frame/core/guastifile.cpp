@@ -69,7 +69,13 @@ std::string descriviGuasto(const std::exception& e, const std::string& percorso)
     const std::string file = fileDelGuasto(e, percorso);
     if (file.empty())
         return e.what();
-    return testoMessaggio(messaggioCausa(causaDelGuasto(e, percorso))) + " " + file;
+    const CausaGuasto causa = causaDelGuasto(e, percorso);
+    std::string s = testoMessaggio(messaggioCausa(causa)) + " " + file;
+    // A failure of no known kind (a trigger's refusal, a constraint) has no
+    // words of the program's: the layer's reason is all there is to tell.
+    if (causa == CausaGuasto::Altro)
+        s += " (" + std::string(e.what()) + ")";
+    return s;
 }
 
 std::string testoFallimento(std::int16_t numero, const std::exception& e)

@@ -10,7 +10,8 @@
 // disk error) in the interface language, and the file on disk.
 namespace frame {
 
-// Messages of the causes; 6409 tells a failure of no known kind.
+// Messages of the causes; 6409 tells a failure of no known kind, followed
+// by the data layer's reason.
 constexpr std::int16_t msgFileMancante = 6401;
 constexpr std::int16_t msgFilePasswordErrata = 6402;
 constexpr std::int16_t msgFileNonDatabase = 6403;
@@ -36,7 +37,7 @@ constexpr std::int16_t msgComandoNonEseguito = 6418;
 // `percorso` (the file as the program names it, e.g. the program folder's
 // "Offerte.mdb") when it is given. The program's files are written with its
 // own key, so a file that the key does not open is told as damaged. Any
-// other failure is described by its own text.
+// other failure, and one of no known kind, is described by its own text.
 std::string descriviGuasto(const std::exception& e, const std::string& percorso = {});
 
 // The file on disk that the data-layer failure `e` concerns: the one it
