@@ -5,6 +5,7 @@
 
 #include "engine/livelloutente.h"
 #include "frame/core/globals.h"
+#include "frame/core/guastifile.h"
 #include "frame/forms/testiform.h"
 #include "platform/basic/ui.h"
 #include "properties/modfluidi.h"
@@ -13,6 +14,7 @@ namespace aircond {
 
 void frmCondizionatori::Form_Load()
 {
+    frame::AzioneUnica azione; // a catalogue that cannot be read is told once
     {
         platform::Hourglass clessidra;
         const std::string livello = frame::livelloUtente.substr(0, engine::lenLivelloUtente());

@@ -3,6 +3,7 @@
 #include "frmcondizionatori_lumidar.h"
 #include "valoriofferta.h"
 
+#include "frame/core/guastifile.h"
 #include "frame/core/mod_units.h"
 #include "frame/core/readers.h"
 #include "platform/basic/regional.h"
@@ -177,6 +178,7 @@ void frmCondizionatori_Lumidar::optBatt_Click(int) { ricostruisciCodice(); }
 
 void frmCondizionatori_Lumidar::Form_Load()
 {
+    frame::AzioneUnica azione; // a catalogue that cannot be read is told once
     frmCondizionatori::Form_Load();
     properties::loadFluidi(*cmbFluidoBattAgg);
     txtCondizioni(21)->setText(qs(frame::aUnitaUtente("TEMP", frame::valoreControllo(*txtCondizioni(21)))));

@@ -10,6 +10,7 @@
 #include "exchangers/getkcorr.h"
 #include "frame/core/clsutilities.h"
 #include "frame/core/globals.h"
+#include "frame/core/guastifile.h"
 #include "frame/core/readers.h"
 #include "frame/forms/testiform.h"
 #include "platform/basic/regional.h"
@@ -151,6 +152,7 @@ double frmCondizionatori_M::temperatura(int box) const { return frame::valoreCon
 
 void frmCondizionatori_M::Form_Load()
 {
+    frame::AzioneUnica azione; // a catalogue that cannot be read is told once
     platform::Hourglass clessidra;
     picDati->setVisible(frame::livelloUtente.substr(0, engine::lenLivelloUtente()) == "INTERNO");
     optResa(0)->setValue(true);

@@ -4,6 +4,7 @@
 
 #include "engine/querycdz.h"
 #include "frame/core/globals.h"
+#include "frame/core/guastifile.h"
 #include "frame/core/readers.h"
 #include "platform/basic/ui.h"
 
@@ -88,7 +89,7 @@ void frmCondizionatoriBase::loadModelli(ListBox& lst)
             }
         } catch (const std::exception& e) {
             clessidra.reset();
-            platform::MsgBox(std::string("Refrigeratori.mdb: ") + e.what(), platform::vbCritical, "ATTENZIONE");
+            frame::mostraGuasto(frame::msgCatalogoIlleggibile, e, frame::percorsoApp + "Refrigeratori.mdb");
         }
     }
     if (lst.listCount() > 0)

@@ -5,6 +5,7 @@
 #include "engine/risultati.h"
 #include "frame/core/clsutilities.h"
 #include "frame/core/globals.h"
+#include "frame/core/guastifile.h"
 #include "frame/core/messaggi.h"
 #include "frame/core/mod_units.h"
 #include "frame/core/readers.h"
@@ -85,7 +86,8 @@ bool GriglieAccessori::carica(ElencoAccessori elenco)
             righe.push_back({frame::leggiCampoTesto(rs, umidificatori ? "Umidif" : "CodVideo"),
                              frame::leggiCampoNumero(rs, "AssElet")});
     } catch (const std::exception& e) {
-        frame::mostraMessaggio(msgCatalogoAccessori, e.what());
+        frame::mostraMessaggio(msgCatalogoAccessori,
+                               " " + frame::descriviGuasto(e, frame::percorsoApp + "Refrigeratori.mdb"));
         return false;
     }
     if (righe.empty())

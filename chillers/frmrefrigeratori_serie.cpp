@@ -9,6 +9,7 @@
 #include "engine/siglaversione.h"
 #include "engine/tipirefrigeratori.h"
 #include "frame/core/globals.h"
+#include "frame/core/guastifile.h"
 #include "frame/core/readers.h"
 #include "frame/forms/testiform.h"
 #include "platform/basic/regional.h"
@@ -44,6 +45,7 @@ std::string frmRefrigeratoriBase::GetCodSerie()
 
 void frmRefrigeratoriBase::Form_Load()
 {
+    frame::AzioneUnica azione; // a catalogue that cannot be read is told once
     loadOfferte();
     optResa(0)->setValue(true);
     const auto& reg = platform::Regional::current();
@@ -125,7 +127,7 @@ void frmRefrigeratoriBase::loadModelli(ListBox& lista)
             }
         } catch (const std::exception& e) {
             clessidra.reset();
-            platform::MsgBox(std::string("Refrigeratori.mdb: ") + e.what(), platform::vbCritical, "ATTENZIONE");
+            frame::mostraGuasto(frame::msgCatalogoIlleggibile, e, frame::percorsoApp + "Refrigeratori.mdb");
         }
     }
     if (lista.listCount() > 0)

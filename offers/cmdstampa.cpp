@@ -9,11 +9,13 @@
 #include "frame/core/readers.h"
 #include "platform/basic/ui.h"
 #include "platform/basic/vbnum.h"
+#include "platform/dao/daoerror.h"
 #include "platform/report/formula.h"
 #include "properties/modfluidi.h"
 
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace offers {
@@ -82,6 +84,27 @@ void segnaOfferta(const std::string& offerta, const std::string& report)
     rsOfferte.set("ReportRiepilogo", "Riepilogo");
     rsOfferte.set("Lingua", frame::linguaCorrente);
     rsOfferte.update();
+}
+
+// Runs the marks `segna`, which write a file that the print only reads.
+// A disk that takes no more writes (full, or failing to write) skips them,
+// as a store that cannot be written does, and the print goes on with what
+// is stored; `annulla` undoes what they began.
+void segnaSeSiPuo(const std::function<void()>& segna, const std::function<void()>& annulla = {})
+{
+    try {
+        segna();
+    } catch (const platform::dao::DaoError& e) {
+        if (e.code() != platform::VbError::DiskFull && e.code() != platform::VbError::DeviceIOError)
+            throw;
+        if (annulla) {
+            try {
+                annulla();
+            } catch (const std::exception&) {
+                // The connection is gone; SQLite drops the open transaction with it.
+            }
+        }
+    }
 }
 
 void cartellaProgramma()
@@ -158,20 +181,27 @@ bool stampaPosizione(const std::string& offerta, const std::string& posizione, c
             // The marks tell the report the print language; a store that
             // cannot be written is printed as it stands.
             if (!dbOfferte.isReadOnly()) {
-                dbOfferte.beginTrans();
-                inTransazione = true;
-                segnaOfferta(offerta, valori.report);
-                rsPosizioni.seek("=", {offerta, posizione});
-                rsPosizioni.edit();
-                rsPosizioni.set("Lingua", frame::linguaCorrente);
-                rsPosizioni.update();
-                aggiornaFluidiPosizione(offerta, posizione);
-                dbOfferte.commitTrans();
-                inTransazione = false;
+                segnaSeSiPuo(
+                    [&] {
+                        dbOfferte.beginTrans();
+                        inTransazione = true;
+                        segnaOfferta(offerta, valori.report);
+                        rsPosizioni.seek("=", {offerta, posizione});
+                        rsPosizioni.edit();
+                        rsPosizioni.set("Lingua", frame::linguaCorrente);
+                        rsPosizioni.update();
+                        aggiornaFluidiPosizione(offerta, posizione);
+                        dbOfferte.commitTrans();
+                        inTransazione = false;
+                    },
+                    [&] {
+                        inTransazione = false;
+                        dbOfferte.rollback();
+                    });
             }
 
-            valori.linguaDisegno(cod, frame::linguaCorrente);
-            setLinguaParagrafi(codDescr, frame::linguaCorrente);
+            segnaSeSiPuo([&] { valori.linguaDisegno(cod, frame::linguaCorrente); });
+            segnaSeSiPuo([&] { setLinguaParagrafi(codDescr, frame::linguaCorrente); });
         }
     } catch (const std::exception& e) {
         if (inTransazione) {

@@ -1,14 +1,19 @@
 #include "listeofferte.h"
 
 #include "frame/core/globals.h"
+#include "frame/core/guastifile.h"
 #include "frame/core/messaggi.h"
 #include "frame/core/readers.h"
 
 namespace offers {
 
 namespace {
-// A list that cannot be read is told, never shown empty as if the store were.
-void erroreLettura(const std::exception& e) { frame::mostraMessaggio(msgElencoOfferteIlleggibile, e.what()); }
+// A list that cannot be read is told, by its cause and the file that failed,
+// never shown empty as if the store were.
+void erroreLettura(const std::exception& e)
+{
+    frame::mostraMessaggio(msgElencoOfferteIlleggibile, frame::descriviGuasto(e, frame::percorsoApp + "Offerte.mdb"));
+}
 } // namespace
 
 void caricaOfferte(platform::FillableList& lista)

@@ -7,13 +7,16 @@
 #include "frame/core/guastifile.h"
 #include "frame/core/messaggi.h"
 #include "platform/basic/ui.h"
-#include "platform/dao/daoerror.h"
+#include "platform/dao/guasto.h"
 
 #include <QList>
 #include <QString>
+#include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <limits>
 #include <optional>
 
@@ -59,22 +62,63 @@ void rigaOfferta(const std::string& offerta)
 
 } // namespace
 
+namespace {
+
+// Whether `c` leaves a mark on the screen by itself: white space, format and
+// control characters, combining marks without a letter to sit on, and the
+// fillers that fonts draw as nothing (Hangul fillers, the blank Braille cell)
+// do not.
+bool visibile(char32_t c)
+{
+    switch (c) {
+    case U'\u115F': // Hangul choseong filler
+    case U'\u1160': // Hangul jungseong filler
+    case U'\u3164': // Hangul filler
+    case U'\uFFA0': // halfwidth Hangul filler
+    case U'\u2800': // Braille pattern blank
+        return false;
+    default:
+        break;
+    }
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return false;
+    default:
+        return !QChar::isSpace(c);
+    }
+}
+
+// The characters of `nome` as the user sees them: a letter with its
+// combining accents, an emoji sequence or a surrogate pair is one.
+qsizetype caratteriMostrati(const std::string& nome)
+{
+    const QString testo = QString::fromStdString(nome);
+    QTextBoundaryFinder confini(QTextBoundaryFinder::Grapheme, testo);
+    qsizetype n = 0;
+    while (confini.toNextBoundary() != -1)
+        ++n;
+    return n;
+}
+
+} // namespace
+
 bool nomeInBianco(const std::string& nome)
 {
-    for (const char32_t c : QString::fromStdString(nome).toUcs4())
-        if (!QChar::isSpace(c) && QChar::category(c) != QChar::Other_Format)
-            return false;
-    return true;
+    const auto codici = QString::fromStdString(nome).toUcs4();
+    return std::none_of(codici.begin(), codici.end(), visibile);
 }
 
 bool nomiEntroLimite(const std::string& offerta, const std::string& posizione)
 {
-    const auto lunghezza = [](const std::string& nome) { return QString::fromStdString(nome).toUcs4().size(); };
-    if (lunghezza(offerta) > lunghezzaMassimaNome) {
+    if (caratteriMostrati(offerta) > lunghezzaMassimaNome) {
         frame::mostraMessaggio(msgOffertaTroppoLunga);
         return false;
     }
-    if (lunghezza(posizione) > lunghezzaMassimaNome) {
+    if (caratteriMostrati(posizione) > lunghezzaMassimaNome) {
         frame::mostraMessaggio(msgPosizioneTroppoLunga);
         return false;
     }
@@ -116,18 +160,25 @@ void chiudiOfferte(bool tutto)
 
 namespace {
 
-// The message of a store that cannot take the save, naming its file; 2401
-// with the layer's description for any other failure.
+// The message of a save that failed. The offer store's own refusals (it is
+// read-only or damaged) have messages of their own; any other failure, of
+// the store or of a file the save reads (price list, catalogue, drawings),
+// is told with 2401 by its cause and the file that failed, so that the advice
+// to restore a file concerns that file alone.
 void segnalaErrore(const std::exception& e)
 {
-    const auto* dao = dynamic_cast<const platform::dao::DaoError*>(&e);
-    const std::string file = dbOfferte.isOpen() ? " " + dbOfferte.fileName() : std::string();
-    if (dao && dao->code() == platform::VbError::ReadOnlyDatabase)
-        frame::mostraMessaggio(msgOfferteSolaLettura, file);
-    else if (dao && dao->code() == platform::VbError::DamagedDatabase)
-        frame::mostraMessaggio(msgOfferteDanneggiate, file.empty() ? std::string(" ") + e.what() : file);
+    const std::string offerte = frame::percorsoApp + "Offerte.mdb";
+    const std::string file = frame::fileDelGuasto(e, offerte);
+    std::error_code ec;
+    const std::string fileOfferte = platform::dao::fileDatabase(offerte);
+    const bool store = !file.empty() && (file == fileOfferte || std::filesystem::equivalent(file, fileOfferte, ec));
+    const auto causa = store ? frame::causaDelGuasto(e, offerte) : platform::dao::CausaGuasto::Altro;
+    if (store && causa == platform::dao::CausaGuasto::SolaLettura)
+        frame::mostraMessaggio(msgOfferteSolaLettura, " " + file);
+    else if (store && causa == platform::dao::CausaGuasto::Danneggiato)
+        frame::mostraMessaggio(msgOfferteDanneggiate, " " + file);
     else
-        frame::mostraMessaggio(2401, frame::descriviGuasto(e, frame::percorsoApp + "Offerte.mdb"));
+        frame::mostraMessaggio(2401, frame::descriviGuasto(e, offerte));
 }
 
 } // namespace

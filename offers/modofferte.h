@@ -27,13 +27,15 @@ constexpr std::int16_t msgOfferteSolaLettura = 6201;
 constexpr std::int16_t msgOfferteDanneggiate = 6202;
 constexpr std::int16_t msgQuantitaNonValida = 6203;
 
-// True when an offer or position name holds nothing but white space of any
-// kind (blanks, tabs, no-break and other Unicode spaces) and format
-// characters (zero-width spaces and joiners, direction marks, BOM).
+// True when nothing of an offer or position name shows: it holds only white
+// space of any kind (blanks, tabs, no-break and other Unicode spaces),
+// format characters (zero-width spaces and joiners, direction marks, BOM),
+// control characters (NUL included), combining marks with no letter and the
+// fillers drawn as nothing (Hangul fillers, the blank Braille cell).
 bool nomeInBianco(const std::string& nome);
 
-// The longest offer or position name, in characters: the longest text that
-// a field of the old stores held.
+// The longest offer or position name, in characters as shown (a letter with
+// its accents is one): the longest text that a field of the old stores held.
 constexpr int lunghezzaMassimaNome = 255;
 constexpr std::int16_t msgOffertaTroppoLunga = 6411;
 constexpr std::int16_t msgPosizioneTroppoLunga = 6412;

@@ -3,6 +3,7 @@
 
 #include "frmprint.h"
 #include "frame/core/globals.h"
+#include "frame/core/guastifile.h"
 #include "frame/core/messaggi.h"
 #include "platform/basic/settings.h"
 #include "platform/basic/ui.h"
@@ -110,8 +111,9 @@ bool stampaReport(int modo, const std::string& nomeReport, const std::string& fo
             return false;
         }
     } catch (const std::exception& e) {
-        // A layout, table or formula fault: the print failed, and why.
-        frame::mostraMessaggio(2402, e.what());
+        // A layout, table or formula fault, or a data file that cannot be
+        // read: the print failed, and why.
+        frame::mostraMessaggio(2402, frame::descriviGuasto(e));
         return false;
     }
 }

@@ -1,5 +1,6 @@
 #include "printer/clsreport_11.h"
 #include "printer/form1.h"
+#include "printer/guastifile.h"
 
 #include "platform/basic/appenv.h"
 #include "platform/basic/filenames.h"
@@ -125,7 +126,7 @@ bool clsReport_11::mostraReport(QWidget* owner, const std::string& id)
         f.showModal();
         return true;
     } catch (const std::exception& e) {
-        platform::MsgBox("The data sheet cannot be shown.\n" + std::string(e.what()), platform::vbCritical, titolo);
+        platform::MsgBox("The data sheet cannot be shown.\n" + descriviGuasto(e), platform::vbCritical, titolo);
         return false;
     }
 }

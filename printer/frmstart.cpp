@@ -1,6 +1,7 @@
 #include "printer/frmstart.h"
 #include "printer/clsreport_11.h"
 #include "printer/clsutilities.h"
+#include "printer/guastifile.h"
 
 #include "platform/basic/appenv.h"
 #include "platform/basic/settings.h"
@@ -54,17 +55,18 @@ void frmStart::Form_Unload()
 void frmStart::caricaPosizioni()
 {
     lstOff->clear();
+    const std::string selezioni = platform::programFolder() + "/Archivi/selezioni.mdb";
     try {
         platform::Hourglass busy;
-        const auto db = platform::dao::Database::openReadOnly(platform::programFolder() + "/Archivi/selezioni.mdb",
-                                                      platform::password(platform::PasswordSetting::Printer));
+        const auto db =
+            platform::dao::Database::openReadOnly(selezioni, platform::password(platform::PasswordSetting::Printer));
         auto rs = db.openTable("Posizioni");
         for (; !rs.eof(); rs.moveNext())
             lstOff->addItem(utilita_->getField(rs, "ID"));
     } catch (const std::exception& e) {
         lstOff->clear();
-        platform::MsgBox("The positions of Archivi/selezioni.mdb cannot be read.\n" + std::string(e.what()),
-                         platform::vbCritical, "Lastrivo");
+        platform::MsgBox("The list of positions cannot be read.\n" + descriviGuasto(e, selezioni), platform::vbCritical,
+                         "Lastrivo");
         return;
     }
     if (lstOff->count() > 0)

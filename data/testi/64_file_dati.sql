@@ -9,10 +9,16 @@
 --   6406  the file's folder is read-only
 --   6407  the disk is full
 --   6408  the disk failed to read or write
---   6409  the file could not be used (the data layer's description follows the file)
+--   6409  the file could not be used, for no known cause (the data layer's reason follows the file)
 --   6410  the selection was not run (the cause follows)
 --   6411  the offer name is longer than 255 characters
 --   6412  the position name is longer than 255 characters
+--   6413  another program kept the file locked
+--   6414  the file lacks a table or field that the program uses
+--   6415  a folder stands in place of the file
+--   6416  the catalogue cannot be read, so the series and model lists stay empty (the cause follows)
+--   6417  the program cannot start (the cause follows)
+--   6418  a command stopped on a data file (the cause follows)
 
 INSERT INTO Messaggi (Codice, Lingua, Messaggio, Symbol, Titolo) VALUES
 ('6401', 0, 'Il file non esiste:', 16, 'Orvisel'),
@@ -38,4 +44,16 @@ INSERT INTO Messaggi (Codice, Lingua, Messaggio, Symbol, Titolo) VALUES
 ('6411', 0, 'Offerta: il nome supera i 255 caratteri; accorciarlo.', 48, 'Orvisel'),
 ('6411', 1, 'Offer: the name is longer than 255 characters; shorten it.', 48, 'Orvisel'),
 ('6412', 0, 'Posizione: il nome supera i 255 caratteri; accorciarlo.', 48, 'Orvisel'),
-('6412', 1, 'Position: the name is longer than 255 characters; shorten it.', 48, 'Orvisel');
+('6412', 1, 'Position: the name is longer than 255 characters; shorten it.', 48, 'Orvisel'),
+('6413', 0, 'Il file è in uso da un altro programma, che lo ha tenuto bloccato; riprovare quando ha finito. File:', 16, 'Orvisel'),
+('6413', 1, 'The file is in use by another program, which kept it locked; try again when it has finished. File:', 16, 'Orvisel'),
+('6414', 0, 'Al file manca una tabella o un campo che il programma usa (è di un''altra versione o è stato modificato); ripristinarlo dall''installazione o da una copia di sicurezza:', 16, 'Orvisel'),
+('6414', 1, 'The file lacks a table or field that the program uses (it is of another release or was altered); restore it from the installation or a backup copy:', 16, 'Orvisel'),
+('6415', 0, 'Al posto del file c''è una cartella; spostarla e ripristinare il file dall''installazione o da una copia di sicurezza:', 16, 'Orvisel'),
+('6415', 1, 'A folder stands in place of the file; move it away and restore the file from the installation or a backup copy:', 16, 'Orvisel'),
+('6416', 0, 'Il catalogo delle unità non si può leggere: gli elenchi delle serie e dei modelli restano vuoti.', 16, 'Orvisel'),
+('6416', 1, 'The unit catalogue cannot be read: the lists of series and models stay empty.', 16, 'Orvisel'),
+('6417', 0, 'Il programma non può partire: un file dati non si può usare.', 16, 'Orvisel'),
+('6417', 1, 'The program cannot start: a data file cannot be used.', 16, 'Orvisel'),
+('6418', 0, 'Il comando non è stato eseguito: un file dati non si può usare.', 16, 'Orvisel'),
+('6418', 1, 'The command was not carried out: a data file cannot be used.', 16, 'Orvisel');

@@ -1,6 +1,9 @@
 #include "frame/core/guastifile.h"
 #include "frame/core/messaggi.h"
+#include "platform/basic/settings.h"
 #include "platform/dao/guasto.h"
+
+#include <set>
 
 namespace frame {
 
@@ -19,38 +22,83 @@ std::int16_t messaggioCausa(CausaGuasto c)
     case CausaGuasto::CartellaSolaLettura: return msgCartellaSolaLettura;
     case CausaGuasto::DiscoPieno: return msgDiscoPieno;
     case CausaGuasto::ErroreDisco: return msgErroreDisco;
+    case CausaGuasto::Bloccato: return msgFileBloccato;
+    case CausaGuasto::StrutturaDiversa: return msgFileStrutturaDiversa;
+    case CausaGuasto::Cartella: return msgCartellaAlPostoDelFile;
     case CausaGuasto::Altro: break;
     }
     return msgErroreFile;
 }
 
-std::string descrivi(CausaGuasto causa, const std::string& file, const std::exception& e)
+std::string chiaveProgramma() { return platform::password(platform::PasswordSetting::Database); }
+
+// The messages shown in the action under way, while one is.
+struct Azione {
+    int aperte = 0;
+    std::set<std::string> mostrati;
+};
+Azione& azione()
 {
+    static Azione a;
+    return a;
+}
+
+} // namespace
+
+std::string fileDelGuasto(const std::exception& e, const std::string& percorso)
+{
+    if (const auto* g = dynamic_cast<const platform::dao::GuastoFile*>(&e))
+        return g->file();
+    const auto* dao = dynamic_cast<const platform::dao::DaoError*>(&e);
+    if (!dao)
+        return {};
+    const std::string& file = dao->file().empty() ? percorso : dao->file();
+    return file.empty() ? std::string() : platform::dao::fileDatabase(file);
+}
+
+CausaGuasto causaDelGuasto(const std::exception& e, const std::string& percorso)
+{
+    if (const auto* g = dynamic_cast<const platform::dao::GuastoFile*>(&e))
+        return g->causa();
+    const std::string file = fileDelGuasto(e, percorso);
+    return file.empty() ? CausaGuasto::Altro : platform::dao::causaGuasto(e, file, chiaveProgramma());
+}
+
+std::string descriviGuasto(const std::exception& e, const std::string& percorso)
+{
+    const std::string file = fileDelGuasto(e, percorso);
+    if (file.empty())
+        return e.what();
+    const CausaGuasto causa = causaDelGuasto(e, percorso);
     std::string s = testoMessaggio(messaggioCausa(causa)) + " " + file;
+    // A failure of no known kind (a trigger's refusal, a constraint) has no
+    // words of the program's: the layer's reason is all there is to tell.
     if (causa == CausaGuasto::Altro)
         s += " (" + std::string(e.what()) + ")";
     return s;
 }
 
-} // namespace
-
-std::string descriviGuasto(const std::exception& e, const std::string& percorso)
+std::string testoFallimento(std::int16_t numero, const std::exception& e)
 {
-    if (const auto* g = dynamic_cast<const platform::dao::GuastoFile*>(&e))
-        return descrivi(g->causa(), g->file(), e);
-    // A failure of no known kind may concern another file than `percorso`:
-    // the layer's own text names it.
-    if (dynamic_cast<const platform::dao::DaoError*>(&e) && !percorso.empty()) {
-        const auto causa = platform::dao::causaGuasto(e, percorso);
-        if (causa != CausaGuasto::Altro)
-            return descrivi(causa, platform::dao::fileDatabase(percorso), e);
-    }
-    return e.what();
+    if (fileDelGuasto(e).empty())
+        return e.what();
+    return testoMessaggio(numero) + "\n" + descriviGuasto(e);
 }
 
-void mostraGuasto(std::int16_t numero, const std::exception& e)
+void mostraGuasto(std::int16_t numero, const std::exception& e, const std::string& percorso)
 {
-    mostraMessaggio(numero, "\n" + descriviGuasto(e));
+    const std::string testo = "\n" + descriviGuasto(e, percorso);
+    if (azione().aperte > 0 && !azione().mostrati.insert(std::to_string(numero) + testo).second)
+        return;
+    mostraMessaggio(numero, testo);
+}
+
+AzioneUnica::AzioneUnica() { ++azione().aperte; }
+
+AzioneUnica::~AzioneUnica()
+{
+    if (--azione().aperte == 0)
+        azione().mostrati.clear();
 }
 
 } // namespace frame

@@ -13,9 +13,10 @@ struct Messaggio {
     std::string testo;
     double symbol = 0;
     std::string titolo;
+    bool letto = true;
 };
 
-Messaggio leggiMessaggio(std::int16_t numero)
+Messaggio leggiDaTesti(std::int16_t numero)
 {
     // A connection of its own: messages may be shown while dbTesti is closed.
     const auto db = apriDatabase("testi.mdb");
@@ -31,6 +32,18 @@ Messaggio leggiMessaggio(std::int16_t numero)
     return m;
 }
 
+// A message whose text cannot be read (the texts file itself fails) is
+// shown by its number, so that the failure it tells is still told, with the
+// cause and file that the caller adds.
+Messaggio leggiMessaggio(std::int16_t numero)
+{
+    try {
+        return leggiDaTesti(numero);
+    } catch (const std::exception&) {
+        return {"[" + std::to_string(numero) + "]", 16, "Orvisel", false};
+    }
+}
+
 } // namespace
 
 std::string testoMessaggio(std::int16_t numero) { return leggiMessaggio(numero).testo; }
@@ -44,7 +57,10 @@ std::int16_t mostraMessaggio(std::int16_t numero, const std::string& testo)
     } catch (const std::exception&) {
         code = 0;
     }
-    return static_cast<std::int16_t>(platform::MsgBox(m.testo + testo, code, m.titolo));
+    const int risposta = platform::MsgBox(m.letto ? m.testo + testo : m.testo + " " + testo, code, m.titolo);
+    // A question that could not be read was not answered: the caller takes
+    // its cautious way (No).
+    return static_cast<std::int16_t>(m.letto ? risposta : platform::vbNo);
 }
 
 std::int16_t mostraErrore(const std::string& codice, std::int16_t pulsanti)

@@ -1,6 +1,7 @@
 #include "formselezione.h"
 
 #include "frame/core/globals.h"
+#include "frame/core/guastifile.h"
 #include "frame/core/readers.h"
 #include "platform/basic/ui.h"
 
@@ -146,7 +147,7 @@ std::optional<std::string> FormSelezione::serieEMaschera(const std::string& codi
             return std::nullopt;
         return frame::leggiCampoTesto(maschera, "DatiInput");
     } catch (const std::exception& e) {
-        platform::MsgBox(std::string("Refrigeratori.mdb: ") + e.what(), platform::vbCritical, "ATTENZIONE");
+        frame::mostraGuasto(frame::msgCatalogoIlleggibile, e, frame::percorsoApp + "Refrigeratori.mdb");
         return std::nullopt;
     }
 }

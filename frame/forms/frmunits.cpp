@@ -1,6 +1,7 @@
 #include "frame/forms/frmunits.h"
 #include "frame/core/clsutilities.h"
 #include "frame/core/globals.h"
+#include "frame/core/guastifile.h"
 #include "frame/core/messaggi.h"
 #include "frame/core/mod_units.h"
 #include "frame/forms/testiform.h"
@@ -172,7 +173,7 @@ bool frmUnits::salvaDefaultUM()
         }
         return true;
     } catch (const std::exception& e) {
-        mostraMessaggio(msgUnitaNonSalvate, std::string("\n") + e.what());
+        mostraMessaggio(msgUnitaNonSalvate, "\n" + descriviGuasto(e, percorsoApp + "testi.mdb"));
         return false;
     }
 }

@@ -55,20 +55,21 @@ void fail(sqlite3* db, const std::string& what)
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         throw DaoError(VbError::DatabaseLocked, "The database " + file + " is in use by another program: it stayed locked for " +
-                                                    std::to_string(busyTimeoutMs / 1000) + " s" + cause);
+                                                    std::to_string(busyTimeoutMs / 1000) + " s" + cause, file);
     case SQLITE_READONLY:
         throw DaoError(VbError::ReadOnlyDatabase,
                        rc == SQLITE_READONLY_DBMOVED ? "The database " + file + " was replaced or moved while in use" + cause
-                                                     : "The database " + file + " is read-only" + cause);
+                                                     : "The database " + file + " is read-only" + cause, file);
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-        throw DaoError(VbError::DamagedDatabase, "The database " + file + " is damaged" + cause);
+        throw DaoError(VbError::DamagedDatabase, "The database " + file + " is damaged" + cause, file);
     case SQLITE_FULL:
-        throw DaoError(VbError::DiskFull, "The disk holding the database " + file + " is full" + cause);
+        throw DaoError(VbError::DiskFull, "The disk holding the database " + file + " is full" + cause, file);
     case SQLITE_IOERR:
-        throw DaoError(VbError::DeviceIOError, "The disk holding the database " + file + " failed to read or write" + cause);
+        throw DaoError(VbError::DeviceIOError,
+                       "The disk holding the database " + file + " failed to read or write" + cause, file);
     default:
-        throw DaoError(VbError::DatabaseError, what + ": " + sqlite3_errmsg(db) + " (" + file + ")");
+        throw DaoError(VbError::DatabaseError, what + ": " + sqlite3_errmsg(db) + " (" + file + ")", file);
     }
 }
 
@@ -335,7 +336,7 @@ std::shared_ptr<TableData> Connection::table(const std::string& name)
         Statement find(db, "SELECT name FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE");
         find.bind({Value(name)});
         if (!find.step())
-            throw DaoError(VbError::ItemNotFound, "Table \"" + name + "\" not found in " + file);
+            throw DaoError(VbError::ItemNotFound, "Table \"" + name + "\" not found in " + file, file);
         t->name = find.column(0, FieldType::Text).toString();
     }
     Statement st(db, "SELECT rowid, * FROM " + quoted(t->name) + " ORDER BY rowid");
@@ -381,7 +382,7 @@ const std::vector<Value>& Connection::values(TableData& t, Row& row)
     st.bind({Value(static_cast<long long>(row.rowid))});
     const bool found = st.step();
     if (found && sqlite3_column_count(st.st) != static_cast<int>(t.columns.size()))
-        throw DaoError(VbError::DatabaseError, "The table " + t.name + " of " + file + " changed its fields");
+        throw DaoError(VbError::DatabaseError, "The table " + t.name + " of " + file + " changed its fields", file);
     std::vector<Value> v(t.columns.size());
     for (size_t i = 0; i < v.size(); ++i)
         v[i] = found ? st.column(static_cast<int>(i), t.columns[i].type) : Value();
@@ -413,7 +414,8 @@ void Connection::noticeOtherWriters()
 void Connection::beforeWrite()
 {
     if (sqlite3_db_readonly(db, "main") == 1)
-        throw DaoError(VbError::ReadOnlyDatabase, "The database " + file + " is read-only: nothing was written to it");
+        throw DaoError(VbError::ReadOnlyDatabase, "The database " + file + " is read-only: nothing was written to it",
+                       file);
     if (!checked && knownSound(file)) {
         checked = true;
         damage.clear();
@@ -446,7 +448,7 @@ void Connection::beforeWrite()
     }
     if (!damage.empty())
         throw DaoError(VbError::DamagedDatabase,
-                       "The database " + file + " is damaged (" + damage + "): nothing was written to it");
+                       "The database " + file + " is damaged (" + damage + "): nothing was written to it", file);
     wrote = true;
 }
 

@@ -59,7 +59,7 @@ sqlite3* openFile(const std::string& file, const std::string& key, bool create, 
     if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
         const std::string msg = db ? sqlite3_errmsg(db) : "cannot open";
         sqlite3_close(db);
-        throw DaoError(VbError::FileNotFound, "Cannot open database " + file + ": " + msg);
+        throw DaoError(VbError::FileNotFound, "Cannot open database " + file + ": " + msg, file);
     }
     sqlite3_busy_timeout(db, busyTimeoutMs);
     if (!key.empty())
@@ -86,11 +86,13 @@ bool firstPageReads(sqlite3* db)
     char head[16] = {};
     std::ifstream(file, std::ios::binary).read(head, sizeof head);
     if (!ec && size == 0)
-        throw DaoError(VbError::DamagedDatabase, "The database file " + file + " is empty: it is not a database");
+        throw DaoError(VbError::DamagedDatabase, "The database file " + file + " is empty: it is not a database", file);
     if (keyFits || std::memcmp(head, "SQLite format 3", 16) == 0 || (!ec && (size < 1024 || size % 512 != 0)))
-        throw DaoError(VbError::DamagedDatabase, "The database file " + file + " is damaged or is not a database");
+        throw DaoError(VbError::DamagedDatabase, "The database file " + file + " is damaged or is not a database",
+                       file);
     throw DaoError(VbError::NotValidPassword, "Not a valid password for " + file +
-                                                  " (or the file is damaged or is not a database)");
+                                                  " (or the file is damaged or is not a database)",
+                   file);
 }
 
 } // namespace
@@ -118,7 +120,8 @@ void Connection::connect()
         sqlite3_close(opened);
         throw DaoError(VbError::ReadOnlyDatabase, "The database " + file +
                                                       " was left in the middle of an unfinished write: its journal "
-                                                      "beside it must be rolled back, which reading only may not do");
+                                                      "beside it must be rolled back, which reading only may not do",
+                       file);
     }
     if (!readable(opened)) {
         // A file without a password opens the same way.
@@ -178,14 +181,14 @@ Database Database::openAs(const std::string& path, const std::string& password, 
 {
     const std::string file = resolveDatabaseFile(path);
     if (file.empty())
-        throw DaoError(VbError::FileNotFound, "Database file not found: " + path);
+        throw DaoError(VbError::FileNotFound, "Database file not found: " + path, path);
     std::error_code ec;
     const std::string canon = fs::weakly_canonical(file, ec).string();
     Database d;
     auto& slot = cache()[readOnly ? canon + "\n(read-only)" : canon];
     if (slot) {
         if (!slot->plain && slot->key != password)
-            throw DaoError(VbError::NotValidPassword, "Not a valid password for " + canon);
+            throw DaoError(VbError::NotValidPassword, "Not a valid password for " + canon, canon);
         // A file replaced on disk (a restore) is read from now on by every
         // handle on it, kept ones included.
         slot->followReplacement();

@@ -17,7 +17,10 @@ enum class CausaGuasto {
     CartellaSolaLettura, // its folder cannot be written (no journal beside it)
     DiscoPieno,          // the disk is full
     ErroreDisco,         // the disk failed to read or write
-    Altro,               // anything else: the layer's own description tells it
+    Bloccato,            // another program kept it locked
+    StrutturaDiversa,    // it lacks a table or field that the program uses
+    Cartella,            // a folder stands in place of the file
+    Altro,               // anything else
 };
 
 // The failure `e` of the data-access layer on the database that the program
@@ -25,7 +28,12 @@ enum class CausaGuasto {
 // holds: an empty file or one whose bytes are plainly not encrypted (text,
 // pictures) is no database; bytes that look encrypted are a wrong password
 // when they are whole pages and damage otherwise.
-CausaGuasto causaGuasto(const std::exception& e, const std::string& percorso);
+// `chiaveProgramma`, when given, is the key that the program wrote the file
+// with: a file that this key does not open is then damaged, never a wrong
+// password, and an SQL failure of no known kind on a file whose pages do not
+// pass SQLite's check is damage too.
+CausaGuasto causaGuasto(const std::exception& e, const std::string& percorso,
+                        const std::string& chiaveProgramma = {});
 
 // The file on disk for `percorso`: the one found, or the name it would have
 // (the ending ".db") when it is missing.
@@ -46,8 +54,10 @@ private:
     CausaGuasto causa_;
 };
 
-// Runs `f`, which uses the database that the program names `percorso`; a
-// DaoError that it throws comes out as a GuastoFile naming that file.
-void suFile(const std::string& percorso, const std::function<void()>& f);
+// Runs `f`, which uses the database that the program names `percorso`,
+// written with the program's key `chiaveProgramma`; a DaoError that it
+// throws comes out as a GuastoFile naming the file that failed (the one the
+// error names, else that file).
+void suFile(const std::string& percorso, const std::function<void()>& f, const std::string& chiaveProgramma = {});
 
 } // namespace platform::dao

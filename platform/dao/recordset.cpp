@@ -312,7 +312,7 @@ Value Recordset::value(const std::string& field) const
 {
     const int i = fieldIndex(field);
     if (i < 0)
-        throw DaoError(VbError::ItemNotFound, "Field \"" + field + "\" not found");
+        throw DaoError(VbError::ItemNotFound, "Field \"" + field + "\" not found", s_->conn->file);
     return value(i);
 }
 
@@ -357,7 +357,7 @@ void Recordset::set(const std::string& field, const Value& v)
         throw DaoError(VbError::DatabaseError, "Update or CancelUpdate without AddNew or Edit");
     const int i = s.fieldIndex(field);
     if (i < 0)
-        throw DaoError(VbError::ItemNotFound, "Field \"" + field + "\" not found");
+        throw DaoError(VbError::ItemNotFound, "Field \"" + field + "\" not found", s.conn->file);
     s.buffer[i] = normalise(v, s.columns()[i].type);
     s.dirty[i] = true;
 }

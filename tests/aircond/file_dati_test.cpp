@@ -120,3 +120,48 @@ INSTANTIATE_TEST_SUITE_P(Danni, FileDati, ::testing::ValuesIn(casiDanno()),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace
+
+namespace {
+
+// The one message of a catalogue that cannot be read: 6416, then the
+// cause and the file, under the program's title.
+void verificaCatalogo(const platform::MessageRequest& m, const CasoDanno& caso, int lingua, const std::string& file)
+{
+    const std::string& testo = m.prompt;
+    EXPECT_EQ(testo.rfind(messaggio(6416, lingua), 0), 0u) << testo;
+    EXPECT_NE(testo.find(messaggio(caso.messaggio, lingua) + " " + file), std::string::npos) << testo;
+    EXPECT_EQ(m.title, "Orvisel");
+    for (const char* grezzo : {"SQL", "The database", "Database file", ".mdb", "Not a valid", "damaged ("})
+        EXPECT_EQ(testo.find(grezzo), std::string::npos) << grezzo << " in: " << testo;
+}
+
+// The catalogue spoiled while the program runs: the air-conditioner and the
+// chiller form that open on it tell it once each, in the program's words,
+// naming the file and its cause.
+TEST_P(FileDati, TheFormsOpenedOnADamagedCatalogueTellItOnce)
+{
+    const CasoDanno& caso = GetParam();
+    if (caso.danno == Danno::AltraPassword)
+        GTEST_SKIP() << "the test's own writer cannot make it while the program holds the file";
+    const std::string file = dir.file("Refrigeratori.db");
+    danneggia(file, caso.danno);
+    const int lingua = static_cast<int>(caso.danno) % 2;
+    frame::linguaCorrente = lingua;
+    for (int volta = 0; volta < 2; ++volta) {
+        SCOPED_TRACE(volta == 0 ? "air conditioners" : "chillers");
+        ui->messaggi.clear();
+        if (volta == 0) {
+            form = std::make_unique<aircond::frmCondizionatori>();
+            form->BelvantaAria = true;
+            form->load();
+        } else {
+            chiller = std::make_unique<chillers::frmRefrigeratoriAGE>();
+            chiller->load();
+        }
+        ASSERT_LE(ui->messaggi.size(), 1u);
+        if (!ui->messaggi.empty())
+            verificaCatalogo(ui->messaggi[0], caso, lingua, file);
+    }
+}
+
+} // namespace

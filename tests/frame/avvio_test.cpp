@@ -2,6 +2,9 @@
 #include "frame/core/avvio.h"
 #include "frame/core/campifile.h"
 #include "frame/core/globals.h"
+#include "frame/core/guastifile.h"
+#include "frame/core/messaggi.h"
+#include "support/filedanneggiati.h"
 
 #include <gtest/gtest.h>
 
@@ -68,4 +71,38 @@ TEST(campiFile, FieldsEndAtCommasAndLineEndsAndLoseTheirQuotes)
     ASSERT_TRUE(campi);
     EXPECT_EQ(*campi, (std::vector<std::string>{"setup 2,1.exe", "due", "tre", ""}));
     EXPECT_FALSE(leggiCampiFile(cartella.file("manca.txt")));
+}
+
+// A catalogue that cannot be used stops the start-up with the program's own
+// message, in the interface language, naming the file and its cause.
+TEST(Avvio, ADamagedCatalogueIsToldInTheProgramsWords)
+{
+    for (const CasoDanno& caso : casiDanno()) {
+        SCOPED_TRACE(caso.nome);
+        CartellaProgramma cartella;
+        const std::string file = cartella.file("Refrigeratori.db");
+        danneggia(file, caso.danno);
+        apriTesti();
+        linguaCorrente = static_cast<int>(caso.danno) % 2;
+        std::string testo;
+        try {
+            apriCatalogo();
+        } catch (const std::exception& e) {
+            testo = testoFallimento(msgAvvioNonRiuscito, e);
+        }
+        chiudiCatalogo();
+        if (caso.danno == Danno::PaginaCentrale || caso.danno == Danno::UltimaPagina) {
+            if (testo.empty())
+                continue; // the tables opened at start-up do not lie on that page
+        }
+        ASSERT_FALSE(testo.empty()) << "the catalogue opened";
+        EXPECT_EQ(testo.rfind(testoMessaggio(msgAvvioNonRiuscito) + "\n", 0), 0u) << testo;
+        // The program's key opens every file of its own: one that it does
+        // not open is no file of the program's.
+        const int causa = caso.danno == Danno::AltraPassword ? msgFileDanneggiato : caso.messaggio;
+        EXPECT_NE(testo.find(testoMessaggio(static_cast<std::int16_t>(causa)) + " " + file), std::string::npos)
+            << testo;
+        for (const char* grezzo : {"SQL", "The database", "Database file", ".mdb", "Not a valid", "damaged ("})
+            EXPECT_EQ(testo.find(grezzo), std::string::npos) << grezzo << " in: " << testo;
+    }
 }

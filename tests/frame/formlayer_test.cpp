@@ -1,4 +1,5 @@
 #include "platform/basic/ui.h"
+#include "platform/forms/application.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 
@@ -45,6 +46,29 @@ TEST(Application, AFailingHandlerIsShownAndTheProgramGoesOn)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     QTest::mouseClick(&b, Qt::LeftButton); // still working
     EXPECT_EQ(clicks, 2);
+    platform::setUi(nullptr);
+}
+
+// A failure that no handler caught is told in the words the program set
+// for it; when those words cannot be had, in the failure's own text.
+TEST(Application, AFailureIsToldInTheProgramsWordsWhenItHasThem)
+{
+    auto ui = std::make_shared<Registro>();
+    platform::setUi(ui);
+    QPushButton b;
+    b.resize(40, 20);
+    QObject::connect(&b, &QPushButton::clicked, [] { throw std::runtime_error("SQL logic error"); });
+    platform::forms::Application::setDescrizione(
+        [](const std::exception& e) { return "Il comando non è stato eseguito: " + std::string(e.what()).substr(0, 3); });
+    QTest::mouseClick(&b, Qt::LeftButton);
+    platform::forms::Application::setDescrizione([](const std::exception&) -> std::string {
+        throw std::runtime_error("testi illeggibili");
+    });
+    QTest::mouseClick(&b, Qt::LeftButton);
+    platform::forms::Application::setDescrizione(nullptr);
+    ASSERT_EQ(ui->messaggi.size(), 2u);
+    EXPECT_EQ(ui->messaggi[0].prompt, "Il comando non è stato eseguito: SQL");
+    EXPECT_EQ(ui->messaggi[1].prompt, "SQL logic error");
     platform::setUi(nullptr);
 }
 

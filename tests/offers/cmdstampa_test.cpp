@@ -5,6 +5,7 @@
 #include "offers/cmdstampa.h"
 #include "platform/report/formula.h"
 #include "platform/report/renderer.h"
+#include "support/discopieno.h"
 
 #include <algorithm>
 #include <fstream>
@@ -215,6 +216,33 @@ TEST_F(Stampa, AReadOnlyStorePrintsAsStored)
         std::filesystem::permissions(dir.file(f), std::filesystem::perms::owner_write,
                                      std::filesystem::perm_options::add);
     }
+}
+
+// A disk that takes no more writes: the print skips its marks, as on a
+// store that cannot be written, and prints the position as stored.
+TEST_F(Stampa, AFullDiskSkipsTheMarksAndPrints)
+{
+    ASSERT_TRUE(offers::salvaPosizioneCondizionatore("OFF", "1", form));
+    offers::chiudiOfferte(true);
+    const auto posizione = posizioneSalvata("OFF", "1");
+    const auto offerta = offertaSalvata("OFF");
+    frame::linguaCorrente = 1; // the marks would write the print language
+    {
+        DiscoPieno pieno(64);
+        EXPECT_TRUE(offers::stampaPosizione("OFF", "1", offers::stampaCondizionatori));
+    }
+    EXPECT_EQ(anteprime, 1);
+    EXPECT_TRUE(ui->mostrati.empty()) << ui->mostrati.front();
+    EXPECT_EQ(ui->clessidre, 0);
+    offers::chiudiOfferte(true);
+    EXPECT_EQ(posizioneSalvata("OFF", "1"), posizione);
+    EXPECT_EQ(offertaSalvata("OFF"), offerta);
+
+    // With room again, the print marks the records.
+    EXPECT_TRUE(offers::stampaPosizione("OFF", "1", offers::stampaCondizionatori));
+    offers::chiudiOfferte(true);
+    EXPECT_EQ(posizioneSalvata("OFF", "1").at("Lingua").toDouble(), 1);
+    frame::linguaCorrente = 0;
 }
 
 TEST_F(Stampa, StoreThatCannotBeOpenedGivesMessage2402)

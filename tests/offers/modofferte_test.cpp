@@ -144,7 +144,11 @@ TEST_F(Salvataggio, BlankNamesWriteNothing)
              {"\xE3\x80\x80 ", "P"}, {"O", " \t\r\n\xE2\x80\xAF"},
              // zero-width space, word joiner, byte-order mark, left-to-right mark, soft hyphen
              {"\xE2\x80\x8B\xE2\x80\x8B", "P"}, {"O", "\xE2\x81\xA0 \xEF\xBB\xBF"}, {"\xE2\x80\x8E", "P"},
-             {"O", "\xC2\xAD\xE2\x80\x8B"}}) {
+             {"O", "\xC2\xAD\xE2\x80\x8B"},
+             // Hangul fillers, the blank Braille cell, accents with no letter, control characters and NUL
+             {"\xE3\x85\xA4", "P"}, {"O", "\xE1\x85\x9F\xE1\x85\xA0"}, {"\xEF\xBE\xA0 ", "P"},
+             {"O", "\xE2\xA0\x80\xE2\xA0\x80"}, {"\xCC\x81\xCC\x88", "P"}, {"O", "\x01\x1B\x1F"},
+             {std::string(3, '\0'), "P"}, {"O", std::string("\0 \xE3\x85\xA4", 5)}}) {
         SCOPED_TRACE("'" + offerta + "' '" + posizione + "'");
         ui->mostrati.clear();
         EXPECT_FALSE(offers::salvaPosizioneCondizionatore(offerta, posizione, form));
@@ -167,13 +171,26 @@ TEST_F(Salvataggio, NamesLongerThan255CharactersAreRefusedNamingTheBox)
         std::string offerta, posizione;
         int messaggio;
     };
-    const Caso casi[] = {{lungo + "y", "P", 6411}, {"O", accentato + "y", 6412}, {std::string(1 << 20, 'n'), "P", 6411}};
+    // Characters as shown: a letter with a combining accent is one, an
+    // emoji outside the basic plane is one.
+    std::string composti, emoji;
+    for (int i = 0; i < 255; ++i) {
+        composti += "e\xCC\x81";
+        emoji += "\xF0\x9F\x98\x80";
+    }
+    EXPECT_TRUE(offers::salvaPosizioneCondizionatore(composti, emoji, form));
+    EXPECT_EQ(righe("Posizioni"), 2);
+    const Caso casi[] = {{lungo + "y", "P", 6411},
+                         {"O", accentato + "y", 6412},
+                         {std::string(1 << 20, 'n'), "P", 6411},
+                         {composti + "e\xCC\x81", "P", 6411},
+                         {"O", emoji + "\xF0\x9F\x98\x80", 6412}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.messaggio);
         ui->mostrati.clear();
         EXPECT_FALSE(offers::salvaPosizioneCondizionatore(c.offerta, c.posizione, form));
         EXPECT_EQ(messaggiMostrati(), std::vector<int>{c.messaggio});
-        EXPECT_EQ(righe("Posizioni"), 1);
+        EXPECT_EQ(righe("Posizioni"), 2);
     }
 }
 

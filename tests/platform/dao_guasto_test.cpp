@@ -2,12 +2,14 @@
 // and the file named as it is on disk.
 #include "platform/dao/database.h"
 #include "platform/dao/guasto.h"
+#include "support/contenutofile.h"
 #include "support/filedanneggiati.h"
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 using namespace platform::dao;
 namespace fs = std::filesystem;
@@ -92,4 +94,95 @@ TEST(Guasto, AMissingFileIsNamedAsOnDisk)
     EXPECT_EQ(fileDatabase(dir.path().string() + "\\Offerte.mdb"), dir.file("Offerte.db"));
     tabelle(dir);
     EXPECT_EQ(fileDatabase(dir.path().string() + "/TABELLE.MDB"), dir.file("Tabelle.db"));
+}
+
+// A file that the program's own key does not open, whether its first page
+// is garbled, it is cut at a page boundary or it has another password, is no
+// file of the program's: damaged, never a wrong password. Without that key
+// the layer cannot tell, and a file of whole encrypted-looking pages is a
+// wrong password.
+TEST(Guasto, TheProgramsOwnKeyTellsDamageFromAWrongPassword)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(const std::string&)> guasta;
+    };
+    const Caso casi[] = {
+        {"first page garbled",
+         [](const std::string& f) {
+             std::string b = leggiFile(f);
+             b.replace(0, 1024, byteCasuali(1024, 7));
+             scriviFile(f, b);
+         }},
+        {"cut at a page boundary", [](const std::string& f) { scriviFile(f, leggiFile(f).substr(0, 1024)); }},
+        {"another password", [](const std::string& f) { danneggia(f, Danno::AltraPassword); }},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        TempFolder dir;
+        const std::string percorso = tabelle(dir);
+        caso.guasta(dir.file("Tabelle.db"));
+        try {
+            auto rs = Database::open(percorso, kKey).openTable("PropMiscele");
+            for (; !rs.eof(); rs.moveNext())
+                rs.value("Nota");
+            ADD_FAILURE() << "no failure";
+        } catch (const DaoError& e) {
+            EXPECT_EQ(e.file(), dir.file("Tabelle.db"));
+            EXPECT_EQ(causaGuasto(e, percorso, kKey), CausaGuasto::Danneggiato) << e.what();
+        }
+        releaseIdleConnections();
+    }
+}
+
+// The failures of no damage have causes of their own: a lock held by another
+// program, a table or field that is not there, a folder in place of the file.
+// An SQL failure on a sound file is of no known kind.
+TEST(Guasto, LocksMissingTablesAndFoldersHaveTheirOwnCause)
+{
+    TempFolder dir;
+    const std::string percorso = tabelle(dir);
+    const std::string file = dir.file("Tabelle.db");
+    auto db = Database::open(percorso, kKey);
+    auto causa = [&](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const DaoError& e) {
+            EXPECT_EQ(e.file(), file) << e.what();
+            return causaGuasto(e, e.file(), kKey);
+        }
+        ADD_FAILURE() << "no failure";
+        return CausaGuasto::Altro;
+    };
+    EXPECT_EQ(causa([&] { db.openTable("Manca"); }), CausaGuasto::StrutturaDiversa);
+    EXPECT_EQ(causa([&] { db.openTable("PropMiscele").value("Manca"); }), CausaGuasto::StrutturaDiversa);
+    EXPECT_EQ(causa([&] { db.execute("INSERT INTO PropMiscele (Manca) VALUES (1)"); }), CausaGuasto::Altro);
+    EXPECT_EQ(causaGuasto(DaoError(platform::VbError::DatabaseLocked, "locked", file), file, kKey),
+              CausaGuasto::Bloccato);
+    db.close();
+    releaseIdleConnections();
+
+    fs::remove(file);
+    fs::create_directory(file);
+    try {
+        Database::open(percorso, kKey);
+        ADD_FAILURE() << "a folder opened";
+    } catch (const DaoError& e) {
+        EXPECT_EQ(causaGuasto(e, percorso, kKey), CausaGuasto::Cartella) << e.what();
+    }
+}
+
+// A page in the middle garbled under the program's key: whatever SQL error
+// reading it gives, the file is told as damaged.
+TEST(Guasto, AnSqlFailureOnDamagedPagesIsDamage)
+{
+    TempFolder dir;
+    const std::string percorso = tabelle(dir);
+    danneggia(dir.file("Tabelle.db"), Danno::PaginaCentrale);
+    EXPECT_EQ(causaGuasto(DaoError(platform::VbError::DatabaseError, "SQL logic error", dir.file("Tabelle.db")),
+                          percorso, kKey),
+              CausaGuasto::Danneggiato);
+    // Without the key the pages cannot be checked: no known kind.
+    EXPECT_EQ(causaGuasto(DaoError(platform::VbError::DatabaseError, "SQL logic error"), percorso),
+              CausaGuasto::Altro);
 }

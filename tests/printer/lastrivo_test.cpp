@@ -13,6 +13,7 @@
 #include "platform/report/renderer.h"
 #include "platform/report/reportviewer.h"
 #include "support/documenti.h"
+#include "support/filedanneggiati.h"
 #include "support/pdftext.h"
 #include "support/suiteoffice.h"
 #include "support/tempfolder.h"
@@ -224,6 +225,44 @@ TEST_F(Lastrivo, BadInputIsToldAndChangesNothing)
         if (hadDatabase) {
             EXPECT_EQ(contenuto(database()), prima);
         }
+    }
+}
+
+// Every kind of damage to the selections database is told in Lastrivo's own
+// words, naming the file as it is on disk and its cause, never with the
+// data layer's text.
+TEST_F(Lastrivo, ADamagedSelectionsDatabaseIsNamedWithItsCause)
+{
+    if (std::getenv("LASTRIVO_DB_PASSWORD"))
+        GTEST_SKIP() << "the password comes from the environment";
+    const std::string originale = contenuto(database());
+    struct Atteso {
+        Danno danno;
+        const char* causa;
+    };
+    const Atteso casi[] = {
+        {Danno::Vuoto, "The file is not a database"},
+        {Danno::Estraneo, "The file is not a database"},
+        {Danno::Troncato, "The file is damaged"},
+        {Danno::AltraPassword, "The password set for Lastrivo does not open the file"},
+        {Danno::Mancante, "The file is missing"},
+    };
+    for (const Atteso& caso : casi) {
+        SCOPED_TRACE(static_cast<int>(caso.danno));
+        std::ofstream(database(), std::ios::binary | std::ios::trunc) << originale;
+        danneggia(database(), caso.danno);
+        ui->shown.clear();
+        frmStart f;
+        f.load();
+        EXPECT_EQ(f.lstOff->listCount(), 0);
+        ASSERT_EQ(ui->shown.size(), 1u);
+        const std::string& testo = ui->shown[0];
+        EXPECT_NE(testo.find(caso.causa), std::string::npos) << testo;
+        const std::string nomeFile = ": " + database();
+        EXPECT_EQ(testo.rfind(nomeFile), testo.size() - nomeFile.size()) << testo;
+        for (const char* grezzo : {".mdb", "The database", "Database file", "Not a valid", "SQL"})
+            EXPECT_EQ(testo.find(grezzo), std::string::npos) << grezzo << " in: " << testo;
+        platform::dao::releaseIdleConnections();
     }
 }
 

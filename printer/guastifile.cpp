@@ -1,0 +1,45 @@
+#include "printer/guastifile.h"
+
+#include "platform/dao/guasto.h"
+
+namespace printer {
+
+namespace {
+
+using platform::dao::CausaGuasto;
+
+const char* causa(CausaGuasto c)
+{
+    switch (c) {
+    case CausaGuasto::Mancante: return "The file is missing:";
+    case CausaGuasto::PasswordErrata: return "The password set for Lastrivo does not open the file:";
+    case CausaGuasto::NonDatabase: return "The file is not a database (it is empty or a file of another kind):";
+    case CausaGuasto::Danneggiato: return "The file is damaged; restore it from a backup copy:";
+    case CausaGuasto::SolaLettura: return "The file is read-only:";
+    case CausaGuasto::CartellaSolaLettura: return "The folder of the file is read-only, so the file cannot be changed:";
+    case CausaGuasto::DiscoPieno: return "The disk is full. File:";
+    case CausaGuasto::ErroreDisco: return "The disk failed to read or write. File:";
+    case CausaGuasto::Bloccato: return "The file is in use by another program, which kept it locked; try again when it "
+                                       "has finished. File:";
+    case CausaGuasto::StrutturaDiversa: return "The file lacks a table or field that Lastrivo reads:";
+    case CausaGuasto::Cartella: return "A folder stands in place of the file:";
+    case CausaGuasto::Altro: break;
+    }
+    return "The file could not be read:";
+}
+
+} // namespace
+
+std::string descriviGuasto(const std::exception& e, const std::string& percorso)
+{
+    const auto* dao = dynamic_cast<const platform::dao::DaoError*>(&e);
+    if (!dao)
+        return e.what();
+    const std::string& nome = dao->file().empty() ? percorso : dao->file();
+    if (nome.empty())
+        return e.what();
+    const std::string file = platform::dao::fileDatabase(nome);
+    return std::string(causa(platform::dao::causaGuasto(e, file))) + " " + file;
+}
+
+} // namespace printer

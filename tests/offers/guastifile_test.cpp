@@ -1,0 +1,240 @@
+// A damaged file met by the save, the print or the offer list: one message,
+// in the interface language, naming the file that failed and its cause in the
+// program's own words. The advice to restore the offer store is given only
+// when the offer store is the damaged file.
+#include "cartellaofferte.h"
+
+#include "frame/core/messaggi.h"
+#include "offers/cmdstampa.h"
+#include "offers/listeofferte.h"
+#include "platform/basic/quoting.h"
+#include "platform/basic/settings.h"
+#include "support/filedanneggiati.h"
+
+#include <functional>
+
+#include <sqlite3.h>
+
+using namespace testofferte;
+
+namespace {
+
+struct ListaProva : platform::FillableList {
+    std::vector<std::string> voci;
+    void clear() override { voci.clear(); }
+    void addItem(const std::string& t) override { voci.push_back(t); }
+    void setListIndex(int) override {}
+    int listCount() const override { return static_cast<int>(voci.size()); }
+    std::string listText(int i) const override { return voci.at(static_cast<std::size_t>(i)); }
+};
+
+enum class Azione { Salva, Stampa, Elenco };
+
+struct CasoFile {
+    const char* file;
+    Azione azione;
+    int messaggio; // the message that the cause goes into
+    const char* nome;
+};
+
+// The message of each kind of damage when the program's own key does not
+// open the file: a file of another password is not one of its files.
+int messaggioCausa(const CasoDanno& d)
+{
+    return d.danno == Danno::AltraPassword ? 6404 : d.messaggio;
+}
+
+class GuastiFile : public CartellaOfferte, public ::testing::WithParamInterface<CasoFile> {
+protected:
+    // The handles that the program keeps through a session, closed while
+    // the file is spoiled and opened again as far as they open.
+    void chiudiTenuti()
+    {
+        offers::chiudiOfferte(true);
+        frame::rsUnitDisegni.close();
+        frame::dbDisegni.close();
+        frame::dbRefrigeratori.close();
+        frame::dbTesti.close();
+        properties::dbFluidi.close();
+        platform::dao::releaseIdleConnections();
+    }
+    void riapriTenuti()
+    {
+        auto prova = [](const std::function<void()>& f) {
+            try {
+                f();
+            } catch (const std::exception&) {
+                // A file that does not open stays closed.
+            }
+        };
+        prova([] { frame::dbRefrigeratori = frame::apriDatabase("Refrigeratori.mdb"); });
+        prova([] { frame::dbTesti = frame::apriDatabase("testi.mdb"); });
+        prova([] {
+            frame::dbDisegni = frame::apriDatabase("Disegni.mdb");
+            frame::rsUnitDisegni = frame::dbDisegni.openTable("Unit_Disegni");
+            frame::rsUnitDisegni.setIndex("PrimaryKey");
+        });
+        prova([] { properties::dbFluidi = frame::apriDatabase("fluidi.mdb"); });
+    }
+
+    // Runs the action once; true when it went through.
+    bool agisci(Azione a)
+    {
+        switch (a) {
+        case Azione::Salva: return offers::salvaPosizioneCondizionatore("OFF", "2", form);
+        case Azione::Stampa: return offers::stampaPosizione("OFF", "1", offers::stampaCondizionatori);
+        case Azione::Elenco: {
+            ListaProva lista;
+            offers::caricaOfferte(lista);
+            return !lista.voci.empty();
+        }
+        }
+        return false;
+    }
+};
+
+// Each kind of damage of the file, in Italian and in English by turns.
+TEST_P(GuastiFile, OneMessageNamesTheFileThatFailedAndItsCause)
+{
+    const CasoFile& caso = GetParam();
+    ASSERT_TRUE(offers::salvaPosizioneCondizionatore("OFF", "1", form));
+    const std::string file = dir.file(caso.file);
+    const std::string fileOriginale = file + ".orig";
+    chiudiTenuti();
+    std::filesystem::copy_file(file, fileOriginale);
+    const bool offerte = std::string(caso.file) == "Offerte.db";
+    for (const CasoDanno& danno : casiDanno()) {
+        // The texts cannot tell anything once they do not open at all.
+        const bool apertura = danno.danno != Danno::PaginaCentrale && danno.danno != Danno::UltimaPagina;
+        if (std::string(caso.file) == "testi.db" && apertura)
+            continue;
+        SCOPED_TRACE(danno.nome);
+        danneggia(file, danno.danno);
+        riapriTenuti();
+        const int lingua = static_cast<int>(danno.danno) % 2;
+        frame::linguaCorrente = lingua;
+        ui->mostrati.clear();
+
+        const bool riuscita = agisci(caso.azione);
+
+        if (ui->mostrati.empty()) {
+            // Damage that the action does not read lets it through.
+            EXPECT_FALSE(apertura) << "nothing told";
+            EXPECT_TRUE(riuscita);
+        } else {
+            EXPECT_FALSE(riuscita);
+            ASSERT_EQ(ui->mostrati.size(), 1u) << ui->mostrati[1];
+            const std::string& testo = ui->mostrati[0];
+            // The offer store found damaged says so with its own message.
+            const int causa = messaggioCausa(danno);
+            const bool proprio = offerte && caso.azione == Azione::Salva && causa == 6404;
+            const int messaggioAtteso = proprio ? 6202 : caso.messaggio;
+            EXPECT_EQ(testo.rfind(frame::testoMessaggio(static_cast<std::int16_t>(messaggioAtteso)), 0), 0u) << testo;
+            if (proprio)
+                EXPECT_NE(testo.find(" " + file), std::string::npos) << testo;
+            else
+                EXPECT_NE(testo.find(frame::testoMessaggio(static_cast<std::int16_t>(causa)) + " " + file),
+                          std::string::npos)
+                    << testo;
+            if (!offerte) {
+                EXPECT_EQ(testo.find("Offerte"), std::string::npos) << testo;
+                EXPECT_EQ(testo.find(frame::testoMessaggio(6202)), std::string::npos) << testo;
+            }
+            // The program's words only: nothing of the data layer's English.
+            for (const char* grezzo :
+                 {"SQL", "The database", "Database file", ".mdb", "Not a valid", "not found", "damaged ("})
+                EXPECT_EQ(testo.find(grezzo), std::string::npos) << grezzo << " in: " << testo;
+        }
+        chiudiTenuti();
+        std::filesystem::copy_file(fileOriginale, file, std::filesystem::copy_options::overwrite_existing);
+    }
+    frame::linguaCorrente = 0;
+    riapriTenuti();
+}
+
+// Failures of the store that are no damage are told by their own cause,
+// naming the store: a table or field that is not there, a folder in its
+// place, a lock that another program keeps past the wait.
+TEST_F(GuastiFile, FailuresOfNoDamageAreToldByTheirCause)
+{
+    ASSERT_TRUE(offers::salvaPosizioneCondizionatore("OFF", "1", form));
+    const std::string file = dir.file("Offerte.db");
+    const std::string copia = file + ".orig";
+    chiudiTenuti();
+    std::filesystem::copy_file(file, copia);
+    sqlite3* altro = nullptr;
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        int causa;
+        bool ancheElenco;
+    };
+    const std::string chiave = platform::password(platform::PasswordSetting::Database);
+    const Caso casi[] = {
+        {"the fields of a position dropped",
+         [&] {
+             frame::apriDatabase("Offerte.mdb")
+                 .executeScript("CREATE TABLE P2 (Offerta TEXT, Posizione TEXT, PRIMARY KEY (Offerta, Posizione));"
+                                "INSERT INTO P2 SELECT Offerta, Posizione FROM Posizioni; DROP TABLE Posizioni;"
+                                "ALTER TABLE P2 RENAME TO Posizioni;");
+         },
+         6414, false},
+        {"a table dropped", [&] { esegui("DROP TABLE Offerte"); }, 6414, true},
+        {"a folder in place of the file",
+         [&] {
+             std::filesystem::remove(file);
+             std::filesystem::create_directory(file);
+         },
+         6415, true},
+        {"locked by another program",
+         [&] {
+             ASSERT_EQ(sqlite3_open(file.c_str(), &altro), SQLITE_OK);
+             const std::string pragma = "PRAGMA key = " + platform::quotedText(chiave, '\'');
+             ASSERT_EQ(sqlite3_exec(altro, pragma.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+             ASSERT_EQ(sqlite3_exec(altro, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+         },
+         6413, false},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        riapriTenuti();
+        caso.prepara();
+        platform::dao::releaseIdleConnections();
+        for (Azione azione : {Azione::Salva, Azione::Elenco}) {
+            if (azione == Azione::Elenco && !caso.ancheElenco)
+                continue;
+            ui->mostrati.clear();
+            EXPECT_FALSE(agisci(azione));
+            ASSERT_EQ(ui->mostrati.size(), 1u);
+            const std::string& testo = ui->mostrati[0];
+            const int messaggio = azione == Azione::Salva ? 2401 : 6204;
+            EXPECT_EQ(testo.rfind(frame::testoMessaggio(static_cast<std::int16_t>(messaggio)), 0), 0u) << testo;
+            EXPECT_NE(testo.find(frame::testoMessaggio(static_cast<std::int16_t>(caso.causa)) + " " + file),
+                      std::string::npos)
+                << testo;
+            EXPECT_EQ(testo.find("SQL"), std::string::npos) << testo;
+            EXPECT_EQ(testo.find("not found"), std::string::npos) << testo;
+        }
+        if (altro) {
+            sqlite3_exec(altro, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(altro);
+            altro = nullptr;
+        }
+        chiudiTenuti();
+        std::filesystem::remove_all(file);
+        std::filesystem::copy_file(copia, file);
+    }
+    riapriTenuti();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DannoPerFileEAzione, GuastiFile,
+    ::testing::Values(CasoFile{"Offerte.db", Azione::Salva, 2401, "OfferStoreInTheSave"},
+                      CasoFile{"Listino.db", Azione::Salva, 2401, "PriceListInTheSave"},
+                      CasoFile{"Offerte.db", Azione::Stampa, 2402, "OfferStoreInThePrint"},
+                      CasoFile{"Disegni.db", Azione::Stampa, 2402, "DrawingsInThePrint"},
+                      CasoFile{"testi.db", Azione::Stampa, 2402, "TextsInThePrint"},
+                      CasoFile{"Offerte.db", Azione::Elenco, 6204, "OfferStoreInTheList"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+} // namespace
