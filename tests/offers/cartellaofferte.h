@@ -151,19 +151,26 @@ protected:
     void TearDown() override
     {
         offers::frmPrint::setModalRunner(nullptr);
+        chiudiTenuti();
+        platform::setUi(nullptr);
+        platform::Regional::useSystemLocale();
+        engine::azzeraRisultati();
+        // The print command makes the program folder current: that folder
+        // is removed with the test.
+        std::filesystem::current_path(cartellaDiLavoro);
+    }
+
+    // The handles that the program keeps through a session, and the
+    // connections left idle by them.
+    static void chiudiTenuti()
+    {
         offers::chiudiOfferte(true);
         frame::rsUnitDisegni.close();
         frame::dbDisegni.close();
         frame::dbRefrigeratori.close();
         frame::dbTesti.close();
         properties::dbFluidi.close();
-        platform::setUi(nullptr);
-        platform::Regional::useSystemLocale();
-        engine::azzeraRisultati();
         platform::dao::releaseIdleConnections();
-        // The print command makes the program folder current: that folder
-        // is removed with the test.
-        std::filesystem::current_path(cartellaDiLavoro);
     }
 
     const std::filesystem::path cartellaDiLavoro = std::filesystem::current_path();

@@ -46,18 +46,8 @@ int messaggioCausa(const CasoDanno& d)
 
 class GuastiFile : public CartellaOfferte, public ::testing::WithParamInterface<CasoFile> {
 protected:
-    // The handles that the program keeps through a session, closed while
-    // the file is spoiled and opened again as far as they open.
-    void chiudiTenuti()
-    {
-        offers::chiudiOfferte(true);
-        frame::rsUnitDisegni.close();
-        frame::dbDisegni.close();
-        frame::dbRefrigeratori.close();
-        frame::dbTesti.close();
-        properties::dbFluidi.close();
-        platform::dao::releaseIdleConnections();
-    }
+    // The handles that the program keeps through a session are closed while
+    // the file is spoiled (`chiudiTenuti`) and opened again as far as they open.
     void riapriTenuti()
     {
         auto prova = [](const std::function<void()>& f) {

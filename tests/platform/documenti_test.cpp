@@ -4,6 +4,7 @@
 #include "platform/basic/regional.h"
 #include "platform/report/rtfwriter.h"
 #include "platform/report/workbookwriter.h"
+#include "support/discopieno.h"
 #include "support/documenti.h"
 #include "support/tempfolder.h"
 
@@ -11,10 +12,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -128,29 +126,6 @@ RenderedDocument conIntestazioni()
     p.push_back(riga);
     return d;
 }
-
-// A file system that takes no more than a few bytes a file: writes beyond
-// fail as on a full disk.
-class DiscoPieno {
-public:
-    explicit DiscoPieno(rlim_t byte)
-    {
-        getrlimit(RLIMIT_FSIZE, &prima_);
-        segnale_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit r = prima_;
-        r.rlim_cur = byte;
-        setrlimit(RLIMIT_FSIZE, &r);
-    }
-    ~DiscoPieno()
-    {
-        setrlimit(RLIMIT_FSIZE, &prima_);
-        std::signal(SIGXFSZ, segnale_);
-    }
-
-private:
-    rlimit prima_{};
-    void (*segnale_)(int) = nullptr;
-};
 
 } // namespace
 
