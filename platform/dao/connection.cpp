@@ -210,7 +210,7 @@ Connection::~Connection()
     int moved = 0;
     const bool sound = wrote && !othersWrote && sqlite3_get_autocommit(db) &&
                        sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && !moved &&
-                       dataVersionOf(db) == checkedVersion && fingerprint(file) == ownPrint;
+                       checkedVersion >= 0 && dataVersionOf(db) == checkedVersion && fingerprint(file) == ownPrint;
     sqlite3_close(db);
     if (sound)
         rememberSound(file, key, runsSinceCheck); // the next run need not read it whole
