@@ -434,18 +434,24 @@ void Connection::beforeWrite()
 {
     if (sqlite3_db_readonly(db, "main") == 1)
         throw DaoError(VbError::ReadOnlyDatabase, "The database " + file + " is read-only: nothing was written to it");
-    if (checked) {
-        if (!othersWrote && sqlite3_get_autocommit(db) && fingerprint(file) != ownPrint)
-            othersWrote = true; // changed by another hand since: no verdict at close
-    } else {
+    if (checked && sqlite3_get_autocommit(db) && fingerprint(file) != ownPrint) {
+        // Changed by another hand since our last write: no verdict at close.
+        // A change that no program made through the database (a copying
+        // tool, damage) is looked into before anything is written.
+        othersWrote = true;
+        if (dataVersionOf(db) == ownVersion)
+            checked = false;
+    }
+    if (!checked) {
         // Taken first, so that a change during the look below is not blessed.
-        checkedVersion = dataVersionOf(db);
+        ownVersion = dataVersionOf(db);
         ownPrint = fingerprint(file);
-        othersWrote = false;
         if (const auto runs = knownSound(file, key)) {
             checked = true;
             damage.clear();
             runsSinceCheck = *runs;
+            othersWrote = false;
+            checkedVersion = ownVersion;
         }
     }
     if (!checked) {
@@ -474,8 +480,11 @@ void Connection::beforeWrite()
         checked = true;
         damage = found;
         runsSinceCheck = 0;
-        if (damage.empty())
+        if (damage.empty()) {
+            othersWrote = false;
+            checkedVersion = ownVersion;
             rememberSound(file, key, 0);
+        }
     }
     if (!damage.empty())
         throw DaoError(VbError::DamagedDatabase,
@@ -485,8 +494,10 @@ void Connection::beforeWrite()
 
 void Connection::afterWrite()
 {
-    if (checked && !othersWrote && sqlite3_get_autocommit(db))
+    if (checked && sqlite3_get_autocommit(db)) {
         ownPrint = fingerprint(file);
+        ownVersion = dataVersionOf(db);
+    }
 }
 
 std::optional<Row> Connection::rowWritten(const std::string& table, std::int64_t rowid)

@@ -82,7 +82,8 @@ struct Connection {
     int runsSinceCheck = 0;         // runs that trusted a remembered verdict, this one included
     std::int64_t checkedVersion = -1; // data version of the file when it was found sound
     std::string ownPrint;           // the file's fingerprint after the last write of ours
-    bool othersWrote = false;       // the file changed since then by another hand
+    std::int64_t ownVersion = -1;   // and its data version then
+    bool othersWrote = false;       // changed by another hand since it was found sound
     bool writtenInTransaction = false;
     std::uint64_t invalidations = 0; // counts invalidateAll
 

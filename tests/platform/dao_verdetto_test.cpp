@@ -168,9 +168,9 @@ TEST_F(Verdetto, AForgedOrCopiedVerdictBlessesNothing)
     }
 }
 
-// Another program damages the file while a run that wrote into it is open:
-// the run does not remember the file as sound when it ends, whether or not it
-// wrote again after the damage.
+// Another program damages the file, not through the database, while a run
+// that wrote into it is open: the run's next write is refused, and the run
+// does not remember the file as sound when it ends.
 TEST_F(Verdetto, ADamagingWriteByAnotherProgramDuringARunIsNotBlessed)
 {
     for (const bool ancora : {false, true}) {
@@ -179,9 +179,16 @@ TEST_F(Verdetto, ADamagingWriteByAnotherProgramDuringARunIsNotBlessed)
         {
             const auto db = Database::open(file, kKey);
             db.execute("INSERT INTO Altro VALUES (1)");
-            guasta(file);
-            if (ancora)
-                db.execute("INSERT INTO Altro VALUES (2)");
+            const std::string guasto = guasta(file);
+            if (ancora) {
+                try {
+                    db.execute("INSERT INTO Altro VALUES (2)");
+                    ADD_FAILURE() << "written into a damaged file";
+                } catch (const DaoError& e) {
+                    EXPECT_EQ(e.code(), platform::VbError::DamagedDatabase) << e.what();
+                }
+                EXPECT_EQ(leggiFile(file), guasto);
+            }
         }
         releaseIdleConnections();
         EXPECT_FALSE(knownSound(file, kKey));
