@@ -2,11 +2,12 @@
 // (open, transaction, seek, new position, header, commit) with 200 and with
 // 20 000 positions stored, the same save when another program saved into the
 // store in between, and the first save of a run, which reads the store's
-// tables.
+// tables and, when no verdict on the file can be trusted, the file whole.
 #include "frame/core/globals.h"
 #include "offers/modofferte.h"
 #include "platform/basic/settings.h"
 #include "platform/dao/database.h"
+#include "platform/dao/filecheck.h"
 
 #include <benchmark/benchmark.h>
 
@@ -127,6 +128,8 @@ void BM_SalvaPosizioneDueScrittori(benchmark::State& state)
 }
 BENCHMARK(BM_SalvaPosizioneDueScrittori)->Arg(200)->Arg(20000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// As many runs as lie between two full checks of the file: one of them reads
+// the file whole, the others trust the verdict their run before left.
 void BM_PrimoSalvataggio(benchmark::State& state)
 {
     const fs::path dir = negozio(static_cast<int>(state.range(0)));
@@ -141,6 +144,34 @@ void BM_PrimoSalvataggio(benchmark::State& state)
     }
     fs::remove_all(dir);
 }
-BENCHMARK(BM_PrimoSalvataggio)->Arg(200)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PrimoSalvataggio)
+    ->Arg(200)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(platform::dao::runsBetweenChecks)
+    ->Repetitions(3);
+
+// The first save of a run that finds no verdict to trust: the file is read
+// whole before the write.
+void BM_PrimoSalvataggioVerificato(benchmark::State& state)
+{
+    const fs::path dir = negozio(static_cast<int>(state.range(0)));
+    const std::string file = fs::weakly_canonical(dir / "Offerte.db").string();
+    FormProva form;
+    const auto f = famiglia();
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::error_code ec;
+        fs::remove(platform::dao::verdictFile(file), ec);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(offers::salvaPosizione("NUOVA", "P" + std::to_string(n++), form, f));
+        state.PauseTiming();
+        platform::dao::releaseIdleConnections();
+        state.ResumeTiming();
+    }
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_PrimoSalvataggioVerificato)->Arg(200)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
 
 } // namespace

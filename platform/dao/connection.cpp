@@ -185,16 +185,36 @@ const IndexDef* TableData::findIndex(const std::string& index) const
     return nullptr;
 }
 
+namespace {
+
+// The file's data version as this connection sees it, -2 when it cannot be
+// read: another connection's commit changes it, ours do not.
+std::int64_t dataVersionOf(sqlite3* db) noexcept
+{
+    sqlite3_stmt* st = nullptr;
+    std::int64_t v = -2;
+    if (sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        v = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+    return v;
+}
+
+} // namespace
+
 Connection::~Connection()
 {
     if (!db)
         return;
+    // Sound only while nothing but this run's own writes touched the file
+    // since it was found so: another program's commit shows in the data
+    // version, any other change in the fingerprint.
     int moved = 0;
-    const bool sound = wrote && sqlite3_get_autocommit(db) &&
-                       sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && !moved;
+    const bool sound = wrote && !othersWrote && sqlite3_get_autocommit(db) &&
+                       sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && !moved &&
+                       checkedVersion >= 0 && dataVersionOf(db) == checkedVersion && fingerprint(file) == ownPrint;
     sqlite3_close(db);
     if (sound)
-        rememberSound(file); // the next run need not read it whole
+        rememberSound(file, key, runsSinceCheck); // the next run need not read it whole
 }
 
 void Connection::exec(const std::string& sql)
@@ -416,15 +436,33 @@ void Connection::beforeWrite()
     if (sqlite3_db_readonly(db, "main") == 1)
         throw DaoError(VbError::ReadOnlyDatabase, "The database " + file + " is read-only: nothing was written to it",
                        file);
-    if (!checked && knownSound(file)) {
-        checked = true;
-        damage.clear();
+    if (checked && sqlite3_get_autocommit(db) && fingerprint(file) != ownPrint) {
+        // Changed by another hand since our last write: no verdict at close.
+        // A change that no program made through the database (a copying
+        // tool, damage) is looked into before anything is written.
+        othersWrote = true;
+        if (dataVersionOf(db) == ownVersion)
+            checked = false;
+    }
+    if (!checked) {
+        // Taken first, so that a change during the look below is not blessed.
+        ownVersion = dataVersionOf(db);
+        ownPrint = fingerprint(file);
+        if (const auto runs = knownSound(file, key)) {
+            checked = true;
+            damage.clear();
+            runsSinceCheck = *runs;
+            othersWrote = false;
+            checkedVersion = ownVersion;
+        }
     }
     if (!checked) {
         // Once per changed file: a write into a damaged file could spread
         // the damage, and only a full read finds pages that no table read
         // touches. A file found sound, or left so by this program, is
-        // remembered as it stands and not read whole again until it changes.
+        // remembered as it stands and not read whole again until it changes
+        // or its turn for a check comes (damage below the file system
+        // leaves the file as it stood).
         std::string found;
         sqlite3_stmt* st = nullptr;
         int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &st, nullptr);
@@ -443,13 +481,25 @@ void Connection::beforeWrite()
         sqlite3_finalize(st);
         checked = true;
         damage = found;
-        if (damage.empty())
-            rememberSound(file);
+        runsSinceCheck = 0;
+        if (damage.empty()) {
+            othersWrote = false;
+            checkedVersion = ownVersion;
+            rememberSound(file, key, 0);
+        }
     }
     if (!damage.empty())
         throw DaoError(VbError::DamagedDatabase,
                        "The database " + file + " is damaged (" + damage + "): nothing was written to it", file);
     wrote = true;
+}
+
+void Connection::afterWrite()
+{
+    if (checked && sqlite3_get_autocommit(db)) {
+        ownPrint = fingerprint(file);
+        ownVersion = dataVersionOf(db);
+    }
 }
 
 std::optional<Row> Connection::rowWritten(const std::string& table, std::int64_t rowid)
@@ -479,6 +529,7 @@ std::optional<Row> Connection::rowWritten(const std::string& table, std::int64_t
         else
             t->putRow(rowid, row ? &row->values : nullptr);
     }
+    afterWrite();
     return row;
 }
 

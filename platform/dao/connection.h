@@ -79,6 +79,11 @@ struct Connection {
     bool checked = false;           // the file was checked before a first write
     std::string damage;             // what that check found, empty when sound
     bool wrote = false;             // written into, sound: remembered so when closed
+    int runsSinceCheck = 0;         // runs that trusted a remembered verdict, this one included
+    std::int64_t checkedVersion = -1; // data version of the file when it was found sound
+    std::string ownPrint;           // the file's fingerprint after the last write of ours
+    std::int64_t ownVersion = -1;   // and its data version then
+    bool othersWrote = false;       // changed by another hand since it was found sound
     bool writtenInTransaction = false;
     std::uint64_t invalidations = 0; // counts invalidateAll
 
@@ -106,6 +111,9 @@ struct Connection {
     // Before any write: a read-only or damaged file is refused with a message
     // naming it, and nothing is written.
     void beforeWrite();
+    // After a write of ours that may have ended its transaction: the file as
+    // it then stands is ours, for the verdict remembered at close.
+    void afterWrite();
     // The row `rowid` of `table` as stored now, read back after a write of the
     // layer, and put into the table's copy when one is loaded; nullopt when
     // the row is gone.

@@ -141,6 +141,7 @@ void Connection::connect()
     dataVersion = -1;
     checked = false;
     wrote = false;
+    othersWrote = false;
     damage.clear();
     writtenInTransaction = false;
 }
@@ -292,6 +293,7 @@ int Database::execute(const std::string& sql, const std::vector<Value>& params) 
     if (writes) {
         c.invalidateAll();
         c.writtenInTransaction = true;
+        c.afterWrite();
     }
     return sqlite3_changes(c.db);
 }
@@ -304,6 +306,7 @@ void Database::executeScript(const std::string& sql) const
     c.writtenInTransaction = true;
     c.exec(sql);
     c.invalidateAll();
+    c.afterWrite();
 }
 
 void Database::beginTrans() const
@@ -322,6 +325,7 @@ void Database::commitTrans() const
     Connection& c = live(conn_);
     c.exec("COMMIT");
     c.writtenInTransaction = false;
+    c.afterWrite();
 }
 
 void Database::rollback() const
@@ -333,6 +337,7 @@ void Database::rollback() const
         c.invalidateAll();
     c.writtenInTransaction = false;
     c.exec("ROLLBACK");
+    c.afterWrite();
 }
 
 bool Database::isReadOnly() const { return sqlite3_db_readonly(live(conn_).db, "main") == 1; }

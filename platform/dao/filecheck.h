@@ -1,18 +1,40 @@
 #pragma once
 // Internal to the data-access layer: what the full check of a database file
 // found, remembered across runs, so that a file is read whole only when it
-// changed since it was last known sound.
+// changed since it was last known sound, and at least every
+// `runsBetweenChecks` runs that write into it, for damage that leaves the
+// file's size, times and identity as they were (a failing disk).
+//
+// A verdict is kept in the user's cache folder, in a folder of the program's
+// own that only the user may enter, and is sealed with a secret kept there
+// and the database's key: an entry written or copied by anything else is
+// ignored, and an entry that is not a small regular file of the user is
+// never read.
+#include <optional>
 #include <string>
 
 namespace platform::dao {
 
-// The file is, to the byte count, modification and change times and
-// identity, the file that was last known sound.
-bool knownSound(const std::string& file);
+// Runs that write into a file between two full checks of its content: the
+// run that checks, then runs that trust its verdict.
+constexpr int runsBetweenChecks = 10;
 
-// Remembers the file as it now stands as sound: after a full check found no
-// damage, or after this program wrote into a file known sound. Nothing is
-// remembered where the user's cache folder cannot be written.
-void rememberSound(const std::string& file);
+// Size, modification and change times to the nanosecond, device and inode
+// of `file`; empty when it cannot be read.
+std::string fingerprint(const std::string& file);
+
+// Where the verdict on `file` is kept; empty when the user has no cache
+// folder the program may use (no home folder, a folder of another owner).
+std::string verdictFile(const std::string& file);
+
+// When the file is, to its fingerprint, the file last known sound under
+// `key` and its content is not due for a check: how many runs will have
+// trusted that verdict, this one included.
+std::optional<int> knownSound(const std::string& file, const std::string& key);
+
+// Remembers the file as it now stands as sound, `runs` runs after its
+// content was last checked (0: this run checked it). Nothing is remembered
+// where the cache folder cannot be used.
+void rememberSound(const std::string& file, const std::string& key, int runs);
 
 } // namespace platform::dao

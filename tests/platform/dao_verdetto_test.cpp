@@ -1,0 +1,309 @@
+// The remembered verdict "this file is sound", which spares a run the full
+// check of a file before its first write: it must never let a write into a
+// damaged file, and its entry in the cache folder is read only when it is a
+// small private file.
+#include "platform/dao/daoerror.h"
+#include "platform/dao/database.h"
+#include "platform/dao/filecheck.h"
+#include "support/contenutofile.h"
+#include "support/tempfolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <optional>
+
+using namespace platform::dao;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* kKey = "k3y";
+constexpr std::size_t kPagina = 1024;
+
+// An environment variable set or unset for the test, put back after it.
+class Variabile {
+public:
+    Variabile(const char* nome, const char* valore) : nome_(nome)
+    {
+        if (const char* v = std::getenv(nome))
+            prima_ = v;
+        if (valore)
+            ::setenv(nome, valore, 1);
+        else
+            ::unsetenv(nome);
+    }
+    ~Variabile()
+    {
+        if (prima_)
+            ::setenv(nome_, prima_->c_str(), 1);
+        else
+            ::unsetenv(nome_);
+    }
+
+private:
+    const char* nome_;
+    std::optional<std::string> prima_;
+};
+
+// A cache folder of the test's own, so that no verdict of another run counts.
+class Verdetto : public ::testing::Test {
+protected:
+    TempFolder dir;
+    TempFolder cache;
+    Variabile xdg{"XDG_CACHE_HOME", cache.path().c_str()};
+
+    ~Verdetto() override { releaseIdleConnections(); } // closed while the test's cache folder holds
+
+    // A store whose small table `Altro` lies on the first pages and whose
+    // `Posizioni` fills the pages after it: a write into `Altro` never reads
+    // a page of `Posizioni`.
+    std::string negozio(const std::string& nome)
+    {
+        const std::string file = dir.file(nome);
+        {
+            auto db = createDatabase(file, kKey);
+            db.executeScript("CREATE TABLE Altro (n INTEGER); CREATE TABLE Posizioni (Offerta TEXT, Nota TEXT)");
+            db.beginTrans();
+            for (int i = 0; i < 200; ++i)
+                db.execute("INSERT INTO Posizioni VALUES ('O', ?)", {std::string(100, 'n')});
+            db.commitTrans();
+        }
+        releaseIdleConnections();
+        return fs::weakly_canonical(file).string();
+    }
+
+    // One run of the program that writes into the store and ends.
+    static void scriviUnaVolta(const std::string& file)
+    {
+        Database::open(file, kKey).execute("INSERT INTO Altro VALUES (1)");
+        releaseIdleConnections();
+    }
+
+    // A page of `Posizioni` garbled in place, as by another program or the
+    // disk; the bytes of the file after it.
+    static std::string guasta(const std::string& file)
+    {
+        const std::string byte = leggiFile(file);
+        std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(static_cast<std::streamoff>((byte.size() / kPagina / 2) * kPagina));
+        f << byteCasuali(kPagina, 12345);
+        f.close();
+        return leggiFile(file);
+    }
+
+    // The run's write is refused as into a damaged file and leaves the file as it was.
+    static void rifiutato(const std::string& file)
+    {
+        const std::string prima = leggiFile(file);
+        try {
+            scriviUnaVolta(file);
+            ADD_FAILURE() << "written into a damaged file";
+        } catch (const DaoError& e) {
+            EXPECT_EQ(e.code(), platform::VbError::DamagedDatabase) << e.what();
+        }
+        releaseIdleConnections();
+        EXPECT_EQ(leggiFile(file), prima);
+    }
+};
+
+// Damage below the file system leaves size, times and identity as they were;
+// the change time cannot be set back from a program, so the verdict is
+// written for the damaged file as it stands, which is what such damage leaves
+// behind. The content is checked again at the latest when its turn comes, and
+// from then on every write is refused.
+TEST_F(Verdetto, DamageTheFingerprintCannotSeeIsFoundWhenTheCheckIsDue)
+{
+    const std::string file = negozio("Offerte.db");
+    scriviUnaVolta(file);
+    guasta(file);
+    rememberSound(file, kKey, 0);
+    for (int run = 1; run < runsBetweenChecks; ++run)
+        scriviUnaVolta(file); // the verdict is trusted: a page of `Posizioni` is never read
+    for (int poi = 0; poi < 3; ++poi)
+        rifiutato(file);
+}
+
+// A verdict written by anything but this program's own check of this file
+// blesses nothing: the old plain entry, a sealed entry whose fingerprint was
+// put to the damaged file, an entry that another installation sealed.
+TEST_F(Verdetto, AForgedOrCopiedVerdictBlessesNothing)
+{
+    struct Caso {
+        const char* nome;
+        std::string (*entrata)(const std::string& file, const std::string& vera);
+    };
+    const Caso casi[] = {
+        {"plain", [](const std::string& file, const std::string&) { return fingerprint(file) + "\n" + file + "\n"; }},
+        {"fingerprint put to the file",
+         [](const std::string& file, const std::string& vera) {
+             return "0 " + fingerprint(file) + vera.substr(vera.find('\n'));
+         }},
+        {"sealed elsewhere",
+         [](const std::string& file, const std::string&) {
+             TempFolder altrove;
+             Variabile xdg{"XDG_CACHE_HOME", altrove.path().c_str()};
+             rememberSound(file, kKey, 0);
+             return leggiFile(verdictFile(file));
+         }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const std::string file = negozio(std::string("Offerte") + c.nome[0] + ".db");
+        scriviUnaVolta(file);
+        const std::string vera = leggiFile(verdictFile(file));
+        ASSERT_FALSE(vera.empty());
+        guasta(file);
+        const std::string falsa = c.entrata(file, vera);
+        scriviFile(verdictFile(file), falsa);
+        rifiutato(file);
+    }
+}
+
+// Another program damages the file, not through the database, while a run
+// that wrote into it is open: the run's next write is refused, and the run
+// does not remember the file as sound when it ends.
+TEST_F(Verdetto, ADamagingWriteByAnotherProgramDuringARunIsNotBlessed)
+{
+    for (const bool ancora : {false, true}) {
+        SCOPED_TRACE(ancora ? "written again after the damage" : "not written after the damage");
+        const std::string file = negozio(ancora ? "Dopo.db" : "Prima.db");
+        {
+            const auto db = Database::open(file, kKey);
+            db.execute("INSERT INTO Altro VALUES (1)");
+            const std::string guasto = guasta(file);
+            if (ancora) {
+                try {
+                    db.execute("INSERT INTO Altro VALUES (2)");
+                    ADD_FAILURE() << "written into a damaged file";
+                } catch (const DaoError& e) {
+                    EXPECT_EQ(e.code(), platform::VbError::DamagedDatabase) << e.what();
+                }
+                EXPECT_EQ(leggiFile(file), guasto);
+            }
+        }
+        releaseIdleConnections();
+        EXPECT_FALSE(knownSound(file, kKey));
+        rifiutato(file);
+    }
+}
+
+// Another program's sound commit is no check of ours either: the run that saw
+// it leaves no verdict, the next one checks.
+TEST_F(Verdetto, AnotherProgramsCommitLeavesNoVerdict)
+{
+    const std::string file = negozio("Offerte.db");
+    fs::create_hard_link(file, dir.file("Altro.db")); // a connection of its own on the same file
+    {
+        const auto db = Database::open(file, kKey);
+        db.execute("INSERT INTO Altro VALUES (1)");
+        Database::open(dir.file("Altro.db"), kKey).execute("INSERT INTO Altro VALUES (2)");
+    }
+    releaseIdleConnections();
+    EXPECT_FALSE(knownSound(file, kKey));
+    scriviUnaVolta(file);
+    EXPECT_EQ(knownSound(file, kKey), 1);
+}
+
+// A pipe, a link to an endless device or a huge file in place of the entry:
+// it is not read, nothing waits, and the file is checked as if nothing was
+// remembered (its damage is found).
+TEST_F(Verdetto, AnEntryThatIsNoSmallPrivateFileIsNotRead)
+{
+    struct Caso {
+        const char* nome;
+        void (*posa)(const std::string& entrata);
+    };
+    const Caso casi[] = {
+        {"pipe",
+         [](const std::string& e) {
+             fs::remove(e);
+             ASSERT_EQ(::mkfifo(e.c_str(), 0600), 0);
+         }},
+        {"link to /dev/zero",
+         [](const std::string& e) {
+             fs::remove(e);
+             fs::create_symlink("/dev/zero", e);
+         }},
+        {"300 KB", [](const std::string& e) { scriviFile(e, leggiFile(e) + std::string(300 * 1024, '\n')); }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const std::string file = negozio(std::string("Offerte") + c.nome[0] + ".db");
+        scriviUnaVolta(file);
+        guasta(file);
+        rememberSound(file, kKey, 0);
+        const std::string entrata = verdictFile(file);
+        c.posa(entrata);
+        auto esito = std::async(std::launch::async, [&] { rifiutato(file); });
+        if (esito.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            ADD_FAILURE() << "the run waits on the entry";
+            const int fd = ::open(entrata.c_str(), O_WRONLY | O_NONBLOCK); // lets a reader of the pipe go on
+            if (fd >= 0)
+                ::close(fd);
+        }
+        esito.get();
+    }
+}
+
+// The program's cache folder is the user's alone: made private, made private
+// again when an earlier one was not, and not used when it is a link or
+// another user's. Without a home folder nothing is remembered and no folder
+// is made elsewhere.
+TEST_F(Verdetto, TheVerdictsAreKeptOnlyInAFolderOfTheUsersOwn)
+{
+    const ::mode_t maschera = ::umask(022);
+    const std::string file = negozio("Offerte.db");
+    const fs::path programma = cache.path() / "orvisel";
+    fs::create_directories(programma);
+    fs::permissions(programma, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                   fs::perms::others_read | fs::perms::others_exec);
+    scriviUnaVolta(file);
+    for (const fs::path& p : {programma, programma / "sound-databases"}) {
+        struct stat st {};
+        ASSERT_EQ(::lstat(p.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << p;
+        EXPECT_EQ(st.st_uid, ::geteuid()) << p;
+    }
+    EXPECT_TRUE(knownSound(file, kKey));
+
+    // Led elsewhere by a link: not used.
+    TempFolder altrove;
+    fs::remove_all(programma / "sound-databases");
+    fs::create_directory_symlink(altrove.path(), programma / "sound-databases");
+    scriviUnaVolta(file);
+    EXPECT_TRUE(fs::is_empty(altrove.path()));
+    EXPECT_FALSE(knownSound(file, kKey));
+    fs::remove(programma / "sound-databases");
+
+    // Another user's folder: not used (only a privileged test can make one).
+    if (::geteuid() == 0) {
+        scriviUnaVolta(file);
+        ASSERT_EQ(::chown(programma.c_str(), 65534, 65534), 0);
+        EXPECT_FALSE(knownSound(file, kKey));
+        ASSERT_EQ(::chown(programma.c_str(), 0, 0), 0);
+        EXPECT_TRUE(knownSound(file, kKey));
+    }
+
+    // No home folder.
+    const bool radice = fs::exists("/.cache");
+    {
+        Variabile senzaXdg{"XDG_CACHE_HOME", nullptr};
+        Variabile senzaCasa{"HOME", nullptr};
+        scriviUnaVolta(file);
+        EXPECT_TRUE(verdictFile(file).empty());
+        EXPECT_FALSE(knownSound(file, kKey));
+    }
+    EXPECT_EQ(fs::exists("/.cache"), radice);
+    ::umask(maschera);
+}
+
+} // namespace
