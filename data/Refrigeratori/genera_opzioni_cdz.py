@@ -29,7 +29,8 @@ conditions, its figures:
 - Free Cooling on tower or dry-cooler water (unit type 2, which the form's
   type handler turns into coil variant 9): the VKFC unit rated as VKL on
   tower water (genera_condizionatori_wc.py: polynomials at evaporating 10 /
-  condensing 45 degC), its free-cooling coil by batteria_umida.py at the
+  condensing 45 degC, the sensible capacity of the indoor coil at 27 degC /
+  47 %), its free-cooling coil by batteria_umida.py at the
   calibration's conditions: water in at 10 degC with the condenser's
   nominal flow at 35 -> 40 degC, air of the main coil (27 degC) at 50 %.
 A copy whose fans or compressors differ from its base model's has a data
@@ -155,9 +156,11 @@ def cambi(riga, base, codice, batterie):
         nuovi.update({"PfNom": pf, "PsNom": ps, "PaNom": pa})
     if codice[1] == "2" and base[1] != "2":
         # tower water: the VKL rating point, then the free-cooling coil
-        _, tw_out, tai, _ = wc.VKL[2]
-        pf, ps, pa = figure(riga, wc.TE_NOMINALE, wc.TC_VKH, tai - wc.SALTO_EVAPORAZIONE, tw_out + wc.DTC_VKL)
-        nuovi.update({"PfNom": pf, "PsNom": ps, "PaNom": pa})
+        _, tw_out, tai, uri = wc.VKL[2]
+        pf, _, pa = figure(riga, wc.TE_NOMINALE, wc.TC_VKH, tai - wc.SALTO_EVAPORAZIONE, tw_out + wc.DTC_VKL)
+        ps = wc.sensibile_r410a(riga["BattIndoorED"], int(float(riga["nBattIndoorED"])),
+                                float(riga["PortataAriaIndoor"]), tai, uri, tw_out + wc.DTC_VKL)
+        nuovi.update({"PfNom": pf, "PsNom": min(pf, ps), "PaNom": pa})
         rho, cp, _, _ = batteria_umida.acqua(37.5)
         portata = (pf + pa) * 1000 / (cp * 5) / rho * 3600
         dual = batteria_umida.valuta(batteria_aggiunta(riga["BattAggFcDual"], batterie),
