@@ -105,6 +105,11 @@ def termini(te, tc):
 
 
 def prestazioni(compressori, te, tc):
+    resa, potenza = prestazioni_esatte(compressori, te, tc)
+    return round(resa, 1), round(potenza, 2)
+
+
+def prestazioni_esatte(compressori, te, tc):
     k = polinomi()
     resa = potenza = 0.0
     for cod, n in compressori:
@@ -112,7 +117,7 @@ def prestazioni(compressori, te, tc):
             c, a = k[cod]
             resa += n * sum(x * t for x, t in zip(c, termini(te, tc)))
             potenza += n * sum(x * t for x, t in zip(a, termini(te, tc)))
-    return round(resa, 1), round(potenza, 2)
+    return resa, potenza
 
 
 def condensatore(compressori, tc):
@@ -143,6 +148,21 @@ def sensibile_r410a(coil, n_coil, aria, tai, uri, tc):
     r = batteria_umida.valuta_espansione_diretta(batteria_umida.Batteria("20", lung, alt, ranghi, circuiti),
                                                  aria / n_coil, tai, uri, "R410A", te, tc)
     return round(n_coil * r.Qs, 1)
+
+
+def evaporazione(compressori, coil, n_coil, aria, tai, uri, tc):
+    """degC: the R410A evaporating temperature at which the compressors'
+    capacity at tc equals that of the indoor coils (rated as in
+    sensibile_r410a) in air at tai / uri."""
+    lung, alt, ranghi, circuiti = batteria_interna(coil)
+    batteria = batteria_umida.Batteria("20", lung, alt, ranghi, circuiti)
+    basso, alto = tai - 30, tai - 5
+    for _ in range(40):
+        te = (basso + alto) / 2
+        resa_coil = n_coil * batteria_umida.valuta_espansione_diretta(batteria, aria / n_coil, tai, uri, "R410A",
+                                                                      te, tc).Qt
+        basso, alto = (te, alto) if resa_coil > prestazioni_esatte(compressori, te, tc)[0] else (basso, te)
+    return (basso + alto) / 2
 
 
 def testo(v):

@@ -15,10 +15,14 @@ conditions, its figures:
   5, 6): the VKT condenser one size up (about 15 % more face at the same
   face velocity), condensing 13 K above the outdoor air where the VKT
   condenses 15 K above it; figures of the air-cooled units scaled by the
-  compressors' EN 12900 polynomials from evaporating 7 / condensing 50 degC
-  to 7 / 59 degC; the Dual Fluid units, rated at the condensing
-  temperature the calibration raises to 48 degC (outdoor air + 2 K), at the
-  polynomials of 7 / 48 degC; list price of the condenser + 25 %;
+  compressors' EN 12900 polynomials from condensing 50 degC to 59 degC;
+  the Dual Fluid units, rated at the condensing temperature the
+  calibration raises to 48 degC (outdoor air + 2 K), from 45 to 48 degC;
+  each at the evaporating temperature where the compressors' capacity
+  meets the indoor coil's (the coil by the wet-coil method of
+  batteria_umida.py, R410A evaporating, indoor air 24 degC / 50 %), as
+  the evaporator floats up when less refrigerant is pumped; list price of
+  the condenser + 25 %;
 - the customer's condenser (digit 1 = 3) for Dual Fluid: the VKDF unit
   without change;
 - underfloor discharge, the other fan, the other compressor choice and the
@@ -48,7 +52,7 @@ import genera_condizionatori_acqua as vkw  # noqa: E402
 import genera_condizionatori_wc as wc  # noqa: E402
 import genera_dati_elettrici_cdz as elettrici  # noqa: E402
 
-TE, TC_VKT, TC_46 = 7.0, 50.0, 59.0
+TC_VKT, TC_46 = 50.0, 59.0
 TC_DUAL_FLUID, TC_DUAL_FLUID_46 = 45.0, 48.0
 PREZZO_CONDENSATORE = {"1": 0.10, "2": 0.20, "5": 0.25, "6": 0.25}
 
@@ -121,6 +125,21 @@ def figure(riga, te_da, tc_da, te_a, tc_a):
     """PfNom, PsNom, PaNom of the row moved from one rating point to another."""
     pf_da, pa_da = wc.prestazioni(compressori(riga), te_da, tc_da)
     pf_a, pa_a = wc.prestazioni(compressori(riga), te_a, tc_a)
+    return riportate(riga, pf_da, pa_da, pf_a, pa_a)
+
+
+def figure_condensazione(riga, tc_da, tc_a):
+    """PfNom, PsNom, PaNom of the row moved from condensing at tc_da to tc_a,
+    each at the evaporating temperature where its compressors and indoor
+    coils balance in the indoor air of the rating."""
+    argomenti = (compressori(riga), riga["BattIndoorED"], int(float(riga["nBattIndoorED"])),
+                 float(riga["PortataAriaIndoor"]), vkw.TAI, vkw.URI)
+    pf_da, pa_da = wc.prestazioni_esatte(compressori(riga), wc.evaporazione(*argomenti, tc_da), tc_da)
+    pf_a, pa_a = wc.prestazioni_esatte(compressori(riga), wc.evaporazione(*argomenti, tc_a), tc_a)
+    return riportate(riga, pf_da, pa_da, pf_a, pa_a)
+
+
+def riportate(riga, pf_da, pa_da, pf_a, pa_a):
     pf, ps, pa = (float(riga[c]) for c in ("PfNom", "PsNom", "PaNom"))
     return round(pf * pf_a / pf_da, 1), round(ps * pf_a / pf_da, 1), round(pa * pa_a / pa_da, 2)
 
@@ -150,9 +169,9 @@ def cambi(riga, base, codice, batterie):
     serie = riga["Serie"]
     if codice[0] in "56" and base[0] not in "56":
         if serie == "VKDF":
-            pf, ps, pa = figure(riga, TE, TC_DUAL_FLUID, TE, TC_DUAL_FLUID_46)
+            pf, ps, pa = figure_condensazione(riga, TC_DUAL_FLUID, TC_DUAL_FLUID_46)
         else:
-            pf, ps, pa = figure(riga, TE, TC_VKT, TE, TC_46)
+            pf, ps, pa = figure_condensazione(riga, TC_VKT, TC_46)
         nuovi.update({"PfNom": pf, "PsNom": ps, "PaNom": pa})
     if codice[1] == "2" and base[1] != "2":
         # tower water: the VKL rating point, then the free-cooling coil
