@@ -150,19 +150,29 @@ def sensibile_r410a(coil, n_coil, aria, tai, uri, tc):
     return round(n_coil * r.Qs, 1)
 
 
-def evaporazione(compressori, coil, n_coil, aria, tai, uri, tc):
-    """degC: the R410A evaporating temperature at which the compressors'
-    capacity at tc equals that of the indoor coils (rated as in
-    sensibile_r410a) in air at tai / uri."""
+def evaporazione(compressori, coil, n_coil, aria, tai, uri, tc, refrigerante="R410A"):
+    """degC: the evaporating temperature at which the compressors' capacity
+    at tc equals that of the indoor coils (rated as in sensibile_r410a) in
+    air at tai / uri."""
     lung, alt, ranghi, circuiti = batteria_interna(coil)
     batteria = batteria_umida.Batteria("20", lung, alt, ranghi, circuiti)
     basso, alto = tai - 30, tai - 5
     for _ in range(40):
         te = (basso + alto) / 2
-        resa_coil = n_coil * batteria_umida.valuta_espansione_diretta(batteria, aria / n_coil, tai, uri, "R410A",
-                                                                      te, tc).Qt
+        resa_coil = n_coil * batteria_umida.valuta_espansione_diretta(batteria, aria / n_coil, tai, uri,
+                                                                      refrigerante, te, tc).Qt
         basso, alto = (te, alto) if resa_coil > prestazioni_esatte(compressori, te, tc)[0] else (basso, te)
     return (basso + alto) / 2
+
+
+def rapporti_condensazione(compressori, coil, n_coil, aria, tc_da, tc_a, refrigerante="R410A"):
+    """Capacity and input of the compressors condensing at tc_a over those
+    at tc_da, each at the evaporating temperature where they balance the
+    indoor coils in indoor air 24 degC / 50 %."""
+    argomenti = (compressori, coil, n_coil, aria, vkw.TAI, vkw.URI)
+    pf_da, pa_da = prestazioni_esatte(compressori, evaporazione(*argomenti, tc_da, refrigerante), tc_da)
+    pf_a, pa_a = prestazioni_esatte(compressori, evaporazione(*argomenti, tc_a, refrigerante), tc_a)
+    return pf_a / pf_da, pa_a / pa_da
 
 
 def testo(v):

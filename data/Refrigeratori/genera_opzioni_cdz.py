@@ -132,11 +132,10 @@ def figure_condensazione(riga, tc_da, tc_a):
     """PfNom, PsNom, PaNom of the row moved from condensing at tc_da to tc_a,
     each at the evaporating temperature where its compressors and indoor
     coils balance in the indoor air of the rating."""
-    argomenti = (compressori(riga), riga["BattIndoorED"], int(float(riga["nBattIndoorED"])),
-                 float(riga["PortataAriaIndoor"]), vkw.TAI, vkw.URI)
-    pf_da, pa_da = wc.prestazioni_esatte(compressori(riga), wc.evaporazione(*argomenti, tc_da), tc_da)
-    pf_a, pa_a = wc.prestazioni_esatte(compressori(riga), wc.evaporazione(*argomenti, tc_a), tc_a)
-    return riportate(riga, pf_da, pa_da, pf_a, pa_a)
+    rapporto_pf, rapporto_pa = wc.rapporti_condensazione(compressori(riga), riga["BattIndoorED"],
+                                                         int(float(riga["nBattIndoorED"])),
+                                                         float(riga["PortataAriaIndoor"]), tc_da, tc_a)
+    return riportate(riga, 1, 1, rapporto_pf, rapporto_pa)
 
 
 def riportate(riga, pf_da, pa_da, pf_a, pa_a):

@@ -235,7 +235,6 @@ std::pair<double, double> fascia(const std::string& tabella, const std::string& 
 {
     static const std::map<std::pair<std::string, std::string>, std::pair<double, double>> eccezioni = {
         {{"VKWT", "kCorrPf"}, {1.10, 1.20}}, {{"VKWT", "kCorrPs"}, {1.10, 1.20}},
-        {{"VMS", "kCorrPa"}, {0.90, 1.15}},
         {{"VMP", "kCorrPtAgg"}, {0.85, 1.20}}, {{"VMS", "kCorrPtAgg"}, {0.85, 1.20}},
     };
     const std::string serie = cod.substr(0, cod.find_first_of("0123456789"));
