@@ -301,7 +301,8 @@ def valuta_espansione_diretta(batteria, aria_m3h, t_aria, ur_aria, refrigerante,
 
     def bagnata(q):
         hi = h_ebollizione(q)
-        # Saturation slope between the refrigerant and the effective surface.
+        # Saturation slope between the refrigerant and the saturated state of
+        # the leaving air's enthalpy, which bounds the surface from above.
         h_out = h_in - q / m_aria
         t_sup = t_da_entalpia_satura(h_out)
         cs = (entalpia_satura(t_sup) - entalpia_satura(te)) / (t_sup - te) if t_sup - te > 0.05 \
