@@ -27,6 +27,14 @@ with it.
   more (as the simple cooling-coil model of the ASHRAE HVAC 2 Toolkit does).
 - Heating (water warmer than the air): the coil is dry, the same
   effectiveness on the dry UA, the air's moisture unchanged.
+- Direct-expansion coils: the refrigerant evaporates at one temperature
+  (capacity ratio 0, Braun, Klein & Mitchell as above); its coefficient is
+  the simplified flow-boiling correlation of Gungor & Winterton, "Simplified
+  general correlation for saturated flow boiling and comparisons of
+  correlations with data", Chem. Eng. Res. Des. 65 (1987) 148-156, at the
+  mean quality between the inlet (liquid from the condensing temperature)
+  and dry vapour, with the saturation properties of the shared table
+  refrigerant_saturation_<name>.csv.
 - Multi-row coils in counter-cross flow with four or more rows are rated as
   counterflow (Kays & London, Compact Heat Exchangers, 3rd ed., fig. 2-14:
   within 1 % of counterflow from four passes).
@@ -240,6 +248,87 @@ def valuta(batteria, aria_m3h, t_aria, ur_aria, tw_in, portata_acqua_m3h):
     dry, wet = punto_fisso(secca), punto_fisso(bagnata)
     q, qs, tw_out = max(dry, wet)
     return Risultato(q / 1000, min(qs, q) / 1000, tw_out, portata_acqua_m3h, wet[0] > dry[0])
+
+
+def _saturazione(refrigerante):
+    cartella = os.environ.get("REFDATA", "/work/shared/refdata")
+    with open(os.path.join(cartella, f"refrigerant_saturation_{refrigerante}.csv"), newline="") as f:
+        return {int(round(float(r["T_C"]))): r for r in csv.DictReader(f)}
+
+
+def _proprieta(tabella, t, campo):
+    a = int(math.floor(t))
+    x = t - a
+    return float(tabella[a][campo]) * (1 - x) + float(tabella[a + 1][campo]) * x
+
+
+def bulbo_umido(t, ur):
+    """°C: the temperature whose saturated air has the enthalpy of air at t / ur."""
+    return t_da_entalpia_satura(entalpia(t, umidita_assoluta(t, ur)))
+
+
+def valuta_espansione_diretta(batteria, aria_m3h, t_aria, ur_aria, refrigerante, te, tc):
+    """The coil with `aria_m3h` of air at t_aria / ur_aria (volume at the inlet
+    state) and `refrigerante` evaporating at te, fed with liquid from tc."""
+    sat = _saturazione(refrigerante)
+    p = lambda campo, t=te: _proprieta(sat, t, campo)  # noqa: E731
+    h_lv = p("hV_J_kg") - p("hL_J_kg")
+    x_medio = ((p("hL_J_kg", tc) - p("hL_J_kg")) / h_lv + 1) / 2
+    w_in = umidita_assoluta(t_aria, ur_aria)
+    rho_aria = P_ATM / (R_ARIA * (t_aria + 273.15) * (1 + 1.607858 * w_in)) * (1 + w_in)
+    m_aria = aria_m3h / 3600 * rho_aria / (1 + w_in)
+    cp_umida = CP_ARIA + w_in * CP_VAPORE
+    h_in = entalpia(t_aria, w_in)
+    ho = batteria.h_aria(m_aria * (1 + w_in))
+
+    def h_ebollizione(q):
+        """Gungor & Winterton (1987) at the mean quality for `q` W."""
+        g = q / (p("hV_J_kg") - p("hL_J_kg", tc)) / batteria.circuiti / (math.pi * batteria.Di ** 2 / 4)
+        mu, k, cp = p("muL_Pa_s"), p("kL_W_mK"), p("cpL_J_kgK")
+        re = g * (1 - x_medio) * batteria.Di / mu
+        h_liquido = 0.023 * re ** 0.8 * (mu * cp / k) ** 0.4 * k / batteria.Di
+        bo = q / batteria.Ai / (g * h_lv)
+        e = 1 + 3000 * bo ** 0.86 + 1.12 * (x_medio / (1 - x_medio)) ** 0.75 \
+            * (p("rhoL_kg_m3") / p("rhoV_kg_m3")) ** 0.41
+        return e * h_liquido
+
+    def secca(q):
+        hi = h_ebollizione(q)
+        ua = 1 / (1 / (batteria.eta_superficie(ho) * ho * batteria.Ao) + batteria.resistenza_parete()
+                  + 1 / (hi * batteria.Ai))
+        nuova = (1 - math.exp(-ua / (m_aria * cp_umida))) * m_aria * cp_umida * (t_aria - te)
+        return nuova, nuova
+
+    def bagnata(q):
+        hi = h_ebollizione(q)
+        # Saturation slope between the refrigerant and the saturated state of
+        # the leaving air's enthalpy, which bounds the surface from above.
+        h_out = h_in - q / m_aria
+        t_sup = t_da_entalpia_satura(h_out)
+        cs = (entalpia_satura(t_sup) - entalpia_satura(te)) / (t_sup - te) if t_sup - te > 0.05 \
+            else entalpia_satura(te + 0.5) - entalpia_satura(te - 0.5)
+        eta_o = batteria.eta_superficie(ho * cs / cp_umida)
+        ua = 1 / (cp_umida / (eta_o * ho * batteria.Ao) + cs * (batteria.resistenza_parete() + 1 / (hi * batteria.Ai)))
+        nuova = (1 - math.exp(-ua / m_aria)) * m_aria * (h_in - entalpia_satura(te))
+        h_out = h_in - nuova / m_aria
+        ntu_o = eta_o * ho * batteria.Ao / (m_aria * cp_umida)
+        h_sup = h_in - (h_in - h_out) / (1 - math.exp(-ntu_o))
+        t_sup = t_da_entalpia_satura(h_sup)
+        t_out = t_sup + (t_aria - t_sup) * math.exp(-ntu_o)
+        return nuova, m_aria * cp_umida * (t_aria - t_out)
+
+    def punto_fisso(metodo):
+        q = m_aria * cp_umida * (t_aria - te) / 2
+        for _ in range(200):
+            nuova, qs = metodo(q)
+            if abs(nuova - q) < 1e-3:
+                break
+            q = nuova
+        return nuova, qs
+
+    dry, wet = punto_fisso(secca), punto_fisso(bagnata)
+    q, qs = max(dry, wet)
+    return Risultato(q / 1000, min(qs, q) / 1000, te, 0, wet[0] > dry[0])
 
 
 def valuta_a_temperature(batteria, aria_m3h, t_aria, ur_aria, tw_in, tw_out):

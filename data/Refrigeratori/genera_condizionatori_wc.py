@@ -26,7 +26,12 @@ every code of the water mode: unit types 1 (condenser water 30 -> 35 degC),
 and fans, the four versions.
 Its figures are the polynomials at the rating point of its type: condensing
 at the leaving water + Dtc (5 K, the R410A condenser rule of the balance),
-evaporating 17 K below the indoor air (7 degC at 24 degC, as VKH). Plug fans,
+evaporating 17 K below the indoor air (7 degC at 24 degC, as VKH). Its
+sensible capacity is the indoor coil's rating by the wet-coil method of
+batteria_umida.py (direct expansion) at the indoor air of its type, with
+R410A evaporating 9.5 K below the air's wet bulb (the rule by which the
+water-cooled R410A units are rated) and fed from the condensing
+temperature. Plug fans,
 underfloor plenum, electric heater and humidifier as the VKW units
 (genera_condizionatori_acqua.py), with the heater and humidifier family of
 the VKW size of the nearest air flow. Price: the VKR unit's plus 12 % for
@@ -37,6 +42,8 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import batteria_umida  # noqa: E402
+import genera_condizionatori as vk  # noqa: E402
 import genera_condizionatori_acqua as vkw  # noqa: E402
 
 TE_NOMINALE = 7.0
@@ -57,6 +64,7 @@ SERIE = {
 VKL = {1: (30.0, 35.0, 24.0, 50.0), 2: (35.0, 40.0, 27.0, 47.0), 4: (15.0, 30.0, 24.0, 50.0)}
 DTC_VKL = 5.0
 SALTO_EVAPORAZIONE = 17.0  # K between indoor air and evaporating
+DT_BULBO_UMIDO = 9.5  # K between the indoor wet bulb and evaporating, R410A water-cooled
 PREZZO_CONDENSATORE = 0.12  # share of the VKR price
 # Sizes not offered on a unit type: at well water's condensing 35 degC the
 # compressors of the 25 outgrow its indoor coil (the coil's dehumidification
@@ -97,6 +105,11 @@ def termini(te, tc):
 
 
 def prestazioni(compressori, te, tc):
+    resa, potenza = prestazioni_esatte(compressori, te, tc)
+    return round(resa, 1), round(potenza, 2)
+
+
+def prestazioni_esatte(compressori, te, tc):
     k = polinomi()
     resa = potenza = 0.0
     for cod, n in compressori:
@@ -104,7 +117,7 @@ def prestazioni(compressori, te, tc):
             c, a = k[cod]
             resa += n * sum(x * t for x, t in zip(c, termini(te, tc)))
             potenza += n * sum(x * t for x, t in zip(a, termini(te, tc)))
-    return round(resa, 1), round(potenza, 2)
+    return resa, potenza
 
 
 def condensatore(compressori, tc):
@@ -116,6 +129,50 @@ def condensatore(compressori, tc):
         if pf_vkh + pa_vkh >= pf + pa:
             return cond
     return None
+
+
+def batteria_interna(codice):
+    """(length, height, rows, circuits) of an indoor coil "VKA06-EV" of the air-cooled series."""
+    serie, nome = codice[:3], codice[3:].split("-")[0]
+    for s, n, _, (lung, alt, ranghi, circuiti, _, _), *_ in vk.MODELLI:
+        if (s, n) == (serie, nome):
+            return lung, alt, ranghi, circuiti
+    raise KeyError(codice)
+
+
+def sensibile_r410a(coil, n_coil, aria, tai, uri, tc):
+    """PsNom (kW) of a water-cooled R410A unit: its indoor coils rated with
+    the refrigerant 9.5 K below the indoor air's wet bulb, fed from tc."""
+    lung, alt, ranghi, circuiti = batteria_interna(coil)
+    te = batteria_umida.bulbo_umido(tai, uri) - DT_BULBO_UMIDO
+    r = batteria_umida.valuta_espansione_diretta(batteria_umida.Batteria("20", lung, alt, ranghi, circuiti),
+                                                 aria / n_coil, tai, uri, "R410A", te, tc)
+    return round(n_coil * r.Qs, 1)
+
+
+def evaporazione(compressori, coil, n_coil, aria, tai, uri, tc, refrigerante="R410A"):
+    """degC: the evaporating temperature at which the compressors' capacity
+    at tc equals that of the indoor coils (rated as in sensibile_r410a) in
+    air at tai / uri."""
+    lung, alt, ranghi, circuiti = batteria_interna(coil)
+    batteria = batteria_umida.Batteria("20", lung, alt, ranghi, circuiti)
+    basso, alto = tai - 30, tai - 5
+    for _ in range(40):
+        te = (basso + alto) / 2
+        resa_coil = n_coil * batteria_umida.valuta_espansione_diretta(batteria, aria / n_coil, tai, uri,
+                                                                      refrigerante, te, tc).Qt
+        basso, alto = (te, alto) if resa_coil > prestazioni_esatte(compressori, te, tc)[0] else (basso, te)
+    return (basso + alto) / 2
+
+
+def rapporti_condensazione(compressori, coil, n_coil, aria, tc_da, tc_a, refrigerante="R410A"):
+    """Capacity and input of the compressors condensing at tc_a over those
+    at tc_da, each at the evaporating temperature where they balance the
+    indoor coils in indoor air 24 degC / 50 %."""
+    argomenti = (compressori, coil, n_coil, aria, vkw.TAI, vkw.URI)
+    pf_da, pa_da = prestazioni_esatte(compressori, evaporazione(*argomenti, tc_da, refrigerante), tc_da)
+    pf_a, pa_a = prestazioni_esatte(compressori, evaporazione(*argomenti, tc_a, refrigerante), tc_a)
+    return pf_a / pf_da, pa_a / pa_da
 
 
 def testo(v):
@@ -174,15 +231,15 @@ def modelli_vkl():
         for k, (codSerie, tipo, mandata, versione) in enumerate(codici_vkl()):
             if (nome, tipo) in NON_OFFERTE:
                 continue
-            tw_in, tw_out, tai, _ = VKL[tipo]
+            tw_in, tw_out, tai, uri = VKL[tipo]
             pf, pa = prestazioni(compr, tai - SALTO_EVAPORAZIONE, tw_out + DTC_VKL)
             plug = mandata >= 3
             riscaldamento = versione in (1, 2)
             cod = f"{base}-{tipo}{mandata}{versione}"
             ventilatori = round(vent * (vkw.PLUG_FAN if plug else 1), 2)
             _, sql = riga_modello(indice, "VKL", nome, compr, coil, n, aria, ventilatori, {
-                "Cod": testo(cod), "codSerie": testo(codSerie), "PfNom": pf, "PsNom": round(pf * QUOTA_SENSIBILE, 1),
-                "PaNom": pa, "tipoCond": testo(cond[0]), "Cond1": testo(cond[1]), "NCond1": 1,
+                "Cod": testo(cod), "codSerie": testo(codSerie), "PfNom": pf,
+                "PsNom": min(pf, sensibile_r410a(coil, n, aria, tai, uri, tw_out + DTC_VKL)), "PaNom": pa, "tipoCond": testo(cond[0]), "Cond1": testo(cond[1]), "NCond1": 1,
                 "nPiastreCond1": cond[2], "Dtc": DTC_VKL, "codDescrizione": testo("VKL-STD"),
                 "Disegno": testo(f"D-{base}"), "DisegnoCond": testo(f"DC-{base}"),
                 "DisegnoCond_H": testo(f"DCH-{base}"),

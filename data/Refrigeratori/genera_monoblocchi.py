@@ -16,16 +16,27 @@ nominal figures of the split unit of genera_condizionatori.py with the same
 compressors (VKC series), so that its rating rests on the same component
 data. The Solvarin line works at 46 C outdoor air: its condenser coil has one
 row and a fifth more face than the split unit's, at the same face velocity.
+At the rating's outdoor 35 degC its larger coil condenses closer to the air:
+the split unit condenses 15 K above it, the Solvarin coil 15 K times the
+ratio of the two coils' heat per kelvin, m cp (1 - exp(-NTU)) with the
+air-side NTU of batteria_umida.py (Wang, Chi & Chang; Schmidt fin) and the
+condensing side's resistance left out (it moves the ratio by under 3 %); its
+figures are the split unit's moved from the one condensing temperature to
+the other by the compressors' polynomials, each at the evaporating
+temperature where they balance the indoor coil (genera_condizionatori_wc.py).
 Type 3 is a chilled-water unit: the cooling and hot-water coils of the VKW
 sizes of genera_condizionatori_acqua.py. The hot-water coil of the DX types
 is the VKW coil of the nearest air flow; PtAggNom is that coil's heating
 at the unit's air flow (genera_condizionatori_acqua.pt_calda). Prices: the split unit's price plus
 a tenth for the single casing; the VKW price for type 3. Run it again after
 changing a model."""
+import math
 import os
 
+import batteria_umida
 import genera_condizionatori as vk
 import genera_condizionatori_acqua as vkw
+import genera_condizionatori_wc as wc
 
 # type: series, sizes (split model of the VKC series or VKW size), picture colour
 TIPI = {
@@ -43,6 +54,20 @@ def codici(tipo):
     for mandata in (1, 2):
         for versione in (0, 3):
             yield f"0{tipo}26{mandata}{versione}0", mandata, versione
+
+
+TAE = 35.0            # outdoor air of the rating, degC
+SALTO_SPLIT = 15.0    # K between the split unit's condensing and the outdoor air
+
+
+def calorePerKelvin(a, b, ranghi, circuiti, n, aria):
+    """W/K that n condenser coils carry per kelvin between condensing and the
+    entering air (air side only)."""
+    coil = batteria_umida.Batteria("20", a, b, ranghi, circuiti)
+    m = aria / n / 3600 * batteria_umida.P_ATM / (batteria_umida.R_ARIA * (TAE + 273.15))
+    ho = coil.h_aria(m)
+    ntu = coil.eta_superficie(ho) * ho * coil.Ao / (m * batteria_umida.CP_ARIA)
+    return n * m * batteria_umida.CP_ARIA * (1 - math.exp(-ntu))
 
 
 def tagliaCalda(aria):
@@ -90,7 +115,12 @@ def main():
                 a, b, r, alim = out[:4]
                 ariaOut = out[5]
                 if tipo == 2:
+                    split_cd = calorePerKelvin(a, b, r, alim, out[4], ariaOut)
                     a, r, alim, ariaOut = round(a * 1.2), r + 1, alim + 2, round(ariaOut * 1.2)
+                    tc = TAE + SALTO_SPLIT * split_cd / calorePerKelvin(a, b, r, alim, out[4], ariaOut)
+                    k_pf, k_pa = wc.rapporti_condensazione(compr, f"VKC{nome}-EV", ind[4], ind[5],
+                                                           TAE + SALTO_SPLIT, tc, "R407C")
+                    pf, ps, pa = round(pf * k_pf, 1), round(ps * k_pf, 1), round(pa * k_pa, 2)
                 batterie.append(f"('{bOut}', 'Batteria condensante {base}', {r}, {alim}, 9.52, '20', {a}, {b}, 0, 2.1)")
                 (c1, n1), (c2, n2) = compr
                 campiTaglia = {

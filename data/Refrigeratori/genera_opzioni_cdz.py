@@ -15,10 +15,14 @@ conditions, its figures:
   5, 6): the VKT condenser one size up (about 15 % more face at the same
   face velocity), condensing 13 K above the outdoor air where the VKT
   condenses 15 K above it; figures of the air-cooled units scaled by the
-  compressors' EN 12900 polynomials from evaporating 7 / condensing 50 degC
-  to 7 / 59 degC; the Dual Fluid units, rated at the condensing
-  temperature the calibration raises to 48 degC (outdoor air + 2 K), at the
-  polynomials of 7 / 48 degC; list price of the condenser + 25 %;
+  compressors' EN 12900 polynomials from condensing 50 degC to 59 degC;
+  the Dual Fluid units, rated at the condensing temperature the
+  calibration raises to 48 degC (outdoor air + 2 K), from 45 to 48 degC;
+  each at the evaporating temperature where the compressors' capacity
+  meets the indoor coil's (the coil by the wet-coil method of
+  batteria_umida.py, R410A evaporating, indoor air 24 degC / 50 %), as
+  the evaporator floats up when less refrigerant is pumped; list price of
+  the condenser + 25 %;
 - the customer's condenser (digit 1 = 3) for Dual Fluid: the VKDF unit
   without change;
 - underfloor discharge, the other fan, the other compressor choice and the
@@ -29,7 +33,8 @@ conditions, its figures:
 - Free Cooling on tower or dry-cooler water (unit type 2, which the form's
   type handler turns into coil variant 9): the VKFC unit rated as VKL on
   tower water (genera_condizionatori_wc.py: polynomials at evaporating 10 /
-  condensing 45 degC), its free-cooling coil by batteria_umida.py at the
+  condensing 45 degC, the sensible capacity of the indoor coil at 27 degC /
+  47 %), its free-cooling coil by batteria_umida.py at the
   calibration's conditions: water in at 10 degC with the condenser's
   nominal flow at 35 -> 40 degC, air of the main coil (27 degC) at 50 %.
 A copy whose fans or compressors differ from its base model's has a data
@@ -47,7 +52,7 @@ import genera_condizionatori_acqua as vkw  # noqa: E402
 import genera_condizionatori_wc as wc  # noqa: E402
 import genera_dati_elettrici_cdz as elettrici  # noqa: E402
 
-TE, TC_VKT, TC_46 = 7.0, 50.0, 59.0
+TC_VKT, TC_46 = 50.0, 59.0
 TC_DUAL_FLUID, TC_DUAL_FLUID_46 = 45.0, 48.0
 PREZZO_CONDENSATORE = {"1": 0.10, "2": 0.20, "5": 0.25, "6": 0.25}
 
@@ -120,6 +125,20 @@ def figure(riga, te_da, tc_da, te_a, tc_a):
     """PfNom, PsNom, PaNom of the row moved from one rating point to another."""
     pf_da, pa_da = wc.prestazioni(compressori(riga), te_da, tc_da)
     pf_a, pa_a = wc.prestazioni(compressori(riga), te_a, tc_a)
+    return riportate(riga, pf_da, pa_da, pf_a, pa_a)
+
+
+def figure_condensazione(riga, tc_da, tc_a):
+    """PfNom, PsNom, PaNom of the row moved from condensing at tc_da to tc_a,
+    each at the evaporating temperature where its compressors and indoor
+    coils balance in the indoor air of the rating."""
+    rapporto_pf, rapporto_pa = wc.rapporti_condensazione(compressori(riga), riga["BattIndoorED"],
+                                                         int(float(riga["nBattIndoorED"])),
+                                                         float(riga["PortataAriaIndoor"]), tc_da, tc_a)
+    return riportate(riga, 1, 1, rapporto_pf, rapporto_pa)
+
+
+def riportate(riga, pf_da, pa_da, pf_a, pa_a):
     pf, ps, pa = (float(riga[c]) for c in ("PfNom", "PsNom", "PaNom"))
     return round(pf * pf_a / pf_da, 1), round(ps * pf_a / pf_da, 1), round(pa * pa_a / pa_da, 2)
 
@@ -149,15 +168,17 @@ def cambi(riga, base, codice, batterie):
     serie = riga["Serie"]
     if codice[0] in "56" and base[0] not in "56":
         if serie == "VKDF":
-            pf, ps, pa = figure(riga, TE, TC_DUAL_FLUID, TE, TC_DUAL_FLUID_46)
+            pf, ps, pa = figure_condensazione(riga, TC_DUAL_FLUID, TC_DUAL_FLUID_46)
         else:
-            pf, ps, pa = figure(riga, TE, TC_VKT, TE, TC_46)
+            pf, ps, pa = figure_condensazione(riga, TC_VKT, TC_46)
         nuovi.update({"PfNom": pf, "PsNom": ps, "PaNom": pa})
     if codice[1] == "2" and base[1] != "2":
         # tower water: the VKL rating point, then the free-cooling coil
-        _, tw_out, tai, _ = wc.VKL[2]
-        pf, ps, pa = figure(riga, wc.TE_NOMINALE, wc.TC_VKH, tai - wc.SALTO_EVAPORAZIONE, tw_out + wc.DTC_VKL)
-        nuovi.update({"PfNom": pf, "PsNom": ps, "PaNom": pa})
+        _, tw_out, tai, uri = wc.VKL[2]
+        pf, _, pa = figure(riga, wc.TE_NOMINALE, wc.TC_VKH, tai - wc.SALTO_EVAPORAZIONE, tw_out + wc.DTC_VKL)
+        ps = wc.sensibile_r410a(riga["BattIndoorED"], int(float(riga["nBattIndoorED"])),
+                                float(riga["PortataAriaIndoor"]), tai, uri, tw_out + wc.DTC_VKL)
+        nuovi.update({"PfNom": pf, "PsNom": min(pf, ps), "PaNom": pa})
         rho, cp, _, _ = batteria_umida.acqua(37.5)
         portata = (pf + pa) * 1000 / (cp * 5) / rho * 3600
         dual = batteria_umida.valuta(batteria_aggiunta(riga["BattAggFcDual"], batterie),

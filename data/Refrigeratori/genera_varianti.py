@@ -13,7 +13,8 @@ Free Cooling, series VKFC: the same compressors and indoor coils, water
 cooled by the plate condenser of the smallest VKH size whose heat at
 30 -> 35 degC (capacity + power from the polynomials at 7 / 40 degC) is at
 least the unit's; nominal figures from the polynomials at 7 / 40 degC as
-for VKH; a size that no VKH condenser carries (40) has no Free Cooling
+for VKH, the sensible capacity as VKL's of unit type 1 (the indoor coil by
+the wet-coil method, genera_condizionatori_wc.py); a size that no VKH condenser carries (40) has no Free Cooling
 unit. The added free-cooling coil takes the condenser's water. Code of
 the Free Cooling form's defaults: 4 1 4 6 3 0 8 0.
 
@@ -82,15 +83,6 @@ def portata_condensatore(calore):
     return calore * 1000 / (cp * 5) / rho * 3600
 
 
-def batteria_interna(codice):
-    """(length, height, circuits) of an indoor coil "VKA06-EV" of the air-cooled series."""
-    serie, nome = codice[:3], codice[3:].split("-")[0]
-    for s, n, _, (lung, alt, _, circuiti, _, _), *_ in vk.MODELLI:
-        if (s, n) == (serie, nome):
-            return lung, alt, circuiti
-    raise KeyError(codice)
-
-
 def varianti_dx():
     """SQL of the Dual Fluid and Free Cooling series: series rows, added coils,
     models and list prices."""
@@ -101,7 +93,7 @@ def varianti_dx():
                             for c, s in ((CODICE_DUAL_FLUID, DUAL_FLUID), (CODICE_FREE_COOLING, FREE_COOLING))) + ";")
     batterie, modelli, prezzi = [], [], []
     for i, (nome, compr, coil, n, aria, vent, prezzo) in enumerate(wc.VKR):
-        lung, alt, _ = batteria_interna(coil)
+        lung, alt, _, _ = wc.batteria_interna(coil)
         pf_df = wc.prestazioni(compr, wc.TE_NOMINALE, wc.TC_VKR)[0]
         calore_fc = sum(wc.prestazioni(compr, wc.TE_NOMINALE, TC_FREE_COOLING))
         cond = wc.condensatore(compr, TC_FREE_COOLING)
@@ -128,7 +120,8 @@ def varianti_dx():
             if serie == FREE_COOLING:
                 pf, pa = wc.prestazioni(compr, wc.TE_NOMINALE, TC_FREE_COOLING)
                 tipoCond, codCond, piastre = cond
-                altri.update({"PfNom": pf, "PsNom": round(pf * wc.QUOTA_SENSIBILE, 1), "PaNom": pa,
+                ps = wc.sensibile_r410a(coil, n, aria, vkw.TAI, vkw.URI, TC_FREE_COOLING)
+                altri.update({"PfNom": pf, "PsNom": min(pf, ps), "PaNom": pa,
                               "tipoCond": wc.testo(tipoCond), "Cond1": wc.testo(codCond), "NCond1": 1,
                               "nPiastreCond1": piastre, "Dtc": 5, "CodImage": wc.testo("VKH")})
             modelli.append(wc.riga_modello(i, "VKR", nome, compr, coil, n, aria, vent, altri)[1])

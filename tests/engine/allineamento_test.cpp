@@ -234,9 +234,7 @@ GrandezzaNominale grandezza(const std::string& cod, const std::string& fattore)
 std::pair<double, double> fascia(const std::string& tabella, const std::string& cod, const std::string& campo)
 {
     static const std::map<std::pair<std::string, std::string>, std::pair<double, double>> eccezioni = {
-        {{"VKL", "kCorrPs"}, {1.10, 1.30}},  {{"VKFC", "kCorrPs"}, {1.10, 1.30}},
         {{"VKWT", "kCorrPf"}, {1.10, 1.20}}, {{"VKWT", "kCorrPs"}, {1.10, 1.20}},
-        {{"VKA", "kCorrPf"}, {0.88, 1.10}},  {{"VMS", "kCorrPa"}, {0.90, 1.15}},
         {{"VMP", "kCorrPtAgg"}, {0.85, 1.20}}, {{"VMS", "kCorrPtAgg"}, {0.85, 1.20}},
     };
     const std::string serie = cod.substr(0, cod.find_first_of("0123456789"));
