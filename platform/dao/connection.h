@@ -81,6 +81,7 @@ struct Connection {
     bool wrote = false;             // written into, sound: remembered so when closed
     bool writtenInTransaction = false;
     std::uint64_t invalidations = 0; // counts invalidateAll
+    std::uint64_t lookedInRun = 0;   // the data run in which the file was last looked at
 
     ~Connection();
     // Opens `file` with `key` (or without one, for a file that has none),
@@ -101,8 +102,16 @@ struct Connection {
     void invalidateAll(); // any statement, a rollback, another program's write
     // Marks every copy stale when another connection (another program) has
     // written the file since the last look, or when the file was replaced
-    // (then the new one is opened, outside a transaction).
+    // (then the new one is opened, outside a transaction). Inside a data run
+    // the file is looked at once, at its first use in the run.
     void noticeOtherWriters();
+    // The same look, inside a data run too: at a transaction's start.
+    void lookForOtherWriters();
+    // Only whether another program wrote (copies go stale), without looking
+    // for a replaced file: before a write inside a data run.
+    void noticeWrites();
+    // The file at the path is still the one open (one look at the file system).
+    bool stillAtPath();
     // Before any write: a read-only or damaged file is refused with a message
     // naming it, and nothing is written.
     void beforeWrite();
@@ -111,6 +120,13 @@ struct Connection {
     // the row is gone.
     std::optional<Row> rowWritten(const std::string& table, std::int64_t rowid);
     void exec(const std::string& sql);
+    // The fields that tell a row of `table` from its others: those of its
+    // indexes, or every field of a table without one.
+    std::vector<int> identifyingColumns(const std::string& table);
+    // Throws unless the row `rowid` of `table` still holds `read` in those
+    // fields: another program may have deleted the row read, and given its
+    // row id to a row of its own.
+    void checkSameRow(const std::string& table, std::int64_t rowid, const std::vector<Value>& read);
 };
 
 // A prepared statement that finalises itself.
@@ -135,6 +151,8 @@ int findColumn(const std::vector<Column>& columns, const std::string& name);
 // Throws the error of the last call on `db`: locks, read-only and damaged
 // files are told in plain words, with the file's name.
 [[noreturn]] void fail(sqlite3* db, const std::string& what);
+// The number of the data run going on (see DataRun), 0 outside one.
+std::uint64_t currentDataRun();
 // Time a statement waits for another program's lock before failing.
 constexpr int busyTimeoutMs = 5000;
 
