@@ -41,7 +41,13 @@ void chiudiCoeffFluidi()
 
 Integer getConcentrazione(Integer codice)
 {
-    auto rs = dbFluidi.openQuery("SELECT * FROM Concentrazioni WHERE (Codice = ?)", {static_cast<int>(codice)});
+    // The small table as the data layer holds it in memory: the ratings ask
+    // for every model, and a statement on the file each time costs more than
+    // the rating's arithmetic.
+    auto rs = dbFluidi.openTable("Concentrazioni");
+    const platform::dao::Value chiave(static_cast<int>(codice));
+    while (rs.hasCurrent() && (rs.value("Codice").isNull() || platform::dao::compareKeys(rs.value("Codice"), chiave) != 0))
+        rs.moveNext();
     if (!rs.hasCurrent())
         return 0;
     // "Altro" (a fluid without data) and any other text give 0.

@@ -332,6 +332,7 @@ std::shared_ptr<TableData> Connection::table(const std::string& name)
     // The copy enters the map only whole: a load that fails on the way (a
     // damaged page, a lock) leaves the map as it was, for the next try.
     auto t = std::make_shared<TableData>();
+    t->stamp = newStamp();
     {
         Statement find(db, "SELECT name FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE");
         find.bind({Value(name)});
@@ -412,6 +413,12 @@ DataRun::DataRun()
 }
 
 DataRun::~DataRun() { --runDepth; }
+
+std::uint64_t newStamp()
+{
+    static std::uint64_t last = 0;
+    return ++last;
+}
 
 std::uint64_t currentDataRun() { return runDepth > 0 ? runsBegun : 0; }
 
@@ -563,6 +570,7 @@ long TableData::orderPosition(const IndexDef& d, long rowPos) const
 void TableData::putRow(std::int64_t rowid, const std::vector<Value>* values)
 {
     ++generation;
+    stamp = newStamp();
     long p = rowPosition(rowid);
     if (p >= 0) {
         // Out of every index order, then changed or removed.

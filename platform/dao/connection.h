@@ -52,6 +52,7 @@ struct TableData {
     std::vector<int> keySlot;    // keys-only copies: per column, its place in Row::keys or -1
     bool stale = false;
     std::uint64_t generation = 0;
+    std::uint64_t stamp = 0; // unique to this copy as it stands: changes with every row written
     int fieldIndex(const std::string& field) const;
     const IndexDef* findIndex(const std::string& index) const;
     // A key field of a row, whether or not the row was read whole.
@@ -151,6 +152,8 @@ int findColumn(const std::vector<Column>& columns, const std::string& name);
 // Throws the error of the last call on `db`: locks, read-only and damaged
 // files are told in plain words, with the file's name.
 [[noreturn]] void fail(sqlite3* db, const std::string& what);
+// A number never handed out before, for TableData::stamp.
+std::uint64_t newStamp();
 // The number of the data run going on (see DataRun), 0 outside one.
 std::uint64_t currentDataRun();
 // Time a statement waits for another program's lock before failing.

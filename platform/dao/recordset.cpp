@@ -311,6 +311,12 @@ void Recordset::movePrevious()
 
 long Recordset::recordCount() const { return open(s_).size(); }
 
+std::uint64_t Recordset::tableStamp() const
+{
+    RecordsetState& s = open(s_);
+    return s.isTable() ? s.table->stamp : newStamp();
+}
+
 int Recordset::fieldCount() const { return static_cast<int>(open(s_).columns().size()); }
 
 std::string Recordset::fieldName(int i) const

@@ -1,5 +1,6 @@
 #include "platform/dao/daoerror.h"
 #include "platform/dao/database.h"
+#include "platform/dao/datarun.h"
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -586,4 +587,54 @@ TEST(Dao, AWriteFailsWhenAnotherProgramRemovedItsRow)
                 if (!dynaset) // the copy follows the file
                     EXPECT_EQ(percorso(rs), letturaFresca(db, "A, B"));
             }
+}
+
+// A run looks at each file once, at its first use: what another program
+// wrote before the run began is read by it, and what it writes during the run
+// by the run's transactions and by the next run. A name resolved once is
+// resolved again when its file is gone.
+TEST(Dao, ARunReadsWhatAnotherProgramWroteBeforeItBegan)
+{
+    TempFolder dir;
+    const std::string file = dir.file("Corse.db");
+    createDatabase(file, kKey).executeScript("CREATE TABLE T (A TEXT COLLATE NOCASE PRIMARY KEY, C TEXT);"
+                                             "INSERT INTO T VALUES ('a', 'prima');");
+    std::filesystem::create_hard_link(file, dir.file("Altro.db"));
+    auto altro = Database::open(dir.file("Altro.db"), kKey);
+    auto leggi = [&] {
+        auto rs = Database::open(file, kKey).openTable("T");
+        rs.setIndex("PrimaryKey");
+        rs.seek("=", {"a"});
+        return rs.value("C").toString();
+    };
+    {
+        const DataRun corsa;
+        EXPECT_EQ(leggi(), "prima");
+    }
+    altro.execute("UPDATE T SET C = 'fra le corse'");
+    {
+        const DataRun corsa;
+        EXPECT_EQ(leggi(), "fra le corse");
+        altro.execute("UPDATE T SET C = 'durante'");
+        const auto db = Database::open(file, kKey);
+        db.beginTrans();
+        EXPECT_EQ(leggi(), "durante");
+        db.rollback();
+    }
+    altro.execute("UPDATE T SET C = 'dopo'");
+    {
+        const DataRun corsa;
+        const DataRun annidata;
+        EXPECT_EQ(leggi(), "dopo");
+    }
+    EXPECT_EQ(leggi(), "dopo");
+
+    const auto tenuta = Database::open(file, kKey);
+    std::filesystem::remove(file);
+    try {
+        Database::open(file, kKey);
+        ADD_FAILURE() << "opened";
+    } catch (const DaoError& e) {
+        EXPECT_EQ(e.code(), DaoError::FileNotFound) << e.what();
+    }
 }
