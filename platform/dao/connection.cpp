@@ -172,9 +172,18 @@ Value Statement::column(int i, FieldType type) const
     }
 }
 
+int ColumnIndex::find(const std::vector<Column>& columns, const std::string& name) const
+{
+    if (byName_.empty())
+        for (size_t i = 0; i < columns.size(); ++i)
+            byName_.emplace(lower(columns[i].name), static_cast<int>(i)); // the first of equal names
+    const auto it = byName_.find(lower(name));
+    return it != byName_.end() ? it->second : -1;
+}
+
 int TableData::fieldIndex(const std::string& field) const
 {
-    return findColumn(columns, field);
+    return columnIndex.find(columns, field);
 }
 
 const IndexDef* TableData::findIndex(const std::string& index) const

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
@@ -18,6 +19,17 @@ namespace platform::dao {
 struct Column {
     std::string name;
     FieldType type = FieldType::Text;
+};
+
+// Positions of columns by name without regard to (ASCII) letter case,
+// built at the first look-up: the columns of a table copy or of a query
+// never change, and the ratings read hundreds of fields by name.
+class ColumnIndex {
+public:
+    int find(const std::vector<Column>& columns, const std::string& name) const;
+
+private:
+    mutable std::unordered_map<std::string, int> byName_;
 };
 
 struct Row {
@@ -46,6 +58,7 @@ struct IndexDef {
 struct TableData {
     std::string name;
     std::vector<Column> columns;
+    ColumnIndex columnIndex;
     std::vector<Row> rows;
     std::vector<IndexDef> indexes;
     std::vector<int> keyColumns; // keys-only copies: the columns in Row::keys

@@ -124,7 +124,10 @@ void RecordsetState::moveToFirst()
     remember();
 }
 
-int RecordsetState::fieldIndex(const std::string& name) const { return findColumn(columns(), name); }
+int RecordsetState::fieldIndex(const std::string& name) const
+{
+    return isTable() ? table->fieldIndex(name) : ownColumnIndex.find(ownColumns, name);
+}
 
 void RecordsetState::loadQuery(const std::string& sql, const std::vector<Value>& params, bool withRowid)
 {

@@ -15,6 +15,7 @@ struct RecordsetState {
 
     // Query recordsets keep their own rows; `editable` when they are rows of one table.
     std::vector<Column> ownColumns;
+    ColumnIndex ownColumnIndex;
     std::vector<Row> ownRows;
     bool editable = false;
 
