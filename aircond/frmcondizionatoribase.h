@@ -8,6 +8,7 @@
 #include "offers/cmdstampa.h"
 #include "platform/basic/ui.h"
 #include "platform/dao/database.h"
+#include "platform/dao/datarun.h"
 #include "platform/dao/recordset.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
@@ -242,6 +243,8 @@ protected:
         ~Corsa();
         Corsa(const Corsa&) = delete;
         Corsa& operator=(const Corsa&) = delete;
+        // Each data file is looked at once for another program's write.
+        const platform::dao::DataRun letture;
         const exchangers::BatterieEscluse batterieEscluse;
         platform::Hourglass clessidra;
         const engine::AvvisoUnoPerCorsa unAvviso;

@@ -8,6 +8,7 @@
 #include "frame/core/readers.h"
 #include "platform/basic/ui.h"
 #include "platform/basic/vbnum.h"
+#include "platform/dao/datarun.h"
 #include "platform/dao/guasto.h"
 #include "properties/modfluidi.h"
 #include "properties/modrefr.h"
@@ -119,6 +120,7 @@ EsitoAllineamento allinea(const Tabella& t)
     struct Fine {
         ~Fine() { inCorso = false; }
     } fine;
+    const platform::dao::DataRun letture; // each file looked at once for another program's write
 
     try {
         properties::caricaFluido(0);

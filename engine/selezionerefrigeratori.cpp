@@ -22,6 +22,7 @@
 #include "platform/basic/regional.h"
 #include "platform/basic/ui.h"
 #include "platform/basic/vbnum.h"
+#include "platform/dao/datarun.h"
 #include "platform/dao/guasto.h"
 #include "properties/modfluidi.h"
 #include "properties/modrefr.h"
@@ -128,6 +129,7 @@ private:
 
 void Corsa::esegui()
 {
+    const platform::dao::DataRun letture; // each file looked at once for another program's write
     std::optional<platform::Hourglass> clessidra(std::in_place);
     AvvisoUnoPerCorsa avviso;
 

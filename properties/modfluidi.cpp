@@ -4,6 +4,9 @@
 #include "platform/basic/regional.h"
 #include "platform/basic/vberror.h"
 
+#include <cstdint>
+#include <map>
+
 namespace properties {
 
 using platform::VbError;
@@ -41,7 +44,13 @@ void chiudiCoeffFluidi()
 
 Integer getConcentrazione(Integer codice)
 {
-    auto rs = dbFluidi.openQuery("SELECT * FROM Concentrazioni WHERE (Codice = ?)", {static_cast<int>(codice)});
+    // The small table as the data layer holds it in memory: the ratings ask
+    // for every model, and a statement on the file each time costs more than
+    // the rating's arithmetic.
+    auto rs = dbFluidi.openTable("Concentrazioni");
+    const platform::dao::Value chiave(static_cast<int>(codice));
+    while (rs.hasCurrent() && (rs.value("Codice").isNull() || platform::dao::compareKeys(rs.value("Codice"), chiave) != 0))
+        rs.moveNext();
     if (!rs.hasCurrent())
         return 0;
     // "Altro" (a fluid without data) and any other text give 0.
@@ -86,10 +95,27 @@ bool fluidoNoto(Integer codice)
            rsCoeffFluidi.value(rsCoeffFluidi.fieldIndex("Fluido")).toDouble() == codice;
 }
 
+namespace {
+// The fluids taken from the table as it stood at `fluidiDa`: a rating loads
+// its fluid for every coil, and the table changes only with its file.
+std::map<Integer, TabellaFluido> fluidiCaricati;
+std::uint64_t fluidiDa = 0;
+} // namespace
+
 void caricaFluido(Integer codice)
 {
     if (codice < 0 || codice >= puntiFluido)
         fuoriIntervallo();
+    const std::uint64_t stamp = rsCoeffFluidi.tableStamp();
+    if (stamp != fluidiDa) {
+        fluidiCaricati.clear();
+        fluidiDa = stamp;
+    }
+    if (const auto it = fluidiCaricati.find(codice); it != fluidiCaricati.end()) {
+        tabellaFluido = it->second;
+        cpfFluido = vCpf[codice];
+        return;
+    }
     // A fresh table: points the new fluid leaves empty must not keep the
     // previous fluid's values, and its end must read as conductivity 0.
     tabellaFluido = {};
@@ -117,6 +143,7 @@ void caricaFluido(Integer codice)
         }
         rsCoeffFluidi.moveNext();
     }
+    fluidiCaricati[codice] = tabellaFluido;
     cpfFluido = vCpf[codice];
 }
 

@@ -51,6 +51,11 @@ struct Tabella {
     bool ultimoValido = false;
 } tab;
 
+// The rows taken at the last close, and the stamp of the table they were
+// taken from: the next run takes them again while the table is unchanged.
+Tabella tenuta;
+std::uint64_t tenutaDa = 0;
+
 std::string minuscolo(std::string s)
 {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -159,6 +164,13 @@ void apriPropMiscele()
     }
     rsPropMiscele.setIndex("PrimaryKey");
     tab = {};
+    const std::uint64_t stamp = rsPropMiscele.tableStamp();
+    if (stamp == tenutaDa && !tenuta.miscele.empty()) {
+        tab.miscele = std::move(tenuta.miscele);
+        tenuta = {};
+        return;
+    }
+    tenutaDa = 0; // until the rows are all taken
     std::array<int, nCampi> pos{};
     for (int c = 0; c < nCampi; ++c)
         pos[c] = rsPropMiscele.fieldIndex(nomiCampi[c]);
@@ -175,6 +187,7 @@ void apriPropMiscele()
         std::stable_sort(s.perPressione.begin(), s.perPressione.end(),
                          [&](int a, int b) { return s.righe[a][cP] < s.righe[b][cP]; });
     }
+    tenutaDa = stamp;
     rsPropMiscele.moveFirst();
 }
 
@@ -182,6 +195,7 @@ void chiudiPropMiscele()
 {
     rsPropMiscele.close();
     dbRefrigeranti.close();
+    tenuta.miscele = std::move(tab.miscele);
     tab = {};
 }
 

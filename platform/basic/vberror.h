@@ -19,6 +19,7 @@ public:
         InputPastEnd = 62,
         InvalidProcedureCall = 5,
         NoCurrentRecord = 3021,
+        RecordDeleted = 3167,
         ItemNotFound = 3265,
         DatabaseError = 3000,
         ReadOnlyDatabase = 3027,

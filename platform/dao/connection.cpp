@@ -1,5 +1,6 @@
 #include "connection.h"
 #include "daoerror.h"
+#include "datarun.h"
 #include "filecheck.h"
 #include "platform/basic/quoting.h"
 
@@ -172,9 +173,18 @@ Value Statement::column(int i, FieldType type) const
     }
 }
 
+int ColumnIndex::find(const std::vector<Column>& columns, const std::string& name) const
+{
+    if (byName_.empty())
+        for (size_t i = 0; i < columns.size(); ++i)
+            byName_.emplace(lower(columns[i].name), static_cast<int>(i)); // the first of equal names
+    const auto it = byName_.find(lower(name));
+    return it != byName_.end() ? it->second : -1;
+}
+
 int TableData::fieldIndex(const std::string& field) const
 {
-    return findColumn(columns, field);
+    return columnIndex.find(columns, field);
 }
 
 const IndexDef* TableData::findIndex(const std::string& index) const
@@ -352,6 +362,7 @@ std::shared_ptr<TableData> Connection::table(const std::string& name)
     // The copy enters the map only whole: a load that fails on the way (a
     // damaged page, a lock) leaves the map as it was, for the next try.
     auto t = std::make_shared<TableData>();
+    t->stamp = newStamp();
     {
         Statement find(db, "SELECT name FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE");
         find.bind({Value(name)});
@@ -420,9 +431,43 @@ void Connection::invalidateAll()
         t->stale = true; // kept, for recordsets that need no fresh copy yet
 }
 
+namespace {
+int runDepth = 0;
+std::uint64_t runsBegun = 0;
+} // namespace
+
+DataRun::DataRun()
+{
+    if (runDepth++ == 0)
+        ++runsBegun;
+}
+
+DataRun::~DataRun() { --runDepth; }
+
+std::uint64_t newStamp()
+{
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+std::uint64_t currentDataRun() { return runDepth > 0 ? runsBegun : 0; }
+
 void Connection::noticeOtherWriters()
 {
+    const std::uint64_t run = currentDataRun();
+    if (run == 0 || lookedInRun != run)
+        lookForOtherWriters();
+}
+
+void Connection::lookForOtherWriters()
+{
+    lookedInRun = currentDataRun();
     followReplacement();
+    noticeWrites();
+}
+
+void Connection::noticeWrites()
+{
     Statement st(db, "PRAGMA data_version");
     st.step();
     const std::int64_t v = sqlite3_column_int64(st.st, 0);
@@ -433,6 +478,8 @@ void Connection::noticeOtherWriters()
 
 void Connection::beforeWrite()
 {
+    if (currentDataRun() != 0 && sqlite3_get_autocommit(db))
+        noticeWrites(); // a run looks again where it writes
     if (sqlite3_db_readonly(db, "main") == 1)
         throw DaoError(VbError::ReadOnlyDatabase, "The database " + file + " is read-only: nothing was written to it",
                        file);
@@ -533,6 +580,41 @@ std::optional<Row> Connection::rowWritten(const std::string& table, std::int64_t
     return row;
 }
 
+std::vector<int> Connection::identifyingColumns(const std::string& table)
+{
+    const auto it = tables.find(lower(table));
+    const std::shared_ptr<TableData> t = it != tables.end() ? it->second : this->table(table);
+    std::vector<int> columns;
+    for (const IndexDef& d : t->indexes)
+        columns.insert(columns.end(), d.columns.begin(), d.columns.end());
+    std::sort(columns.begin(), columns.end());
+    columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+    if (columns.empty())
+        for (size_t i = 0; i < t->columns.size(); ++i)
+            columns.push_back(static_cast<int>(i));
+    return columns;
+}
+
+void Connection::checkSameRow(const std::string& table, std::int64_t rowid, const std::vector<Value>& read)
+{
+    const std::vector<int> columns = identifyingColumns(table);
+    Statement st(db, "SELECT * FROM " + quoted(table) + " WHERE rowid = ?");
+    st.bind({Value(static_cast<long long>(rowid))});
+    bool same = st.step() && sqlite3_column_count(st.st) == static_cast<int>(read.size());
+    const auto it = tables.find(lower(table));
+    for (size_t k = 0; same && k < columns.size(); ++k) {
+        const int c = columns[k];
+        const FieldType type = it != tables.end() ? it->second->columns[c].type : FieldType::Text;
+        same = compareKeys(st.column(c, type), read[c]) == 0;
+    }
+    if (!same) {
+        invalidateAll(); // the copies are read afresh by the next move
+        throw DaoError(VbError::RecordDeleted, "The row being written in table " + table + " of " + file +
+                                                   " was deleted or given other keys by another program: "
+                                                   "nothing was written to it");
+    }
+}
+
 long TableData::rowPosition(std::int64_t rowid) const
 {
     const auto it = std::lower_bound(rows.begin(), rows.end(), rowid,
@@ -550,6 +632,7 @@ long TableData::orderPosition(const IndexDef& d, long rowPos) const
 void TableData::putRow(std::int64_t rowid, const std::vector<Value>* values)
 {
     ++generation;
+    stamp = newStamp();
     long p = rowPosition(rowid);
     if (p >= 0) {
         // Out of every index order, then changed or removed.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
@@ -18,6 +19,17 @@ namespace platform::dao {
 struct Column {
     std::string name;
     FieldType type = FieldType::Text;
+};
+
+// Positions of columns by name without regard to (ASCII) letter case,
+// built at the first look-up: the columns of a table copy or of a query
+// never change, and the ratings read hundreds of fields by name.
+class ColumnIndex {
+public:
+    int find(const std::vector<Column>& columns, const std::string& name) const;
+
+private:
+    mutable std::unordered_map<std::string, int> byName_;
 };
 
 struct Row {
@@ -46,12 +58,14 @@ struct IndexDef {
 struct TableData {
     std::string name;
     std::vector<Column> columns;
+    ColumnIndex columnIndex;
     std::vector<Row> rows;
     std::vector<IndexDef> indexes;
     std::vector<int> keyColumns; // keys-only copies: the columns in Row::keys
     std::vector<int> keySlot;    // keys-only copies: per column, its place in Row::keys or -1
     bool stale = false;
     std::uint64_t generation = 0;
+    std::uint64_t stamp = 0; // unique to this copy as it stands: changes with every row written
     int fieldIndex(const std::string& field) const;
     const IndexDef* findIndex(const std::string& index) const;
     // A key field of a row, whether or not the row was read whole.
@@ -86,6 +100,7 @@ struct Connection {
     bool othersWrote = false;       // changed by another hand since it was found sound
     bool writtenInTransaction = false;
     std::uint64_t invalidations = 0; // counts invalidateAll
+    std::uint64_t lookedInRun = 0;   // the data run in which the file was last looked at
 
     ~Connection();
     // Opens `file` with `key` (or without one, for a file that has none),
@@ -106,8 +121,16 @@ struct Connection {
     void invalidateAll(); // any statement, a rollback, another program's write
     // Marks every copy stale when another connection (another program) has
     // written the file since the last look, or when the file was replaced
-    // (then the new one is opened, outside a transaction).
+    // (then the new one is opened, outside a transaction). Inside a data run
+    // the file is looked at once, at its first use in the run.
     void noticeOtherWriters();
+    // The same look, inside a data run too: at a transaction's start.
+    void lookForOtherWriters();
+    // Only whether another program wrote (copies go stale), without looking
+    // for a replaced file: before a write inside a data run.
+    void noticeWrites();
+    // The file at the path is still the one open (one look at the file system).
+    bool stillAtPath();
     // Before any write: a read-only or damaged file is refused with a message
     // naming it, and nothing is written.
     void beforeWrite();
@@ -119,6 +142,13 @@ struct Connection {
     // the row is gone.
     std::optional<Row> rowWritten(const std::string& table, std::int64_t rowid);
     void exec(const std::string& sql);
+    // The fields that tell a row of `table` from its others: those of its
+    // indexes, or every field of a table without one.
+    std::vector<int> identifyingColumns(const std::string& table);
+    // Throws unless the row `rowid` of `table` still holds `read` in those
+    // fields: another program may have deleted the row read, and given its
+    // row id to a row of its own.
+    void checkSameRow(const std::string& table, std::int64_t rowid, const std::vector<Value>& read);
 };
 
 // A prepared statement that finalises itself.
@@ -143,6 +173,10 @@ int findColumn(const std::vector<Column>& columns, const std::string& name);
 // Throws the error of the last call on `db`: locks, read-only and damaged
 // files are told in plain words, with the file's name.
 [[noreturn]] void fail(sqlite3* db, const std::string& what);
+// A number never handed out before, for TableData::stamp.
+std::uint64_t newStamp();
+// The number of the data run going on (see DataRun), 0 outside one.
+std::uint64_t currentDataRun();
 // Time a statement waits for another program's lock before failing.
 constexpr int busyTimeoutMs = 5000;
 

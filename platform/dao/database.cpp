@@ -24,6 +24,15 @@ std::map<std::string, std::shared_ptr<Connection>>& cache()
     return c;
 }
 
+// The cache key of each name a database was opened by: the name is
+// resolved on the file system once, and again only when the file at it is
+// no longer the one open.
+std::map<std::string, std::string>& resolvedNames()
+{
+    static std::map<std::string, std::string> n;
+    return n;
+}
+
 // Finds `name` in `dir` without regard to letter case.
 std::optional<fs::path> findEntry(const fs::path& dir, const std::string& name)
 {
@@ -178,15 +187,34 @@ Database Database::openReadOnly(const std::string& path, const std::string& pass
     return openAs(path, password, true);
 }
 
+bool Connection::stillAtPath()
+{
+    int moved = 0;
+    return db && sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved == 0;
+}
+
 Database Database::openAs(const std::string& path, const std::string& password, bool readOnly)
 {
+    std::string& resolved = resolvedNames()[readOnly ? path + "\n(read-only)" : path];
+    if (const auto it = cache().find(resolved); it != cache().end()) {
+        Connection& c = *it->second;
+        const std::uint64_t run = currentDataRun();
+        if ((run != 0 && c.lookedInRun == run) || c.stillAtPath()) {
+            if (!c.plain && c.key != password)
+                throw DaoError(VbError::NotValidPassword, "Not a valid password for " + c.file);
+            Database d;
+            d.conn_ = it->second;
+            return d;
+        }
+    }
     const std::string file = resolveDatabaseFile(path);
     if (file.empty())
         throw DaoError(VbError::FileNotFound, "Database file not found: " + path, path);
     std::error_code ec;
     const std::string canon = fs::weakly_canonical(file, ec).string();
     Database d;
-    auto& slot = cache()[readOnly ? canon + "\n(read-only)" : canon];
+    resolved = readOnly ? canon + "\n(read-only)" : canon;
+    auto& slot = cache()[resolved];
     if (slot) {
         if (!slot->plain && slot->key != password)
             throw DaoError(VbError::NotValidPassword, "Not a valid password for " + canon, canon);
@@ -317,7 +345,7 @@ void Database::beginTrans() const
     // read inside the transaction stays true until the commit.
     c.exec("BEGIN IMMEDIATE");
     c.writtenInTransaction = false;
-    c.noticeOtherWriters();
+    c.lookForOtherWriters();
 }
 
 void Database::commitTrans() const

@@ -11,6 +11,29 @@ namespace platform::dao {
 
 namespace {
 [[noreturn]] void noCurrent() { throw DaoError(VbError::NoCurrentRecord, "No current record"); }
+
+// Writes `sql` on the row `rowid` only while it is still the row read:
+// outside a transaction the check and the write are taken as one, so that
+// no other program writes between them.
+void writeSameRow(Connection& c, const std::string& table, std::int64_t rowid, const std::vector<Value>& read,
+                  const std::string& sql, const std::vector<Value>& params)
+{
+    const bool alone = sqlite3_get_autocommit(c.db) != 0;
+    if (alone)
+        c.exec("BEGIN IMMEDIATE");
+    try {
+        c.checkSameRow(table, rowid, read);
+        Statement st(c.db, sql);
+        st.bind(params);
+        st.step();
+        if (alone)
+            c.exec("COMMIT");
+    } catch (...) {
+        if (alone)
+            sqlite3_exec(c.db, "ROLLBACK", nullptr, nullptr, nullptr); // SQLite may have undone it already
+        throw;
+    }
+}
 } // namespace
 
 void RecordsetState::syncGeneration()
@@ -101,7 +124,10 @@ void RecordsetState::moveToFirst()
     remember();
 }
 
-int RecordsetState::fieldIndex(const std::string& name) const { return findColumn(columns(), name); }
+int RecordsetState::fieldIndex(const std::string& name) const
+{
+    return isTable() ? table->fieldIndex(name) : ownColumnIndex.find(ownColumns, name);
+}
 
 void RecordsetState::loadQuery(const std::string& sql, const std::vector<Value>& params, bool withRowid)
 {
@@ -288,6 +314,12 @@ void Recordset::movePrevious()
 
 long Recordset::recordCount() const { return open(s_).size(); }
 
+std::uint64_t Recordset::tableStamp() const
+{
+    RecordsetState& s = open(s_);
+    return s.isTable() ? s.table->stamp : newStamp();
+}
+
 int Recordset::fieldCount() const { return static_cast<int>(open(s_).columns().size()); }
 
 std::string Recordset::fieldName(int i) const
@@ -346,7 +378,8 @@ void Recordset::edit()
     if (!s.hasCurrent())
         noCurrent();
     s.mode = RecordsetState::Mode::Edit;
-    s.buffer = s.currentValues();
+    s.read = s.rowAsRead();
+    s.buffer = s.read;
     s.dirty.assign(s.columns().size(), false);
 }
 
@@ -398,10 +431,12 @@ void Recordset::update()
     }
     const bool adding = s.mode == RecordsetState::Mode::AddNew;
     s.conn->beforeWrite();
-    {
+    if (adding) {
         Statement st(s.conn->db, sql);
         st.bind(params);
         st.step();
+    } else {
+        writeSameRow(*s.conn, s.tableName, s.current().rowid, s.read, sql, params);
     }
     const std::int64_t rowid = adding ? sqlite3_last_insert_rowid(s.conn->db) : s.current().rowid;
     s.mode = RecordsetState::Mode::None;
@@ -442,11 +477,8 @@ void Recordset::deleteRecord()
         noCurrent();
     s.conn->beforeWrite();
     const std::int64_t rowid = s.current().rowid;
-    {
-        Statement st(s.conn->db, "DELETE FROM " + quoted(s.tableName) + " WHERE rowid = ?");
-        st.bind({Value(static_cast<long long>(rowid))});
-        st.step();
-    }
+    writeSameRow(*s.conn, s.tableName, rowid, s.rowAsRead(), "DELETE FROM " + quoted(s.tableName) + " WHERE rowid = ?",
+                 {Value(static_cast<long long>(rowid))});
     if (!s.isTable())
         s.ownRows.erase(s.ownRows.begin() + s.pos);
     s.conn->rowWritten(s.tableName, rowid);

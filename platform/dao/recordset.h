@@ -1,6 +1,7 @@
 #pragma once
 #include "value.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,11 @@ public:
     void moveNext();
     void movePrevious();
     long recordCount() const;
+    // Of a table recordset: a number that changes whenever the table's rows
+    // may have changed (a row written, a fresh read after another program's
+    // write), so that what was worked out from them may be kept while it
+    // stays the same.
+    std::uint64_t tableStamp() const;
 
     int fieldCount() const;
     std::string fieldName(int i) const;

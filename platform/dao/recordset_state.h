@@ -15,6 +15,7 @@ struct RecordsetState {
 
     // Query recordsets keep their own rows; `editable` when they are rows of one table.
     std::vector<Column> ownColumns;
+    ColumnIndex ownColumnIndex;
     std::vector<Row> ownRows;
     bool editable = false;
 
@@ -30,6 +31,7 @@ struct RecordsetState {
 
     enum class Mode { None, Edit, AddNew } mode = Mode::None;
     std::vector<Value> buffer;
+    std::vector<Value> read; // the row as Edit found it
     std::vector<bool> dirty;
 
     bool isTable() const { return table != nullptr; }
@@ -45,6 +47,16 @@ struct RecordsetState {
         return isTable() && !found ? conn->values(*table, current()) : current().values;
     }
 
+    // The current row as this recordset knows it, its keys as the copy holds
+    // them: what a write checks the stored row against.
+    std::vector<Value> rowAsRead()
+    {
+        std::vector<Value> v = currentValues();
+        if (isTable() && !found && !current().keys.empty())
+            for (size_t k = 0; k < table->keyColumns.size(); ++k)
+                v[table->keyColumns[k]] = current().keys[k];
+        return v;
+    }
     // Brings the recordset in step with its table copy: a fresh copy when it
     // went stale, the current row found again after rows were written.
     void syncGeneration();

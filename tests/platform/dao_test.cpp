@@ -1,5 +1,6 @@
 #include "platform/dao/daoerror.h"
 #include "platform/dao/database.h"
+#include "platform/dao/datarun.h"
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -511,4 +512,129 @@ TEST(Dao, WritingARowDoesNotDependOnTheTableSize)
     const double piccola = costo("Piccola.db", 100);
     const double grande = costo("Grande.db", 5000);
     EXPECT_LT(grande, 5 * piccola + 0.001) << "100 rows: " << piccola * 1e3 << " ms, 5000 rows: " << grande * 1e3 << " ms";
+}
+
+// Outside a transaction, an edit or a deletion of a row that another program
+// has since deleted, given other keys, or deleted and given its row id to a
+// row of its own, fails and writes nothing; a change of another field alone
+// leaves it the row that was read. Table and dynaset recordsets alike.
+TEST(Dao, AWriteFailsWhenAnotherProgramRemovedItsRow)
+{
+    struct Caso {
+        const char* nome;
+        const char* altro;        // what the other program does after the row was read
+        std::vector<std::string> dopo; // the table after our edit of C, or deletion
+    };
+    const std::vector<std::string> suo = {"a/1/c", "b/2/c", "x/9/sua"};
+    const Caso modifiche[] = {
+        {"deleted", "DELETE FROM T WHERE A = 'c'", {"a/1/c", "b/2/c"}},
+        {"row id reused", "DELETE FROM T WHERE A = 'c'; INSERT INTO T VALUES ('x', 9, 'sua')", suo},
+        {"keys changed", "UPDATE T SET B = 7 WHERE A = 'c'", {"a/1/c", "b/2/c", "c/7/c"}},
+        {"other field changed", "UPDATE T SET C = 'sua' WHERE A = 'c'", {"a/1/c", "b/2/c", "c/3/mia"}},
+    };
+    for (const bool cancella : {false, true})
+        for (const bool dynaset : {false, true})
+            for (const Caso& caso : modifiche) {
+                SCOPED_TRACE(std::string(caso.nome) + (cancella ? ", deletion" : ", edit") +
+                             (dynaset ? ", dynaset" : ", table"));
+                TempFolder dir;
+                const std::string file = dir.file("Righe.db");
+                createDatabase(file, kKey).executeScript(
+                    "CREATE TABLE T (A TEXT COLLATE NOCASE, B LONG, C TEXT, PRIMARY KEY (A, B));"
+                    "INSERT INTO T VALUES ('a', 1, 'c'), ('b', 2, 'c'), ('c', 3, 'c');");
+                std::filesystem::create_hard_link(file, dir.file("Altro.db"));
+                auto db = Database::open(file, kKey);
+                auto altro = Database::open(dir.file("Altro.db"), kKey);
+                Recordset rs;
+                if (dynaset) {
+                    rs = db.openDynaset("T", "A = ?", {"c"});
+                } else {
+                    rs = db.openTable("T");
+                    rs.setIndex("PrimaryKey");
+                    rs.seek("=", {"c", 3});
+                }
+                ASSERT_TRUE(rs.hasCurrent());
+                altro.executeScript(caso.altro);
+
+                const bool riga = std::string(caso.nome) == "other field changed";
+                auto scrivi = [&] {
+                    if (cancella) {
+                        rs.deleteRecord();
+                    } else {
+                        rs.edit();
+                        rs.set("C", "mia");
+                        rs.update();
+                    }
+                };
+                if (riga) {
+                    EXPECT_NO_THROW(scrivi());
+                } else {
+                    try {
+                        scrivi();
+                        ADD_FAILURE() << "written";
+                    } catch (const DaoError& e) {
+                        EXPECT_EQ(e.code(), DaoError::RecordDeleted);
+                        EXPECT_NE(std::string(e.what()).find("Righe.db"), std::string::npos) << e.what();
+                    }
+                    if (!cancella)
+                        rs.cancelUpdate();
+                }
+                std::vector<std::string> atteso = caso.dopo;
+                if (riga && cancella)
+                    atteso.pop_back();
+                EXPECT_EQ(letturaFresca(altro, "rowid"), atteso);
+                EXPECT_EQ(letturaFresca(db, "rowid"), atteso);
+                if (!dynaset) // the copy follows the file
+                    EXPECT_EQ(percorso(rs), letturaFresca(db, "A, B"));
+            }
+}
+
+// A run looks at each file once, at its first use: what another program
+// wrote before the run began is read by it, and what it writes during the run
+// by the run's transactions and by the next run. A name resolved once is
+// resolved again when its file is gone.
+TEST(Dao, ARunReadsWhatAnotherProgramWroteBeforeItBegan)
+{
+    TempFolder dir;
+    const std::string file = dir.file("Corse.db");
+    createDatabase(file, kKey).executeScript("CREATE TABLE T (A TEXT COLLATE NOCASE PRIMARY KEY, C TEXT);"
+                                             "INSERT INTO T VALUES ('a', 'prima');");
+    std::filesystem::create_hard_link(file, dir.file("Altro.db"));
+    auto altro = Database::open(dir.file("Altro.db"), kKey);
+    auto leggi = [&] {
+        auto rs = Database::open(file, kKey).openTable("T");
+        rs.setIndex("PrimaryKey");
+        rs.seek("=", {"a"});
+        return rs.value("C").toString();
+    };
+    {
+        const DataRun corsa;
+        EXPECT_EQ(leggi(), "prima");
+    }
+    altro.execute("UPDATE T SET C = 'fra le corse'");
+    {
+        const DataRun corsa;
+        EXPECT_EQ(leggi(), "fra le corse");
+        altro.execute("UPDATE T SET C = 'durante'");
+        const auto db = Database::open(file, kKey);
+        db.beginTrans();
+        EXPECT_EQ(leggi(), "durante");
+        db.rollback();
+    }
+    altro.execute("UPDATE T SET C = 'dopo'");
+    {
+        const DataRun corsa;
+        const DataRun annidata;
+        EXPECT_EQ(leggi(), "dopo");
+    }
+    EXPECT_EQ(leggi(), "dopo");
+
+    const auto tenuta = Database::open(file, kKey);
+    std::filesystem::remove(file);
+    try {
+        Database::open(file, kKey);
+        ADD_FAILURE() << "opened";
+    } catch (const DaoError& e) {
+        EXPECT_EQ(e.code(), DaoError::FileNotFound) << e.what();
+    }
 }

@@ -1,0 +1,111 @@
+// A whole air-conditioner selection from the select command to the filled
+// grid: with a required capacity every model of every series of the form's
+// series code is rated (the model query, each model's balance, its supply
+// air and its row). One code of each mode of the form, and every series code
+// of the catalogue one after the other in the mode that rates it (the whole
+// catalogue). A first selection before the timing opens the files, as the
+// program's first selection does once.
+#include "aircond/frmcondizionatori.h"
+
+#include "engine/querycdz.h"
+#include "frame/core/globals.h"
+#include "platform/basic/regional.h"
+#include "platform/forms/application.h"
+#include "tests/support/programma.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum Modo { Aria, Acqua, AcquaRef };
+
+std::unique_ptr<aircond::frmCondizionatori> apri(Modo m)
+{
+    auto f = std::make_unique<aircond::frmCondizionatori>();
+    f->BelvantaAria = m == Aria;
+    f->BelvantaAcqua = m == Acqua;
+    f->BelvantaAcquaRef = m == AcquaRef;
+    f->load();
+    f->optResa(2)->setValue(true);
+    f->txtPfnom->setText("20");
+    return f;
+}
+
+long modelliDelCodice(const std::string& codice)
+{
+    auto q = frame::dbRefrigeratori.openQuery("SELECT count(*) FROM Condizionatori WHERE codSerie = ?", {codice});
+    return static_cast<long>(q.value(0).toDouble());
+}
+
+void BM_SelezioneCondizionatori(benchmark::State& state)
+{
+    platform::Regional::setCurrent({'.', ','});
+    ProgrammaAperto programma(ORVISEL_APP_DIR);
+    auto form = apri(static_cast<Modo>(state.range(0)));
+    static const char* const nomi[] = {"aria", "acqua", "acqua refrigerata"};
+    state.SetLabel(nomi[state.range(0)]);
+    form->cmdSeleziona_Click();
+    for (auto _ : state) {
+        form->cmdSeleziona_Click();
+        benchmark::DoNotOptimize(form->flxResa->grid().rows());
+    }
+    state.counters["modelli"] = static_cast<double>(modelliDelCodice(form->lblCodSerie->caption()));
+    form.reset();
+}
+BENCHMARK(BM_SelezioneCondizionatori)->DenseRange(Aria, AcquaRef)->Unit(benchmark::kMillisecond);
+
+// Every series code of the catalogue, in the first mode whose rating takes it.
+void BM_SelezioneCatalogo(benchmark::State& state)
+{
+    platform::Regional::setCurrent({'.', ','});
+    ProgrammaAperto programma(ORVISEL_APP_DIR);
+    std::vector<std::string> codici;
+    for (auto q = frame::dbRefrigeratori.openQuery("SELECT DISTINCT codSerie FROM Condizionatori ORDER BY codSerie");
+         !q.eof(); q.moveNext())
+        codici.push_back(q.value(0).toString());
+    std::unique_ptr<aircond::frmCondizionatori> forms[] = {apri(Aria), apri(Acqua), apri(AcquaRef)};
+    // Each code with the form of the mode that rates it.
+    std::vector<std::pair<aircond::frmCondizionatori*, std::string>> corse;
+    long modelli = 0;
+    for (const std::string& c : codici)
+        for (auto& f : forms) {
+            const auto rating = engine::scegliRatingCDZ(c);
+            if (!rating || !f->valutabile(*rating))
+                continue;
+            corse.emplace_back(f.get(), c);
+            modelli += modelliDelCodice(c);
+            break;
+        }
+    auto seleziona = [&] {
+        for (auto& [f, c] : corse) {
+            f->lblCodSerie->setCaption(c);
+            f->optResa(2)->setValue(true);
+            f->txtPfnom->setText("20");
+            f->cmdSeleziona_Click();
+        }
+    };
+    seleziona();
+    for (auto _ : state)
+        seleziona();
+    state.counters["codici"] = static_cast<double>(corse.size());
+    state.counters["modelli"] = static_cast<double>(modelli);
+    for (auto& f : forms)
+        f.reset();
+}
+BENCHMARK(BM_SelezioneCatalogo)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    platform::forms::Application app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
