@@ -128,6 +128,46 @@ Statement::Statement(sqlite3* db, const std::string& sql)
 
 Statement::~Statement() { sqlite3_finalize(st); }
 
+namespace {
+// Enough for every query text a session repeats (one model query per
+// series code, the look-ups per model); past it the kept ones start again.
+constexpr size_t maxKeptStatements = 256;
+} // namespace
+
+KeptStatement::KeptStatement(Connection& c, const std::string& sql) : c_(c), sql_(sql)
+{
+    if (const auto it = c.keptStatements.find(sql); it != c.keptStatements.end()) {
+        st_.st = it->second;
+        c.keptStatements.erase(it);
+        return;
+    }
+    if (sqlite3_prepare_v2(c.db, sql.c_str(), static_cast<int>(sql.size()), &st_.st, nullptr) != SQLITE_OK)
+        fail(c.db, "SQL error in \"" + sql + "\"");
+}
+
+KeptStatement::~KeptStatement()
+{
+    sqlite3_stmt* st = st_.st;
+    st_.st = nullptr;
+    if (!st)
+        return;
+    if (sqlite3_reset(st) != SQLITE_OK || sqlite3_db_handle(st) != c_.db || c_.keptStatements.count(sql_)) {
+        sqlite3_finalize(st);
+        return;
+    }
+    sqlite3_clear_bindings(st);
+    if (c_.keptStatements.size() >= maxKeptStatements)
+        c_.dropKeptStatements();
+    c_.keptStatements.emplace(sql_, st);
+}
+
+void Connection::dropKeptStatements()
+{
+    for (auto& [sql, st] : keptStatements)
+        sqlite3_finalize(st);
+    keptStatements.clear();
+}
+
 void Statement::bind(const std::vector<Value>& params)
 {
     for (size_t i = 0; i < params.size(); ++i) {
@@ -173,12 +213,34 @@ Value Statement::column(int i, FieldType type) const
     }
 }
 
+namespace {
+char lowerAsciiChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+} // namespace
+
+std::size_t ColumnIndex::NoCaseHash::operator()(std::string_view s) const noexcept
+{
+    std::size_t h = 14695981039346656037ull; // FNV-1a over the lowered bytes
+    for (const char c : s)
+        h = (h ^ static_cast<unsigned char>(lowerAsciiChar(c))) * 1099511628211ull;
+    return h;
+}
+
+bool ColumnIndex::NoCaseEqual::operator()(std::string_view a, std::string_view b) const noexcept
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (lowerAsciiChar(a[i]) != lowerAsciiChar(b[i]))
+            return false;
+    return true;
+}
+
 int ColumnIndex::find(const std::vector<Column>& columns, const std::string& name) const
 {
     if (byName_.empty())
         for (size_t i = 0; i < columns.size(); ++i)
-            byName_.emplace(lower(columns[i].name), static_cast<int>(i)); // the first of equal names
-    const auto it = byName_.find(lower(name));
+            byName_.emplace(columns[i].name, static_cast<int>(i)); // the first of equal names
+    const auto it = byName_.find(std::string_view(name));
     return it != byName_.end() ? it->second : -1;
 }
 
@@ -222,6 +284,7 @@ Connection::~Connection()
     const bool sound = wrote && !othersWrote && sqlite3_get_autocommit(db) &&
                        sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && !moved &&
                        checkedVersion >= 0 && dataVersionOf(db) == checkedVersion && fingerprint(file) == ownPrint;
+    dropKeptStatements();
     sqlite3_close(db);
     if (sound)
         rememberSound(file, key, runsSinceCheck); // the next run need not read it whole

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -29,7 +30,17 @@ public:
     int find(const std::vector<Column>& columns, const std::string& name) const;
 
 private:
-    mutable std::unordered_map<std::string, int> byName_;
+    // Hashed and compared without regard to letter case, so that a look-up
+    // copies and lowers nothing.
+    struct NoCaseHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept;
+    };
+    struct NoCaseEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const noexcept;
+    };
+    mutable std::unordered_map<std::string, int, NoCaseHash, NoCaseEqual> byName_;
 };
 
 struct Row {
@@ -101,8 +112,12 @@ struct Connection {
     bool writtenInTransaction = false;
     std::uint64_t invalidations = 0; // counts invalidateAll
     std::uint64_t lookedInRun = 0;   // the data run in which the file was last looked at
+    // Queries prepared before, by their text, for the next run of the same
+    // text (see KeptStatement); finalised before the file is closed.
+    std::unordered_map<std::string, sqlite3_stmt*> keptStatements;
 
     ~Connection();
+    void dropKeptStatements();
     // Opens `file` with `key` (or without one, for a file that has none),
     // in place of any file open before; throws DaoError naming the cause.
     void connect();
@@ -159,6 +174,29 @@ struct Statement {
     void bind(const std::vector<Value>& params);
     bool step(); // true while a row is ready
     Value column(int i, FieldType type) const;
+
+private:
+    friend class KeptStatement;
+    Statement() = default;
+};
+
+// A query prepared once per connection and text: taken from the
+// connection's kept statements while in use (a nested run of the same text
+// prepares its own) and handed back reset, its parameters cleared, which
+// ends its read as finalising would. One that failed is finalised.
+class KeptStatement {
+public:
+    KeptStatement(Connection& c, const std::string& sql);
+    ~KeptStatement();
+    KeptStatement(const KeptStatement&) = delete;
+    KeptStatement& operator=(const KeptStatement&) = delete;
+    Statement& operator*() { return st_; }
+    Statement* operator->() { return &st_; }
+
+private:
+    Connection& c_;
+    std::string sql_;
+    Statement st_;
 };
 
 FieldType fieldTypeOf(const std::string& declaredType);

@@ -143,8 +143,10 @@ void Connection::connect()
             notOpened(file, keyFits);
         }
     }
-    if (db)
+    if (db) {
+        dropKeptStatements();
         sqlite3_close(db);
+    }
     db = opened;
     plain = unkeyed;
     dataVersion = -1;

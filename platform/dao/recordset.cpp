@@ -131,15 +131,19 @@ int RecordsetState::fieldIndex(const std::string& name) const
 
 void RecordsetState::loadQuery(const std::string& sql, const std::vector<Value>& params, bool withRowid)
 {
-    Statement st(conn->db, sql);
+    KeptStatement kept(*conn, sql);
+    Statement& st = *kept;
     st.bind(params);
+    // The fields are taken after the first step: a kept statement is
+    // prepared again there when another hand changed the tables' fields.
+    bool more = st.step();
     const int first = withRowid ? 1 : 0;
     const int n = sqlite3_column_count(st.st) - first;
     for (int i = 0; i < n; ++i) {
         const char* decl = sqlite3_column_decltype(st.st, i + first);
         ownColumns.push_back({sqlite3_column_name(st.st, i + first), fieldTypeOf(decl ? decl : "")});
     }
-    while (st.step()) {
+    for (; more; more = st.step()) {
         Row r;
         r.rowid = withRowid ? sqlite3_column_int64(st.st, 0) : 0;
         for (int i = 0; i < n; ++i)

@@ -240,6 +240,31 @@ TEST(DaoFiles, AKeptHandleFollowsAFileReplacedOnDisk)
     EXPECT_EQ(tenutoRs.value("Nota").text(), "ripristinata");
 }
 
+// A query asked again after the file was replaced reads the new one, and
+// the replaced file is let go: nothing prepared on it keeps it open.
+TEST(DaoFiles, AQueryAfterAReplacementLetsTheOldFileGo)
+{
+    if (!fs::is_directory("/proc/self/fd"))
+        GTEST_SKIP() << "no list of the open files";
+    TempFolder dir;
+    const std::string file = negozio(dir, "Refrigeratori.db");
+    const auto tenuto = Database::open(file, kKey);
+    const std::string nota = "SELECT Nota FROM Posizioni WHERE Posizione = ?";
+    EXPECT_EQ(tenuto.openQuery(nota, {"5"}).value(0).text(), std::string(100, 'n'));
+
+    const std::string copia = negozio(dir, "Copia.db");
+    Database::open(copia, kKey).execute("UPDATE Posizioni SET Nota = 'ripristinata'");
+    releaseIdleConnections();
+    const std::string vecchio = dir.file("Vecchio.db");
+    fs::rename(file, vecchio);
+    fs::rename(copia, file);
+
+    EXPECT_EQ(Database::open(file, kKey).openQuery(nota, {"5"}).value(0).text(), "ripristinata");
+    std::error_code ec;
+    for (const auto& fd : fs::directory_iterator("/proc/self/fd", ec))
+        EXPECT_FALSE(fs::equivalent(fs::read_symlink(fd.path(), ec), vecchio, ec)) << "the replaced file is still open";
+}
+
 // A handle opened for reading only reads the file and never changes it: no
 // write, and a journal left beside it stays where it is.
 TEST(DaoFiles, AReadOnlyHandleLeavesTheFileAndItsJournalAlone)

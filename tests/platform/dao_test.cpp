@@ -638,3 +638,40 @@ TEST(Dao, ARunReadsWhatAnotherProgramWroteBeforeItBegan)
         EXPECT_EQ(e.code(), DaoError::FileNotFound) << e.what();
     }
 }
+
+// A query asked again with the same text reads the file as it now stands:
+// rows and fields another program changed in between, and none of the
+// parameters of the run before.
+TEST(Dao, AQueryAskedAgainReadsTheFileAsItNowStands)
+{
+    TempFolder dir;
+    const std::string file = dir.file("Domande.db");
+    createDatabase(file, kKey).executeScript("CREATE TABLE T (A TEXT COLLATE NOCASE PRIMARY KEY, C TEXT);"
+                                             "INSERT INTO T VALUES ('a', 'prima'), ('b', NULL);");
+    std::filesystem::create_hard_link(file, dir.file("Altro.db"));
+    auto altro = Database::open(dir.file("Altro.db"), kKey);
+    const auto db = Database::open(file, kKey);
+    const std::string tutte = "SELECT * FROM T ORDER BY A";
+    auto prima = db.openQuery(tutte);
+    ASSERT_EQ(prima.fieldCount(), 2);
+
+    altro.execute("UPDATE T SET C = 'dopo' WHERE A = 'a'");
+    altro.execute("ALTER TABLE T ADD COLUMN D TEXT DEFAULT 'nuovo'");
+    auto dopo = db.openQuery(tutte);
+    EXPECT_EQ(dopo.value("C").text(), "dopo");
+    ASSERT_EQ(dopo.fieldCount(), 3);
+    EXPECT_EQ(dopo.value("D").text(), "nuovo");
+    EXPECT_EQ(prima.value("C").text(), "prima"); // a recordset keeps the rows it read
+
+    const std::string conta = "SELECT count(*) FROM T WHERE A = ? OR C IS ?";
+    EXPECT_EQ(db.openQuery(conta, {"z", "dopo"}).value(0).integer(), 1);
+    EXPECT_EQ(db.openQuery(conta, {"z"}).value(0).integer(), 1); // the second parameter Null: row b
+    {
+        const DataRun corsa;
+        EXPECT_EQ(db.openQuery(conta, {"a", "x"}).value(0).integer(), 1);
+        altro.execute("DELETE FROM T WHERE A = 'a'");
+        db.beginTrans();
+        EXPECT_EQ(db.openQuery(conta, {"a", "x"}).value(0).integer(), 0);
+        db.rollback();
+    }
+}
