@@ -253,7 +253,7 @@ void frmCondizionatori_M::calcSelezione(double richiesta)
             qwAgg = Batteria.qw;
             dpwAgg = Batteria.dpw;
         }
-        datiModello(*ris, db, rs, serie);
+        datiModello(*ris, *corsa, serie);
         ris->Pf = Pf;
         ris->Ps = Ps;
         ris->Pa = Pa;

@@ -229,7 +229,7 @@ void frmCondizionatori::calcSelezione(double richiesta)
         const double battAcquaU = inUnitaUtente("CAP", battAcqua);
 
         auto& u = frame::utilita;
-        datiModello(*ris, db, rs, serie);
+        datiModello(*ris, *corsa, serie);
         ris->Pf = PfU;
         ris->Ps = PsU;
         ris->Pa = PaU;

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/bilanciamento.h"
 #include "engine/formcondizionatori.h"
+#include "engine/immaginireport.h"
 #include "engine/risultati.h"
 #include "engine/tipicdz.h"
 #include "exchangers/coils.h"
@@ -253,6 +254,7 @@ protected:
         platform::dao::Database db;
         platform::dao::Recordset rs;
         platform::dao::Recordset tabSerie;
+        engine::ImmaginiCorsa immagini;
     };
     // Runs `selezione`; a data file that cannot be read ends it with the
     // program's message naming the file and the cause, and no row rated.
@@ -293,8 +295,7 @@ protected:
     static unsigned coloreGriglia(const QWidget* w);
     // The identification of a rated model in its row record: series, model,
     // pictures, description code.
-    static void datiModello(engine::RisultatoSelezione& ris, const platform::dao::Database& db,
-                            const platform::dao::Recordset& rs, const std::string& serie);
+    static void datiModello(engine::RisultatoSelezione& ris, Corsa& corsa, const std::string& serie);
 
 private:
     class Contratto;

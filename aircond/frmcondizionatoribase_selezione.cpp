@@ -170,14 +170,15 @@ engine::RisultatoSelezione* frmCondizionatoriBase::nuovaRiga(bool& primaRiga, co
     return ris;
 }
 
-void frmCondizionatoriBase::datiModello(engine::RisultatoSelezione& ris, const platform::dao::Database& db,
-                                        const Recordset& rs, const std::string& serie)
+void frmCondizionatoriBase::datiModello(engine::RisultatoSelezione& ris, Corsa& corsa, const std::string& serie)
 {
+    const Recordset& rs = corsa.rs;
     ris.Serie = serie;
     ris.Modello = frame::leggiCampoTesto(rs, "Modello");
     ris.CodImage = frame::leggiCampoTesto(rs, "CodImage");
-    ris.PathImageUnita = engine::getImmagineReport(db, ris.CodImage);
-    ris.Eurovent = engine::getEurovent(db, ris.CodImage);
+    const auto& immagine = corsa.immagini.di(corsa.db, ris.CodImage);
+    ris.PathImageUnita = immagine.immagine;
+    ris.Eurovent = immagine.eurovent;
     ris.PathImage = engine::cartellaImmagini();
     ris.codDescr = frame::leggiCampoTesto(rs, "codDescrizione");
 }

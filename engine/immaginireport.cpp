@@ -14,26 +14,38 @@ platform::dao::Recordset righeImmagine(const platform::dao::Database& db, const 
                         {frame::marchio, codImage});
 }
 
+std::string immagine(const platform::dao::Recordset& rs)
+{
+    // Only a plain file name inside Archivi/Image is taken from the catalogue.
+    const std::string nome = rs.eof() ? std::string() : frame::utilita.getField(rs, "ImageGrande");
+    return platform::isPlainFileName(nome) ? cartellaImmagini() + nome : "-";
+}
+
+std::string eurovent(const platform::dao::Recordset& rs)
+{
+    return !rs.eof() && frame::utilita.getField(rs, "Eurovent") != "0" ? "True" : "False";
+}
+
 } // namespace
 
 std::string cartellaImmagini() { return frame::percorsoApp + "Archivi/Image/"; }
 
 std::string getImmagineReport(const platform::dao::Database& db, const std::string& codImage)
 {
-    auto rs = righeImmagine(db, codImage);
-    // Only a plain file name inside Archivi/Image is taken from the catalogue.
-    const std::string nome = rs.eof() ? std::string() : frame::utilita.getField(rs, "ImageGrande");
-    const std::string r = platform::isPlainFileName(nome) ? cartellaImmagini() + nome : "-";
-    rs.close();
-    return r;
+    return immagine(righeImmagine(db, codImage));
 }
 
 std::string getEurovent(const platform::dao::Database& db, const std::string& codImage)
 {
-    auto rs = righeImmagine(db, codImage);
-    const bool eurovent = !rs.eof() && frame::utilita.getField(rs, "Eurovent") != "0";
-    rs.close();
-    return eurovent ? "True" : "False";
+    return eurovent(righeImmagine(db, codImage));
+}
+
+const ImmaginiCorsa::Voce& ImmaginiCorsa::di(const platform::dao::Database& db, const std::string& codImage)
+{
+    if (const auto it = voci_.find(codImage); it != voci_.end())
+        return it->second;
+    const auto rs = righeImmagine(db, codImage);
+    return voci_.emplace(codImage, Voce{immagine(rs), eurovent(rs)}).first->second;
 }
 
 } // namespace engine

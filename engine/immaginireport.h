@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/dao/database.h"
 
+#include <map>
 #include <string>
 
 // Look-ups of table ImageReport of the catalogue for this program's brand
@@ -17,5 +18,20 @@ std::string getEurovent(const platform::dao::Database& db, const std::string& co
 
 // The picture folder of the program folder, with a trailing separator.
 std::string cartellaImmagini();
+
+// The picture and Eurovent flag of each picture code, as getImmagineReport
+// and getEurovent give them, read once per code: a selection asks them for
+// every model, of a few codes.
+class ImmaginiCorsa {
+public:
+    struct Voce {
+        std::string immagine; // as getImmagineReport
+        std::string eurovent; // as getEurovent
+    };
+    const Voce& di(const platform::dao::Database& db, const std::string& codImage);
+
+private:
+    std::map<std::string, Voce> voci_;
+};
 
 } // namespace engine

@@ -68,3 +68,20 @@ TEST_F(ImmaginiReport, MissingPicturesAndNullFields)
     frame::marchio = "Altro";
     EXPECT_EQ(getImmagineReport(db, "VKB"), "/prog/Archivi/Image/altro.png");
 }
+
+// A selection's memo gives every code what the two look-ups give, and reads
+// each code once: a later change of the table waits for the next run.
+TEST_F(ImmaginiReport, ARunReadsEachCodeOnceAsTheLookUpsGiveIt)
+{
+    ImmaginiCorsa corsa;
+    for (const char* codice : {"VKA", "O'K", "VKB", "ZZZ", "NUL", "SU", "ABS", ""}) {
+        const auto& voce = corsa.di(db, codice);
+        EXPECT_EQ(voce.immagine, getImmagineReport(db, codice)) << codice;
+        EXPECT_EQ(voce.eurovent, getEurovent(db, codice)) << codice;
+    }
+    db.execute("UPDATE ImageReport SET ImageGrande = 'nuova.png', Eurovent = 0 WHERE CodImage = 'VKA'");
+    EXPECT_EQ(corsa.di(db, "VKA").immagine, "/prog/Archivi/Image/VKA.png");
+    EXPECT_EQ(corsa.di(db, "VKA").eurovent, "True");
+    EXPECT_EQ(ImmaginiCorsa().di(db, "VKA").immagine, "/prog/Archivi/Image/nuova.png");
+    EXPECT_EQ(ImmaginiCorsa().di(db, "VKA").eurovent, "False");
+}
