@@ -1,6 +1,7 @@
 #include "frame/core/globals.h"
 #include "platform/basic/appenv.h"
 #include "platform/basic/settings.h"
+#include "platform/dao/datarun.h"
 
 namespace frame {
 
@@ -23,9 +24,25 @@ platform::dao::Recordset rsCondensatoriPiastre;
 platform::dao::Recordset rsEvaporatoriPiastre;
 platform::dao::Recordset rsUnitDisegni;
 
+namespace {
+// The databases' password, read from the settings once per data run (a
+// selection opens its files many times); outside a run at every open.
+const std::string& passwordDatabase()
+{
+    static std::uint64_t corsa = 0;
+    static std::string password;
+    const std::uint64_t ora = platform::dao::DataRun::current();
+    if (ora == 0 || ora != corsa) {
+        password = platform::password(platform::PasswordSetting::Database);
+        corsa = ora;
+    }
+    return password;
+}
+} // namespace
+
 platform::dao::Database apriDatabase(const std::string& nome)
 {
-    return platform::dao::Database::open(percorsoApp + nome, platform::password(platform::PasswordSetting::Database));
+    return platform::dao::Database::open(percorsoApp + nome, passwordDatabase());
 }
 
 } // namespace frame

@@ -12,20 +12,13 @@ using platform::dao::Value;
 
 namespace {
 
-// The field's value, or Null when it cannot be read.
-Value read(const platform::dao::Recordset& rs, const std::string& campo, FieldType* type = nullptr)
+// The field's value read in place, or nullptr when it cannot be read.
+const Value* read(const platform::dao::Recordset& rs, const std::string& campo, FieldType* type = nullptr)
 {
     try {
-        if (!rs.isOpen() || !rs.hasCurrent())
-            return {};
-        const int i = rs.fieldIndex(campo);
-        if (i < 0)
-            return {};
-        if (type)
-            *type = rs.fieldType(i);
-        return rs.value(i);
+        return rs.field(campo, type);
     } catch (const std::exception&) {
-        return {};
+        return nullptr;
     }
 }
 
@@ -41,9 +34,10 @@ float toSingle(double v)
 std::string leggiCampoTesto(const platform::dao::Recordset& rs, const std::string& campo)
 {
     FieldType type = FieldType::Text;
-    const Value v = read(rs, campo, &type);
-    if (v.isNull())
+    const Value* p = read(rs, campo, &type);
+    if (!p || p->isNull())
         return {};
+    const Value& v = *p;
     if (v.isText())
         return v.text();
     if (type == FieldType::Boolean)
@@ -57,9 +51,10 @@ std::string leggiCampoTesto(const platform::dao::Recordset& rs, const std::strin
 
 float leggiCampoNumero(const platform::dao::Recordset& rs, const std::string& campo)
 {
-    const Value v = read(rs, campo);
-    if (v.isNull())
+    const Value* p = read(rs, campo);
+    if (!p || p->isNull())
         return 0.0f;
+    const Value& v = *p;
     if (v.isText())
         return toSingle(Regional::current().parse(v.text()).value_or(0.0));
     return toSingle(v.toDouble());

@@ -507,6 +507,8 @@ DataRun::DataRun()
 
 DataRun::~DataRun() { --runDepth; }
 
+std::uint64_t DataRun::current() { return currentDataRun(); }
+
 std::uint64_t newStamp()
 {
     static std::uint64_t last = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 namespace platform::dao {
 
@@ -13,6 +14,9 @@ public:
     ~DataRun();
     DataRun(const DataRun&) = delete;
     DataRun& operator=(const DataRun&) = delete;
+
+    // A number of the run going on, new with each outermost run; 0 outside one.
+    static std::uint64_t current();
 };
 
 } // namespace platform::dao

@@ -364,6 +364,21 @@ Value Recordset::value(int i) const
     return s.currentValues()[i];
 }
 
+const Value* Recordset::field(const std::string& name, FieldType* type) const
+{
+    if (!s_)
+        return nullptr;
+    RecordsetState& s = open(s_);
+    if (!s.hasCurrent())
+        return nullptr;
+    const int i = s.fieldIndex(name);
+    if (i < 0)
+        return nullptr;
+    if (type)
+        *type = s.columns()[i].type;
+    return s.mode != RecordsetState::Mode::None ? &s.buffer[i] : &s.currentValues()[i];
+}
+
 void Recordset::addNew()
 {
     RecordsetState& s = openKept(s_, false);

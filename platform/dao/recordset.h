@@ -60,6 +60,10 @@ public:
     // Throw DaoError without a current record or for an unknown field.
     Value value(const std::string& field) const;
     Value value(int i) const;
+    // The field `name` of the current record (or of the edit buffer) read in
+    // place, with its type: nullptr without a current record or for an
+    // unknown field. Valid until the recordset is next used.
+    const Value* field(const std::string& name, FieldType* type = nullptr) const;
 
     void addNew();
     void edit();

@@ -135,6 +135,22 @@ TEST(Dao, FieldsByNameAndPositionWithTypesAndNull)
     // Single columns hold single-precision values.
     EXPECT_EQ(rs.value("P").real(), static_cast<double>(6.81f));
     EXPECT_THROW(rs.value("Manca"), DaoError);
+
+    // Read in place: the same values and types, nothing for what is not there.
+    FieldType tipo = FieldType::Text;
+    ASSERT_NE(rs.field("p", &tipo), nullptr);
+    EXPECT_EQ(*rs.field("p"), rs.value("P"));
+    EXPECT_EQ(tipo, FieldType::Single);
+    EXPECT_TRUE(rs.field("NOTA")->isNull());
+    EXPECT_EQ(rs.field("Manca"), nullptr);
+    rs.edit();
+    rs.set("Nota", "in modifica");
+    EXPECT_EQ(rs.field("Nota")->text(), "in modifica");
+    rs.cancelUpdate();
+    rs.moveLast();
+    rs.moveNext();
+    EXPECT_EQ(rs.field("Miscela"), nullptr);
+    EXPECT_EQ(Recordset().field("Miscela"), nullptr);
 }
 
 TEST(Dao, FileNamesResolveWithoutRegardToCase)
