@@ -6,7 +6,6 @@
 
 #include "frame/core/avvio.h"
 #include "frame/core/globals.h"
-#include "platform/forms/application.h"
 
 #include <QPixmap>
 #include <benchmark/benchmark.h>
@@ -28,13 +27,3 @@ static void BM_ApriDiagramma(benchmark::State& state)
     frame::chiudiTesti();
 }
 BENCHMARK(BM_ApriDiagramma)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    platform::forms::Application app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -10,7 +10,6 @@
 #include "engine/querycdz.h"
 #include "frame/core/globals.h"
 #include "platform/basic/regional.h"
-#include "platform/forms/application.h"
 #include "tests/support/programma.h"
 
 #include <benchmark/benchmark.h>
@@ -99,13 +98,3 @@ void BM_SelezioneCatalogo(benchmark::State& state)
 BENCHMARK(BM_SelezioneCatalogo)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    platform::forms::Application app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
