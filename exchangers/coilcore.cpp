@@ -6,6 +6,8 @@
 #include "properties/psy.h"
 
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 namespace exchangers {
 
@@ -50,8 +52,41 @@ double areaFrontaleTubi(Integer lunghezza, Integer nTubi)
 
 } // namespace
 
-Single getPassoTubi() { return frame::leggiCampoNumero(rsParametriBatterie, "PTubi"); }
-Single getPassoRanghi() { return frame::leggiCampoNumero(rsParametriBatterie, "PRanghi"); }
+namespace {
+
+struct Passi {
+    std::uint64_t stamp = 0;
+    std::string geometria; // the row's key
+    Single tubi = 0, ranghi = 0;
+};
+
+// The pitches of the current row of rsParametriBatterie, read again only when
+// another row (by its key) or a changed table stands there: the cores ask for
+// them at every rating of every balance iteration.
+const Passi& passiCorrenti()
+{
+    static Passi p;
+    const platform::dao::Value* chiave = rsParametriBatterie.isOpen() ? rsParametriBatterie.field("Geometria") : nullptr;
+    if (!chiave || !chiave->isText()) { // no current row: read as the field reader does
+        p = {};
+        p.tubi = frame::leggiCampoNumero(rsParametriBatterie, "PTubi");
+        p.ranghi = frame::leggiCampoNumero(rsParametriBatterie, "PRanghi");
+        return p;
+    }
+    const std::uint64_t stamp = rsParametriBatterie.tableStamp();
+    if (stamp != p.stamp || chiave->text() != p.geometria) {
+        p.stamp = stamp;
+        p.geometria = chiave->text();
+        p.tubi = frame::leggiCampoNumero(rsParametriBatterie, "PTubi");
+        p.ranghi = frame::leggiCampoNumero(rsParametriBatterie, "PRanghi");
+    }
+    return p;
+}
+
+} // namespace
+
+Single getPassoTubi() { return passiCorrenti().tubi; }
+Single getPassoRanghi() { return passiCorrenti().ranghi; }
 
 Single getVelocitaFrontale(double qAria, Integer lunghezza, Integer nTubi)
 {
