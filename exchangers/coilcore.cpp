@@ -56,9 +56,17 @@ namespace {
 
 struct Passi {
     std::uint64_t stamp = 0;
-    std::string geometria; // the row's key
+    int colonnaChiave = -1;
+    bool letti = false;
+    std::string geometria; // the key of the row they came from
     Single tubi = 0, ranghi = 0;
 };
+
+void leggiPassi(Passi& p)
+{
+    p.tubi = frame::leggiCampoNumero(rsParametriBatterie, "PTubi");
+    p.ranghi = frame::leggiCampoNumero(rsParametriBatterie, "PRanghi");
+}
 
 // The pitches of the current row of rsParametriBatterie, read again only when
 // another row (by its key) or a changed table stands there: the cores ask for
@@ -66,19 +74,26 @@ struct Passi {
 const Passi& passiCorrenti()
 {
     static Passi p;
-    const platform::dao::Value* chiave = rsParametriBatterie.isOpen() ? rsParametriBatterie.field("Geometria") : nullptr;
-    if (!chiave || !chiave->isText()) { // no current row: read as the field reader does
+    auto& rs = rsParametriBatterie;
+    if (!rs.isOpen()) {
         p = {};
-        p.tubi = frame::leggiCampoNumero(rsParametriBatterie, "PTubi");
-        p.ranghi = frame::leggiCampoNumero(rsParametriBatterie, "PRanghi");
+        leggiPassi(p);
         return p;
     }
-    const std::uint64_t stamp = rsParametriBatterie.tableStamp();
-    if (stamp != p.stamp || chiave->text() != p.geometria) {
+    const platform::dao::Value* chiave = rs.field(p.colonnaChiave); // brings the table up to date
+    if (const std::uint64_t stamp = rs.tableStamp(); stamp != p.stamp) {
+        p = {};
         p.stamp = stamp;
+        p.colonnaChiave = rs.fieldIndex("Geometria");
+        chiave = rs.field(p.colonnaChiave);
+    }
+    if (!chiave || !chiave->isText()) { // no current row: read as the field reader does
+        p.letti = false;
+        leggiPassi(p);
+    } else if (!p.letti || chiave->text() != p.geometria) {
+        p.letti = true;
         p.geometria = chiave->text();
-        p.tubi = frame::leggiCampoNumero(rsParametriBatterie, "PTubi");
-        p.ranghi = frame::leggiCampoNumero(rsParametriBatterie, "PRanghi");
+        leggiPassi(p);
     }
     return p;
 }
