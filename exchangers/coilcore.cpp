@@ -6,6 +6,8 @@
 #include "properties/psy.h"
 
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 namespace exchangers {
 
@@ -50,8 +52,56 @@ double areaFrontaleTubi(Integer lunghezza, Integer nTubi)
 
 } // namespace
 
-Single getPassoTubi() { return frame::leggiCampoNumero(rsParametriBatterie, "PTubi"); }
-Single getPassoRanghi() { return frame::leggiCampoNumero(rsParametriBatterie, "PRanghi"); }
+namespace {
+
+struct Passi {
+    std::uint64_t stamp = 0;
+    int colonnaChiave = -1;
+    bool letti = false;
+    std::string geometria; // the key of the row they came from
+    Single tubi = 0, ranghi = 0;
+};
+
+void leggiPassi(Passi& p)
+{
+    p.tubi = frame::leggiCampoNumero(rsParametriBatterie, "PTubi");
+    p.ranghi = frame::leggiCampoNumero(rsParametriBatterie, "PRanghi");
+}
+
+// The pitches of the current row of rsParametriBatterie, read again only when
+// another row (by its key) or a changed table stands there: the cores ask for
+// them at every rating of every balance iteration.
+const Passi& passiCorrenti()
+{
+    static Passi p;
+    auto& rs = rsParametriBatterie;
+    if (!rs.isOpen()) {
+        p = {};
+        leggiPassi(p);
+        return p;
+    }
+    const platform::dao::Value* chiave = rs.field(p.colonnaChiave); // brings the table up to date
+    if (const std::uint64_t stamp = rs.tableStamp(); stamp != p.stamp) {
+        p = {};
+        p.stamp = stamp;
+        p.colonnaChiave = rs.fieldIndex("Geometria");
+        chiave = rs.field(p.colonnaChiave);
+    }
+    if (!chiave || !chiave->isText()) { // no current row: read as the field reader does
+        p.letti = false;
+        leggiPassi(p);
+    } else if (!p.letti || chiave->text() != p.geometria) {
+        p.letti = true;
+        p.geometria = chiave->text();
+        leggiPassi(p);
+    }
+    return p;
+}
+
+} // namespace
+
+Single getPassoTubi() { return passiCorrenti().tubi; }
+Single getPassoRanghi() { return passiCorrenti().ranghi; }
 
 Single getVelocitaFrontale(double qAria, Integer lunghezza, Integer nTubi)
 {

@@ -2,6 +2,8 @@
 #include "frame/core/readers.h"
 
 #include <array>
+#include <cstdint>
+#include <map>
 
 namespace exchangers {
 
@@ -32,16 +34,6 @@ const std::array<std::string, 10>& campiA()
     return nomi;
 }
 
-// Coefficients as the field reader gives them: single precision, 0 when missing.
-template <int N>
-std::array<double, N> coefficienti(const platform::dao::Recordset& rs, const std::array<std::string, 10>& campi)
-{
-    std::array<double, N> k{};
-    for (int i = 0; i < N; ++i)
-        k[i] = leggiCampoNumero(rs, campi[i]);
-    return k;
-}
-
 // EN 12900: K1 + K2 te + K3 tc + K4 te² + K5 te tc + K6 tc² + K7 te³ + K8 te² tc + K9 te tc² + K10 tc³
 double polinomio10(const std::array<double, 10>& k, double te, double tc)
 {
@@ -49,10 +41,53 @@ double polinomio10(const std::array<double, 10>& k, double te, double tc)
            + k[7] * te * te * tc + k[8] * te * tc * tc + k[9] * tc * tc * tc;
 }
 
-bool trova(platform::dao::Recordset& rs, const std::string& codice)
+enum class Forma { STD, COP, W };
+
+// One compressor's row as the field reader gives it (single precision, 0 when
+// missing). The balances rate the same few codes hundreds of times per model.
+struct Compressore {
+    Forma forma = Forma::STD;
+    double kCorr = 0, kCorrPa = 0;
+    std::array<double, 10> c{}, a{}; // "COP" and W forms
+    std::array<double, 9> c9{}, a9{};  // "STD" form
+};
+
+// Rows read so far, keyed by compressor code; the table's stamp tells when
+// they must be read again (rows written, another table opened).
+std::map<std::string, Compressore> letti;
+std::uint64_t lettiDa = 0;
+
+// The row of `codice`, read once; nullptr when the code is not in the table.
+// The recordset is left on that row either way, as callers expect.
+const Compressore* trova(platform::dao::Recordset& rs, const std::string& codice)
 {
     rs.seek("=", {codice});
-    return !rs.noMatch();
+    if (rs.noMatch())
+        return nullptr;
+    const std::uint64_t stamp = rs.tableStamp();
+    if (stamp != lettiDa) {
+        letti.clear();
+        lettiDa = stamp;
+    }
+    if (const auto it = letti.find(codice); it != letti.end())
+        return &it->second;
+    Compressore k;
+    const std::string tipo = leggiCampoTesto(rs, "tipoCalcolo");
+    k.forma = tipo == "STD" ? Forma::STD : tipo == "COP" ? Forma::COP : Forma::W;
+    k.kCorr = leggiCampoNumero(rs, "kCorr");
+    k.kCorrPa = leggiCampoNumero(rs, "kCorrPa");
+    if (k.forma == Forma::STD) {
+        for (int i = 0; i < 9; ++i) {
+            k.c9[i] = leggiCampoNumero(rs, campiC()[i]);
+            k.a9[i] = leggiCampoNumero(rs, campiA()[i]);
+        }
+    } else {
+        for (int i = 0; i < 10; ++i) {
+            k.c[i] = leggiCampoNumero(rs, campiC()[i]);
+            k.a[i] = leggiCampoNumero(rs, campiA()[i]);
+        }
+    }
+    return &letti.emplace(codice, k).first->second;
 }
 
 } // namespace
@@ -66,45 +101,46 @@ double polinomio9(const std::array<double, 9>& k, double te, double tc)
 double getResaCompressore(platform::dao::Recordset& rs, const std::string& codice, platform::vb::Integer n, double te,
                           double tc, double& potenza)
 {
-    if (!trova(rs, codice)) {
+    const Compressore* k = trova(rs, codice);
+    if (!k) {
         potenza = 0;
         return 0;
     }
-    if (leggiCampoTesto(rs, "tipoCalcolo") != "STD") {
-        if (leggiCampoTesto(rs, "tipoCalcolo") == "COP")
-            return calcoloPolinomioCOP(rs, codice, n, te, tc, potenza);
+    if (k->forma == Forma::COP)
+        return calcoloPolinomioCOP(rs, codice, n, te, tc, potenza);
+    if (k->forma == Forma::W)
         return calcoloPolinomio10(rs, codice, n, te, tc, potenza);
-    }
     const double numero = n;
-    const double resa = leggiCampoNumero(rs, "kCorr") * (numero * polinomio9(coefficienti<9>(rs, campiC()), te, tc));
-    potenza = leggiCampoNumero(rs, "kCorrPa") * (numero * polinomio9(coefficienti<9>(rs, campiA()), te, tc));
+    const double resa = k->kCorr * (numero * polinomio9(k->c9, te, tc));
+    potenza = k->kCorrPa * (numero * polinomio9(k->a9, te, tc));
     return resa;
 }
 
 double calcoloPolinomioCOP(platform::dao::Recordset& rs, const std::string& codice, platform::vb::Integer n, double te,
                            double tc, double& potenza)
 {
-    if (!trova(rs, codice)) {
+    const Compressore* k = trova(rs, codice);
+    if (!k) {
         potenza = 0;
         return 0;
     }
     const double numero = n;
-    const double resa = leggiCampoNumero(rs, "kCorr") * (numero * polinomio10(coefficienti<10>(rs, campiC()), te, tc));
-    potenza = numero * polinomio10(coefficienti<10>(rs, campiA()), te, tc);
+    const double resa = k->kCorr * (numero * polinomio10(k->c, te, tc));
+    potenza = numero * polinomio10(k->a, te, tc);
     return resa;
 }
 
 double calcoloPolinomio10(platform::dao::Recordset& rs, const std::string& codice, platform::vb::Integer n, double te,
                           double tc, double& potenza)
 {
-    if (!trova(rs, codice)) {
+    const Compressore* k = trova(rs, codice);
+    if (!k) {
         potenza = 0;
         return 0;
     }
     const double numero = n;
-    const double resa =
-        leggiCampoNumero(rs, "kCorr") * (numero * polinomio10(coefficienti<10>(rs, campiC()), te, tc)) / 1000.0;
-    potenza = numero * polinomio10(coefficienti<10>(rs, campiA()), te, tc) / 1000.0;
+    const double resa = k->kCorr * (numero * polinomio10(k->c, te, tc)) / 1000.0;
+    potenza = numero * polinomio10(k->a, te, tc) / 1000.0;
     return resa;
 }
 

@@ -9,6 +9,8 @@
 #include "properties/modrefr.h"
 
 #include <cmath>
+#include <cstdint>
+#include <map>
 
 namespace exchangers {
 
@@ -22,13 +24,41 @@ using platform::vb::CSng;
 // a rule that would not settle from looping.
 constexpr int maxPassateCircuiti = 10;
 
-// Geometry values of the current row that every coil procedure reads.
-void caricaGeometriaCorrente()
+// Coefficients of one geometry row as the field reader gives them; all 0
+// without a row.
+struct CoeffGeometria {
+    Single kGeometria = 0, kByPass = 0, di = 0, de = 0, kiAlto = 0, kiBasso = 0, eRe = 0;
+    Single fCorrBFA = 0, fCorrBED = 0, fCorrBCA = 0, fCorrBCC = 0;
+};
+
+// The loader runs at every balance iteration; each geometry's row is read
+// once, keyed by the geometry it was sought with, while the table's stamp
+// stays the same.
+const CoeffGeometria& coeffGeometriaCorrente(const std::string& geometria)
 {
-    kGeometria = leggiCampoNumero(rsParametriBatterie, "kGeometria");
-    kByPass = leggiCampoNumero(rsParametriBatterie, "kByPass");
-    DiCorrente = leggiCampoNumero(rsParametriBatterie, "Di");
-    DeCorrente = leggiCampoNumero(rsParametriBatterie, "De");
+    static std::map<std::string, CoeffGeometria> lette;
+    static std::uint64_t letteDa = 0;
+    const std::uint64_t stamp = rsParametriBatterie.tableStamp();
+    if (stamp != letteDa) {
+        lette.clear();
+        letteDa = stamp;
+    }
+    if (const auto it = lette.find(geometria); it != lette.end())
+        return it->second;
+    const auto& rs = rsParametriBatterie;
+    CoeffGeometria c;
+    c.kGeometria = leggiCampoNumero(rs, "kGeometria");
+    c.kByPass = leggiCampoNumero(rs, "kByPass");
+    c.di = leggiCampoNumero(rs, "Di");
+    c.de = leggiCampoNumero(rs, "De");
+    c.kiAlto = leggiCampoNumero(rs, "KiAlto");
+    c.kiBasso = leggiCampoNumero(rs, "KiBasso");
+    c.eRe = leggiCampoNumero(rs, "ERe");
+    c.fCorrBFA = leggiCampoNumero(rs, "FCorrBFA");
+    c.fCorrBED = leggiCampoNumero(rs, "FCorrBED");
+    c.fCorrBCA = leggiCampoNumero(rs, "FCorrBCA");
+    c.fCorrBCC = leggiCampoNumero(rs, "FCorrBCC");
+    return lette.emplace(geometria, c).first->second;
 }
 
 bool trova(platform::dao::Recordset& rs, const std::string& chiave)
@@ -151,19 +181,26 @@ void calcolaBatteria(DatiBatteria& b)
 
 void caricaCoeffBatteria(const std::string& geometria, const std::string& tipo)
 {
-    if (rsParametriBatterie.isOpen() && trova(rsParametriBatterie, geometria))
-        caricaGeometriaCorrente();
-    KiAlto = leggiCampoNumero(rsParametriBatterie, "KiAlto");
-    KiBasso = leggiCampoNumero(rsParametriBatterie, "KiBasso");
-    ERe = leggiCampoNumero(rsParametriBatterie, "ERe");
+    static const CoeffGeometria nessuna;
+    const CoeffGeometria* c = &nessuna;
+    if (rsParametriBatterie.isOpen() && trova(rsParametriBatterie, geometria)) {
+        c = &coeffGeometriaCorrente(geometria);
+        kGeometria = c->kGeometria;
+        kByPass = c->kByPass;
+        DiCorrente = c->di;
+        DeCorrente = c->de;
+    }
+    KiAlto = c->kiAlto;
+    KiBasso = c->kiBasso;
+    ERe = c->eRe;
     if (tipo == tipoBFA) {
-        FCorr = leggiCampoNumero(rsParametriBatterie, "FCorrBFA");
+        FCorr = c->fCorrBFA;
     } else if (tipo == tipoBED) {
-        FCorr = leggiCampoNumero(rsParametriBatterie, "FCorrBED");
+        FCorr = c->fCorrBED;
     } else if (tipo == tipoBCA) {
-        FCorr = leggiCampoNumero(rsParametriBatterie, "FCorrBCA");
+        FCorr = c->fCorrBCA;
     } else if (tipo == tipoBCC || tipo == tipoBCV) {
-        FCorr = leggiCampoNumero(rsParametriBatterie, "FCorrBCC");
+        FCorr = c->fCorrBCC;
         if (Batteria.Refrigerante == "R717")
             FCorr = CSng(FCorr * 1.16);
     } else {

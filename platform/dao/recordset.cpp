@@ -379,6 +379,16 @@ const Value* Recordset::field(const std::string& name, FieldType* type) const
     return s.mode != RecordsetState::Mode::None ? &s.buffer[i] : &s.currentValues()[i];
 }
 
+const Value* Recordset::field(int i) const
+{
+    if (!s_)
+        return nullptr;
+    RecordsetState& s = open(s_);
+    if (!s.hasCurrent() || i < 0 || i >= static_cast<int>(s.columns().size()))
+        return nullptr;
+    return s.mode != RecordsetState::Mode::None ? &s.buffer[i] : &s.currentValues()[i];
+}
+
 void Recordset::addNew()
 {
     RecordsetState& s = openKept(s_, false);

@@ -64,6 +64,8 @@ public:
     // place, with its type: nullptr without a current record or for an
     // unknown field. Valid until the recordset is next used.
     const Value* field(const std::string& name, FieldType* type = nullptr) const;
+    // The same by position, for readers that keep a field's position.
+    const Value* field(int i) const;
 
     void addNew();
     void edit();

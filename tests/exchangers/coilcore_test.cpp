@@ -172,6 +172,22 @@ TEST_F(CoilTest, ZeroCirculationFactorCountsAsOne)
     EXPECT_DOUBLE_EQ(zero.Qt, qt);
 }
 
+TEST_F(CoilTest, PitchesFollowTheCurrentGeometryRow)
+{
+    DatabaseBatterieAperto db;
+    struct Caso {
+        const char* geometria;
+        float tubi, ranghi;
+    } casi[] = {{"20", 25, 21.65f}, {"32", 31.75f, 27.5f}, {"20", 25, 21.65f}, {"52", 50, 43.3f}};
+    for (const auto& c : casi) {
+        rsParametriBatterie.seek("=", {c.geometria});
+        EXPECT_FLOAT_EQ(getPassoTubi(), c.tubi) << c.geometria;
+        EXPECT_FLOAT_EQ(getPassoRanghi(), c.ranghi) << c.geometria;
+    }
+    rsParametriBatterie.seek("=", {"99"}); // no current row
+    EXPECT_EQ(getPassoTubi(), 0);
+}
+
 TEST_F(CoilTest, DirectDriverRatesWithTheLoadedGeometry)
 {
     // A balance: first rating through the entry, then direct calls on handles

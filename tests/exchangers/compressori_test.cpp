@@ -104,6 +104,24 @@ TEST_F(CompressoriTest, CoefficientsAreSinglePrecision)
     EXPECT_EQ(getResaCompressore(rs_, "PREC", 1, 0, 0, potenza), static_cast<double>(1.23456789f));
 }
 
+TEST_F(CompressoriTest, ARowWrittenIsRatedWithItsNewCoefficients)
+{
+    double potenza = 0;
+    const double prima = getResaCompressore(rs_, "PREC", 2, 0, 0, potenza);
+    EXPECT_EQ(prima, 2 * static_cast<double>(1.23456789f));
+    rs_.seek("=", {"PREC"});
+    rs_.edit();
+    rs_.set("C1", 3.5);
+    rs_.set("A1", 4);
+    rs_.update();
+    EXPECT_EQ(getResaCompressore(rs_, "PREC", 2, 0, 0, potenza), 7);
+    EXPECT_EQ(potenza, 8);
+    EXPECT_EQ(getResaCompressore(rs_, "ZERO", 1, 0, 0, potenza), 0); // another row, as stored
+    EXPECT_EQ(getResaCompressore(rs_, "PREC", 1, 0, 0, potenza), 3.5);
+    EXPECT_TRUE(rs_.hasCurrent()); // left on the compressor's row
+    EXPECT_EQ(rs_.value("Cod").text(), "PREC");
+}
+
 TEST_F(CompressoriTest, CorrectionFactorReader)
 {
     auto riga = db_.openQuery("SELECT * FROM Modelli");

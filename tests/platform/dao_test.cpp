@@ -143,14 +143,21 @@ TEST(Dao, FieldsByNameAndPositionWithTypesAndNull)
     EXPECT_EQ(tipo, FieldType::Single);
     EXPECT_TRUE(rs.field("NOTA")->isNull());
     EXPECT_EQ(rs.field("Manca"), nullptr);
+    const int nota = rs.fieldIndex("Nota");
+    EXPECT_EQ(rs.field(rs.fieldIndex("P")), rs.field("p"));
+    EXPECT_EQ(rs.field(-1), nullptr);
+    EXPECT_EQ(rs.field(rs.fieldCount()), nullptr);
     rs.edit();
     rs.set("Nota", "in modifica");
     EXPECT_EQ(rs.field("Nota")->text(), "in modifica");
+    EXPECT_EQ(rs.field(nota)->text(), "in modifica");
     rs.cancelUpdate();
     rs.moveLast();
     rs.moveNext();
     EXPECT_EQ(rs.field("Miscela"), nullptr);
+    EXPECT_EQ(rs.field(0), nullptr);
     EXPECT_EQ(Recordset().field("Miscela"), nullptr);
+    EXPECT_EQ(Recordset().field(0), nullptr);
 }
 
 TEST(Dao, FileNamesResolveWithoutRegardToCase)
