@@ -15,8 +15,15 @@ with it.
   2693-2700 (eqs. for N >= 2 rows); fin efficiency of the hexagonal fin of a
   staggered bundle by the sector method of Schmidt (1949), as ASHRAE
   Fundamentals ch. 4 gives it; aluminium fins 204 W/(m K), copper tubes.
-- Water side: Gnielinski (1976) with the Filonenko friction factor in
-  turbulent flow, 3.66 in laminar flow, linear between Re 2300 and 4000.
+- Water side, the mean Nusselt number of a straight tube of the coil's
+  finned length: turbulent from Re 10 000, Gnielinski (1976) with the
+  Filonenko friction factor; laminar up to Re 2300, Gnielinski's mean value
+  for developing flow at constant wall temperature (VDI Heat Atlas, 2nd ed.
+  (2010), chapter G1); between them linear in Re from the
+  laminar value at 2300 to the turbulent value at 10 000 (Gnielinski,
+  "Ein neues Berechnungsverfahren fuer die Waermeuebertragung im
+  Uebergangsbereich zwischen laminarer und turbulenter Rohrstroemung",
+  Forsch. Ingenieurwes. 61 (1995) 240-248; VDI Heat Atlas, chapter G1).
 - Wet coil: the enthalpy-effectiveness method of Braun, Klein & Mitchell,
   "Effectiveness models for cooling towers and cooling coils", ASHRAE
   Transactions 95 (2) (1989) 164-174: air-side driving potential in
@@ -155,7 +162,8 @@ class Batteria:
         return 1 - self.A_alette / self.Ao * (1 - eta_f)
 
     def h_acqua(self, portata_kg_s, t):
-        """Water-side coefficient W/(m² K) (Gnielinski)."""
+        """Water-side coefficient W/(m² K) (Gnielinski, laminar, transitional
+        and turbulent)."""
         rho, cp, k, mu = acqua(t)
         re = 4 * portata_kg_s / self.circuiti / (math.pi * self.Di * mu)
         pr = mu * cp / k
@@ -163,12 +171,19 @@ class Batteria:
         def turbolento(re):
             f = (0.79 * math.log(re) - 1.64) ** -2
             return f / 8 * (re - 1000) * pr / (1 + 12.7 * math.sqrt(f / 8) * (pr ** (2 / 3) - 1))
+
+        def laminare(re):
+            x = re * pr * self.Di / self.L
+            nu2 = 1.615 * x ** (1 / 3)
+            nu3 = (2 / (1 + 22 * pr)) ** (1 / 6) * math.sqrt(x)
+            return (3.66 ** 3 + 0.7 ** 3 + (nu2 - 0.7) ** 3 + nu3 ** 3) ** (1 / 3)
         if re <= 2300:
-            nu = 3.66
-        elif re >= 4000:
+            nu = laminare(re)
+        elif re >= 1e4:
             nu = turbolento(re)
         else:
-            nu = 3.66 + (turbolento(4000) - 3.66) * (re - 2300) / 1700
+            gamma = (re - 2300) / (1e4 - 2300)
+            nu = (1 - gamma) * laminare(2300) + gamma * turbolento(1e4)
         return nu * k / self.Di
 
     def resistenza_parete(self):
