@@ -44,7 +44,11 @@ with it.
   refrigerant_saturation_<name>.csv.
 - Multi-row coils in counter-cross flow with four or more rows are rated as
   counterflow (Kays & London, Compact Heat Exchangers, 3rd ed., fig. 2-14:
-  within 1 % of counterflow from four passes).
+  within 1 % of counterflow from four passes); coils of fewer rows as that
+  many crossflow passes in overall counterflow, each row a pass with the
+  air unmixed and the water mixed (the same book, ch. 2: crossflow with one
+  fluid mixed, and the effectiveness of identical passes in overall
+  counterflow).
 """
 import csv
 import math
@@ -197,6 +201,24 @@ def efficacia_controcorrente(ntu, cr):
     return (1 - e) / (1 - cr * e)
 
 
+def efficacia(ranghi, ntu, cr, acqua_min):
+    """Effectiveness of a coil of `ranghi` rows in counter-cross flow;
+    `acqua_min` when the water has the smaller capacity rate."""
+    if ranghi >= 4:
+        return efficacia_controcorrente(ntu, cr)
+    n = ntu / ranghi
+    if cr < 1e-9:
+        passo = 1 - math.exp(-n)
+    elif acqua_min:  # the mixed fluid has the smaller capacity rate
+        passo = 1 - math.exp(-(1 - math.exp(-cr * n)) / cr)
+    else:
+        passo = (1 - math.exp(-cr * (1 - math.exp(-n)))) / cr
+    if abs(1 - cr) < 1e-9:
+        return ranghi * passo / (1 + (ranghi - 1) * passo)
+    r = ((1 - passo * cr) / (1 - passo)) ** ranghi
+    return (r - 1) / (r - cr)
+
+
 class Risultato:
     def __init__(self, qt, qs, tw_out, portata_acqua, bagnata):
         self.Qt, self.Qs = qt, qs                # kW
@@ -227,7 +249,7 @@ def valuta(batteria, aria_m3h, t_aria, ur_aria, tw_in, portata_acqua_m3h):
                   + 1 / (hi * batteria.Ai))
         c_aria, c_acqua = m_aria * cp_umida, m_w * cp
         cmin, cmax = min(c_aria, c_acqua), max(c_aria, c_acqua)
-        q = efficacia_controcorrente(ua / cmin, cmin / cmax) * cmin * (t_aria - tw_in)
+        q = efficacia(batteria.N, ua / cmin, cmin / cmax, c_acqua < c_aria) * cmin * (t_aria - tw_in)
         return q, q, tw_in + q / c_acqua
 
     def bagnata(tw_out):
@@ -239,7 +261,7 @@ def valuta(batteria, aria_m3h, t_aria, ur_aria, tw_in, portata_acqua_m3h):
         ua = 1 / (cp_umida / (eta_o * ho * batteria.Ao) + cs * (batteria.resistenza_parete() + 1 / (hi * batteria.Ai)))
         c_aria, c_acqua = m_aria, m_w * cp / cs
         cmin, cmax = min(c_aria, c_acqua), max(c_aria, c_acqua)
-        q = efficacia_controcorrente(ua / cmin, cmin / cmax) * cmin * (h_in - entalpia_satura(tw_in))
+        q = efficacia(batteria.N, ua / cmin, cmin / cmax, c_acqua < c_aria) * cmin * (h_in - entalpia_satura(tw_in))
         # Leaving air from the effective surface state.
         h_out = h_in - q / m_aria
         ntu_o = eta_o * ho * batteria.Ao / (m_aria * cp_umida)
