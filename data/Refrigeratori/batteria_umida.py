@@ -15,8 +15,15 @@ with it.
   2693-2700 (eqs. for N >= 2 rows); fin efficiency of the hexagonal fin of a
   staggered bundle by the sector method of Schmidt (1949), as ASHRAE
   Fundamentals ch. 4 gives it; aluminium fins 204 W/(m K), copper tubes.
-- Water side: Gnielinski (1976) with the Filonenko friction factor in
-  turbulent flow, 3.66 in laminar flow, linear between Re 2300 and 4000.
+- Water side, the mean Nusselt number of a straight tube of the coil's
+  finned length: turbulent from Re 10 000, Gnielinski (1976) with the
+  Filonenko friction factor; laminar up to Re 2300, Gnielinski's mean value
+  for developing flow at constant wall temperature (VDI Heat Atlas, 2nd ed.
+  (2010), chapter G1); between them linear in Re from the
+  laminar value at 2300 to the turbulent value at 10 000 (Gnielinski,
+  "Ein neues Berechnungsverfahren fuer die Waermeuebertragung im
+  Uebergangsbereich zwischen laminarer und turbulenter Rohrstroemung",
+  Forsch. Ingenieurwes. 61 (1995) 240-248; VDI Heat Atlas, chapter G1).
 - Wet coil: the enthalpy-effectiveness method of Braun, Klein & Mitchell,
   "Effectiveness models for cooling towers and cooling coils", ASHRAE
   Transactions 95 (2) (1989) 164-174: air-side driving potential in
@@ -37,7 +44,11 @@ with it.
   refrigerant_saturation_<name>.csv.
 - Multi-row coils in counter-cross flow with four or more rows are rated as
   counterflow (Kays & London, Compact Heat Exchangers, 3rd ed., fig. 2-14:
-  within 1 % of counterflow from four passes).
+  within 1 % of counterflow from four passes); coils of fewer rows as that
+  many crossflow passes in overall counterflow, each row a pass with the
+  air unmixed and the water mixed (the same book, ch. 2: crossflow with one
+  fluid mixed, and the effectiveness of identical passes in overall
+  counterflow).
 """
 import csv
 import math
@@ -155,7 +166,8 @@ class Batteria:
         return 1 - self.A_alette / self.Ao * (1 - eta_f)
 
     def h_acqua(self, portata_kg_s, t):
-        """Water-side coefficient W/(m² K) (Gnielinski)."""
+        """Water-side coefficient W/(m² K) (Gnielinski, laminar, transitional
+        and turbulent)."""
         rho, cp, k, mu = acqua(t)
         re = 4 * portata_kg_s / self.circuiti / (math.pi * self.Di * mu)
         pr = mu * cp / k
@@ -163,12 +175,19 @@ class Batteria:
         def turbolento(re):
             f = (0.79 * math.log(re) - 1.64) ** -2
             return f / 8 * (re - 1000) * pr / (1 + 12.7 * math.sqrt(f / 8) * (pr ** (2 / 3) - 1))
+
+        def laminare(re):
+            x = re * pr * self.Di / self.L
+            nu2 = 1.615 * x ** (1 / 3)
+            nu3 = (2 / (1 + 22 * pr)) ** (1 / 6) * math.sqrt(x)
+            return (3.66 ** 3 + 0.7 ** 3 + (nu2 - 0.7) ** 3 + nu3 ** 3) ** (1 / 3)
         if re <= 2300:
-            nu = 3.66
-        elif re >= 4000:
+            nu = laminare(re)
+        elif re >= 1e4:
             nu = turbolento(re)
         else:
-            nu = 3.66 + (turbolento(4000) - 3.66) * (re - 2300) / 1700
+            gamma = (re - 2300) / (1e4 - 2300)
+            nu = (1 - gamma) * laminare(2300) + gamma * turbolento(1e4)
         return nu * k / self.Di
 
     def resistenza_parete(self):
@@ -180,6 +199,24 @@ def efficacia_controcorrente(ntu, cr):
         return ntu / (1 + ntu)
     e = math.exp(-ntu * (1 - cr))
     return (1 - e) / (1 - cr * e)
+
+
+def efficacia(ranghi, ntu, cr, acqua_min):
+    """Effectiveness of a coil of `ranghi` rows in counter-cross flow;
+    `acqua_min` when the water has the smaller capacity rate."""
+    if ranghi >= 4:
+        return efficacia_controcorrente(ntu, cr)
+    n = ntu / ranghi
+    if cr < 1e-9:
+        passo = 1 - math.exp(-n)
+    elif acqua_min:  # the mixed fluid has the smaller capacity rate
+        passo = 1 - math.exp(-(1 - math.exp(-cr * n)) / cr)
+    else:
+        passo = (1 - math.exp(-cr * (1 - math.exp(-n)))) / cr
+    if abs(1 - cr) < 1e-9:
+        return ranghi * passo / (1 + (ranghi - 1) * passo)
+    r = ((1 - passo * cr) / (1 - passo)) ** ranghi
+    return (r - 1) / (r - cr)
 
 
 class Risultato:
@@ -212,7 +249,7 @@ def valuta(batteria, aria_m3h, t_aria, ur_aria, tw_in, portata_acqua_m3h):
                   + 1 / (hi * batteria.Ai))
         c_aria, c_acqua = m_aria * cp_umida, m_w * cp
         cmin, cmax = min(c_aria, c_acqua), max(c_aria, c_acqua)
-        q = efficacia_controcorrente(ua / cmin, cmin / cmax) * cmin * (t_aria - tw_in)
+        q = efficacia(batteria.N, ua / cmin, cmin / cmax, c_acqua < c_aria) * cmin * (t_aria - tw_in)
         return q, q, tw_in + q / c_acqua
 
     def bagnata(tw_out):
@@ -224,7 +261,7 @@ def valuta(batteria, aria_m3h, t_aria, ur_aria, tw_in, portata_acqua_m3h):
         ua = 1 / (cp_umida / (eta_o * ho * batteria.Ao) + cs * (batteria.resistenza_parete() + 1 / (hi * batteria.Ai)))
         c_aria, c_acqua = m_aria, m_w * cp / cs
         cmin, cmax = min(c_aria, c_acqua), max(c_aria, c_acqua)
-        q = efficacia_controcorrente(ua / cmin, cmin / cmax) * cmin * (h_in - entalpia_satura(tw_in))
+        q = efficacia(batteria.N, ua / cmin, cmin / cmax, c_acqua < c_aria) * cmin * (h_in - entalpia_satura(tw_in))
         # Leaving air from the effective surface state.
         h_out = h_in - q / m_aria
         ntu_o = eta_o * ho * batteria.Ao / (m_aria * cp_umida)

@@ -346,7 +346,7 @@ TEST_F(FrmCondizionatoriLumidar, DualFluidRatesItsChilledWaterCoilOnTheIndoorAir
     for (int r = 0; r < righe; ++r) {
         SCOPED_TRACE(engine::vCodRisultati[r]);
         const auto& x = engine::vRisultati[r];
-        EXPECT_GT(x.PfDF, 0.7 * x.Pf); // a chilled-water backup for most of the unit
+        EXPECT_GT(x.PfDF, 0.6 * x.Pf); // a chilled-water backup for most of the unit
         EXPECT_LE(x.PfDF, 1.05 * x.Pf);
         EXPECT_EQ(cella(r, 5), formatoResa(x.PfDF));
         EXPECT_EQ(cella(r, 6), formatoResa(x.PsDF));

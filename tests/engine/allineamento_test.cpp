@@ -235,8 +235,7 @@ std::pair<double, double> fascia(const std::string& tabella, const std::string& 
 {
     static const std::map<std::pair<std::string, std::string>, std::pair<double, double>> eccezioni = {
         {{"VKWT", "kCorrPf"}, {1.10, 1.20}}, {{"VKWT", "kCorrPs"}, {1.10, 1.20}},
-        {{"VMP", "kCorrPtAgg"}, {0.85, 1.20}}, {{"VMS", "kCorrPtAgg"}, {0.85, 1.20}},
-        {{"VKDF", "kCorrPfDual"}, {0.85, 1.25}},
+        {{"VMP", "kCorrPtAgg"}, {0.85, 1.16}}, {{"VMS", "kCorrPtAgg"}, {0.85, 1.16}},
     };
     const std::string serie = cod.substr(0, cod.find_first_of("0123456789"));
     if (const auto e = eccezioni.find({serie, campo}); e != eccezioni.end())
