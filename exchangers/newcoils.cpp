@@ -67,20 +67,36 @@ bool trova(platform::dao::Recordset& rs, const std::string& chiave)
     return !rs.noMatch();
 }
 
-void apriDatabaseBatterie()
-{
-    dbNewCoils = frame::apriDatabase("coils.mdb");
-    rsParametriBatterie = dbNewCoils.openTable("ParametriBatterie");
-    rsParametriBatterie.setIndex("Primarykey");
-    rsMateriali = dbNewCoils.openTable("Materiali");
-    rsMateriali.setIndex("Primarykey");
-}
+// Openings and keepers now alive; `aperto` while the tables are this
+// module's own opening (a caller that set them itself is left alone).
+int aperture = 0;
+int tenute = 0;
+bool aperto = false;
 
 void chiudiDatabaseBatterie()
 {
+    aperto = false;
     rsParametriBatterie.close();
     rsMateriali.close();
     dbNewCoils.close();
+}
+
+void apriDatabaseBatterie()
+{
+    if (!aperto) {
+        try {
+            dbNewCoils = frame::apriDatabase("coils.mdb");
+            rsParametriBatterie = dbNewCoils.openTable("ParametriBatterie");
+            rsMateriali = dbNewCoils.openTable("Materiali");
+        } catch (...) {
+            chiudiDatabaseBatterie();
+            throw;
+        }
+        aperto = true;
+    }
+    // Each opening finds the tables as a fresh one does: on the first row.
+    rsParametriBatterie.setIndex("Primarykey");
+    rsMateriali.setIndex("Primarykey");
 }
 
 // Geometry, dimensions and materials a rating can work with: every pitch,
@@ -167,16 +183,30 @@ void valuta(DatiBatteria& b)
 
 } // namespace
 
-void calcolaBatteria(DatiBatteria& b)
+BatterieAperte::BatterieAperte()
 {
     apriDatabaseBatterie();
-    try {
-        valuta(b);
-    } catch (...) {
+    ++aperture;
+}
+
+BatterieAperte::~BatterieAperte()
+{
+    if (--aperture == 0 && tenute == 0)
         chiudiDatabaseBatterie();
-        throw;
-    }
-    chiudiDatabaseBatterie();
+}
+
+BatterieTenute::BatterieTenute() { ++tenute; }
+
+BatterieTenute::~BatterieTenute()
+{
+    if (--tenute == 0 && aperture == 0 && aperto)
+        chiudiDatabaseBatterie();
+}
+
+void calcolaBatteria(DatiBatteria& b)
+{
+    const BatterieAperte aperte;
+    valuta(b);
 }
 
 void caricaCoeffBatteria(const std::string& geometria, const std::string& tipo)
