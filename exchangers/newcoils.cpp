@@ -67,6 +67,36 @@ bool trova(platform::dao::Recordset& rs, const std::string& chiave)
     return !rs.noMatch();
 }
 
+// A row of the materials table as a rating reads it.
+struct Materiale {
+    bool trovato = false;
+    float k = 0, kRigatura = 0, dpfFactor = 0, eRigatura = 0;
+};
+
+// Every rating asks for its fin and tube materials: each is read once while
+// the table's stamp stays the same.
+const Materiale& materiale(const std::string& nome)
+{
+    static std::map<std::string, Materiale> letti;
+    static std::uint64_t lettiDa = 0;
+    const std::uint64_t stamp = rsMateriali.tableStamp();
+    if (stamp != lettiDa) {
+        letti.clear();
+        lettiDa = stamp;
+    }
+    if (const auto it = letti.find(nome); it != letti.end())
+        return it->second;
+    Materiale m;
+    if (trova(rsMateriali, nome)) {
+        m.trovato = true;
+        m.k = leggiCampoNumero(rsMateriali, "K");
+        m.kRigatura = leggiCampoNumero(rsMateriali, "KRigatura");
+        m.dpfFactor = leggiCampoNumero(rsMateriali, "dpfFactor");
+        m.eRigatura = leggiCampoNumero(rsMateriali, "ERigatura");
+    }
+    return letti.emplace(nome, m).first->second;
+}
+
 // Openings and keepers now alive; `aperto` while the tables are this
 // module's own opening (a caller that set them itself is left alone).
 int aperture = 0;
@@ -153,12 +183,13 @@ void valuta(DatiBatteria& b)
     if (b.spAlette == 0)
         b.spAlette = leggiCampoNumero(rsParametriBatterie, "SpAlette");
 
-    kAlette = trova(rsMateriali, b.matAlette) ? leggiCampoNumero(rsMateriali, "K") : 0;
-    if (trova(rsMateriali, b.matTubi)) {
-        kTubi = leggiCampoNumero(rsMateriali, "K");
-        KRigaturaTubo = leggiCampoNumero(rsMateriali, "KRigatura");
-        dpfFactorTubo = leggiCampoNumero(rsMateriali, "dpfFactor");
-        ERigaturaTubo = leggiCampoNumero(rsMateriali, "ERigatura");
+    const Materiale& alette = materiale(b.matAlette);
+    kAlette = alette.trovato ? alette.k : 0;
+    if (const Materiale& tubi = materiale(b.matTubi); tubi.trovato) {
+        kTubi = tubi.k;
+        KRigaturaTubo = tubi.kRigatura;
+        dpfFactorTubo = tubi.dpfFactor;
+        ERigaturaTubo = tubi.eRigatura;
     } else {
         kTubi = 0;
     }
