@@ -214,7 +214,7 @@ void frmCondizionatori_M::calcSelezione(double richiesta)
     if (!corsa)
         return;
     const auto& db = corsa->db;
-    Recordset& rs = corsa->rs;
+    Recordset& rs = *corsa->modelli;
     auto& g = flxResa->grid();
 
     const bool conAcquaCalda = chkAggiuntiva->value() == 1;

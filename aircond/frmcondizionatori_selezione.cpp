@@ -131,7 +131,7 @@ void frmCondizionatori::calcSelezione(double richiesta)
     const std::string& codice = corsa->codice;
     const auto rating = corsa->rating;
     const auto& db = corsa->db;
-    Recordset& rs = corsa->rs;
+    Recordset& rs = *corsa->modelli;
     Recordset& tabSerie = corsa->tabSerie;
     using engine::RatingCDZ;
     const bool conEspansioneDiretta =

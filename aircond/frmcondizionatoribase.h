@@ -16,7 +16,9 @@
 #include "platform/forms/listbox.h"
 #include "platform/grid/flexgrid.h"
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -246,13 +248,16 @@ protected:
         Corsa& operator=(const Corsa&) = delete;
         // Each data file is looked at once for another program's write.
         const platform::dao::DataRun letture;
+        // The coil database opened once for all the run's coils.
+        const exchangers::BatterieTenute batterie;
         const exchangers::BatterieEscluse batterieEscluse;
         platform::Hourglass clessidra;
         const engine::AvvisoUnoPerCorsa unAvviso;
         std::string codice;
         engine::RatingCDZ rating{};
         platform::dao::Database db;
-        platform::dao::Recordset rs;
+        // The models to rate (the model query's rows), kept by the form.
+        std::shared_ptr<platform::dao::Recordset> modelli;
         platform::dao::Recordset tabSerie;
         engine::ImmaginiCorsa immagini;
     };
@@ -302,6 +307,12 @@ private:
     Contratto* contratto_;
     // The input mask of the current series code, none when it has none.
     std::optional<std::string> maschera_;
+    // The model queries of earlier runs by their text, kept while the models'
+    // table stays as they read it (its stamp).
+    std::map<std::string, std::shared_ptr<platform::dao::Recordset>> modelliTenuti_;
+    std::uint64_t modelliTenutiDa_ = 0;
+    // The rows of `sql` as the file now holds them, on the first one.
+    std::shared_ptr<platform::dao::Recordset> modelli(const platform::dao::Database& db, const std::string& sql);
 };
 
 } // namespace aircond

@@ -2,6 +2,7 @@
 
 #include "nominali.h"
 #include "exchangers/evaporatori.h"
+#include "exchangers/newcoils.h"
 #include "frame/core/globals.h"
 #include "frame/core/guastifile.h"
 #include "frame/core/messaggi.h"
@@ -121,6 +122,7 @@ EsitoAllineamento allinea(const Tabella& t)
         ~Fine() { inCorso = false; }
     } fine;
     const platform::dao::DataRun letture; // each file looked at once for another program's write
+    const exchangers::BatterieTenute batterie; // the coil database opened once for the whole run
 
     try {
         properties::caricaFluido(0);

@@ -254,22 +254,4 @@ double Compressori::resaInBilancio(double TE, double TC, double& potenza, const 
     return q;
 }
 
-CoilDbAperto::CoilDbAperto()
-{
-    using namespace exchangers;
-    dbNewCoils = frame::apriDatabase("coils.mdb");
-    rsParametriBatterie = dbNewCoils.openTable("ParametriBatterie");
-    rsParametriBatterie.setIndex("Primarykey");
-    rsMateriali = dbNewCoils.openTable("Materiali");
-    rsMateriali.setIndex("Primarykey");
-}
-
-CoilDbAperto::~CoilDbAperto()
-{
-    using namespace exchangers;
-    rsMateriali.close();
-    rsParametriBatterie.close();
-    dbNewCoils.close();
-}
-
 } // namespace engine

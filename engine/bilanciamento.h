@@ -1,4 +1,5 @@
 #pragma once
+#include "exchangers/newcoils.h"
 #include "platform/dao/database.h"
 
 #include <cstdint>
@@ -162,13 +163,7 @@ private:
 
 // The coil database opened for direct coil ratings inside a balance loop:
 // dbNewCoils with rsParametriBatterie and rsMateriali on "Primarykey",
-// closed again when the object ends.
-class CoilDbAperto {
-public:
-    CoilDbAperto();
-    ~CoilDbAperto();
-    CoilDbAperto(const CoilDbAperto&) = delete;
-    CoilDbAperto& operator=(const CoilDbAperto&) = delete;
-};
+// closed again when the object ends unless the run keeps it.
+using CoilDbAperto = exchangers::BatterieAperte;
 
 } // namespace engine

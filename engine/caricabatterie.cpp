@@ -6,26 +6,72 @@
 #include "frame/core/readers.h"
 #include "properties/modrefr.h"
 
+#include <cstdint>
+#include <map>
+#include <optional>
+
 namespace engine {
 
 using exchangers::DatiBatteria;
 using platform::vb::CInt;
 
+namespace {
+
+// The fields of a catalogue coil row that leggiGeometria sets.
+struct RigaBatteria {
+    Integer nRanghi = 0, nCircuiti = 0, lunghezza = 0, altezza = 0;
+    float diamTubi = 0, kv = 0, passoAlette = 0;
+    std::string geometria;
+};
+
+// The balances set the same few coils up at every iteration: each code's
+// row is read once while the table's stamp stays the same; nullptr when the
+// catalogue has no such coil.
+const RigaBatteria* rigaBatteria(const std::string& codice)
+{
+    static std::map<std::string, std::optional<RigaBatteria>> lette;
+    static std::uint64_t letteDa = 0;
+    auto& rs = frame::rsBatterie;
+    const std::uint64_t stamp = rs.tableStamp();
+    if (stamp != letteDa) {
+        lette.clear();
+        letteDa = stamp;
+    }
+    if (const auto it = lette.find(codice); it != lette.end())
+        return it->second ? &*it->second : nullptr;
+    rs.seek("=", {codice});
+    std::optional<RigaBatteria> r;
+    if (!rs.noMatch()) {
+        r.emplace();
+        r->nRanghi = CInt(frame::leggiCampoNumero(rs, "NumRanghi"));
+        r->nCircuiti = CInt(frame::leggiCampoNumero(rs, "Alim"));
+        r->diamTubi = frame::leggiCampoNumero(rs, "DiamTubi");
+        r->geometria = frame::leggiCampoTesto(rs, "Geom");
+        r->lunghezza = CInt(frame::leggiCampoNumero(rs, "A"));
+        r->altezza = CInt(frame::leggiCampoNumero(rs, "B"));
+        r->kv = frame::leggiCampoNumero(rs, "Kv");
+        r->passoAlette = frame::leggiCampoNumero(rs, "PassoAlette");
+    }
+    const auto& tenuta = lette.emplace(codice, std::move(r)).first->second;
+    return tenuta ? &*tenuta : nullptr;
+}
+
+} // namespace
+
 bool leggiGeometria(const std::string& codice, DatiBatteria& b, bool conKv)
 {
-    auto& rs = frame::rsBatterie;
-    rs.seek("=", {codice});
-    if (rs.noMatch())
+    const RigaBatteria* r = rigaBatteria(codice);
+    if (!r)
         return false;
-    b.NRanghi = CInt(frame::leggiCampoNumero(rs, "NumRanghi"));
-    b.NCircuiti = CInt(frame::leggiCampoNumero(rs, "Alim"));
-    b.DiamTubi = frame::leggiCampoNumero(rs, "DiamTubi");
-    b.Geometria = frame::leggiCampoTesto(rs, "Geom");
-    b.Lunghezza = CInt(frame::leggiCampoNumero(rs, "A"));
-    b.Altezza = CInt(frame::leggiCampoNumero(rs, "B"));
+    b.NRanghi = r->nRanghi;
+    b.NCircuiti = r->nCircuiti;
+    b.DiamTubi = r->diamTubi;
+    b.Geometria = r->geometria;
+    b.Lunghezza = r->lunghezza;
+    b.Altezza = r->altezza;
     if (conKv)
-        b.Kv = frame::leggiCampoNumero(rs, "Kv");
-    b.PassoAlette = frame::leggiCampoNumero(rs, "PassoAlette");
+        b.Kv = r->kv;
+    b.PassoAlette = r->passoAlette;
     // The row states no fin or tube thickness: those of its own geometry, not
     // those a rating of an earlier coil left in the record.
     b.spAlette = exchangers::spAletteGeometria(b.Geometria);

@@ -42,10 +42,24 @@ std::string getEurovent(const platform::dao::Database& db, const std::string& co
 
 const ImmaginiCorsa::Voce& ImmaginiCorsa::di(const platform::dao::Database& db, const std::string& codImage)
 {
-    if (const auto it = voci_.find(codImage); it != voci_.end())
+    if (!voci_) {
+        // The entries of earlier runs, and what they were read from.
+        static std::map<std::string, Voce> tenute;
+        static std::uint64_t tabella = 0;
+        static std::string marchio, cartella;
+        const std::uint64_t stamp = db.openTable("ImageReport").tableStamp();
+        if (stamp != tabella || marchio != frame::marchio || cartella != cartellaImmagini()) {
+            tenute.clear();
+            tabella = stamp;
+            marchio = frame::marchio;
+            cartella = cartellaImmagini();
+        }
+        voci_ = &tenute;
+    }
+    if (const auto it = voci_->find(codImage); it != voci_->end())
         return it->second;
     const auto rs = righeImmagine(db, codImage);
-    return voci_.emplace(codImage, Voce{immagine(rs), eurovent(rs)}).first->second;
+    return voci_->emplace(codImage, Voce{immagine(rs), eurovent(rs)}).first->second;
 }
 
 } // namespace engine

@@ -21,7 +21,9 @@ std::string cartellaImmagini();
 
 // The picture and Eurovent flag of each picture code, as getImmagineReport
 // and getEurovent give them, read once per code: a selection asks them for
-// every model, of a few codes.
+// every model, of a few codes. What earlier runs read is kept while the
+// table, the brand and the program folder stay the same; a run sees a change
+// of the table made before it began.
 class ImmaginiCorsa {
 public:
     struct Voce {
@@ -31,7 +33,7 @@ public:
     const Voce& di(const platform::dao::Database& db, const std::string& codImage);
 
 private:
-    std::map<std::string, Voce> voci_;
+    std::map<std::string, Voce>* voci_ = nullptr;
 };
 
 } // namespace engine

@@ -130,6 +130,7 @@ private:
 void Corsa::esegui()
 {
     const platform::dao::DataRun letture; // each file looked at once for another program's write
+    const exchangers::BatterieTenute batterie; // the coil database opened once for the whole run
     std::optional<platform::Hourglass> clessidra(std::in_place);
     AvvisoUnoPerCorsa avviso;
 

@@ -67,20 +67,66 @@ bool trova(platform::dao::Recordset& rs, const std::string& chiave)
     return !rs.noMatch();
 }
 
-void apriDatabaseBatterie()
+// A row of the materials table as a rating reads it.
+struct Materiale {
+    bool trovato = false;
+    float k = 0, kRigatura = 0, dpfFactor = 0, eRigatura = 0;
+};
+
+// Every rating asks for its fin and tube materials: each is read once while
+// the table's stamp stays the same.
+const Materiale& materiale(const std::string& nome)
 {
-    dbNewCoils = frame::apriDatabase("coils.mdb");
-    rsParametriBatterie = dbNewCoils.openTable("ParametriBatterie");
-    rsParametriBatterie.setIndex("Primarykey");
-    rsMateriali = dbNewCoils.openTable("Materiali");
-    rsMateriali.setIndex("Primarykey");
+    static std::map<std::string, Materiale> letti;
+    static std::uint64_t lettiDa = 0;
+    const std::uint64_t stamp = rsMateriali.tableStamp();
+    if (stamp != lettiDa) {
+        letti.clear();
+        lettiDa = stamp;
+    }
+    if (const auto it = letti.find(nome); it != letti.end())
+        return it->second;
+    Materiale m;
+    if (trova(rsMateriali, nome)) {
+        m.trovato = true;
+        m.k = leggiCampoNumero(rsMateriali, "K");
+        m.kRigatura = leggiCampoNumero(rsMateriali, "KRigatura");
+        m.dpfFactor = leggiCampoNumero(rsMateriali, "dpfFactor");
+        m.eRigatura = leggiCampoNumero(rsMateriali, "ERigatura");
+    }
+    return letti.emplace(nome, m).first->second;
 }
+
+// Openings and keepers now alive; `aperto` while the tables are this
+// module's own opening (a caller that set them itself is left alone).
+int aperture = 0;
+int tenute = 0;
+bool aperto = false;
 
 void chiudiDatabaseBatterie()
 {
+    aperto = false;
     rsParametriBatterie.close();
     rsMateriali.close();
     dbNewCoils.close();
+}
+
+void apriDatabaseBatterie()
+{
+    if (!aperto) {
+        try {
+            dbNewCoils = frame::apriDatabase("coils.mdb");
+            rsParametriBatterie = dbNewCoils.openTable("ParametriBatterie");
+            rsMateriali = dbNewCoils.openTable("Materiali");
+        } catch (...) {
+            chiudiDatabaseBatterie();
+            throw;
+        }
+        aperto = true;
+    }
+    // Each opening finds the tables as a fresh one does: on the first row.
+    rsParametriBatterie.setIndex("Primarykey");
+    rsMateriali.setIndex("Primarykey");
 }
 
 // Geometry, dimensions and materials a rating can work with: every pitch,
@@ -137,12 +183,13 @@ void valuta(DatiBatteria& b)
     if (b.spAlette == 0)
         b.spAlette = leggiCampoNumero(rsParametriBatterie, "SpAlette");
 
-    kAlette = trova(rsMateriali, b.matAlette) ? leggiCampoNumero(rsMateriali, "K") : 0;
-    if (trova(rsMateriali, b.matTubi)) {
-        kTubi = leggiCampoNumero(rsMateriali, "K");
-        KRigaturaTubo = leggiCampoNumero(rsMateriali, "KRigatura");
-        dpfFactorTubo = leggiCampoNumero(rsMateriali, "dpfFactor");
-        ERigaturaTubo = leggiCampoNumero(rsMateriali, "ERigatura");
+    const Materiale& alette = materiale(b.matAlette);
+    kAlette = alette.trovato ? alette.k : 0;
+    if (const Materiale& tubi = materiale(b.matTubi); tubi.trovato) {
+        kTubi = tubi.k;
+        KRigaturaTubo = tubi.kRigatura;
+        dpfFactorTubo = tubi.dpfFactor;
+        ERigaturaTubo = tubi.eRigatura;
     } else {
         kTubi = 0;
     }
@@ -167,16 +214,30 @@ void valuta(DatiBatteria& b)
 
 } // namespace
 
-void calcolaBatteria(DatiBatteria& b)
+BatterieAperte::BatterieAperte()
 {
     apriDatabaseBatterie();
-    try {
-        valuta(b);
-    } catch (...) {
+    ++aperture;
+}
+
+BatterieAperte::~BatterieAperte()
+{
+    if (--aperture == 0 && tenute == 0)
         chiudiDatabaseBatterie();
-        throw;
-    }
-    chiudiDatabaseBatterie();
+}
+
+BatterieTenute::BatterieTenute() { ++tenute; }
+
+BatterieTenute::~BatterieTenute()
+{
+    if (--tenute == 0 && aperture == 0 && aperto)
+        chiudiDatabaseBatterie();
+}
+
+void calcolaBatteria(DatiBatteria& b)
+{
+    const BatterieAperte aperte;
+    valuta(b);
 }
 
 void caricaCoeffBatteria(const std::string& geometria, const std::string& tipo)

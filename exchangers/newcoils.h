@@ -9,6 +9,28 @@
 // the circuit rule of the geometry.
 namespace exchangers {
 
+// "coils.mdb" open with dbNewCoils, rsParametriBatterie and rsMateriali on
+// "Primarykey", each table on its first row, while the object lives. Nested
+// ones share the outermost opening, and inside a `BatterieTenute` the file
+// stays open until that ends: a run rates all its coils on one opening.
+class BatterieAperte {
+public:
+    BatterieAperte();
+    ~BatterieAperte();
+    BatterieAperte(const BatterieAperte&) = delete;
+    BatterieAperte& operator=(const BatterieAperte&) = delete;
+};
+
+// Keeps the coil database, once a rating of the run opened it, open until
+// the object ends (a selection or a calibration holds one for its run).
+class BatterieTenute {
+public:
+    BatterieTenute();
+    ~BatterieTenute();
+    BatterieTenute(const BatterieTenute&) = delete;
+    BatterieTenute& operator=(const BatterieTenute&) = delete;
+};
+
 // Rates the record in place. A record that cannot be rated (geometry or
 // material missing, zero pitches or dimensions, no air flow, or a water coil
 // given too little to rate) leaves Qt and Qs at 0: no result.

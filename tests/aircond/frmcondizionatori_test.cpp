@@ -8,7 +8,9 @@
 #include "frame/core/messaggi.h"
 #include "frame/core/mod_units.h"
 #include "platform/basic/regional.h"
+#include "platform/basic/settings.h"
 #include "platform/basic/ui.h"
+#include "platform/dao/database.h"
 #include "properties/modfluidi.h"
 #include "support/programma.h"
 #include "support/tempfolder.h"
@@ -17,6 +19,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -591,6 +594,47 @@ TEST_F(FrmCondizionatori, OfferNamesAreTypedInCapitals)
     f.loadItem("O'HARA"); // a quote in the name is a parameter, not SQL
     EXPECT_EQ(f.cmbPosizioni->count(), 0);
     EXPECT_EQ(f.cmbPosizioni->currentText(), "");
+}
+
+// A run rates the models as the catalogue file holds them now: a model that
+// another program or this one removed since the last run is no longer rated,
+// though the form keeps the rows of its earlier queries.
+TEST_F(FrmCondizionatori, ARunRatesTheModelsAsTheCatalogueNowStands)
+{
+    TempFolder dir;
+    programma.reset();
+    copiaProgramma(dir.path());
+    programma.emplace(dir.path().string());
+    auto& f = apri(Modo::Aria);
+    scegliSerie("VKA");
+    f.optResa(2)->setValue(true);
+    f.txtPfnom->setText("8.5");
+    auto elencati = [&] {
+        f.cmdSeleziona_Click();
+        std::set<std::string> c;
+        for (int r = 0; r < f.flxResa->grid().rows() && !cella(r, 0).empty(); ++r)
+            c.insert(engine::vCodRisultati[r]);
+        return c;
+    };
+    const auto prima = elencati();
+    ASSERT_TRUE(prima.count("VKA08") && prima.count("VKA10")) << prima.size();
+    EXPECT_EQ(elencati(), prima);
+
+    // Another program, on the same file under another name.
+    std::filesystem::create_hard_link(dir.file("Refrigeratori.db"), dir.file("Altro.db"));
+    auto altro = platform::dao::Database::open(dir.file("Altro.db"),
+                                               platform::password(platform::PasswordSetting::Database));
+    altro.execute("DELETE FROM Condizionatori WHERE Cod = 'VKA10'");
+    auto dopo = elencati();
+    EXPECT_FALSE(dopo.count("VKA10"));
+    EXPECT_EQ(dopo.size(), prima.size() - 1);
+
+    // This program.
+    frame::dbRefrigeratori.execute("DELETE FROM Condizionatori WHERE Cod = 'VKA08'");
+    dopo = elencati();
+    EXPECT_FALSE(dopo.count("VKA08"));
+    EXPECT_EQ(dopo.size(), prima.size() - 2);
+    EXPECT_TRUE(ui->messaggi.empty());
 }
 
 // An offer store that cannot be read is told when the form lists its offers,

@@ -2,11 +2,13 @@
 #include "exchangers/datibatteria.h"
 #include "frame/core/globals.h"
 #include "platform/dao/database.h"
+#include "platform/dao/datarun.h"
 #include "properties/modrefr.h"
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <utility>
 
@@ -151,4 +153,26 @@ TEST_F(Caricatori, EveryLoaderLeavesFinAndTubeThicknessToTheCoilsGeometry)
     Batteria2.spAlette = 0.15;
     ASSERT_TRUE(setBatteriaBFA2("MEZZI", 7, 12, 24, 50, 4000, 0, 2, 1.5, "Separate"));
     EXPECT_EQ(Batteria2.spAlette, 0);
+}
+
+// The loaders keep the rows they read, but a row written since (by this
+// program or another) or a coil added or removed is read as it now stands.
+TEST_F(Caricatori, ACoilRowWrittenSinceIsReadAsItNowStands)
+{
+    ASSERT_TRUE(setBatteriaBED("EV", 6.5, 50, 24, 50, 1950, "R410A"));
+    EXPECT_FALSE(setBatteriaBED("NUOVA", 6.5, 50, 24, 50, 1950, "R410A"));
+    db.execute("UPDATE Batterie SET A = 800, Geom = '25' WHERE Cod = 'EV'");
+    db.execute("INSERT INTO Batterie VALUES ('NUOVA', 3, 6, 9.52, '20', 500, 400, 0, 2.1)");
+    ASSERT_TRUE(setBatteriaBED("EV", 6.5, 50, 24, 50, 1950, "R410A"));
+    EXPECT_EQ(Batteria.Lunghezza, 800);
+    EXPECT_EQ(Batteria.Geometria, "25");
+    ASSERT_TRUE(setBatteriaBED("NUOVA", 6.5, 50, 24, 50, 1950, "R410A"));
+    EXPECT_EQ(Batteria.NRanghi, 3);
+
+    // Another program, on the same file under another name.
+    std::filesystem::create_hard_link(dir.file("c.db"), dir.file("altro.db"));
+    platform::dao::Database::open(dir.file("altro.db"), "").execute("DELETE FROM Batterie WHERE Cod = 'NUOVA'");
+    const platform::dao::DataRun corsa; // a run looks for it at the first use of the file
+    db.openTable("Batterie");
+    EXPECT_FALSE(setBatteriaBED("NUOVA", 6.5, 50, 24, 50, 1950, "R410A"));
 }

@@ -84,4 +84,10 @@ TEST_F(ImmaginiReport, ARunReadsEachCodeOnceAsTheLookUpsGiveIt)
     EXPECT_EQ(corsa.di(db, "VKA").eurovent, "True");
     EXPECT_EQ(ImmaginiCorsa().di(db, "VKA").immagine, "/prog/Archivi/Image/nuova.png");
     EXPECT_EQ(ImmaginiCorsa().di(db, "VKA").eurovent, "False");
+    // A later run of another brand or program folder reads its own pictures.
+    EXPECT_EQ(ImmaginiCorsa().di(db, "VKB").immagine, "-");
+    frame::marchio = "Altro";
+    EXPECT_EQ(ImmaginiCorsa().di(db, "VKB").immagine, "/prog/Archivi/Image/altro.png");
+    frame::percorsoApp = "/altro/";
+    EXPECT_EQ(ImmaginiCorsa().di(db, "VKB").immagine, "/altro/Archivi/Image/altro.png");
 }

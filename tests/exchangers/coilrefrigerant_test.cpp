@@ -4,6 +4,9 @@
 #include "exchangers/coildx.h"
 #include "exchangers/newcoils.h"
 #include "frame/core/readers.h"
+#include "support/tempfolder.h"
+
+#include <filesystem>
 
 using namespace exchangers;
 
@@ -172,4 +175,24 @@ TEST_F(CoilTest, CatalogueCoilsMatchTheirUnitSizes)
         EXPECT_LT(m.dpAria, 120) << cod;
     }
     EXPECT_GE(coils, 20);
+}
+
+// The rating keeps the material rows it read, but a row written since is read
+// as it now stands.
+TEST_F(CoilTest, AMaterialRowWrittenSinceIsReadAsItNowStands)
+{
+    TempFolder dir;
+    for (const char* f : {"coils.db", "Refrigeranti.db", "fluidi.db"})
+        std::filesystem::copy_file(std::filesystem::path(ORVISEL_APP_DIR) / f, dir.path() / f);
+    const std::string percorso = frame::percorsoApp;
+    frame::percorsoApp = dir.path().string() + "/";
+    auto& b = comePrincipale(evaporatore(2300, 24, 50, 7));
+    calcolaBatteria(b);
+    const double prima = b.Qt;
+    calcolaBatteria(comePrincipale(evaporatore(2300, 24, 50, 7)));
+    EXPECT_EQ(Batteria.Qt, prima);
+    frame::apriDatabase("coils.mdb").execute("UPDATE Materiali SET K = 5 WHERE Codice = 'Al'"); // fins of steel-like conductivity
+    calcolaBatteria(comePrincipale(evaporatore(2300, 24, 50, 7)));
+    EXPECT_LT(Batteria.Qt, prima * 0.95);
+    frame::percorsoApp = percorso;
 }
