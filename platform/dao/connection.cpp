@@ -163,6 +163,8 @@ KeptStatement::~KeptStatement()
 
 void Connection::dropKeptStatements()
 {
+    sqlite3_finalize(dataVersionQuery);
+    dataVersionQuery = nullptr;
     for (auto& [sql, st] : keptStatements)
         sqlite3_finalize(st);
     keptStatements.clear();
@@ -257,21 +259,14 @@ const IndexDef* TableData::findIndex(const std::string& index) const
     return nullptr;
 }
 
-namespace {
-
-// The file's data version as this connection sees it, -2 when it cannot be
-// read: another connection's commit changes it, ours do not.
-std::int64_t dataVersionOf(sqlite3* db) noexcept
+std::int64_t Connection::readDataVersion() noexcept
 {
-    sqlite3_stmt* st = nullptr;
-    std::int64_t v = -2;
-    if (sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-        v = sqlite3_column_int64(st, 0);
-    sqlite3_finalize(st);
+    if (!dataVersionQuery && sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &dataVersionQuery, nullptr) != SQLITE_OK)
+        return -2;
+    const std::int64_t v = sqlite3_step(dataVersionQuery) == SQLITE_ROW ? sqlite3_column_int64(dataVersionQuery, 0) : -2;
+    sqlite3_reset(dataVersionQuery); // ends the read, as finalising would
     return v;
 }
-
-} // namespace
 
 Connection::~Connection()
 {
@@ -283,7 +278,7 @@ Connection::~Connection()
     int moved = 0;
     const bool sound = wrote && !othersWrote && sqlite3_get_autocommit(db) &&
                        sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && !moved &&
-                       checkedVersion >= 0 && dataVersionOf(db) == checkedVersion && fingerprint(file) == ownPrint;
+                       checkedVersion >= 0 && readDataVersion() == checkedVersion && fingerprint(file) == ownPrint;
     dropKeptStatements();
     sqlite3_close(db);
     if (sound)
@@ -533,9 +528,9 @@ void Connection::lookForOtherWriters()
 
 void Connection::noticeWrites()
 {
-    Statement st(db, "PRAGMA data_version");
-    st.step();
-    const std::int64_t v = sqlite3_column_int64(st.st, 0);
+    const std::int64_t v = readDataVersion();
+    if (v == -2)
+        fail(db, "PRAGMA data_version"); // a lock held too long, a damaged file
     if (v != dataVersion && dataVersion >= 0)
         invalidateAll();
     dataVersion = v;
@@ -553,12 +548,12 @@ void Connection::beforeWrite()
         // A change that no program made through the database (a copying
         // tool, damage) is looked into before anything is written.
         othersWrote = true;
-        if (dataVersionOf(db) == ownVersion)
+        if (readDataVersion() == ownVersion)
             checked = false;
     }
     if (!checked) {
         // Taken first, so that a change during the look below is not blessed.
-        ownVersion = dataVersionOf(db);
+        ownVersion = readDataVersion();
         ownPrint = fingerprint(file);
         if (const auto runs = knownSound(file, key)) {
             checked = true;
@@ -610,7 +605,7 @@ void Connection::afterWrite()
 {
     if (checked && sqlite3_get_autocommit(db)) {
         ownPrint = fingerprint(file);
-        ownVersion = dataVersionOf(db);
+        ownVersion = readDataVersion();
     }
 }
 

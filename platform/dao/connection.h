@@ -115,9 +115,15 @@ struct Connection {
     // Queries prepared before, by their text, for the next run of the same
     // text (see KeptStatement); finalised before the file is closed.
     std::unordered_map<std::string, sqlite3_stmt*> keptStatements;
+    // "PRAGMA data_version", asked at every look for another program's write
+    // and around our own writes; finalised with the kept statements.
+    sqlite3_stmt* dataVersionQuery = nullptr;
 
     ~Connection();
     void dropKeptStatements();
+    // The file's data version as this connection sees it, -2 when it cannot
+    // be read: another connection's commit changes it, ours do not.
+    std::int64_t readDataVersion() noexcept;
     // Opens `file` with `key` (or without one, for a file that has none),
     // in place of any file open before; throws DaoError naming the cause.
     void connect();

@@ -63,8 +63,11 @@ bool markedReadOnly(const std::string& file)
 sqlite3* openFile(const std::string& file, const std::string& key, bool create, bool readOnly = false)
 {
     sqlite3* db = nullptr;
-    const int flags = readOnly || markedReadOnly(file) ? SQLITE_OPEN_READONLY
-                                                       : SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    // One thread uses the layer (its caches are not shared between
+    // threads), so SQLite need not lock a mutex at every call on the file.
+    const int flags = SQLITE_OPEN_NOMUTEX | (readOnly || markedReadOnly(file)
+                                                 ? SQLITE_OPEN_READONLY
+                                                 : SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0));
     if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
         const std::string msg = db ? sqlite3_errmsg(db) : "cannot open";
         sqlite3_close(db);
