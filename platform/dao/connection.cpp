@@ -134,15 +134,53 @@ namespace {
 constexpr size_t maxKeptStatements = 256;
 } // namespace
 
-KeptStatement::KeptStatement(Connection& c, const std::string& sql) : c_(c), sql_(sql)
+KeptStatement::KeptStatement(Connection& c, const std::string& sql) : c_(c), node_(c.keptStatements.extract(sql))
 {
-    if (const auto it = c.keptStatements.find(sql); it != c.keptStatements.end()) {
-        st_.st = it->second;
-        c.keptStatements.erase(it);
+    if (!node_.empty()) {
+        kept_ = std::move(node_.mapped());
+        st_.st = kept_.st;
         return;
     }
+    newSql_ = sql;
     if (sqlite3_prepare_v2(c.db, sql.c_str(), static_cast<int>(sql.size()), &st_.st, nullptr) != SQLITE_OK)
         fail(c.db, "SQL error in \"" + sql + "\"");
+}
+
+namespace {
+// Names and declared types compared, not built: no allocation when the
+// query's fields are those it had.
+bool sameShape(sqlite3_stmt* st, const QueryShape& shape, int first)
+{
+    const int n = sqlite3_column_count(st) - first;
+    if (shape.first != first || n != static_cast<int>(shape.columns.size()))
+        return false;
+    for (int i = 0; i < n; ++i) {
+        const char* name = sqlite3_column_name(st, i + first);
+        const char* decl = sqlite3_column_decltype(st, i + first);
+        if (!name || shape.columns[i].name != name || shape.declared[i] != (decl ? decl : ""))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+std::shared_ptr<const QueryShape> KeptStatement::shape(int first)
+{
+    if (kept_.shape && sameShape(st_.st, *kept_.shape, first))
+        return kept_.shape;
+    auto shape = std::make_shared<QueryShape>();
+    shape->first = first;
+    const int n = std::max(sqlite3_column_count(st_.st) - first, 0);
+    shape->columns.reserve(n);
+    shape->declared.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const char* name = sqlite3_column_name(st_.st, i + first);
+        const char* decl = sqlite3_column_decltype(st_.st, i + first);
+        shape->declared.emplace_back(decl ? decl : "");
+        shape->columns.push_back({name ? name : "", fieldTypeOf(shape->declared.back())});
+    }
+    kept_.shape = std::move(shape);
+    return kept_.shape;
 }
 
 KeptStatement::~KeptStatement()
@@ -151,22 +189,29 @@ KeptStatement::~KeptStatement()
     st_.st = nullptr;
     if (!st)
         return;
-    if (sqlite3_reset(st) != SQLITE_OK || sqlite3_db_handle(st) != c_.db || c_.keptStatements.count(sql_)) {
+    const std::string& sql = node_.empty() ? newSql_ : node_.key();
+    if (sqlite3_reset(st) != SQLITE_OK || sqlite3_db_handle(st) != c_.db || c_.keptStatements.count(sql)) {
         sqlite3_finalize(st);
         return;
     }
     sqlite3_clear_bindings(st);
     if (c_.keptStatements.size() >= maxKeptStatements)
         c_.dropKeptStatements();
-    c_.keptStatements.emplace(sql_, st);
+    kept_.st = st;
+    if (node_.empty()) {
+        c_.keptStatements.emplace(newSql_, std::move(kept_));
+    } else {
+        node_.mapped() = std::move(kept_);
+        c_.keptStatements.insert(std::move(node_));
+    }
 }
 
 void Connection::dropKeptStatements()
 {
     sqlite3_finalize(dataVersionQuery);
     dataVersionQuery = nullptr;
-    for (auto& [sql, st] : keptStatements)
-        sqlite3_finalize(st);
+    for (auto& [sql, kept] : keptStatements)
+        sqlite3_finalize(kept.st);
     keptStatements.clear();
 }
 

@@ -43,6 +43,21 @@ private:
     mutable std::unordered_map<std::string, int, NoCaseHash, NoCaseEqual> byName_;
 };
 
+// The fields of a query's rows, found once per prepared query: the
+// recordsets of every run of the same text share them and their index.
+struct QueryShape {
+    std::vector<Column> columns;
+    std::vector<std::string> declared; // each field's declared type, as SQLite gave it
+    ColumnIndex index;
+    int first = 0; // columns before the fields (the row id of a dynaset)
+};
+
+// A query prepared before, kept for the next run of the same text.
+struct KeptQuery {
+    sqlite3_stmt* st = nullptr;
+    std::shared_ptr<const QueryShape> shape;
+};
+
 struct Row {
     std::int64_t rowid = 0;
     std::vector<Value> values; // every column; empty until first read in a keys-only copy
@@ -114,7 +129,7 @@ struct Connection {
     std::uint64_t lookedInRun = 0;   // the data run in which the file was last looked at
     // Queries prepared before, by their text, for the next run of the same
     // text (see KeptStatement); finalised before the file is closed.
-    std::unordered_map<std::string, sqlite3_stmt*> keptStatements;
+    std::unordered_map<std::string, KeptQuery> keptStatements;
     // "PRAGMA data_version", asked at every look for another program's write
     // and around our own writes; finalised with the kept statements.
     sqlite3_stmt* dataVersionQuery = nullptr;
@@ -198,10 +213,17 @@ public:
     KeptStatement& operator=(const KeptStatement&) = delete;
     Statement& operator*() { return st_; }
     Statement* operator->() { return &st_; }
+    // The fields of the rows from column `first` on, read after the first
+    // step: SQLite prepares the query again there when another hand changed
+    // the tables' fields, and then they differ from the kept ones.
+    std::shared_ptr<const QueryShape> shape(int first);
 
 private:
+    using Node = std::unordered_map<std::string, KeptQuery>::node_type;
     Connection& c_;
-    std::string sql_;
+    Node node_;         // the kept entry, moved back whole when done
+    std::string newSql_; // the text of a query prepared now, without an entry
+    KeptQuery kept_;
     Statement st_;
 };
 

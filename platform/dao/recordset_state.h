@@ -14,8 +14,7 @@ struct RecordsetState {
     const IndexDef* index = nullptr;
 
     // Query recordsets keep their own rows; `editable` when they are rows of one table.
-    std::vector<Column> ownColumns;
-    ColumnIndex ownColumnIndex;
+    std::shared_ptr<const QueryShape> shape;
     std::vector<Row> ownRows;
     bool editable = false;
 
@@ -35,7 +34,7 @@ struct RecordsetState {
     std::vector<bool> dirty;
 
     bool isTable() const { return table != nullptr; }
-    const std::vector<Column>& columns() const { return isTable() ? table->columns : ownColumns; }
+    const std::vector<Column>& columns() const { return isTable() ? table->columns : shape->columns; }
     std::vector<Row>& rows() { return isTable() ? table->rows : ownRows; }
     long size() const { return static_cast<long>(isTable() ? table->rows.size() : ownRows.size()); }
     int rowAt(long p) const { return index ? index->order[p] : static_cast<int>(p); }

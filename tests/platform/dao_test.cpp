@@ -697,4 +697,17 @@ TEST(Dao, AQueryAskedAgainReadsTheFileAsItNowStands)
         EXPECT_EQ(db.openQuery(conta, {"a", "x"}).value(0).integer(), 0);
         db.rollback();
     }
+
+    // As many fields as before, under other names and types.
+    altro.executeScript("DROP TABLE T; CREATE TABLE T (A TEXT COLLATE NOCASE PRIMARY KEY, E DOUBLE, D LONG);"
+                        "INSERT INTO T VALUES ('a', 2.5, 7)");
+    auto rifatta = db.openQuery(tutte);
+    ASSERT_EQ(rifatta.fieldCount(), 3);
+    EXPECT_EQ(rifatta.fieldName(1), "E");
+    EXPECT_EQ(rifatta.fieldIndex("C"), -1);
+    EXPECT_EQ(rifatta.fieldType(1), FieldType::Double);
+    EXPECT_EQ(rifatta.fieldType(2), FieldType::Long);
+    EXPECT_EQ(rifatta.value("E").real(), 2.5);
+    EXPECT_EQ(dopo.value("C").text(), "dopo"); // a recordset keeps the fields it read
+    EXPECT_EQ(dopo.fieldType(2), FieldType::Text);
 }
