@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform::dao {
 
@@ -261,34 +262,96 @@ Value Statement::column(int i, FieldType type) const
 }
 
 namespace {
-char lowerAsciiChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
-} // namespace
 
-std::size_t ColumnIndex::NoCaseHash::operator()(std::string_view s) const noexcept
+// Eight bytes at a time, each with bit 5 set: a letter and its capital hash
+// alike (so do a few signs, which the comparison then tells apart).
+std::uint64_t nameHash(std::string_view s) noexcept
 {
-    std::size_t h = 14695981039346656037ull; // FNV-1a over the lowered bytes
-    for (const char c : s)
-        h = (h ^ static_cast<unsigned char>(lowerAsciiChar(c))) * 1099511628211ull;
+    constexpr std::uint64_t fold = 0x2020202020202020ull;
+    std::uint64_t h = s.size() * 0x9e3779b97f4a7c15ull;
+    auto mix = [&h](std::uint64_t w) {
+        h = (h ^ w) * 0xff51afd7ed558ccdull;
+        h ^= h >> 29;
+    };
+    size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, s.data() + i, 8);
+        mix(w | fold);
+    }
+    if (i < s.size()) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, s.data() + i, s.size() - i);
+        mix(w | (fold >> (8 * (8 - (s.size() - i)))));
+    }
+    // Every byte into the low bits, which pick the slot.
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ull;
+    h ^= h >> 33;
     return h;
 }
 
-bool ColumnIndex::NoCaseEqual::operator()(std::string_view a, std::string_view b) const noexcept
+// The eight bytes of `w` with the capitals 'A'..'Z' lowered (bytes from
+// 0x80 up, parts of UTF-8 letters, are left as they are).
+std::uint64_t lowerWord(std::uint64_t w) noexcept
+{
+    constexpr std::uint64_t ones = 0x0101010101010101ull, high = 0x8080808080808080ull;
+    const std::uint64_t low7 = w & ~high;
+    const std::uint64_t fromA = low7 + (0x80 - 'A') * ones; // high bit set where a byte >= 'A'
+    const std::uint64_t pastZ = low7 + (0x80 - 'Z' - 1) * ones; // where a byte > 'Z'
+    const std::uint64_t capital = fromA & ~pastZ & ~w & high;
+    return w | (capital >> 2);
+}
+
+// Eight bytes at a time: the names the ratings ask for are short.
+bool sameNameView(std::string_view a, std::string_view b) noexcept
 {
     if (a.size() != b.size())
         return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (lowerAsciiChar(a[i]) != lowerAsciiChar(b[i]))
+    size_t i = 0;
+    for (; i + 8 <= a.size(); i += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        if (x != y && lowerWord(x) != lowerWord(y))
             return false;
-    return true;
+    }
+    if (i == a.size())
+        return true;
+    std::uint64_t x = 0, y = 0;
+    std::memcpy(&x, a.data() + i, a.size() - i);
+    std::memcpy(&y, b.data() + i, a.size() - i);
+    return x == y || lowerWord(x) == lowerWord(y);
 }
 
-int ColumnIndex::find(const std::vector<Column>& columns, const std::string& name) const
+} // namespace
+
+int ColumnIndex::find(const std::vector<Column>& columns, std::string_view name) const
 {
-    if (byName_.empty())
-        for (size_t i = 0; i < columns.size(); ++i)
-            byName_.emplace(columns[i].name, static_cast<int>(i)); // the first of equal names
-    const auto it = byName_.find(std::string_view(name));
-    return it != byName_.end() ? it->second : -1;
+    if (slots_.empty()) {
+        size_t size = 8;
+        while (size < 2 * columns.size())
+            size *= 2;
+        slots_.assign(size, -1);
+        hash_.resize(columns.size());
+        for (size_t c = 0; c < columns.size(); ++c) {
+            hash_[c] = nameHash(columns[c].name);
+            size_t i = hash_[c] & (size - 1);
+            while (slots_[i] >= 0 &&
+                   !(hash_[slots_[i]] == hash_[c] && sameNameView(columns[slots_[i]].name, columns[c].name)))
+                i = (i + 1) & (size - 1);
+            if (slots_[i] < 0) // the first of equal names answers
+                slots_[i] = static_cast<int>(c);
+        }
+    }
+    const std::uint64_t h = nameHash(name);
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = h & mask; slots_[i] >= 0; i = (i + 1) & mask) {
+        const int c = slots_[i];
+        if (hash_[c] == h && sameNameView(columns[c].name, name))
+            return c;
+    }
+    return -1;
 }
 
 int TableData::fieldIndex(const std::string& field) const

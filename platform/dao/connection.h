@@ -27,20 +27,14 @@ struct Column {
 // never change, and the ratings read hundreds of fields by name.
 class ColumnIndex {
 public:
-    int find(const std::vector<Column>& columns, const std::string& name) const;
+    int find(const std::vector<Column>& columns, std::string_view name) const;
 
 private:
-    // Hashed and compared without regard to letter case, so that a look-up
-    // copies and lowers nothing.
-    struct NoCaseHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const noexcept;
-    };
-    struct NoCaseEqual {
-        using is_transparent = void;
-        bool operator()(std::string_view a, std::string_view b) const noexcept;
-    };
-    mutable std::unordered_map<std::string, int, NoCaseHash, NoCaseEqual> byName_;
+    // Open addressing over the column positions: a look-up hashes the name
+    // once, copies and lowers nothing, and compares a name only when its
+    // hash matches.
+    mutable std::vector<int> slots_;          // column positions, -1 empty; a power of two long
+    mutable std::vector<std::uint64_t> hash_; // per column
 };
 
 // The fields of a query's rows, found once per prepared query: the

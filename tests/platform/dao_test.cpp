@@ -160,6 +160,41 @@ TEST(Dao, FieldsByNameAndPositionWithTypesAndNull)
     EXPECT_EQ(Recordset().field(0), nullptr);
 }
 
+// Field names match without regard to the case of ASCII letters, wherever
+// in a long name the letters differ, and only so: signs one bit apart from
+// each other ('[' and '{', '@' and '`'), accented capitals and the first of
+// two fields of one name.
+TEST(Dao, FieldNamesMatchWithoutRegardToLetterCaseOnly)
+{
+    TempFolder dir;
+    auto db = createDatabase(dir.file("Nomi.db"), kKey);
+    db.executeScript(R"(CREATE TABLE N ("PotenzaFrigoriferaNominale" DOUBLE, "Potenza[kW]" DOUBLE, "Potenza{kW}" DOUBLE,
+                                        "Q@" DOUBLE, "Portata_m³" DOUBLE, "Ària" DOUBLE, "x" DOUBLE, "Abcdefgh" DOUBLE);
+                        INSERT INTO N VALUES (0, 1, 2, 3, 4, 5, 6, 7);)");
+    auto tabella = db.openTable("N");
+    auto query = db.openQuery("SELECT *, 8 AS X FROM N");
+    const struct {
+        const char* nome;
+        int posizione;
+    } casi[] = {
+        {"PotenzaFrigoriferaNominale", 0}, {"POTENZAFRIGORIFERANOMINALE", 0}, {"potenzafrigoriferanominalE", 0},
+        {"PotenzaFrigoriferaNominali", -1}, {"PotenzaFrigoriferaNominal", -1}, {"potenza[KW]", 1},
+        {"POTENZA{kw}", 2},  {"Potenza{kW]", -1}, {"Q@", 3}, {"q`", -1}, {"PORTATA_M³", 4},
+        {"Ària", 5}, {"ÀRIA", 5}, {"ària", -1}, {"X", 6}, {"ABCDEFGH", 7}, {"abcdefgh", 7}, {"", -1},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(tabella.fieldIndex(c.nome), c.posizione);
+        EXPECT_EQ(query.fieldIndex(c.nome), c.posizione); // "X" names the first of the two
+        if (c.posizione >= 0) {
+            ASSERT_NE(tabella.field(c.nome), nullptr);
+            EXPECT_EQ(tabella.field(c.nome)->toDouble(), c.posizione);
+        } else {
+            EXPECT_EQ(tabella.field(c.nome), nullptr);
+        }
+    }
+}
+
 TEST(Dao, FileNamesResolveWithoutRegardToCase)
 {
     TempFolder dir;
