@@ -623,8 +623,14 @@ std::uint64_t currentDataRun() { return runDepth > 0 ? runsBegun : 0; }
 void Connection::noticeOtherWriters()
 {
     const std::uint64_t run = currentDataRun();
-    if (run == 0 || lookedInRun != run)
-        lookForOtherWriters();
+    if (run != 0 && lookedInRun == run)
+        return;
+    if (run != 0 && placeSeenInRun == run) {
+        lookedInRun = run; // the open of this run found no replaced file
+        noticeWrites();
+        return;
+    }
+    lookForOtherWriters();
 }
 
 void Connection::lookForOtherWriters()

@@ -121,6 +121,7 @@ struct Connection {
     bool writtenInTransaction = false;
     std::uint64_t invalidations = 0; // counts invalidateAll
     std::uint64_t lookedInRun = 0;   // the data run in which the file was last looked at
+    std::uint64_t placeSeenInRun = 0; // the data run in which an open found the file still at its path
     // Queries prepared before, by their text, for the next run of the same
     // text (see KeptStatement); finalised before the file is closed.
     std::unordered_map<std::string, KeptQuery> keptStatements;

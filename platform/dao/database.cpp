@@ -204,7 +204,12 @@ Database Database::openAs(const std::string& path, const std::string& password, 
     if (const auto it = cache().find(resolved); it != cache().end()) {
         Connection& c = *it->second;
         const std::uint64_t run = currentDataRun();
-        if ((run != 0 && c.lookedInRun == run) || c.stillAtPath()) {
+        bool inPlace = run != 0 && (c.lookedInRun == run || c.placeSeenInRun == run);
+        if (!inPlace && c.stillAtPath()) {
+            inPlace = true;
+            c.placeSeenInRun = run; // the run's first look need not ask again
+        }
+        if (inPlace) {
             if (!c.plain && c.key != password)
                 throw DaoError(VbError::NotValidPassword, "Not a valid password for " + c.file);
             Database d;

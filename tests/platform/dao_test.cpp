@@ -687,6 +687,19 @@ TEST(Dao, ARunReadsWhatAnotherProgramWroteBeforeItBegan)
     }
     EXPECT_EQ(leggi(), "dopo");
 
+    // A file put in its place between runs (a restore) is the one the next
+    // run reads, through a handle kept open as through a new one.
+    const std::string copia = dir.file("Copia.db");
+    createDatabase(copia, kKey).executeScript("CREATE TABLE T (A TEXT COLLATE NOCASE PRIMARY KEY, C TEXT);"
+                                              "INSERT INTO T VALUES ('a', 'ripristinata');");
+    const auto aperta = Database::open(file, kKey);
+    std::filesystem::rename(copia, file);
+    {
+        const DataRun corsa;
+        EXPECT_EQ(aperta.openTable("T").value("C").toString(), "ripristinata");
+        EXPECT_EQ(leggi(), "ripristinata");
+    }
+
     const auto tenuta = Database::open(file, kKey);
     std::filesystem::remove(file);
     try {
