@@ -36,18 +36,14 @@ void writeSameRow(Connection& c, const std::string& table, std::int64_t rowid, c
 }
 } // namespace
 
-void RecordsetState::syncGeneration()
+void RecordsetState::resync()
 {
-    if (!isTable())
-        return;
     if (table->stale) {
         table = conn->table(tableName);
         index = indexName.empty() ? nullptr : table->findIndex(indexName);
         if (found) // the row found in the file, now in the fresh copy
             anchor = found->rowid;
         found.reset();
-    } else if (seen == table->generation) {
-        return;
     }
     seen = table->generation;
     // A row that is gone leaves the position where it was.

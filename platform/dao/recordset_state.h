@@ -43,7 +43,8 @@ struct RecordsetState {
     // The fields of the current row (read now when only its keys are copied).
     const std::vector<Value>& currentValues()
     {
-        return isTable() && !found ? conn->values(*table, current()) : current().values;
+        Row& r = current();
+        return isTable() && !found && r.values.empty() ? conn->values(*table, r) : r.values;
     }
 
     // The current row as this recordset knows it, its keys as the copy holds
@@ -58,7 +59,12 @@ struct RecordsetState {
     }
     // Brings the recordset in step with its table copy: a fresh copy when it
     // went stale, the current row found again after rows were written.
-    void syncGeneration();
+    void syncGeneration()
+    {
+        if (isTable() && (table->stale || seen != table->generation))
+            resync();
+    }
+    void resync(); // the part of syncGeneration that has work to do
     // As syncGeneration, but a stale copy is kept while the caller needs no
     // rows of it (`needsRows` false) or a row found in the file is current.
     void syncUnlessNotNeeded(bool needsRows);
