@@ -1,4 +1,5 @@
 #include "connection.h"
+#include "asciicase.h"
 #include "daoerror.h"
 #include "datarun.h"
 #include "filecheck.h"
@@ -289,18 +290,6 @@ std::uint64_t nameHash(std::string_view s) noexcept
     h *= 0xc4ceb9fe1a85ec53ull;
     h ^= h >> 33;
     return h;
-}
-
-// The eight bytes of `w` with the capitals 'A'..'Z' lowered (bytes from
-// 0x80 up, parts of UTF-8 letters, are left as they are).
-std::uint64_t lowerWord(std::uint64_t w) noexcept
-{
-    constexpr std::uint64_t ones = 0x0101010101010101ull, high = 0x8080808080808080ull;
-    const std::uint64_t low7 = w & ~high;
-    const std::uint64_t fromA = low7 + (0x80 - 'A') * ones; // high bit set where a byte >= 'A'
-    const std::uint64_t pastZ = low7 + (0x80 - 'Z' - 1) * ones; // where a byte > 'Z'
-    const std::uint64_t capital = fromA & ~pastZ & ~w & high;
-    return w | (capital >> 2);
 }
 
 // Eight bytes at a time: the names the ratings ask for are short.

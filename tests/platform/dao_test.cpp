@@ -195,6 +195,31 @@ TEST(Dao, FieldNamesMatchWithoutRegardToLetterCaseOnly)
     }
 }
 
+// Text keys order as their bytes with ASCII capitals lowered, whatever the
+// length and wherever the first difference lies (inside or past the first
+// eight bytes, on a sign between the capitals and the small letters, on a
+// byte of a UTF-8 letter).
+TEST(Dao, TextKeysOrderByTheirLoweredBytes)
+{
+    const std::vector<std::string> testi = {
+        "", "a", "A", "_", "[", "`", "{", "z", "Z", "abcdefg", "ABCDEFGH", "abcdefgh", "abcdefgi", "abcdefgH_",
+        "abcdefgh[", "ABCDEFGHa", "abcdefghijklmnop", "ABCDEFGHIJKLMNOQ", "abcdefghijklmnopq", "BED-4R-12", "bed-4r-12",
+        "BED-4R-1", "bed_4r", "città", "CITTÀ", "cittÀ", "Città", "R410A", "r410a", "R407C", "R32", "R32 ", "R32\x7f",
+        "aaaaaaaaZaaaaaaa", "aaaaaaaazaaaaaab", "aaaaaaaa\xc3\xa0", "aaaaaaaa\xc3\x80", "bbcdefga", "Abcdefgz",
+        "abcdefgh_bcdefga", "abcdefghAbcdefgz", "\xc3\xa0bcdefga", "\xc3\x80bcdefgz",
+    };
+    auto riferimento = [](const std::string& a, const std::string& b) {
+        auto basso = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
+        for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+            if (basso(a[i]) != basso(b[i]))
+                return basso(a[i]) < basso(b[i]) ? -1 : 1;
+        return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+    };
+    for (const std::string& a : testi)
+        for (const std::string& b : testi)
+            EXPECT_EQ(compareKeys(Value(a), Value(b)), riferimento(a, b)) << '"' << a << "\" and \"" << b << '"';
+}
+
 TEST(Dao, FileNamesResolveWithoutRegardToCase)
 {
     TempFolder dir;
