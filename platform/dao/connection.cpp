@@ -248,13 +248,20 @@ bool Statement::step()
 
 Value Statement::column(int i, FieldType type) const
 {
-    switch (sqlite3_column_type(st, i)) {
+    const int stored = sqlite3_column_type(st, i);
+    switch (stored) {
     case SQLITE_NULL:
         return {};
     case SQLITE_INTEGER:
-        return normalise(Value(static_cast<long long>(sqlite3_column_int64(st, i))), type);
     case SQLITE_FLOAT:
-        return normalise(Value(sqlite3_column_double(st, i)), type);
+        // As normalise gives it, built in place.
+        if (type == FieldType::Single)
+            return Value(static_cast<float>(sqlite3_column_double(st, i)));
+        if (type == FieldType::Boolean)
+            return Value(sqlite3_column_double(st, i) != 0.0);
+        if (stored == SQLITE_INTEGER)
+            return Value(static_cast<long long>(sqlite3_column_int64(st, i)));
+        return Value(sqlite3_column_double(st, i));
     default: {
         const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
         return Value(std::string(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(st, i))));
