@@ -1,4 +1,5 @@
 #include "connection.h"
+#include "asciicase.h"
 #include "daoerror.h"
 #include "datarun.h"
 #include "filecheck.h"
@@ -8,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform::dao {
 
@@ -134,15 +136,53 @@ namespace {
 constexpr size_t maxKeptStatements = 256;
 } // namespace
 
-KeptStatement::KeptStatement(Connection& c, const std::string& sql) : c_(c), sql_(sql)
+KeptStatement::KeptStatement(Connection& c, const std::string& sql) : c_(c), node_(c.keptStatements.extract(sql))
 {
-    if (const auto it = c.keptStatements.find(sql); it != c.keptStatements.end()) {
-        st_.st = it->second;
-        c.keptStatements.erase(it);
+    if (!node_.empty()) {
+        kept_ = std::move(node_.mapped());
+        st_.st = kept_.st;
         return;
     }
+    newSql_ = sql;
     if (sqlite3_prepare_v2(c.db, sql.c_str(), static_cast<int>(sql.size()), &st_.st, nullptr) != SQLITE_OK)
         fail(c.db, "SQL error in \"" + sql + "\"");
+}
+
+namespace {
+// Names and declared types compared, not built: no allocation when the
+// query's fields are those it had.
+bool sameShape(sqlite3_stmt* st, const QueryShape& shape, int first)
+{
+    const int n = sqlite3_column_count(st) - first;
+    if (shape.first != first || n != static_cast<int>(shape.columns.size()))
+        return false;
+    for (int i = 0; i < n; ++i) {
+        const char* name = sqlite3_column_name(st, i + first);
+        const char* decl = sqlite3_column_decltype(st, i + first);
+        if (!name || shape.columns[i].name != name || shape.declared[i] != (decl ? decl : ""))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+std::shared_ptr<const QueryShape> KeptStatement::shape(int first)
+{
+    if (kept_.shape && sameShape(st_.st, *kept_.shape, first))
+        return kept_.shape;
+    auto shape = std::make_shared<QueryShape>();
+    shape->first = first;
+    const int n = std::max(sqlite3_column_count(st_.st) - first, 0);
+    shape->columns.reserve(n);
+    shape->declared.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const char* name = sqlite3_column_name(st_.st, i + first);
+        const char* decl = sqlite3_column_decltype(st_.st, i + first);
+        shape->declared.emplace_back(decl ? decl : "");
+        shape->columns.push_back({name ? name : "", fieldTypeOf(shape->declared.back())});
+    }
+    kept_.shape = std::move(shape);
+    return kept_.shape;
 }
 
 KeptStatement::~KeptStatement()
@@ -151,20 +191,29 @@ KeptStatement::~KeptStatement()
     st_.st = nullptr;
     if (!st)
         return;
-    if (sqlite3_reset(st) != SQLITE_OK || sqlite3_db_handle(st) != c_.db || c_.keptStatements.count(sql_)) {
+    const std::string& sql = node_.empty() ? newSql_ : node_.key();
+    if (sqlite3_reset(st) != SQLITE_OK || sqlite3_db_handle(st) != c_.db || c_.keptStatements.count(sql)) {
         sqlite3_finalize(st);
         return;
     }
     sqlite3_clear_bindings(st);
     if (c_.keptStatements.size() >= maxKeptStatements)
         c_.dropKeptStatements();
-    c_.keptStatements.emplace(sql_, st);
+    kept_.st = st;
+    if (node_.empty()) {
+        c_.keptStatements.emplace(newSql_, std::move(kept_));
+    } else {
+        node_.mapped() = std::move(kept_);
+        c_.keptStatements.insert(std::move(node_));
+    }
 }
 
 void Connection::dropKeptStatements()
 {
-    for (auto& [sql, st] : keptStatements)
-        sqlite3_finalize(st);
+    sqlite3_finalize(dataVersionQuery);
+    dataVersionQuery = nullptr;
+    for (auto& [sql, kept] : keptStatements)
+        sqlite3_finalize(kept.st);
     keptStatements.clear();
 }
 
@@ -199,13 +248,20 @@ bool Statement::step()
 
 Value Statement::column(int i, FieldType type) const
 {
-    switch (sqlite3_column_type(st, i)) {
+    const int stored = sqlite3_column_type(st, i);
+    switch (stored) {
     case SQLITE_NULL:
         return {};
     case SQLITE_INTEGER:
-        return normalise(Value(static_cast<long long>(sqlite3_column_int64(st, i))), type);
     case SQLITE_FLOAT:
-        return normalise(Value(sqlite3_column_double(st, i)), type);
+        // As normalise gives it, built in place.
+        if (type == FieldType::Single)
+            return Value(static_cast<float>(sqlite3_column_double(st, i)));
+        if (type == FieldType::Boolean)
+            return Value(sqlite3_column_double(st, i) != 0.0);
+        if (stored == SQLITE_INTEGER)
+            return Value(static_cast<long long>(sqlite3_column_int64(st, i)));
+        return Value(sqlite3_column_double(st, i));
     default: {
         const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
         return Value(std::string(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(st, i))));
@@ -214,34 +270,84 @@ Value Statement::column(int i, FieldType type) const
 }
 
 namespace {
-char lowerAsciiChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
-} // namespace
 
-std::size_t ColumnIndex::NoCaseHash::operator()(std::string_view s) const noexcept
+// Eight bytes at a time, each with bit 5 set: a letter and its capital hash
+// alike (so do a few signs, which the comparison then tells apart).
+std::uint64_t nameHash(std::string_view s) noexcept
 {
-    std::size_t h = 14695981039346656037ull; // FNV-1a over the lowered bytes
-    for (const char c : s)
-        h = (h ^ static_cast<unsigned char>(lowerAsciiChar(c))) * 1099511628211ull;
+    constexpr std::uint64_t fold = 0x2020202020202020ull;
+    std::uint64_t h = s.size() * 0x9e3779b97f4a7c15ull;
+    auto mix = [&h](std::uint64_t w) {
+        h = (h ^ w) * 0xff51afd7ed558ccdull;
+        h ^= h >> 29;
+    };
+    size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, s.data() + i, 8);
+        mix(w | fold);
+    }
+    if (i < s.size()) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, s.data() + i, s.size() - i);
+        mix(w | (fold >> (8 * (8 - (s.size() - i)))));
+    }
+    // Every byte into the low bits, which pick the slot.
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ull;
+    h ^= h >> 33;
     return h;
 }
 
-bool ColumnIndex::NoCaseEqual::operator()(std::string_view a, std::string_view b) const noexcept
+// Eight bytes at a time: the names the ratings ask for are short.
+bool sameNameView(std::string_view a, std::string_view b) noexcept
 {
     if (a.size() != b.size())
         return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (lowerAsciiChar(a[i]) != lowerAsciiChar(b[i]))
+    size_t i = 0;
+    for (; i + 8 <= a.size(); i += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        if (x != y && lowerWord(x) != lowerWord(y))
             return false;
-    return true;
+    }
+    if (i == a.size())
+        return true;
+    std::uint64_t x = 0, y = 0;
+    std::memcpy(&x, a.data() + i, a.size() - i);
+    std::memcpy(&y, b.data() + i, a.size() - i);
+    return x == y || lowerWord(x) == lowerWord(y);
 }
 
-int ColumnIndex::find(const std::vector<Column>& columns, const std::string& name) const
+} // namespace
+
+int ColumnIndex::find(const std::vector<Column>& columns, std::string_view name) const
 {
-    if (byName_.empty())
-        for (size_t i = 0; i < columns.size(); ++i)
-            byName_.emplace(columns[i].name, static_cast<int>(i)); // the first of equal names
-    const auto it = byName_.find(std::string_view(name));
-    return it != byName_.end() ? it->second : -1;
+    if (slots_.empty()) {
+        size_t size = 8;
+        while (size < 2 * columns.size())
+            size *= 2;
+        slots_.assign(size, -1);
+        hash_.resize(columns.size());
+        for (size_t c = 0; c < columns.size(); ++c) {
+            hash_[c] = nameHash(columns[c].name);
+            size_t i = hash_[c] & (size - 1);
+            while (slots_[i] >= 0 &&
+                   !(hash_[slots_[i]] == hash_[c] && sameNameView(columns[slots_[i]].name, columns[c].name)))
+                i = (i + 1) & (size - 1);
+            if (slots_[i] < 0) // the first of equal names answers
+                slots_[i] = static_cast<int>(c);
+        }
+    }
+    const std::uint64_t h = nameHash(name);
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = h & mask; slots_[i] >= 0; i = (i + 1) & mask) {
+        const int c = slots_[i];
+        if (hash_[c] == h && sameNameView(columns[c].name, name))
+            return c;
+    }
+    return -1;
 }
 
 int TableData::fieldIndex(const std::string& field) const
@@ -257,21 +363,14 @@ const IndexDef* TableData::findIndex(const std::string& index) const
     return nullptr;
 }
 
-namespace {
-
-// The file's data version as this connection sees it, -2 when it cannot be
-// read: another connection's commit changes it, ours do not.
-std::int64_t dataVersionOf(sqlite3* db) noexcept
+std::int64_t Connection::readDataVersion() noexcept
 {
-    sqlite3_stmt* st = nullptr;
-    std::int64_t v = -2;
-    if (sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-        v = sqlite3_column_int64(st, 0);
-    sqlite3_finalize(st);
+    if (!dataVersionQuery && sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &dataVersionQuery, nullptr) != SQLITE_OK)
+        return -2;
+    const std::int64_t v = sqlite3_step(dataVersionQuery) == SQLITE_ROW ? sqlite3_column_int64(dataVersionQuery, 0) : -2;
+    sqlite3_reset(dataVersionQuery); // ends the read, as finalising would
     return v;
 }
-
-} // namespace
 
 Connection::~Connection()
 {
@@ -283,7 +382,7 @@ Connection::~Connection()
     int moved = 0;
     const bool sound = wrote && !othersWrote && sqlite3_get_autocommit(db) &&
                        sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && !moved &&
-                       checkedVersion >= 0 && dataVersionOf(db) == checkedVersion && fingerprint(file) == ownPrint;
+                       checkedVersion >= 0 && readDataVersion() == checkedVersion && fingerprint(file) == ownPrint;
     dropKeptStatements();
     sqlite3_close(db);
     if (sound)
@@ -520,8 +619,14 @@ std::uint64_t currentDataRun() { return runDepth > 0 ? runsBegun : 0; }
 void Connection::noticeOtherWriters()
 {
     const std::uint64_t run = currentDataRun();
-    if (run == 0 || lookedInRun != run)
-        lookForOtherWriters();
+    if (run != 0 && lookedInRun == run)
+        return;
+    if (run != 0 && placeSeenInRun == run) {
+        lookedInRun = run; // the open of this run found no replaced file
+        noticeWrites();
+        return;
+    }
+    lookForOtherWriters();
 }
 
 void Connection::lookForOtherWriters()
@@ -533,9 +638,9 @@ void Connection::lookForOtherWriters()
 
 void Connection::noticeWrites()
 {
-    Statement st(db, "PRAGMA data_version");
-    st.step();
-    const std::int64_t v = sqlite3_column_int64(st.st, 0);
+    const std::int64_t v = readDataVersion();
+    if (v == -2)
+        fail(db, "PRAGMA data_version"); // a lock held too long, a damaged file
     if (v != dataVersion && dataVersion >= 0)
         invalidateAll();
     dataVersion = v;
@@ -553,12 +658,12 @@ void Connection::beforeWrite()
         // A change that no program made through the database (a copying
         // tool, damage) is looked into before anything is written.
         othersWrote = true;
-        if (dataVersionOf(db) == ownVersion)
+        if (readDataVersion() == ownVersion)
             checked = false;
     }
     if (!checked) {
         // Taken first, so that a change during the look below is not blessed.
-        ownVersion = dataVersionOf(db);
+        ownVersion = readDataVersion();
         ownPrint = fingerprint(file);
         if (const auto runs = knownSound(file, key)) {
             checked = true;
@@ -610,7 +715,7 @@ void Connection::afterWrite()
 {
     if (checked && sqlite3_get_autocommit(db)) {
         ownPrint = fingerprint(file);
-        ownVersion = dataVersionOf(db);
+        ownVersion = readDataVersion();
     }
 }
 

@@ -27,20 +27,29 @@ struct Column {
 // never change, and the ratings read hundreds of fields by name.
 class ColumnIndex {
 public:
-    int find(const std::vector<Column>& columns, const std::string& name) const;
+    int find(const std::vector<Column>& columns, std::string_view name) const;
 
 private:
-    // Hashed and compared without regard to letter case, so that a look-up
-    // copies and lowers nothing.
-    struct NoCaseHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const noexcept;
-    };
-    struct NoCaseEqual {
-        using is_transparent = void;
-        bool operator()(std::string_view a, std::string_view b) const noexcept;
-    };
-    mutable std::unordered_map<std::string, int, NoCaseHash, NoCaseEqual> byName_;
+    // Open addressing over the column positions: a look-up hashes the name
+    // once, copies and lowers nothing, and compares a name only when its
+    // hash matches.
+    mutable std::vector<int> slots_;          // column positions, -1 empty; a power of two long
+    mutable std::vector<std::uint64_t> hash_; // per column
+};
+
+// The fields of a query's rows, found once per prepared query: the
+// recordsets of every run of the same text share them and their index.
+struct QueryShape {
+    std::vector<Column> columns;
+    std::vector<std::string> declared; // each field's declared type, as SQLite gave it
+    ColumnIndex index;
+    int first = 0; // columns before the fields (the row id of a dynaset)
+};
+
+// A query prepared before, kept for the next run of the same text.
+struct KeptQuery {
+    sqlite3_stmt* st = nullptr;
+    std::shared_ptr<const QueryShape> shape;
 };
 
 struct Row {
@@ -112,12 +121,19 @@ struct Connection {
     bool writtenInTransaction = false;
     std::uint64_t invalidations = 0; // counts invalidateAll
     std::uint64_t lookedInRun = 0;   // the data run in which the file was last looked at
+    std::uint64_t placeSeenInRun = 0; // the data run in which an open found the file still at its path
     // Queries prepared before, by their text, for the next run of the same
     // text (see KeptStatement); finalised before the file is closed.
-    std::unordered_map<std::string, sqlite3_stmt*> keptStatements;
+    std::unordered_map<std::string, KeptQuery> keptStatements;
+    // "PRAGMA data_version", asked at every look for another program's write
+    // and around our own writes; finalised with the kept statements.
+    sqlite3_stmt* dataVersionQuery = nullptr;
 
     ~Connection();
     void dropKeptStatements();
+    // The file's data version as this connection sees it, -2 when it cannot
+    // be read: another connection's commit changes it, ours do not.
+    std::int64_t readDataVersion() noexcept;
     // Opens `file` with `key` (or without one, for a file that has none),
     // in place of any file open before; throws DaoError naming the cause.
     void connect();
@@ -192,10 +208,17 @@ public:
     KeptStatement& operator=(const KeptStatement&) = delete;
     Statement& operator*() { return st_; }
     Statement* operator->() { return &st_; }
+    // The fields of the rows from column `first` on, read after the first
+    // step: SQLite prepares the query again there when another hand changed
+    // the tables' fields, and then they differ from the kept ones.
+    std::shared_ptr<const QueryShape> shape(int first);
 
 private:
+    using Node = std::unordered_map<std::string, KeptQuery>::node_type;
     Connection& c_;
-    std::string sql_;
+    Node node_;         // the kept entry, moved back whole when done
+    std::string newSql_; // the text of a query prepared now, without an entry
+    KeptQuery kept_;
     Statement st_;
 };
 

@@ -63,8 +63,11 @@ bool markedReadOnly(const std::string& file)
 sqlite3* openFile(const std::string& file, const std::string& key, bool create, bool readOnly = false)
 {
     sqlite3* db = nullptr;
-    const int flags = readOnly || markedReadOnly(file) ? SQLITE_OPEN_READONLY
-                                                       : SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    // One thread uses the layer (its caches are not shared between
+    // threads), so SQLite need not lock a mutex at every call on the file.
+    const int flags = SQLITE_OPEN_NOMUTEX | (readOnly || markedReadOnly(file)
+                                                 ? SQLITE_OPEN_READONLY
+                                                 : SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0));
     if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
         const std::string msg = db ? sqlite3_errmsg(db) : "cannot open";
         sqlite3_close(db);
@@ -201,7 +204,12 @@ Database Database::openAs(const std::string& path, const std::string& password, 
     if (const auto it = cache().find(resolved); it != cache().end()) {
         Connection& c = *it->second;
         const std::uint64_t run = currentDataRun();
-        if ((run != 0 && c.lookedInRun == run) || c.stillAtPath()) {
+        bool inPlace = run != 0 && (c.lookedInRun == run || c.placeSeenInRun == run);
+        if (!inPlace && c.stillAtPath()) {
+            inPlace = true;
+            c.placeSeenInRun = run; // the run's first look need not ask again
+        }
+        if (inPlace) {
             if (!c.plain && c.key != password)
                 throw DaoError(VbError::NotValidPassword, "Not a valid password for " + c.file);
             Database d;

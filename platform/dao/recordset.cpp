@@ -36,18 +36,14 @@ void writeSameRow(Connection& c, const std::string& table, std::int64_t rowid, c
 }
 } // namespace
 
-void RecordsetState::syncGeneration()
+void RecordsetState::resync()
 {
-    if (!isTable())
-        return;
     if (table->stale) {
         table = conn->table(tableName);
         index = indexName.empty() ? nullptr : table->findIndex(indexName);
         if (found) // the row found in the file, now in the fresh copy
             anchor = found->rowid;
         found.reset();
-    } else if (seen == table->generation) {
-        return;
     }
     seen = table->generation;
     // A row that is gone leaves the position where it was.
@@ -126,7 +122,7 @@ void RecordsetState::moveToFirst()
 
 int RecordsetState::fieldIndex(const std::string& name) const
 {
-    return isTable() ? table->fieldIndex(name) : ownColumnIndex.find(ownColumns, name);
+    return isTable() ? table->fieldIndex(name) : shape->index.find(shape->columns, name);
 }
 
 void RecordsetState::loadQuery(const std::string& sql, const std::vector<Value>& params, bool withRowid)
@@ -138,17 +134,15 @@ void RecordsetState::loadQuery(const std::string& sql, const std::vector<Value>&
     // prepared again there when another hand changed the tables' fields.
     bool more = st.step();
     const int first = withRowid ? 1 : 0;
-    const int n = sqlite3_column_count(st.st) - first;
-    for (int i = 0; i < n; ++i) {
-        const char* decl = sqlite3_column_decltype(st.st, i + first);
-        ownColumns.push_back({sqlite3_column_name(st.st, i + first), fieldTypeOf(decl ? decl : "")});
-    }
+    shape = kept.shape(first);
+    const std::vector<Column>& columns = shape->columns;
+    const int n = static_cast<int>(columns.size());
     for (; more; more = st.step()) {
-        Row r;
+        Row& r = ownRows.emplace_back();
         r.rowid = withRowid ? sqlite3_column_int64(st.st, 0) : 0;
+        r.values.reserve(n);
         for (int i = 0; i < n; ++i)
-            r.values.push_back(st.column(i + first, ownColumns[i].type));
-        ownRows.push_back(std::move(r));
+            r.values.push_back(st.column(i + first, columns[i].type));
     }
     editable = withRowid;
     pos = 0;

@@ -14,8 +14,7 @@ struct RecordsetState {
     const IndexDef* index = nullptr;
 
     // Query recordsets keep their own rows; `editable` when they are rows of one table.
-    std::vector<Column> ownColumns;
-    ColumnIndex ownColumnIndex;
+    std::shared_ptr<const QueryShape> shape;
     std::vector<Row> ownRows;
     bool editable = false;
 
@@ -35,7 +34,7 @@ struct RecordsetState {
     std::vector<bool> dirty;
 
     bool isTable() const { return table != nullptr; }
-    const std::vector<Column>& columns() const { return isTable() ? table->columns : ownColumns; }
+    const std::vector<Column>& columns() const { return isTable() ? table->columns : shape->columns; }
     std::vector<Row>& rows() { return isTable() ? table->rows : ownRows; }
     long size() const { return static_cast<long>(isTable() ? table->rows.size() : ownRows.size()); }
     int rowAt(long p) const { return index ? index->order[p] : static_cast<int>(p); }
@@ -44,7 +43,8 @@ struct RecordsetState {
     // The fields of the current row (read now when only its keys are copied).
     const std::vector<Value>& currentValues()
     {
-        return isTable() && !found ? conn->values(*table, current()) : current().values;
+        Row& r = current();
+        return isTable() && !found && r.values.empty() ? conn->values(*table, r) : r.values;
     }
 
     // The current row as this recordset knows it, its keys as the copy holds
@@ -59,7 +59,12 @@ struct RecordsetState {
     }
     // Brings the recordset in step with its table copy: a fresh copy when it
     // went stale, the current row found again after rows were written.
-    void syncGeneration();
+    void syncGeneration()
+    {
+        if (isTable() && (table->stale || seen != table->generation))
+            resync();
+    }
+    void resync(); // the part of syncGeneration that has work to do
     // As syncGeneration, but a stale copy is kept while the caller needs no
     // rows of it (`needsRows` false) or a row found in the file is current.
     void syncUnlessNotNeeded(bool needsRows);

@@ -1,7 +1,10 @@
 #include "value.h"
+#include "asciicase.h"
 #include "platform/basic/vbnum.h"
 
+#include <bit>
 #include <charconv>
+#include <cstring>
 #include <optional>
 
 namespace platform::dao {
@@ -26,6 +29,37 @@ std::optional<double> numericText(const std::string& s)
 }
 
 int lowerAscii(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
+
+// Text in key order without regard to ASCII letter case, eight bytes at a
+// time: the first byte that differs once lowered decides.
+int compareText(const std::string& x, const std::string& y)
+{
+    const size_t n = std::min(x.size(), y.size());
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t a, b;
+        std::memcpy(&a, x.data() + i, 8);
+        std::memcpy(&b, y.data() + i, 8);
+        if (a == b)
+            continue;
+        a = lowerWord(a);
+        b = lowerWord(b);
+        if (a != b) {
+            // The first differing byte of the text: the lowest one on a
+            // little-endian machine, the highest on a big-endian one.
+            const int shift = std::endian::native == std::endian::little ? std::countr_zero(a ^ b) & ~7
+                                                                          : 56 - (std::countl_zero(a ^ b) & ~7);
+            return ((a >> shift) & 0xff) < ((b >> shift) & 0xff) ? -1 : 1;
+        }
+    }
+    for (; i < n; ++i) {
+        const int cx = lowerAscii(static_cast<unsigned char>(x[i]));
+        const int cy = lowerAscii(static_cast<unsigned char>(y[i]));
+        if (cx != cy)
+            return cx < cy ? -1 : 1;
+    }
+    return x.size() < y.size() ? -1 : (x.size() > y.size() ? 1 : 0);
+}
 } // namespace
 
 double Value::toDouble() const
@@ -69,16 +103,7 @@ int compareKeys(const Value& a, const Value& b)
         }
         return a.isNumber() ? -1 : 1;
     }
-    const std::string& x = a.text();
-    const std::string& y = b.text();
-    const size_t n = std::min(x.size(), y.size());
-    for (size_t i = 0; i < n; ++i) {
-        const int cx = lowerAscii(static_cast<unsigned char>(x[i]));
-        const int cy = lowerAscii(static_cast<unsigned char>(y[i]));
-        if (cx != cy)
-            return cx < cy ? -1 : 1;
-    }
-    return x.size() < y.size() ? -1 : (x.size() > y.size() ? 1 : 0);
+    return compareText(a.text(), b.text());
 }
 
 } // namespace platform::dao

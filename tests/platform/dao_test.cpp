@@ -160,6 +160,66 @@ TEST(Dao, FieldsByNameAndPositionWithTypesAndNull)
     EXPECT_EQ(Recordset().field(0), nullptr);
 }
 
+// Field names match without regard to the case of ASCII letters, wherever
+// in a long name the letters differ, and only so: signs one bit apart from
+// each other ('[' and '{', '@' and '`'), accented capitals and the first of
+// two fields of one name.
+TEST(Dao, FieldNamesMatchWithoutRegardToLetterCaseOnly)
+{
+    TempFolder dir;
+    auto db = createDatabase(dir.file("Nomi.db"), kKey);
+    db.executeScript(R"(CREATE TABLE N ("PotenzaFrigoriferaNominale" DOUBLE, "Potenza[kW]" DOUBLE, "Potenza{kW}" DOUBLE,
+                                        "Q@" DOUBLE, "Portata_m³" DOUBLE, "Ària" DOUBLE, "x" DOUBLE, "Abcdefgh" DOUBLE);
+                        INSERT INTO N VALUES (0, 1, 2, 3, 4, 5, 6, 7);)");
+    auto tabella = db.openTable("N");
+    auto query = db.openQuery("SELECT *, 8 AS X FROM N");
+    const struct {
+        const char* nome;
+        int posizione;
+    } casi[] = {
+        {"PotenzaFrigoriferaNominale", 0}, {"POTENZAFRIGORIFERANOMINALE", 0}, {"potenzafrigoriferanominalE", 0},
+        {"PotenzaFrigoriferaNominali", -1}, {"PotenzaFrigoriferaNominal", -1}, {"potenza[KW]", 1},
+        {"POTENZA{kw}", 2},  {"Potenza{kW]", -1}, {"Q@", 3}, {"q`", -1}, {"PORTATA_M³", 4},
+        {"Ària", 5}, {"ÀRIA", 5}, {"ària", -1}, {"X", 6}, {"ABCDEFGH", 7}, {"abcdefgh", 7}, {"", -1},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(tabella.fieldIndex(c.nome), c.posizione);
+        EXPECT_EQ(query.fieldIndex(c.nome), c.posizione); // "X" names the first of the two
+        if (c.posizione >= 0) {
+            ASSERT_NE(tabella.field(c.nome), nullptr);
+            EXPECT_EQ(tabella.field(c.nome)->toDouble(), c.posizione);
+        } else {
+            EXPECT_EQ(tabella.field(c.nome), nullptr);
+        }
+    }
+}
+
+// Text keys order as their bytes with ASCII capitals lowered, whatever the
+// length and wherever the first difference lies (inside or past the first
+// eight bytes, on a sign between the capitals and the small letters, on a
+// byte of a UTF-8 letter).
+TEST(Dao, TextKeysOrderByTheirLoweredBytes)
+{
+    const std::vector<std::string> testi = {
+        "", "a", "A", "_", "[", "`", "{", "z", "Z", "abcdefg", "ABCDEFGH", "abcdefgh", "abcdefgi", "abcdefgH_",
+        "abcdefgh[", "ABCDEFGHa", "abcdefghijklmnop", "ABCDEFGHIJKLMNOQ", "abcdefghijklmnopq", "BED-4R-12", "bed-4r-12",
+        "BED-4R-1", "bed_4r", "città", "CITTÀ", "cittÀ", "Città", "R410A", "r410a", "R407C", "R32", "R32 ", "R32\x7f",
+        "aaaaaaaaZaaaaaaa", "aaaaaaaazaaaaaab", "aaaaaaaa\xc3\xa0", "aaaaaaaa\xc3\x80", "bbcdefga", "Abcdefgz",
+        "abcdefgh_bcdefga", "abcdefghAbcdefgz", "\xc3\xa0bcdefga", "\xc3\x80bcdefgz",
+    };
+    auto riferimento = [](const std::string& a, const std::string& b) {
+        auto basso = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
+        for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+            if (basso(a[i]) != basso(b[i]))
+                return basso(a[i]) < basso(b[i]) ? -1 : 1;
+        return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+    };
+    for (const std::string& a : testi)
+        for (const std::string& b : testi)
+            EXPECT_EQ(compareKeys(Value(a), Value(b)), riferimento(a, b)) << '"' << a << "\" and \"" << b << '"';
+}
+
 TEST(Dao, FileNamesResolveWithoutRegardToCase)
 {
     TempFolder dir;
@@ -652,6 +712,19 @@ TEST(Dao, ARunReadsWhatAnotherProgramWroteBeforeItBegan)
     }
     EXPECT_EQ(leggi(), "dopo");
 
+    // A file put in its place between runs (a restore) is the one the next
+    // run reads, through a handle kept open as through a new one.
+    const std::string copia = dir.file("Copia.db");
+    createDatabase(copia, kKey).executeScript("CREATE TABLE T (A TEXT COLLATE NOCASE PRIMARY KEY, C TEXT);"
+                                              "INSERT INTO T VALUES ('a', 'ripristinata');");
+    const auto aperta = Database::open(file, kKey);
+    std::filesystem::rename(copia, file);
+    {
+        const DataRun corsa;
+        EXPECT_EQ(aperta.openTable("T").value("C").toString(), "ripristinata");
+        EXPECT_EQ(leggi(), "ripristinata");
+    }
+
     const auto tenuta = Database::open(file, kKey);
     std::filesystem::remove(file);
     try {
@@ -697,4 +770,17 @@ TEST(Dao, AQueryAskedAgainReadsTheFileAsItNowStands)
         EXPECT_EQ(db.openQuery(conta, {"a", "x"}).value(0).integer(), 0);
         db.rollback();
     }
+
+    // As many fields as before, under other names and types.
+    altro.executeScript("DROP TABLE T; CREATE TABLE T (A TEXT COLLATE NOCASE PRIMARY KEY, E DOUBLE, D LONG);"
+                        "INSERT INTO T VALUES ('a', 2.5, 7)");
+    auto rifatta = db.openQuery(tutte);
+    ASSERT_EQ(rifatta.fieldCount(), 3);
+    EXPECT_EQ(rifatta.fieldName(1), "E");
+    EXPECT_EQ(rifatta.fieldIndex("C"), -1);
+    EXPECT_EQ(rifatta.fieldType(1), FieldType::Double);
+    EXPECT_EQ(rifatta.fieldType(2), FieldType::Long);
+    EXPECT_EQ(rifatta.value("E").real(), 2.5);
+    EXPECT_EQ(dopo.value("C").text(), "dopo"); // a recordset keeps the fields it read
+    EXPECT_EQ(dopo.fieldType(2), FieldType::Text);
 }
