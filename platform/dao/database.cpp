@@ -200,7 +200,8 @@ bool Connection::stillAtPath()
 
 Database Database::openAs(const std::string& path, const std::string& password, bool readOnly)
 {
-    std::string& resolved = resolvedNames()[readOnly ? path + "\n(read-only)" : path];
+    const std::string readOnlyName = readOnly ? path + "\n(read-only)" : std::string();
+    std::string& resolved = resolvedNames()[readOnly ? readOnlyName : path]; // a name seen before is not copied
     if (const auto it = cache().find(resolved); it != cache().end()) {
         Connection& c = *it->second;
         const std::uint64_t run = currentDataRun();
