@@ -621,9 +621,13 @@ void Connection::noticeOtherWriters()
     const std::uint64_t run = currentDataRun();
     if (run != 0 && lookedInRun == run)
         return;
+    if (quiet && sqlite3_get_autocommit(db) && stampOf(file) == quiet) {
+        lookedInRun = run; // neither written nor replaced since the last full look
+        return;
+    }
     if (run != 0 && placeSeenInRun == run) {
         lookedInRun = run; // the open of this run found no replaced file
-        noticeWrites();
+        noticeWritesAndStamp();
         return;
     }
     lookForOtherWriters();
@@ -633,7 +637,18 @@ void Connection::lookForOtherWriters()
 {
     lookedInRun = currentDataRun();
     followReplacement();
+    noticeWritesAndStamp();
+}
+
+void Connection::noticeWritesAndStamp()
+{
+    // Taken first: a write during the look leaves another stamp, and the
+    // next look reads the file again.
+    quiet.reset();
+    const auto stamp = sqlite3_get_autocommit(db) ? stampOf(file) : std::nullopt;
     noticeWrites();
+    if (stamp && settled(*stamp, file) && stillAtPath())
+        quiet = stamp;
 }
 
 void Connection::noticeWrites()

@@ -1,6 +1,7 @@
 #pragma once
 // Internal to the data-access layer: the shared connection of one file and
 // the in-memory copy of its tables that table recordsets seek in.
+#include "quietfile.h"
 #include "value.h"
 
 #include <cstdint>
@@ -122,6 +123,9 @@ struct Connection {
     std::uint64_t invalidations = 0; // counts invalidateAll
     std::uint64_t lookedInRun = 0;   // the data run in which the file was last looked at
     std::uint64_t placeSeenInRun = 0; // the data run in which an open found the file still at its path
+    // The file as the last full look found it, when it had been still for a
+    // while (quietfile.h): while it stands so, a look need not read it.
+    std::optional<FileStamp> quiet;
     // Queries prepared before, by their text, for the next run of the same
     // text (see KeptStatement); finalised before the file is closed.
     std::unordered_map<std::string, KeptQuery> keptStatements;
@@ -157,6 +161,9 @@ struct Connection {
     void noticeOtherWriters();
     // The same look, inside a data run too: at a transaction's start.
     void lookForOtherWriters();
+    // A full look's reading of the data version (noticeWrites), remembering
+    // the file's stamp taken before it when the file had been still.
+    void noticeWritesAndStamp();
     // Only whether another program wrote (copies go stale), without looking
     // for a replaced file: before a write inside a data run.
     void noticeWrites();

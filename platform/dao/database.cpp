@@ -153,6 +153,7 @@ void Connection::connect()
     db = opened;
     plain = unkeyed;
     dataVersion = -1;
+    quiet.reset();
     checked = false;
     wrote = false;
     othersWrote = false;
@@ -206,6 +207,10 @@ Database Database::openAs(const std::string& path, const std::string& password, 
         Connection& c = *it->second;
         const std::uint64_t run = currentDataRun();
         bool inPlace = run != 0 && (c.lookedInRun == run || c.placeSeenInRun == run);
+        if (!inPlace && c.quiet && sqlite3_get_autocommit(c.db) && stampOf(c.file) == c.quiet) {
+            inPlace = true;
+            c.lookedInRun = run; // neither written nor replaced: the run's look is made
+        }
         if (!inPlace && c.stillAtPath()) {
             inPlace = true;
             c.placeSeenInRun = run; // the run's first look need not ask again

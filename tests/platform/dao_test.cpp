@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <thread>
 
 using namespace platform::dao;
 
@@ -734,6 +735,43 @@ TEST(Dao, ARunReadsWhatAnotherProgramWroteBeforeItBegan)
         EXPECT_EQ(e.code(), DaoError::FileNotFound) << e.what();
     }
 }
+
+// A file still for longer than any file system's time step is looked at by
+// its times alone: a write by another program, or another file put in its
+// place, after such a look is still read by the next run.
+class FileFermo : public testing::TestWithParam<bool> {};
+
+TEST_P(FileFermo, AWriteOrAReplacementAfterAQuietLookIsRead)
+{
+    const bool sostituito = GetParam();
+    TempFolder dir;
+    const std::string file = dir.file("Fermo.db");
+    const std::string schema = "CREATE TABLE T (A TEXT COLLATE NOCASE PRIMARY KEY, C TEXT);";
+    createDatabase(file, kKey).executeScript(schema + "INSERT INTO T VALUES ('a', 'prima');");
+    createDatabase(dir.file("Copia.db"), kKey).executeScript(schema + "INSERT INTO T VALUES ('a', 'dopo');");
+    std::filesystem::create_hard_link(file, dir.file("Altro.db"));
+    releaseIdleConnections();
+    std::this_thread::sleep_for(std::chrono::milliseconds(3200));
+    const auto tenuta = Database::open(file, kKey);
+    auto leggi = [&] {
+        const DataRun corsa;
+        auto rs = Database::open(file, kKey).openTable("T");
+        rs.setIndex("PrimaryKey");
+        rs.seek("=", {"a"});
+        return rs.value("C").toString();
+    };
+    EXPECT_EQ(leggi(), "prima"); // the full look, on a still file
+    EXPECT_EQ(leggi(), "prima"); // by its times
+    if (sostituito)
+        std::filesystem::rename(dir.file("Copia.db"), file);
+    else
+        Database::open(dir.file("Altro.db"), kKey).execute("UPDATE T SET C = 'dopo'");
+    EXPECT_EQ(leggi(), "dopo");
+    EXPECT_EQ(tenuta.openTable("T").value("C").toString(), "dopo");
+}
+
+INSTANTIATE_TEST_SUITE_P(Dao, FileFermo, testing::Bool(),
+                         [](const auto& i) { return std::string(i.param ? "Replaced" : "Written"); });
 
 // A query asked again with the same text reads the file as it now stands:
 // rows and fields another program changed in between, and none of the

@@ -1,0 +1,60 @@
+#include "quietfile.h"
+
+#include <sys/stat.h>
+#include <sys/vfs.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace platform::dao {
+
+namespace {
+
+// More than the coarsest time step of a file system (two seconds).
+constexpr std::int64_t stepNs = 3'000'000'000;
+
+std::int64_t ns(const timespec& t) { return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
+
+// File systems of a local disk, whose times are set by this machine at the
+// write; anything else (network shares, user-space file systems) is not.
+bool localDisk(const std::string& file)
+{
+    struct statfs fs {};
+    if (::statfs(file.c_str(), &fs) != 0)
+        return false;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+    case 0xEF53:     // ext2, ext3, ext4
+    case 0x58465342: // xfs
+    case 0x9123683E: // btrfs
+    case 0x01021994: // tmpfs
+    case 0x794C7630: // overlay
+    case 0xF2F52010: // f2fs
+    case 0x2FC12FC1: // zfs
+    case 0x4D44:     // fat
+    case 0x5346544E: // ntfs
+    case 0x2011BAB0: // exfat
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+std::optional<FileStamp> stampOf(const std::string& file)
+{
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0)
+        return std::nullopt;
+    return FileStamp{st.st_dev, st.st_ino, st.st_size, ns(st.st_mtim), ns(st.st_ctim)};
+}
+
+bool settled(const FileStamp& stamp, const std::string& file)
+{
+    const std::int64_t now =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    return std::max(stamp.modified, stamp.changed) < now - stepNs && localDisk(file);
+}
+
+} // namespace platform::dao
