@@ -4,10 +4,9 @@
 #include "exchangers/newcoils.h"
 #include "frame/core/globals.h"
 #include "frame/core/readers.h"
+#include "platform/dao/keptbystamp.h"
 #include "properties/modrefr.h"
 
-#include <cstdint>
-#include <map>
 #include <optional>
 
 namespace engine {
@@ -29,16 +28,10 @@ struct RigaBatteria {
 // catalogue has no such coil.
 const RigaBatteria* rigaBatteria(const std::string& codice)
 {
-    static std::map<std::string, std::optional<RigaBatteria>> lette;
-    static std::uint64_t letteDa = 0;
+    static platform::dao::KeptByStamp<std::optional<RigaBatteria>> lette;
     auto& rs = frame::rsBatterie;
-    const std::uint64_t stamp = rs.tableStamp();
-    if (stamp != letteDa) {
-        lette.clear();
-        letteDa = stamp;
-    }
-    if (const auto it = lette.find(codice); it != lette.end())
-        return it->second ? &*it->second : nullptr;
+    if (const auto* r = lette.find(rs.tableStamp(), codice))
+        return *r ? &**r : nullptr;
     rs.seek("=", {codice});
     std::optional<RigaBatteria> r;
     if (!rs.noMatch()) {
@@ -52,7 +45,7 @@ const RigaBatteria* rigaBatteria(const std::string& codice)
         r->kv = frame::leggiCampoNumero(rs, "Kv");
         r->passoAlette = frame::leggiCampoNumero(rs, "PassoAlette");
     }
-    const auto& tenuta = lette.emplace(codice, std::move(r)).first->second;
+    const auto& tenuta = lette.keep(codice, std::move(r));
     return tenuta ? &*tenuta : nullptr;
 }
 

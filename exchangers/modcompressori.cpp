@@ -1,9 +1,8 @@
 #include "modcompressori.h"
 #include "frame/core/readers.h"
+#include "platform/dao/keptbystamp.h"
 
 #include <array>
-#include <cstdint>
-#include <map>
 
 namespace exchangers {
 
@@ -54,8 +53,7 @@ struct Compressore {
 
 // Rows read so far, keyed by compressor code; the table's stamp tells when
 // they must be read again (rows written, another table opened).
-std::map<std::string, Compressore> letti;
-std::uint64_t lettiDa = 0;
+platform::dao::KeptByStamp<Compressore> letti;
 
 // The row of `codice`, read once; nullptr when the code is not in the table.
 // The recordset is left on that row either way, as callers expect.
@@ -64,13 +62,8 @@ const Compressore* trova(platform::dao::Recordset& rs, const std::string& codice
     rs.seek("=", {codice});
     if (rs.noMatch())
         return nullptr;
-    const std::uint64_t stamp = rs.tableStamp();
-    if (stamp != lettiDa) {
-        letti.clear();
-        lettiDa = stamp;
-    }
-    if (const auto it = letti.find(codice); it != letti.end())
-        return &it->second;
+    if (const auto* k = letti.find(rs.tableStamp(), codice))
+        return k;
     Compressore k;
     const std::string tipo = leggiCampoTesto(rs, "tipoCalcolo");
     k.forma = tipo == "STD" ? Forma::STD : tipo == "COP" ? Forma::COP : Forma::W;
@@ -87,7 +80,7 @@ const Compressore* trova(platform::dao::Recordset& rs, const std::string& codice
             k.a[i] = leggiCampoNumero(rs, campiA()[i]);
         }
     }
-    return &letti.emplace(codice, k).first->second;
+    return &letti.keep(codice, k);
 }
 
 } // namespace

@@ -6,11 +6,10 @@
 #include "frame/core/globals.h"
 #include "frame/core/readers.h"
 #include "properties/modfluidi.h"
+#include "platform/dao/keptbystamp.h"
 #include "properties/modrefr.h"
 
 #include <cmath>
-#include <cstdint>
-#include <map>
 
 namespace exchangers {
 
@@ -36,15 +35,9 @@ struct CoeffGeometria {
 // stays the same.
 const CoeffGeometria& coeffGeometriaCorrente(const std::string& geometria)
 {
-    static std::map<std::string, CoeffGeometria> lette;
-    static std::uint64_t letteDa = 0;
-    const std::uint64_t stamp = rsParametriBatterie.tableStamp();
-    if (stamp != letteDa) {
-        lette.clear();
-        letteDa = stamp;
-    }
-    if (const auto it = lette.find(geometria); it != lette.end())
-        return it->second;
+    static platform::dao::KeptByStamp<CoeffGeometria> lette;
+    if (const auto* c = lette.find(rsParametriBatterie.tableStamp(), geometria))
+        return *c;
     const auto& rs = rsParametriBatterie;
     CoeffGeometria c;
     c.kGeometria = leggiCampoNumero(rs, "kGeometria");
@@ -58,7 +51,7 @@ const CoeffGeometria& coeffGeometriaCorrente(const std::string& geometria)
     c.fCorrBED = leggiCampoNumero(rs, "FCorrBED");
     c.fCorrBCA = leggiCampoNumero(rs, "FCorrBCA");
     c.fCorrBCC = leggiCampoNumero(rs, "FCorrBCC");
-    return lette.emplace(geometria, c).first->second;
+    return lette.keep(geometria, c);
 }
 
 bool trova(platform::dao::Recordset& rs, const std::string& chiave)
@@ -77,15 +70,9 @@ struct Materiale {
 // the table's stamp stays the same.
 const Materiale& materiale(const std::string& nome)
 {
-    static std::map<std::string, Materiale> letti;
-    static std::uint64_t lettiDa = 0;
-    const std::uint64_t stamp = rsMateriali.tableStamp();
-    if (stamp != lettiDa) {
-        letti.clear();
-        lettiDa = stamp;
-    }
-    if (const auto it = letti.find(nome); it != letti.end())
-        return it->second;
+    static platform::dao::KeptByStamp<Materiale> letti;
+    if (const auto* m = letti.find(rsMateriali.tableStamp(), nome))
+        return *m;
     Materiale m;
     if (trova(rsMateriali, nome)) {
         m.trovato = true;
@@ -94,7 +81,7 @@ const Materiale& materiale(const std::string& nome)
         m.dpfFactor = leggiCampoNumero(rsMateriali, "dpfFactor");
         m.eRigatura = leggiCampoNumero(rsMateriali, "ERigatura");
     }
-    return letti.emplace(nome, m).first->second;
+    return letti.keep(nome, m);
 }
 
 // Openings and keepers now alive; `aperto` while the tables are this
