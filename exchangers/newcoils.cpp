@@ -5,8 +5,8 @@
 #include "tuborefrigerante.h"
 #include "frame/core/globals.h"
 #include "frame/core/readers.h"
-#include "properties/modfluidi.h"
 #include "platform/dao/keptbystamp.h"
+#include "properties/modfluidi.h"
 #include "properties/modrefr.h"
 
 #include <cmath>
