@@ -54,31 +54,34 @@ double areaFrontaleTubi(Integer lunghezza, Integer nTubi)
 
 namespace {
 
-struct Passi {
+struct RigaLetta {
     std::uint64_t stamp = 0;
     int colonnaChiave = -1;
-    bool letti = false;
-    std::string geometria; // the key of the row they came from
-    Single tubi = 0, ranghi = 0;
+    bool letta = false;
+    std::string geometria; // the key of the row it came from
+    RigaGeometria riga;
 };
 
-void leggiPassi(Passi& p)
+void leggiRiga(RigaGeometria& r)
 {
-    p.tubi = frame::leggiCampoNumero(rsParametriBatterie, "PTubi");
-    p.ranghi = frame::leggiCampoNumero(rsParametriBatterie, "PRanghi");
+    const auto& rs = rsParametriBatterie;
+    r.passoTubi = frame::leggiCampoNumero(rs, "PTubi");
+    r.passoRanghi = frame::leggiCampoNumero(rs, "PRanghi");
+    r.dpa = frame::leggiCampoNumero(rs, "dpa");
+    r.dpb = frame::leggiCampoNumero(rs, "dpb");
+    r.dpc = frame::leggiCampoNumero(rs, "dpc");
 }
 
-// The pitches of the current row of rsParametriBatterie, read again only when
-// another row (by its key) or a changed table stands there: the cores ask for
-// them at every rating of every balance iteration.
-const Passi& passiCorrenti()
+// The current row of rsParametriBatterie, read again only when another row
+// (by its key) or a changed table stands there.
+const RigaGeometria& rigaCorrente()
 {
-    static Passi p;
+    static RigaLetta p;
     auto& rs = rsParametriBatterie;
     if (!rs.isOpen()) {
         p = {};
-        leggiPassi(p);
-        return p;
+        leggiRiga(p.riga);
+        return p.riga;
     }
     const platform::dao::Value* chiave = rs.field(p.colonnaChiave); // brings the table up to date
     if (const std::uint64_t stamp = rs.tableStamp(); stamp != p.stamp) {
@@ -88,20 +91,29 @@ const Passi& passiCorrenti()
         chiave = rs.field(p.colonnaChiave);
     }
     if (!chiave || !chiave->isText()) { // no current row: read as the field reader does
-        p.letti = false;
-        leggiPassi(p);
-    } else if (!p.letti || chiave->text() != p.geometria) {
-        p.letti = true;
+        p.letta = false;
+        leggiRiga(p.riga);
+    } else if (!p.letta || chiave->text() != p.geometria) {
+        p.letta = true;
         p.geometria = chiave->text();
-        leggiPassi(p);
+        leggiRiga(p.riga);
     }
-    return p;
+    return p.riga;
 }
+
+// The row held by the rating now running, if any.
+const RigaGeometria* rigaFissata = nullptr;
 
 } // namespace
 
-Single getPassoTubi() { return passiCorrenti().tubi; }
-Single getPassoRanghi() { return passiCorrenti().ranghi; }
+const RigaGeometria& rigaGeometria() { return rigaFissata ? *rigaFissata : rigaCorrente(); }
+
+RigaGeometriaFissata::RigaGeometriaFissata() : riga_(rigaGeometria()), prima_(rigaFissata) { rigaFissata = &riga_; }
+
+RigaGeometriaFissata::~RigaGeometriaFissata() { rigaFissata = prima_; }
+
+Single getPassoTubi() { return rigaGeometria().passoTubi; }
+Single getPassoRanghi() { return rigaGeometria().passoRanghi; }
 
 Single getVelocitaFrontale(double qAria, Integer lunghezza, Integer nTubi)
 {

@@ -11,6 +11,28 @@ namespace exchangers {
 Single getPassoTubi();   // mm
 Single getPassoRanghi(); // mm
 
+// What the cores read of the current geometry row at every step: the
+// pitches (mm) and the air pressure-drop coefficients.
+struct RigaGeometria {
+    Single passoTubi = 0, passoRanghi = 0;
+    Single dpa = 0, dpb = 0, dpc = 0;
+};
+const RigaGeometria& rigaGeometria();
+
+// While a coil is rated nothing moves the geometry row: a rating entry holds
+// one of these, and every step reads the row as it stood at the start.
+class RigaGeometriaFissata {
+public:
+    RigaGeometriaFissata();
+    ~RigaGeometriaFissata();
+    RigaGeometriaFissata(const RigaGeometriaFissata&) = delete;
+    RigaGeometriaFissata& operator=(const RigaGeometriaFissata&) = delete;
+
+private:
+    RigaGeometria riga_;
+    const RigaGeometria* prima_;
+};
+
 Single getVelocitaFrontale(double qAria, Integer lunghezza, Integer nTubi);
 Single getPortataAria(Single velocita, Integer lunghezza, Integer nTubi);
 // Finned surface, m².

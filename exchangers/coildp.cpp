@@ -1,5 +1,5 @@
 #include "coildp.h"
-#include "frame/core/readers.h"
+#include "coilcore.h"
 #include "properties/modfluidi.h"
 
 #include <cmath>
@@ -35,9 +35,8 @@ Single getDpAria(Integer ranghi, double va, double passoAlette, double qt, doubl
 {
     if (passoAlette <= 0 || ranghi <= 0 || va <= 0)
         return 0;
-    const double dpa = frame::leggiCampoNumero(rsParametriBatterie, "dpa");
-    const double dpb = frame::leggiCampoNumero(rsParametriBatterie, "dpb");
-    const double dpc = frame::leggiCampoNumero(rsParametriBatterie, "dpc");
+    const RigaGeometria& g = rigaGeometria();
+    const double dpa = g.dpa, dpb = g.dpb, dpc = g.dpc;
     double dp = platform::vb::CSng(dpa * std::pow(ranghi, dpb) * std::pow(va, dpc)) * 2.1 / passoAlette;
     if (qt > 0)
         dp *= 2.0 - qs / qt;

@@ -91,6 +91,7 @@ void perditeEVelocita(DatiBatteria& b)
 
 Integer calcolaBED(DatiBatteria& b)
 {
+    const RigaGeometriaFissata riga;
     double effetto;
     if (b.TSurr == nonDato) {
         effetto = properties::getEffettoFrigorifero(b.Refrigerante, b.Te, 0, b.Te, 0);
@@ -283,6 +284,7 @@ Single cercaRanghiBED(DatiBatteria& b, double effetto, double area)
 
 Integer calcolaBCC(DatiBatteria& b)
 {
+    const RigaGeometriaFissata riga;
     b.effettoFrigorifero = effettoCondensazione;
     b.caloreLatente = effettoCondensazione;
     const double dE =

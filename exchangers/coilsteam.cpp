@@ -134,6 +134,7 @@ Single cercaRanghiBCV(DatiBatteria& b)
 
 void calcolaBCV(DatiBatteria& b)
 {
+    const RigaGeometriaFissata riga;
     const platform::Hourglass clessidra;
     if (b.MaxDp == 0)
         b.MaxDp = 30;

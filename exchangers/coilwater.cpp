@@ -93,6 +93,7 @@ double perditaCollettori(double qw)
 
 Integer calcolaBFA(DatiBatteria& b)
 {
+    const RigaGeometriaFissata riga;
     preparaAria(b);
     const double area = areaFrontale(b);
     double qt;
@@ -131,6 +132,7 @@ Integer calcolaBFA(DatiBatteria& b)
 
 Integer calcolaBCA(DatiBatteria& b)
 {
+    const RigaGeometriaFissata riga;
     preparaAria(b);
     double qt;
     if (b.NRanghi <= 0) {

@@ -45,42 +45,46 @@ enum class Forma { STD, COP, W };
 // One compressor's row as the field reader gives it (single precision, 0 when
 // missing). The balances rate the same few codes hundreds of times per model.
 struct Compressore {
+    bool trovato = false; // the code is in the table
     Forma forma = Forma::STD;
     double kCorr = 0, kCorrPa = 0;
     std::array<double, 10> c{}, a{}; // "COP" and W forms
     std::array<double, 9> c9{}, a9{};  // "STD" form
 };
 
-// Rows read so far, keyed by compressor code; the table's stamp tells when
-// they must be read again (rows written, another table opened).
+// Rows sought so far, keyed by compressor code; the table's stamp tells when
+// they must be sought again (rows written, another table opened).
 platform::dao::KeptByStamp<Compressore> letti;
 
-// The row of `codice`, read once; nullptr when the code is not in the table.
-// The recordset is left on that row either way, as callers expect.
+// The row of `codice`, sought once while the table stays as it is; nullptr
+// when the code is not in the table.
 const Compressore* trova(platform::dao::Recordset& rs, const std::string& codice)
 {
-    rs.seek("=", {codice});
-    if (rs.noMatch())
-        return nullptr;
-    if (const auto* k = letti.find(rs.tableStamp(), codice))
-        return k;
-    Compressore k;
-    const std::string tipo = leggiCampoTesto(rs, "tipoCalcolo");
-    k.forma = tipo == "STD" ? Forma::STD : tipo == "COP" ? Forma::COP : Forma::W;
-    k.kCorr = leggiCampoNumero(rs, "kCorr");
-    k.kCorrPa = leggiCampoNumero(rs, "kCorrPa");
-    if (k.forma == Forma::STD) {
-        for (int i = 0; i < 9; ++i) {
-            k.c9[i] = leggiCampoNumero(rs, campiC()[i]);
-            k.a9[i] = leggiCampoNumero(rs, campiA()[i]);
+    const Compressore* kept = letti.find(rs.tableStamp(), codice);
+    if (!kept) {
+        Compressore k;
+        rs.seek("=", {codice});
+        if (!rs.noMatch()) {
+            k.trovato = true;
+            const std::string tipo = leggiCampoTesto(rs, "tipoCalcolo");
+            k.forma = tipo == "STD" ? Forma::STD : tipo == "COP" ? Forma::COP : Forma::W;
+            k.kCorr = leggiCampoNumero(rs, "kCorr");
+            k.kCorrPa = leggiCampoNumero(rs, "kCorrPa");
+            if (k.forma == Forma::STD) {
+                for (int i = 0; i < 9; ++i) {
+                    k.c9[i] = leggiCampoNumero(rs, campiC()[i]);
+                    k.a9[i] = leggiCampoNumero(rs, campiA()[i]);
+                }
+            } else {
+                for (int i = 0; i < 10; ++i) {
+                    k.c[i] = leggiCampoNumero(rs, campiC()[i]);
+                    k.a[i] = leggiCampoNumero(rs, campiA()[i]);
+                }
+            }
         }
-    } else {
-        for (int i = 0; i < 10; ++i) {
-            k.c[i] = leggiCampoNumero(rs, campiC()[i]);
-            k.a[i] = leggiCampoNumero(rs, campiA()[i]);
-        }
+        kept = &letti.keep(codice, k);
     }
-    return &letti.keep(codice, k);
+    return kept->trovato ? kept : nullptr;
 }
 
 } // namespace

@@ -8,8 +8,8 @@
 // Compressor capacity and absorbed power from the polynomials of table
 // Compressori of the catalogue. te and tc in °C, results in kW for n
 // compressors of one code. The recordset must be a table recordset on
-// Compressori with index "PrimaryKey"; it is left on the compressor's row
-// (or without a current row when the code is missing).
+// Compressori with index "PrimaryKey"; a code is sought in it once while the
+// table stays as it is, so where it is left tells nothing.
 namespace exchangers {
 
 // K1 + K2 te + K3 te² + K4 tc + K5 tc² + K6 te tc + K7 te² tc + K8 te tc² + K9 te² tc²

@@ -28,6 +28,7 @@ constexpr int maxPassateCircuiti = 10;
 struct CoeffGeometria {
     Single kGeometria = 0, kByPass = 0, di = 0, de = 0, kiAlto = 0, kiBasso = 0, eRe = 0;
     Single fCorrBFA = 0, fCorrBED = 0, fCorrBCA = 0, fCorrBCC = 0;
+    Single passoTubi = 0, passoRanghi = 0, spAlette = 0;
 };
 
 // The loader runs at every balance iteration; each geometry's row is read
@@ -51,6 +52,9 @@ const CoeffGeometria& coeffGeometriaCorrente(const std::string& geometria)
     c.fCorrBED = leggiCampoNumero(rs, "FCorrBED");
     c.fCorrBCA = leggiCampoNumero(rs, "FCorrBCA");
     c.fCorrBCC = leggiCampoNumero(rs, "FCorrBCC");
+    c.passoTubi = leggiCampoNumero(rs, "PTubi");
+    c.passoRanghi = leggiCampoNumero(rs, "PRanghi");
+    c.spAlette = leggiCampoNumero(rs, "SpAlette");
     return lette.keep(geometria, c);
 }
 
@@ -84,6 +88,9 @@ const Materiale& materiale(const std::string& nome)
     return letti.keep(nome, m);
 }
 
+// The limits table, opened with the other two.
+platform::dao::Recordset rsMessaggi;
+
 // Openings and keepers now alive; `aperto` while the tables are this
 // module's own opening (a caller that set them itself is left alone).
 int aperture = 0;
@@ -95,6 +102,7 @@ void chiudiDatabaseBatterie()
     aperto = false;
     rsParametriBatterie.close();
     rsMateriali.close();
+    rsMessaggi.close();
     dbNewCoils.close();
 }
 
@@ -105,6 +113,7 @@ void apriDatabaseBatterie()
             dbNewCoils = frame::apriDatabase("coils.mdb");
             rsParametriBatterie = dbNewCoils.openTable("ParametriBatterie");
             rsMateriali = dbNewCoils.openTable("Materiali");
+            rsMessaggi = dbNewCoils.openTable("Messaggi");
         } catch (...) {
             chiudiDatabaseBatterie();
             throw;
@@ -114,13 +123,14 @@ void apriDatabaseBatterie()
     // Each opening finds the tables as a fresh one does: on the first row.
     rsParametriBatterie.setIndex("Primarykey");
     rsMateriali.setIndex("Primarykey");
+    rsMessaggi.setIndex("Primarykey");
 }
 
 // Geometry, dimensions and materials a rating can work with: every pitch,
 // diameter, count and conductivity the cores divide by is positive.
-bool datiValidi(const DatiBatteria& b, Single passoTubi)
+bool datiValidi(const DatiBatteria& b, const CoeffGeometria& g)
 {
-    return passoTubi > 0 && leggiCampoNumero(rsParametriBatterie, "PRanghi") > 0 && DiCorrente > 0
+    return g.passoTubi > 0 && g.passoRanghi > 0 && DiCorrente > 0
            && DeCorrente > DiCorrente && b.PassoAlette > b.spAlette && b.spAlette > 0 && b.Lunghezza > 0
            && b.NTubi > 0 && kAlette > 0 && kTubi > 0 && (b.qAria > 0 || b.Va > 0 || b.tipo == tipoBCC); // a condenser defaults to 3 m/s
 }
@@ -161,14 +171,14 @@ void valuta(DatiBatteria& b)
         return;
     }
     caricaCoeffBatteria(b.Geometria, b.tipo);
+    const CoeffGeometria& g = coeffGeometriaCorrente(b.Geometria);
     if (b.spTubo != 0)
         DeCorrente = DiCorrente + 2 * b.spTubo;
-    const Single passoTubi = leggiCampoNumero(rsParametriBatterie, "PTubi");
-    if (passoTubi > 0)
-        b.NTubi = CInt(CSng(static_cast<Single>(b.Altezza) / passoTubi));
+    if (g.passoTubi > 0)
+        b.NTubi = CInt(CSng(static_cast<Single>(b.Altezza) / g.passoTubi));
     KvCorrente = b.Kv;
     if (b.spAlette == 0)
-        b.spAlette = leggiCampoNumero(rsParametriBatterie, "SpAlette");
+        b.spAlette = g.spAlette;
 
     const Materiale& alette = materiale(b.matAlette);
     kAlette = alette.trovato ? alette.k : 0;
@@ -181,7 +191,7 @@ void valuta(DatiBatteria& b)
         kTubi = 0;
     }
     // The material seeks move no geometry row: the pitches stay those of b.Geometria.
-    if (!datiValidi(b, passoTubi)) {
+    if (!datiValidi(b, g)) {
         nessunRisultato(b);
         return;
     }
@@ -260,18 +270,34 @@ double spAletteGeometria(const std::string& geometria)
 {
     if (!rsParametriBatterie.isOpen() || !trova(rsParametriBatterie, geometria))
         return 0;
-    return leggiCampoNumero(rsParametriBatterie, "SpAlette");
+    return coeffGeometriaCorrente(geometria).spAlette;
 }
 
 bool verificaLimiteBatteria(double valore, Integer idLimite)
 {
-    auto rs = dbNewCoils.openTable("Messaggi");
-    rs.setIndex("Primarykey");
-    rs.seek("=", {static_cast<int>(idLimite), frame::linguaCorrente});
-    if (rs.noMatch())
-        return false;
+    // Every water coil rated asks: each limit is read once while the table stays as it is.
+    struct Limite {
+        bool trovato = false;
+        Single min = 0, max = 0;
+    };
+    static platform::dao::KeptByStamp<Limite> letti;
+    platform::dao::Recordset proprio; // when a caller opened the database itself
+    if (!rsMessaggi.isOpen()) {
+        proprio = dbNewCoils.openTable("Messaggi");
+        proprio.setIndex("Primarykey");
+    }
+    platform::dao::Recordset& rs = rsMessaggi.isOpen() ? rsMessaggi : proprio;
+    const std::string chiave = std::to_string(idLimite) + ' ' + std::to_string(frame::linguaCorrente);
+    const Limite* l = letti.find(rs.tableStamp(), chiave);
+    if (!l) {
+        Limite nuovo;
+        rs.seek("=", {static_cast<int>(idLimite), frame::linguaCorrente});
+        if (!rs.noMatch())
+            nuovo = {true, leggiCampoNumero(rs, "Min"), leggiCampoNumero(rs, "Max")};
+        l = &letti.keep(chiave, nuovo);
+    }
     const Single v = CSng(valore);
-    return v >= leggiCampoNumero(rs, "Min") && v <= leggiCampoNumero(rs, "Max");
+    return l->trovato && v >= l->min && v <= l->max;
 }
 
 bool verificaCircuiti(DatiBatteria& b)

@@ -118,8 +118,15 @@ TEST_F(CompressoriTest, ARowWrittenIsRatedWithItsNewCoefficients)
     EXPECT_EQ(potenza, 8);
     EXPECT_EQ(getResaCompressore(rs_, "ZERO", 1, 0, 0, potenza), 0); // another row, as stored
     EXPECT_EQ(getResaCompressore(rs_, "PREC", 1, 0, 0, potenza), 3.5);
-    EXPECT_TRUE(rs_.hasCurrent()); // left on the compressor's row
-    EXPECT_EQ(rs_.value("Cod").text(), "PREC");
+    // A code found missing, then added: rated from its new row.
+    EXPECT_EQ(getResaCompressore(rs_, "NUOVO", 1, 0, 0, potenza), 0);
+    rs_.addNew();
+    rs_.set("Cod", "NUOVO");
+    rs_.set("tipoCalcolo", "COP");
+    rs_.set("C1", 2.5);
+    rs_.set("kCorr", 1);
+    rs_.update();
+    EXPECT_EQ(getResaCompressore(rs_, "NUOVO", 2, 0, 0, potenza), 5);
 }
 
 TEST_F(CompressoriTest, CorrectionFactorReader)
