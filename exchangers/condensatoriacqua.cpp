@@ -4,6 +4,7 @@
 
 #include "frame/core/globals.h"
 #include "frame/core/readers.h"
+#include "platform/dao/keptbystamp.h"
 #include "properties/modfluidi.h"
 #include "properties/modrefr.h"
 
@@ -20,6 +21,35 @@ using namespace scambiatore;
 
 namespace {
 
+// The catalogue row of one condenser as the rating reads it.
+struct RigaCondensatore {
+    bool trovata = false;
+    double vwNom = 0, Mn = 0, sup = 0, nNom = 0, dpn = 0, kCorr = 0;
+};
+
+// A balance rates the same condenser at every iteration: each code's row is
+// sought once while its table stays as it is.
+const RigaCondensatore& rigaCondensatore(bool piastre, const std::string& codice)
+{
+    static platform::dao::KeptByStamp<RigaCondensatore> lette[2];
+    auto& rs = piastre ? frame::rsCondensatoriPiastre : frame::rsCondensatoriFT;
+    auto& kept = lette[piastre ? 1 : 0];
+    if (const auto* r = kept.find(rs.tableStamp(), codice))
+        return *r;
+    RigaCondensatore r;
+    rs.seek("=", {codice});
+    if (!rs.noMatch()) {
+        r.trovata = true;
+        r.vwNom = leggiCampoNumero(rs, "vw");
+        r.Mn = leggiCampoNumero(rs, "Mn");
+        r.sup = leggiCampoNumero(rs, "supScambio");
+        r.nNom = piastre ? leggiCampoNumero(rs, "NPiastreNom") : CInt(leggiCampoNumero(rs, "nPassiNom"));
+        r.dpn = leggiCampoNumero(rs, "Dpn");
+        r.kCorr = leggiCampoNumero(rs, "kCorr");
+    }
+    return kept.keep(codice, r);
+}
+
 // The two condensers differ only in the steps below; `piastre` picks the
 // plate variant, else the shell-and-tube one.
 double valutaCondensatore(bool piastre, const std::string& codice, const std::string& refrigerante, double te,
@@ -27,21 +57,17 @@ double valutaCondensatore(bool piastre, const std::string& codice, const std::st
                           Integer codFluido, double rf, Integer nScambio, double resa)
 {
     const double fR = fattoreRefrigerante(refrigerante, piastre ? 0.875 : 0.825);
-    auto& rs = piastre ? frame::rsCondensatoriPiastre : frame::rsCondensatoriFT;
     const float Tm = CSng((twIn + twOut) / 2);
     AcquaEFluido p;
 
-    rs.seek("=", {codice});
-    if (rs.noMatch()) {
+    const RigaCondensatore& riga = rigaCondensatore(piastre, codice);
+    if (!riga.trovata) {
         if (!piastre || codice.empty())
             return 0;
         // A plate condenser the catalogue does not list rejects the heat asked of it.
         return proprieta(codFluido, Tm, p) ? resa / std::pow(p.rMu(), 0.03) : resa;
     }
-    const double vwNom = leggiCampoNumero(rs, "vw");
-    const double Mn = leggiCampoNumero(rs, "Mn");
-    const double sup = leggiCampoNumero(rs, "supScambio");
-    const double nNom = piastre ? leggiCampoNumero(rs, "NPiastreNom") : CInt(leggiCampoNumero(rs, "nPassiNom"));
+    const double vwNom = riga.vwNom, Mn = riga.Mn, sup = riga.sup, nNom = riga.nNom;
     const double Anom = piastre ? sup * nNom : sup;
     const double A = piastre ? nScambio * sup : sup;
     // A dead row, or water that does not heat: no division by zero, no result.
@@ -61,9 +87,9 @@ double valutaCondensatore(bool piastre, const std::string& codice, const std::st
     const double Unom = calcolaKGlobale(6000, CSng(4202 * std::pow(vwNom, 0.8)), rf);
     const double kNom = Qnom / (Unom * Anom * lmtdNominale / 1000);
 
-    const double dpNom = piastre ? leggiCampoNumero(rs, "Dpn") : leggiCampoNumero(rs, "Dpn") * 100.0;
+    const double dpNom = piastre ? riga.dpn : riga.dpn * 100.0;
     const double kdp = dpNom / (Mn * Mn);
-    const double kCorr = leggiCampoNumero(rs, "kCorr");
+    const double kCorr = riga.kCorr;
     const double effTe = properties::getEffettoFrigorifero(refrigerante, te, 4, tc, 3);
     const double effNom = properties::getEffettoFrigorifero(refrigerante, 2, 4, 40, 3);
     const auto perdita = [&](double q) { return q * q * kdp * std::pow(rMu, 0.1); };

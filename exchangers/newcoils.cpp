@@ -10,6 +10,7 @@
 #include "properties/modrefr.h"
 
 #include <cmath>
+#include <optional>
 
 namespace exchangers {
 
@@ -31,15 +32,25 @@ struct CoeffGeometria {
     Single passoTubi = 0, passoRanghi = 0, spAlette = 0;
 };
 
-// The loader runs at every balance iteration; each geometry's row is read
-// once, keyed by the geometry it was sought with, while the table's stamp
-// stays the same.
-const CoeffGeometria& coeffGeometriaCorrente(const std::string& geometria)
+bool trova(platform::dao::Recordset& rs, const std::string& chiave)
 {
-    static platform::dao::KeptByStamp<CoeffGeometria> lette;
-    if (const auto* c = lette.find(rsParametriBatterie.tableStamp(), geometria))
-        return *c;
+    rs.seek("=", {chiave});
+    return !rs.noMatch();
+}
+
+// The loader runs at every balance iteration: each geometry's row is sought
+// and read once while the table's stamp stays the same (so a geometry kept
+// leaves the current row where it was); nullptr when it has no row.
+const CoeffGeometria* coeffGeometria(const std::string& geometria)
+{
+    static platform::dao::KeptByStamp<std::optional<CoeffGeometria>> lette;
     const auto& rs = rsParametriBatterie;
+    if (const auto* c = lette.find(rs.tableStamp(), geometria))
+        return *c ? &**c : nullptr;
+    if (!trova(rsParametriBatterie, geometria)) {
+        lette.keep(geometria, std::nullopt);
+        return nullptr;
+    }
     CoeffGeometria c;
     c.kGeometria = leggiCampoNumero(rs, "kGeometria");
     c.kByPass = leggiCampoNumero(rs, "kByPass");
@@ -55,13 +66,7 @@ const CoeffGeometria& coeffGeometriaCorrente(const std::string& geometria)
     c.passoTubi = leggiCampoNumero(rs, "PTubi");
     c.passoRanghi = leggiCampoNumero(rs, "PRanghi");
     c.spAlette = leggiCampoNumero(rs, "SpAlette");
-    return lette.keep(geometria, c);
-}
-
-bool trova(platform::dao::Recordset& rs, const std::string& chiave)
-{
-    rs.seek("=", {chiave});
-    return !rs.noMatch();
+    return &*lette.keep(geometria, c);
 }
 
 // A row of the materials table as a rating reads it.
@@ -166,12 +171,13 @@ bool valutaTipo(DatiBatteria& b)
 
 void valuta(DatiBatteria& b)
 {
-    if (!trova(rsParametriBatterie, b.Geometria)) {
+    const CoeffGeometria* riga = coeffGeometria(b.Geometria);
+    if (!riga) {
         nessunRisultato(b);
         return;
     }
-    caricaCoeffBatteria(b.Geometria, b.tipo);
-    const CoeffGeometria& g = coeffGeometriaCorrente(b.Geometria);
+    const CoeffGeometria& g = *riga;
+    caricaCoeffBatteria(b.Geometria, b.tipo); // the cores read the row: it must be the current one
     if (b.spTubo != 0)
         DeCorrente = DiCorrente + 2 * b.spTubo;
     if (g.passoTubi > 0)
@@ -241,8 +247,8 @@ void caricaCoeffBatteria(const std::string& geometria, const std::string& tipo)
 {
     static const CoeffGeometria nessuna;
     const CoeffGeometria* c = &nessuna;
-    if (rsParametriBatterie.isOpen() && trova(rsParametriBatterie, geometria)) {
-        c = &coeffGeometriaCorrente(geometria);
+    if (rsParametriBatterie.isOpen() && trova(rsParametriBatterie, geometria) && coeffGeometria(geometria)) {
+        c = coeffGeometria(geometria);
         kGeometria = c->kGeometria;
         kByPass = c->kByPass;
         DiCorrente = c->di;
@@ -268,9 +274,10 @@ void caricaCoeffBatteria(const std::string& geometria, const std::string& tipo)
 
 double spAletteGeometria(const std::string& geometria)
 {
-    if (!rsParametriBatterie.isOpen() || !trova(rsParametriBatterie, geometria))
+    if (!rsParametriBatterie.isOpen())
         return 0;
-    return coeffGeometriaCorrente(geometria).spAlette;
+    const CoeffGeometria* c = coeffGeometria(geometria);
+    return c ? c->spAlette : 0;
 }
 
 bool verificaLimiteBatteria(double valore, Integer idLimite)

@@ -3,6 +3,7 @@
 #include "frame/core/globals.h"
 #include "platform/basic/regional.h"
 #include "platform/basic/vberror.h"
+#include "platform/dao/keptbystamp.h"
 
 #include <cstdint>
 #include <map>
@@ -23,6 +24,9 @@ double viscositaFluido = 0;
 
 namespace {
 
+// Opened with the coefficients: every rating on a brine asks for its concentration.
+platform::dao::Recordset rsConcentrazioni;
+
 [[noreturn]] void fuoriIntervallo() { throw VbError(VbError::SubscriptOutOfRange, "Subscript out of range"); }
 
 float numero(const std::string& testo) { return static_cast<float>(platform::Regional::current().parse(testo).value_or(0.0)); }
@@ -34,27 +38,41 @@ void apriCoeffFluidi()
     dbFluidi = frame::apriDatabase("fluidi.mdb");
     rsCoeffFluidi = dbFluidi.openTable("CoeffFluidi");
     rsCoeffFluidi.setIndex("PrimaryKey");
+    rsConcentrazioni = dbFluidi.openTable("Concentrazioni");
 }
 
 void chiudiCoeffFluidi()
 {
     rsCoeffFluidi.close();
+    rsConcentrazioni.close();
     dbFluidi.close();
 }
 
 Integer getConcentrazione(Integer codice)
 {
-    // The small table as the data layer holds it in memory: the ratings ask
-    // for every model, and a statement on the file each time costs more than
-    // the rating's arithmetic.
-    auto rs = dbFluidi.openTable("Concentrazioni");
-    const platform::dao::Value chiave(static_cast<int>(codice));
-    while (rs.hasCurrent() && (rs.value("Codice").isNull() || platform::dao::compareKeys(rs.value("Codice"), chiave) != 0))
-        rs.moveNext();
-    if (!rs.hasCurrent())
-        return 0;
-    // "Altro" (a fluid without data) and any other text give 0.
-    const auto v = platform::Regional::current().parse(frame::utilita.getField(rs, "Concentrazione"));
+    // The small table as the data layer holds it in memory, each code looked
+    // up once while the table stays as it is: the ratings ask for every
+    // model, and a statement on the file each time costs more than the
+    // rating's arithmetic.
+    static platform::dao::KeptByStamp<std::string> lette; // the field's text, "" without a row
+    platform::dao::Recordset proprio; // when the coefficients were not opened here
+    if (!rsConcentrazioni.isOpen())
+        proprio = dbFluidi.openTable("Concentrazioni");
+    platform::dao::Recordset& rs = rsConcentrazioni.isOpen() ? rsConcentrazioni : proprio;
+    const std::string codiceTesto = std::to_string(codice);
+    const std::string* testo = lette.find(rs.tableStamp(), codiceTesto);
+    if (!testo) {
+        const platform::dao::Value chiave(static_cast<int>(codice));
+        std::string letto;
+        for (rs.moveFirst(); rs.hasCurrent(); rs.moveNext())
+            if (!rs.value("Codice").isNull() && platform::dao::compareKeys(rs.value("Codice"), chiave) == 0) {
+                letto = frame::utilita.getField(rs, "Concentrazione");
+                break;
+            }
+        testo = &lette.keep(codiceTesto, letto);
+    }
+    // "Altro" (a fluid without data), any other text and no row give 0.
+    const auto v = platform::Regional::current().parse(*testo);
     return v ? platform::vb::CInt(*v) : Integer{0};
 }
 

@@ -1,7 +1,7 @@
 #include "frame/core/globals.h"
 #include "platform/basic/appenv.h"
 #include "platform/basic/settings.h"
-#include "platform/dao/datarun.h"
+#include "platform/dao/daoerror.h"
 
 namespace frame {
 
@@ -25,23 +25,51 @@ platform::dao::Recordset rsEvaporatoriPiastre;
 platform::dao::Recordset rsUnitDisegni;
 
 namespace {
-// The databases' password, read from the settings once per data run (a
-// selection opens its files many times); outside a run at every open.
+// The databases' password as the settings gave it for the program folder.
+// A selection opens its files at every run, and reading the settings each
+// time cost as much as the rest of the opening: they are read again only
+// when a file does not open with it, or for another folder.
+struct PasswordLetta {
+    std::string cartella;
+    std::string password;
+    bool letta = false;
+};
+
+PasswordLetta& passwordLetta()
+{
+    static PasswordLetta p;
+    return p;
+}
+
 const std::string& passwordDatabase()
 {
-    static std::uint64_t corsa = 0;
-    static std::string password;
-    const std::uint64_t ora = platform::dao::DataRun::current();
-    if (ora == 0 || ora != corsa) {
-        password = platform::password(platform::PasswordSetting::Database);
-        corsa = ora;
+    PasswordLetta& p = passwordLetta();
+    if (const std::string cartella = platform::programFolder(); !p.letta || cartella != p.cartella) {
+        p.password = platform::password(platform::PasswordSetting::Database);
+        p.cartella = cartella;
+        p.letta = true;
     }
-    return password;
+    return p.password;
+}
+
+// Reads the setting again; true when it changed.
+bool passwordCambiata()
+{
+    PasswordLetta& p = passwordLetta();
+    const std::string prima = p.password;
+    p.letta = false;
+    return passwordDatabase() != prima;
 }
 } // namespace
 
 platform::dao::Database apriDatabase(const std::string& nome)
 {
+    try {
+        return platform::dao::Database::open(percorsoApp + nome, passwordDatabase());
+    } catch (const platform::dao::DaoError& e) {
+        if (e.code() != platform::VbError::NotValidPassword || !passwordCambiata())
+            throw;
+    }
     return platform::dao::Database::open(percorsoApp + nome, passwordDatabase());
 }
 

@@ -314,6 +314,8 @@ long Recordset::recordCount() const { return open(s_).size(); }
 
 std::uint64_t Recordset::tableStamp() const
 {
+    if (s_ && s_->isTable() && currentDataRun() != 0)
+        s_->conn->noticeOtherWriters(); // once per run: a kept recordset sees what a fresh one would
     RecordsetState& s = open(s_);
     return s.isTable() ? s.table->stamp : newStamp();
 }

@@ -47,7 +47,8 @@ public:
     // Of a table recordset: a number that changes whenever the table's rows
     // may have changed (a row written, a fresh read after another program's
     // write), so that what was worked out from them may be kept while it
-    // stays the same.
+    // stays the same. In a data run the file is looked at for another
+    // program's write first, as opening a table does.
     std::uint64_t tableStamp() const;
 
     int fieldCount() const;

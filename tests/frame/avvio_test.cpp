@@ -106,3 +106,21 @@ TEST(Avvio, ADamagedCatalogueIsToldInTheProgramsWords)
             EXPECT_EQ(testo.find(grezzo), std::string::npos) << grezzo << " in: " << testo;
     }
 }
+
+// The password setting is read once, and again when a file does not open
+// with it: a password changed in the settings while the program runs opens
+// the files written with it.
+TEST(Avvio, APasswordChangedInTheSettingsOpensTheFilesWrittenWithIt)
+{
+    CartellaProgramma cartella;
+    apriDatabase("testi.mdb"); // the setting as the folder starts: the default
+    platform::dao::createDatabase(cartella.file("nuovo.db"), "altra-chiave")
+        .executeScript("CREATE TABLE t (a INTEGER); INSERT INTO t VALUES (7);");
+    cartella.write("settings.ini", "DatabasePassword=altra-chiave\n");
+    const auto db = apriDatabase("nuovo.mdb");
+    EXPECT_EQ(db.openQuery("SELECT a FROM t").value(0).toDouble(), 7);
+    // A file that neither the password read nor the setting now opens is told as before.
+    cartella.write("settings.ini", "DatabasePassword=sbagliata\n");
+    platform::dao::createDatabase(cartella.file("terzo.db"), "terza-chiave").executeScript("CREATE TABLE t (a INTEGER);");
+    EXPECT_THROW(apriDatabase("terzo.mdb"), platform::dao::DaoError);
+}
