@@ -621,7 +621,7 @@ void Connection::noticeOtherWriters()
     const std::uint64_t run = currentDataRun();
     if (run != 0 && lookedInRun == run)
         return;
-    if (quiet && sqlite3_get_autocommit(db) && stampOf(file) == quiet) {
+    if (stillQuiet()) {
         lookedInRun = run; // neither written nor replaced since the last full look
         return;
     }
@@ -645,10 +645,23 @@ void Connection::noticeWritesAndStamp()
     // Taken first: a write during the look leaves another stamp, and the
     // next look reads the file again.
     quiet.reset();
+    quietMark.reset();
     const auto stamp = sqlite3_get_autocommit(db) ? stampOf(file) : std::nullopt;
+    const bool still = stamp && settled(*stamp, file);
+    // Marked before the data version is read: whatever is written after it is told.
+    const auto mark = still ? watchMark(file) : std::nullopt;
     noticeWrites();
-    if (stamp && settled(*stamp, file) && stillAtPath())
+    if (still && stillAtPath()) {
         quiet = stamp;
+        quietMark = mark;
+    }
+}
+
+bool Connection::stillQuiet()
+{
+    if (!quiet || !sqlite3_get_autocommit(db))
+        return false;
+    return quietMark ? unchangedSince(*quietMark, currentDataRun()) : stampOf(file) == quiet;
 }
 
 void Connection::noticeWrites()

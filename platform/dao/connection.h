@@ -126,6 +126,7 @@ struct Connection {
     // The file as the last full look found it, when it had been still for a
     // while (quietfile.h): while it stands so, a look need not read it.
     std::optional<FileStamp> quiet;
+    std::optional<WatchMark> quietMark; // and the watcher's mark then, where it can watch
     // Queries prepared before, by their text, for the next run of the same
     // text (see KeptStatement); finalised before the file is closed.
     std::unordered_map<std::string, KeptQuery> keptStatements;
@@ -169,6 +170,8 @@ struct Connection {
     void noticeWrites();
     // The file at the path is still the one open (one look at the file system).
     bool stillAtPath();
+    // Still as the last full look found it (`quiet`), by the watcher or by its stamp.
+    bool stillQuiet();
     // Before any write: a read-only or damaged file is refused with a message
     // naming it, and nothing is written.
     void beforeWrite();

@@ -154,6 +154,7 @@ void Connection::connect()
     plain = unkeyed;
     dataVersion = -1;
     quiet.reset();
+    quietMark.reset();
     checked = false;
     wrote = false;
     othersWrote = false;
@@ -207,7 +208,7 @@ Database Database::openAs(const std::string& path, const std::string& password, 
         Connection& c = *it->second;
         const std::uint64_t run = currentDataRun();
         bool inPlace = run != 0 && (c.lookedInRun == run || c.placeSeenInRun == run);
-        if (!inPlace && c.quiet && sqlite3_get_autocommit(c.db) && stampOf(c.file) == c.quiet) {
+        if (!inPlace && c.stillQuiet()) {
             inPlace = true;
             c.lookedInRun = run; // neither written nor replaced: the run's look is made
         }

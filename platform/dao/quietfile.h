@@ -10,6 +10,12 @@
 // changed shortly before the look could be written again within the same
 // step, leaving its times as they were: such a file, and a file on a network
 // share (whose times may come late from a cache), is read each time.
+//
+// Where the kernel can watch a still file (inotify), a look asks it instead:
+// every write to the file, through any of its names, and every file put in
+// its place or taken from it is told to the watcher as it happens, and one
+// read of the watcher answers for every file watched.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,5 +37,20 @@ std::optional<FileStamp> stampOf(const std::string& file);
 // Whether `stamp`, taken now, is of a file on a local disk whose last change
 // lies further back than any file system's time step.
 bool settled(const FileStamp& stamp, const std::string& file);
+
+// A point in what the watcher was told of one file.
+struct WatchMark {
+    std::size_t entry = 0;
+    std::uint64_t told = 0;
+};
+
+// Watches `file` (its contents and its name in its folder) and marks what was
+// told of it so far; empty when the kernel cannot watch it.
+std::optional<WatchMark> watchMark(const std::string& file);
+
+// Whether nothing was told of the marked file since `mark`. The watcher is
+// read at most once per data run `run` (at every call outside one, run 0):
+// a run looks at its files once.
+bool unchangedSince(const WatchMark& mark, std::uint64_t run);
 
 } // namespace platform::dao

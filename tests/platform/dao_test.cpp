@@ -739,11 +739,13 @@ TEST(Dao, ARunReadsWhatAnotherProgramWroteBeforeItBegan)
 // A file still for longer than any file system's time step is looked at by
 // its times alone: a write by another program, or another file put in its
 // place, after such a look is still read by the next run.
-class FileFermo : public testing::TestWithParam<bool> {};
+// What another program does to a file that had been still.
+enum class Cambio { Written, Replaced, MovedAwayAndReplaced };
+
+class FileFermo : public testing::TestWithParam<Cambio> {};
 
 TEST_P(FileFermo, AWriteOrAReplacementAfterAQuietLookIsRead)
 {
-    const bool sostituito = GetParam();
     TempFolder dir;
     const std::string file = dir.file("Fermo.db");
     const std::string schema = "CREATE TABLE T (A TEXT COLLATE NOCASE PRIMARY KEY, C TEXT);";
@@ -761,17 +763,31 @@ TEST_P(FileFermo, AWriteOrAReplacementAfterAQuietLookIsRead)
         return rs.value("C").toString();
     };
     EXPECT_EQ(leggi(), "prima"); // the full look, on a still file
-    EXPECT_EQ(leggi(), "prima"); // by its times
-    if (sostituito)
-        std::filesystem::rename(dir.file("Copia.db"), file);
-    else
+    EXPECT_EQ(leggi(), "prima"); // by what the file system tells
+    switch (GetParam()) {
+    case Cambio::Written: // through another of its names
         Database::open(dir.file("Altro.db"), kKey).execute("UPDATE T SET C = 'dopo'");
+        break;
+    case Cambio::Replaced:
+        std::filesystem::rename(dir.file("Copia.db"), file);
+        break;
+    case Cambio::MovedAwayAndReplaced:
+        std::filesystem::rename(file, dir.file("Vecchio.db"));
+        std::filesystem::rename(dir.file("Copia.db"), file);
+        break;
+    }
     EXPECT_EQ(leggi(), "dopo");
     EXPECT_EQ(tenuta.openTable("T").value("C").toString(), "dopo");
 }
 
-INSTANTIATE_TEST_SUITE_P(Dao, FileFermo, testing::Bool(),
-                         [](const auto& i) { return std::string(i.param ? "Replaced" : "Written"); });
+std::string nomeCambio(const testing::TestParamInfo<Cambio>& i)
+{
+    static const char* const nomi[] = {"Written", "Replaced", "MovedAwayAndReplaced"};
+    return nomi[static_cast<int>(i.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Dao, FileFermo,
+                         testing::Values(Cambio::Written, Cambio::Replaced, Cambio::MovedAwayAndReplaced), nomeCambio);
 
 // A query asked again with the same text reads the file as it now stands:
 // rows and fields another program changed in between, and none of the
