@@ -2,6 +2,7 @@
 #include "engine/bilanciamento.h"
 #include "engine/formcondizionatori.h"
 #include "engine/immaginireport.h"
+#include "engine/modellitenuti.h"
 #include "engine/risultati.h"
 #include "engine/tipicdz.h"
 #include "exchangers/coils.h"
@@ -307,12 +308,8 @@ private:
     Contratto* contratto_;
     // The input mask of the current series code, none when it has none.
     std::optional<std::string> maschera_;
-    // The model queries of earlier runs by their text, kept while the models'
-    // table stays as they read it (its stamp).
-    std::map<std::string, std::shared_ptr<platform::dao::Recordset>> modelliTenuti_;
-    std::uint64_t modelliTenutiDa_ = 0;
-    // The rows of `sql` as the file now holds them, on the first one.
-    std::shared_ptr<platform::dao::Recordset> modelli(const platform::dao::Database& db, const std::string& sql);
+    // The model queries of earlier runs.
+    engine::ModelliTenuti modelliTenuti_{"Condizionatori"};
 };
 
 } // namespace aircond

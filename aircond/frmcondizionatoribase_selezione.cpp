@@ -51,30 +51,6 @@ void frmCondizionatoriBase::eseguiSelezione(const std::function<void()>& selezio
         frame::mostraMessaggio(msgNessunRisultato, "");
 }
 
-namespace {
-// Codes and series picks a form keeps the models of; past that it starts over.
-constexpr std::size_t maxModelliTenuti = 256;
-} // namespace
-
-std::shared_ptr<Recordset> frmCondizionatoriBase::modelli(const platform::dao::Database& db, const std::string& sql)
-{
-    // Any write to the models' table, this program's or another's (looked
-    // for at the run's first use of the file), gives it a new stamp.
-    const std::uint64_t stamp = db.openTable("Condizionatori").tableStamp();
-    if (stamp != modelliTenutiDa_ || modelliTenuti_.size() >= maxModelliTenuti) {
-        modelliTenuti_.clear();
-        modelliTenutiDa_ = stamp;
-    }
-    auto& tenute = modelliTenuti_[sql];
-    if (tenute) {
-        tenute->moveFirst();
-        return tenute;
-    }
-    auto rs = std::make_shared<Recordset>(db.openQuery(sql));
-    tenute = rs;
-    return rs;
-}
-
 std::unique_ptr<frmCondizionatoriBase::Corsa> frmCondizionatoriBase::avviaSelezione(double richiesta)
 {
     initGriglia(false);
@@ -96,7 +72,7 @@ std::unique_ptr<frmCondizionatoriBase::Corsa> frmCondizionatoriBase::avviaSelezi
     c->rating = *rating;
     platform::dao::suFile(frame::percorsoApp + "Refrigeratori.mdb", [&] {
         c->db = frame::apriDatabase("Refrigeratori.mdb");
-        c->modelli = modelli(c->db, sql);
+        c->modelli = modelliTenuti_.righe(c->db, sql);
         c->tabSerie = c->db.openTable("Serie");
     });
     c->tabSerie.setIndex("PrimaryKey");

@@ -8,6 +8,7 @@
 #include "calcolorecupero.h"
 #include "condizionirefrigeratori.h"
 #include "freecooling.h"
+#include "modellitenuti.h"
 #include "risultati.h"
 #include "siglaversione.h"
 #include "tipirefrigeratori.h"
@@ -182,7 +183,9 @@ void Corsa::esegui()
 // Rates the models that the query lists; true when a row was kept.
 bool Corsa::valutaModelli(const std::string& sql)
 {
-    auto riga = db_.openQuery(sql);
+    // Kept for the process: the models' rows outlive the form that asked.
+    static ModelliTenuti modelli("Refrigeratori");
+    Recordset& riga = *modelli.righe(db_, sql);
     if (!riga.hasCurrent())
         return false;
     const TabellaMiscele miscele;

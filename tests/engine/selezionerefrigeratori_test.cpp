@@ -8,12 +8,16 @@
 #include "frame/core/globals.h"
 #include "frame/core/readers.h"
 #include "platform/basic/regional.h"
+#include "platform/basic/settings.h"
+#include "support/tempfolder.h"
 #include "support/programma.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <array>
+#include <cmath>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -354,6 +358,48 @@ TEST_F(Selezione, LimitsComeFromTheMessagesOfTheLanguage)
     EXPECT_TRUE(verificaLimite(50, chiaveAriaEsterna, " (50)"));
     EXPECT_EQ(ui.ui->messaggi[1].prompt, "Outdoor air temperature outside the accepted range (50)");
     EXPECT_FALSE(verificaLimite(-10, chiaveAriaEsterna, ""));
+}
+
+// The model query of a run is kept for the next: a row another program or
+// this one writes in between is rated as the catalogue now stands.
+TEST(SelezioneRipetuta, ARunRatesTheModelsAsTheCatalogueNowStands)
+{
+    TempFolder dir;
+    copiaProgramma(dir.path());
+    ProgrammaAperto programma(dir.path().string());
+    UiDiProva ui;
+    FakeFormRefrigeratori form;
+    platform::Regional::setCurrent(platform::Regional{});
+    form.codice = "0030101";
+    form.lista = {"ORA"};
+    form.scelte = {true};
+    form.modelli.assign(5, true);
+    auto elencati = [&] {
+        calcSelezioneRefrigeratori(form, 0, form.lista.front());
+        std::set<std::string> c;
+        for (int r = 0; r < form.griglia.rows(); ++r)
+            c.insert(vCodRisultati[r]);
+        return c;
+    };
+    const auto prima = elencati();
+    ASSERT_EQ(prima.size(), 5u);
+    EXPECT_EQ(elencati(), prima);
+
+    // Another program, on the same file under another name.
+    std::filesystem::create_hard_link(dir.file("Refrigeratori.db"), dir.file("Altro.db"));
+    auto altro = platform::dao::Database::open(dir.file("Altro.db"),
+                                               platform::password(platform::PasswordSetting::Database));
+    const std::string primo = *prima.begin(), ultimo = *prima.rbegin();
+    altro.execute("UPDATE Refrigeratori SET codSerie = 'altro' WHERE Cod = ?", {primo});
+    auto dopo = elencati();
+    EXPECT_FALSE(dopo.count(primo));
+    EXPECT_EQ(dopo.size(), 4u);
+
+    // This program.
+    frame::dbRefrigeratori.execute("UPDATE Refrigeratori SET codSerie = 'altro' WHERE Cod = ?", {ultimo});
+    dopo = elencati();
+    EXPECT_FALSE(dopo.count(ultimo));
+    EXPECT_EQ(dopo.size(), 3u);
 }
 
 TEST(SiglaVersione, VersionEndingsFollowTheOptions)
