@@ -1,9 +1,8 @@
 #include "evaporatori.h"
 
+#include "rigaevaporatore.h"
 #include "scambiatoriacqua.h"
 
-#include "frame/core/globals.h"
-#include "frame/core/readers.h"
 #include "properties/modfluidi.h"
 #include "properties/modrefr.h"
 
@@ -15,7 +14,6 @@ namespace exchangers {
 bool portataFuoriLimiti = false;
 Single kCorrPfCorrente = 1;
 
-using frame::leggiCampoNumero;
 using platform::vb::CInt;
 using platform::vb::CSng;
 using properties::getPortataFluido;
@@ -29,13 +27,11 @@ constexpr double tMediaNominale = 9.5;
 // Fouling factor the plate correlations are fitted with.
 constexpr double rfPiastre = 0.000022;
 
-// The water flow (m³/h) against the range of the row the recordset is on.
-void verificaPortata(const platform::dao::Recordset& rs, double qw)
+// The water flow (m³/h) against the range of the evaporator's row.
+void verificaPortata(const RigaEvaporatore& r, double qw)
 {
     const Single f = CSng(qw / 3.6 * kCorrPfCorrente);
-    const Single qwMin = leggiCampoNumero(rs, "qwMin");
-    const Single qwMax = leggiCampoNumero(rs, "qwMax");
-    portataFuoriLimiti = qwMax != 0 && (f < qwMin || f > qwMax);
+    portataFuoriLimiti = r.qwMax != 0 && (f < r.qwMin || f > r.qwMax);
 }
 
 // Properties are read at 0.21 °C at least: the water table ends at 0 °C.
@@ -64,7 +60,7 @@ double calcoloEvapPiastre(const std::string& codice, Integer nPiastre, const std
     portataFuoriLimiti = false;
     if (codice.empty() || twIn <= twOut)
         return 0;
-    auto& rs = frame::rsEvaporatoriPiastre;
+    const RigaEvaporatore& riga = rigaEvaporatore(true, codice);
     const double fR = fattoreRefrigerante(refrigerante, 0.875);
     const double Tm = (twIn + twOut) / 2;
     AcquaEFluido p;
@@ -74,7 +70,7 @@ double calcoloEvapPiastre(const std::string& codice, Integer nPiastre, const std
     const Proprieta& w = p.acqua;
     const Proprieta& f = p.fluido;
     const auto coda = [&](double Q) {
-        verificaPortata(rs, qw);
+        verificaPortata(riga, qw);
         return codFluido >= 11 ? Q * 0.85 : Q;
     };
     // Capacity asked of an exchanger the model cannot rate: resa, corrected
@@ -86,13 +82,9 @@ double calcoloEvapPiastre(const std::string& codice, Integer nPiastre, const std
         return coda(Q);
     };
 
-    rs.seek("=", {codice});
-    if (rs.noMatch() || nPiastre < 1)
+    if (!riga.trovata || nPiastre < 1)
         return passante(0);
-    const double vwNom = leggiCampoNumero(rs, "vw");
-    const double Mn = leggiCampoNumero(rs, "Mn");
-    const double sup = leggiCampoNumero(rs, "supScambio");
-    const double nNom = leggiCampoNumero(rs, "NPiastreNom");
+    const double vwNom = riga.vw, Mn = riga.Mn, sup = riga.supScambio, nNom = riga.nPiastreNom;
     if (vwNom <= 0 || Mn <= 0 || sup <= 0 || nNom <= 0)
         return 0;
     const double qNom = Mn * 3.6;
@@ -103,8 +95,8 @@ double calcoloEvapPiastre(const std::string& codice, Integer nPiastre, const std
     const double Unom = calcolaKGlobale(5000, CSng(3245.2 * std::pow(vwNom, 0.8)), rf);
     const double kNom = Qnom / (Unom * Anom * lmtdNominale / 1000);
     const double A = nPiastre * sup;
-    const double kdp = leggiCampoNumero(rs, "Dpn") / (qNom * qNom);
-    const double kCorr = leggiCampoNumero(rs, "kCorr");
+    const double kdp = riga.dpn / (qNom * qNom);
+    const double kCorr = riga.kCorr;
     rv = rv * nPiastre / nNom;
 
     if (refrigerante == "R410A")
@@ -146,7 +138,7 @@ double calcoloEvapFT(const std::string& codice, const std::string& refrigerante,
     portataFuoriLimiti = false;
     if (twIn <= twOut)
         return 0;
-    auto& rs = frame::rsEvaporatori;
+    const RigaEvaporatore& riga = rigaEvaporatore(false, codice);
     const double Tm = (twIn + twOut) / 2;
     AcquaEFluido p;
 
@@ -155,11 +147,10 @@ double calcoloEvapFT(const std::string& codice, const std::string& refrigerante,
         if (!proprieta(codFluido, temperaturaProprieta(twIn, twOut), p))
             return 0;
         qw = getPortataFluido(resa, twIn, twOut, p.fluido.cp, p.fluido.rho);
-        rs.seek("=", {codice});
-        const double Mn = rs.noMatch() ? 0 : leggiCampoNumero(rs, "Mn");
+        const double Mn = riga.Mn;
         if (Mn > 0) {
-            dpw = qw * qw * leggiCampoNumero(rs, "Dpn") * 100 / (Mn * Mn) * std::pow(p.rMu(), 0.1);
-            verificaPortata(rs, qw);
+            dpw = qw * qw * riga.dpn * 100 / (Mn * Mn) * std::pow(p.rMu(), 0.1);
+            verificaPortata(riga, qw);
         } else {
             dpw = 0;
         }
@@ -170,23 +161,21 @@ double calcoloEvapFT(const std::string& codice, const std::string& refrigerante,
 
     properties::getEffettoFrigorifero(refrigerante, te, 0, tc, 0);
     const double Pr = prandtlLiquido();
-    rs.seek("=", {codice});
-    if (rs.noMatch())
+    if (!riga.trovata)
         return 0;
-    const double A = leggiCampoNumero(rs, "supScambio");
-    Integer nT = CInt(leggiCampoNumero(rs, "NTubiTotale"));
-    const double lunghezza = leggiCampoNumero(rs, "Lunghezza");
+    const double A = riga.supScambio;
+    Integer nT = CInt(riga.nTubiTotale);
+    const double lunghezza = riga.lunghezza;
     if (lunghezza > 0 && nT == 0) {
         // The tube count from the surface over the outer surface of one tube.
-        const double diametro = leggiCampoNumero(rs, "DiametroTubi");
+        const double diametro = riga.diametroTubi;
         nT = CInt(A / (6.28 * (diametro + 0.41) / 2 * lunghezza / 1e6));
     }
-    const double vwNom = leggiCampoNumero(rs, "vw");
-    const double Mn = leggiCampoNumero(rs, "Mn");
+    const double vwNom = riga.vw, Mn = riga.Mn;
     if (vwNom <= 0 || nT <= 0 || Mn <= 0 || A <= 0 || !(Pr > 0))
         return 0;
     const double rv = Mn / vwNom;
-    double esp = leggiCampoNumero(rs, "esp");
+    double esp = riga.esp;
     if (esp == 0)
         esp = 0.8;
 
@@ -213,8 +202,8 @@ double calcoloEvapFT(const std::string& codice, const std::string& refrigerante,
     const double Unom = calcolaKGlobale(CSng(alfaRNom), CSng(alfaWNom), rf);
     const double kNom = Qnom / (Unom * A * lmtdNominale / 1000);
 
-    const double kdp = leggiCampoNumero(rs, "Dpn") * 100.0 / (Mn * Mn);
-    const double kCorr = leggiCampoNumero(rs, "kCorr");
+    const double kdp = riga.dpn * 100.0 / (Mn * Mn);
+    const double kCorr = riga.kCorr;
     const double effTe = properties::getEffettoFrigorifero(refrigerante, te, 4, tc, 3);
     const double effNom = properties::getEffettoFrigorifero(refrigerante, 2, 4, 40, 3);
     if (!(effTe > 0) || !(effNom > 0))
@@ -239,7 +228,7 @@ double calcoloEvapFT(const std::string& codice, const std::string& refrigerante,
     qw = getPortataFluido(Q, twIn, twOut, f.cp, f.rho);
     dpw = qw * qw * kdp * std::pow(rMu, 0.1);
     velRefrigerante = velocitaNelTubo(nT * G, nT);
-    verificaPortata(rs, qw);
+    verificaPortata(riga, qw);
     return codFluido >= 11 ? Q * 0.7 : Q;
 }
 

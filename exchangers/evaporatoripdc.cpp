@@ -1,9 +1,8 @@
 #include "evaporatori.h"
 
+#include "rigaevaporatore.h"
 #include "scambiatoriacqua.h"
 
-#include "frame/core/globals.h"
-#include "frame/core/readers.h"
 #include "properties/modfluidi.h"
 #include "properties/modrefr.h"
 
@@ -13,7 +12,6 @@
 // water: the condenser method with correlations of their own.
 namespace exchangers {
 
-using frame::leggiCampoNumero;
 using platform::vb::CSng;
 using properties::getPortataFluido;
 using properties::getPotenzaFluido;
@@ -28,14 +26,13 @@ double valutaEvaporatorePdc(bool piastre, const std::string& codice, const std::
                             Integer codFluido, double rf, Integer nScambio, double resa)
 {
     const double fR = fattoreRefrigerante(refrigerante, piastre ? 0.875 : 0.825);
-    auto& rs = piastre ? frame::rsEvaporatoriPiastre : frame::rsEvaporatori;
-    rs.seek("=", {codice});
-    if (rs.noMatch())
+    const RigaEvaporatore& riga = rigaEvaporatore(piastre, codice);
+    if (!riga.trovata)
         return 0;
-    const double vwNom = leggiCampoNumero(rs, "vw");
-    const double qNom = leggiCampoNumero(rs, "Mn") * (piastre ? 3.6 : 1.0);
-    const double sup = leggiCampoNumero(rs, "supScambio");
-    const double nNom = piastre ? leggiCampoNumero(rs, "NPiastreNom") : 1.0;
+    const double vwNom = riga.vw;
+    const double qNom = riga.Mn * (piastre ? 3.6 : 1.0);
+    const double sup = riga.supScambio;
+    const double nNom = piastre ? riga.nPiastreNom : 1.0;
     const double Anom = piastre ? nNom * sup : sup;
     const double A = piastre ? nScambio * sup : sup;
     if (vwNom <= 0 || qNom <= 0 || Anom <= 0 || A <= 0 || twOut <= twIn)
@@ -54,9 +51,9 @@ double valutaEvaporatorePdc(bool piastre, const std::string& codice, const std::
     const double Qnom = getPotenzaFluido(qNom, 35, 30, w.cp, w.rho);
     const double Unom = calcolaKGlobale(piastre ? 5000 : 6000, CSng(4202 * std::pow(vwNom, 0.8)), rf);
     const double kNom = Qnom / (Unom * Anom * lmtdNominale / 1000);
-    const double dpNom = piastre ? leggiCampoNumero(rs, "Dpn") : leggiCampoNumero(rs, "Dpn") * 100.0;
+    const double dpNom = piastre ? riga.dpn : riga.dpn * 100.0;
     const double kdp = dpNom / (qNom * qNom);
-    const double kCorr = leggiCampoNumero(rs, "kCorr");
+    const double kCorr = riga.kCorr;
     const double effTe = properties::getEffettoFrigorifero(refrigerante, te, 4, tc, 3);
     const double effNom = properties::getEffettoFrigorifero(refrigerante, 2, 4, 40, 3);
     if (piastre)

@@ -3,6 +3,7 @@
 #include "exchangers/scambiatoriacqua.h"
 #include "frame/core/globals.h"
 #include "frame/core/readers.h"
+#include "platform/basic/settings.h"
 #include "properties/modfluidi.h"
 #include "properties/modrefr.h"
 #include "support/tempfolder.h"
@@ -11,6 +12,8 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <string>
 
 using namespace exchangers;
@@ -262,6 +265,44 @@ TEST_F(ScambiatoriTest, EvaporatoriComeCondensatoriDiPompaDiCalore)
     calcoloEvapPiastrePdc("EP25-A", "R22", 2, 40, 30, 35, qw2, vw2, dpw2, 0, 0.00005, static_cast<Integer>(2 * n), 0);
     EXPECT_NEAR(dpw2 / dpw, 2 * (qw2 * qw2) / (qw * qw), 1e-6);
     EXPECT_DOUBLE_EQ(calcoloEvapPiastrePdc("EP25-A", "R410A", 2, 40, 30, 35, qw, vw, dpw, 0, 0, n, 33), 33);
+}
+
+// A row written after a rating is rated as it now stands: each exchanger's
+// row is kept only while its table stays as it is.
+TEST_F(ScambiatoriTest, ARowWrittenSinceIsRatedAsItNowStands)
+{
+    TempFolder dir;
+    std::filesystem::copy_file(std::string(ORVISEL_APP_DIR) + "/Refrigeratori.db", dir.file("Refrigeratori.db"));
+    const auto copia = platform::dao::Database::open(dir.file("Refrigeratori.db"),
+                                                     platform::password(platform::PasswordSetting::Database));
+    apri(copia);
+    double qw = 0, vw = 0, dpw = 0, velR = 0;
+    struct Caso {
+        const char* tabella;
+        const char* codice;
+        std::function<double()> valuta;
+    };
+    const Caso casi[] = {
+        {"CondensatoriPiastre", "CP25-A",
+         [&] { return calcoloCondPiastre("CP25-A", "R22", 2, 40, 30, 35, qw, vw, dpw, 0, 0.00005, 20, 0); }},
+        {"CondensatoriFT", "CF060",
+         [&] { return calcoloCondFT("CF060", "R22", 2, 40, 30, 35, qw, vw, dpw, 0, 0.00005, 2, 0); }},
+        {"EvaporatoriPiastre", "EP25-A",
+         [&] { return calcoloEvapPiastre("EP25-A", 20, "R22", 2, 40, 12, 7, qw, dpw, 0, 0.000022, 0); }},
+        {"Evaporatori", "EF060",
+         [&] { return calcoloEvapFT("EF060", "R22", 2, 40, 12, 7, qw, dpw, 0, 0.000022, velR, 0); }},
+        {"EvaporatoriPiastre", "EP25-A",
+         [&] { return calcoloEvapPiastrePdc("EP25-A", "R22", 2, 40, 30, 35, qw, vw, dpw, 0, 0.00005, 20, 0); }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.tabella) + " " + c.codice);
+        const double prima = c.valuta();
+        ASSERT_GT(prima, 0);
+        EXPECT_EQ(c.valuta(), prima);
+        copia.execute(std::string("UPDATE ") + c.tabella + " SET kCorr = kCorr * 2 WHERE Cod = ?", {c.codice});
+        EXPECT_GT(c.valuta(), 1.2 * prima);
+    }
+    apri(frame::dbRefrigeratori);
 }
 
 // Water that does not change temperature, a condensing temperature not above
