@@ -5,6 +5,7 @@
 #include "exchangers/coildx.h"
 #include "exchangers/datibatteria.h"
 #include "exchangers/newcoils.h"
+#include "exchangers/righescambiatori.h"
 #include "frame/core/globals.h"
 #include "frame/core/readers.h"
 #include "properties/modfluidi.h"
@@ -29,15 +30,15 @@ std::string campo(const char* nome, int i)
     return s;
 }
 
-bool manca(const Scambiatori& s, platform::dao::Recordset& tabella)
+// Whether an exchanger the unit lists has no code or no row: `trovata`
+// tells whether a code has one.
+template <class Trovata>
+bool manca(const Scambiatori& s, Trovata trovata)
 {
     for (int i = 0; i < 2; ++i) {
         if (s.n[i] <= 0)
             continue;
-        if (s.cod[i].empty())
-            return true;
-        tabella.seek("=", {s.cod[i]});
-        if (tabella.noMatch())
+        if (s.cod[i].empty() || !trovata(s.cod[i]))
             return true;
     }
     return false;
@@ -142,12 +143,12 @@ bool collegamentiEvap(Compressori& compressori, const Scambiatori& evap, std::in
 
 bool mancaEvaporatore(const Scambiatori& s)
 {
-    return manca(s, s.ft ? frame::rsEvaporatori : frame::rsEvaporatoriPiastre);
+    return manca(s, [&](const std::string& c) { return exchangers::rigaEvaporatore(!s.ft, c).trovata; });
 }
 
 bool mancaCondensatore(const Scambiatori& s)
 {
-    return manca(s, s.ft ? frame::rsCondensatoriFT : frame::rsCondensatoriPiastre);
+    return manca(s, [&](const std::string& c) { return exchangers::rigaCondensatore(!s.ft, c).trovata; });
 }
 
 bool mancaBatteria(const std::string& codice, int numero)

@@ -1,10 +1,8 @@
 #include "condensatoriacqua.h"
 
+#include "righescambiatori.h"
 #include "scambiatoriacqua.h"
 
-#include "frame/core/globals.h"
-#include "frame/core/readers.h"
-#include "platform/dao/keptbystamp.h"
 #include "properties/modfluidi.h"
 #include "properties/modrefr.h"
 
@@ -12,43 +10,12 @@
 
 namespace exchangers {
 
-using frame::leggiCampoNumero;
-using platform::vb::CInt;
 using platform::vb::CSng;
 using properties::getPortataFluido;
 using properties::getPotenzaFluido;
 using namespace scambiatore;
 
 namespace {
-
-// The catalogue row of one condenser as the rating reads it.
-struct RigaCondensatore {
-    bool trovata = false;
-    double vwNom = 0, Mn = 0, sup = 0, nNom = 0, dpn = 0, kCorr = 0;
-};
-
-// A balance rates the same condenser at every iteration: each code's row is
-// sought once while its table stays as it is.
-const RigaCondensatore& rigaCondensatore(bool piastre, const std::string& codice)
-{
-    static platform::dao::KeptByStamp<RigaCondensatore> lette[2];
-    auto& rs = piastre ? frame::rsCondensatoriPiastre : frame::rsCondensatoriFT;
-    auto& kept = lette[piastre ? 1 : 0];
-    if (const auto* r = kept.find(rs.tableStamp(), codice))
-        return *r;
-    RigaCondensatore r;
-    rs.seek("=", {codice});
-    if (!rs.noMatch()) {
-        r.trovata = true;
-        r.vwNom = leggiCampoNumero(rs, "vw");
-        r.Mn = leggiCampoNumero(rs, "Mn");
-        r.sup = leggiCampoNumero(rs, "supScambio");
-        r.nNom = piastre ? leggiCampoNumero(rs, "NPiastreNom") : CInt(leggiCampoNumero(rs, "nPassiNom"));
-        r.dpn = leggiCampoNumero(rs, "Dpn");
-        r.kCorr = leggiCampoNumero(rs, "kCorr");
-    }
-    return kept.keep(codice, r);
-}
 
 // The two condensers differ only in the steps below; `piastre` picks the
 // plate variant, else the shell-and-tube one.

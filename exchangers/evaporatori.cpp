@@ -1,6 +1,6 @@
 #include "evaporatori.h"
 
-#include "rigaevaporatore.h"
+#include "righescambiatori.h"
 #include "scambiatoriacqua.h"
 
 #include "properties/modfluidi.h"

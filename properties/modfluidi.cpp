@@ -108,9 +108,14 @@ bool fluidoNoto(Integer codice)
 {
     if (codice < 0 || codice >= puntiFluido || !rsCoeffFluidi.isOpen())
         return false;
+    // Every run asks for its fluids: each is sought once while the table stays as it is.
+    static platform::dao::KeptByStamp<bool> noti;
+    const std::string chiave = std::to_string(codice);
+    if (const bool* noto = noti.find(rsCoeffFluidi.tableStamp(), chiave))
+        return *noto;
     rsCoeffFluidi.seek(">=", {static_cast<int>(codice)});
-    return !rsCoeffFluidi.noMatch() && !rsCoeffFluidi.eof() &&
-           rsCoeffFluidi.value(rsCoeffFluidi.fieldIndex("Fluido")).toDouble() == codice;
+    return noti.keep(chiave, !rsCoeffFluidi.noMatch() && !rsCoeffFluidi.eof() &&
+                                 rsCoeffFluidi.value(rsCoeffFluidi.fieldIndex("Fluido")).toDouble() == codice);
 }
 
 namespace {

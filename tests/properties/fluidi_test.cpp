@@ -3,8 +3,11 @@
 #include "platform/basic/vberror.h"
 #include "properties/clsfluidi.h"
 #include "properties/modfluidi.h"
+#include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <vector>
 
 using namespace properties;
@@ -141,6 +144,26 @@ TEST_F(Fluidi, NamesConcentrationsAndLists)
     caricaFluido(5);
     EXPECT_GT(cpfFluido, 3000);
     frame::linguaCorrente = 0;
+}
+
+// What the ratings keep of the table (concentrations, which fluids have
+// properties) follows a write to it.
+TEST_F(Fluidi, ATableWrittenSinceIsReadAsItNowStands)
+{
+    chiudiCoeffFluidi();
+    TempFolder dir;
+    std::filesystem::copy_file(ORVISEL_APP_DIR "/fluidi.db", dir.file("fluidi.db"));
+    frame::percorsoApp = dir.path().string() + "/";
+    apriCoeffFluidi();
+    EXPECT_EQ(getConcentrazione(5), 30);
+    EXPECT_FALSE(fluidoNoto(11)); // "Altro": no properties
+    dbFluidi.execute("UPDATE Concentrazioni SET Concentrazione = '35' WHERE Codice = 5");
+    dbFluidi.execute("INSERT INTO CoeffFluidi (Fluido, S, \"0\") VALUES (11, 'F', 0)");
+    EXPECT_EQ(getConcentrazione(5), 35);
+    EXPECT_TRUE(fluidoNoto(11));
+    chiudiCoeffFluidi();
+    frame::percorsoApp = ORVISEL_APP_DIR "/";
+    apriCoeffFluidi();
 }
 
 TEST_F(Fluidi, FlowCapacityAndTemperatureDifference)
