@@ -271,6 +271,16 @@ Value Statement::column(int i, FieldType type) const
 
 namespace {
 
+// The last 1 to 7 bytes of a name as the low bytes of a word (a loop the
+// compiler keeps inline: a call to memcpy cost more than the rest).
+std::uint64_t tailWord(const char* p, size_t n) noexcept
+{
+    std::uint64_t w = 0;
+    for (size_t k = 0; k < n; ++k)
+        w |= std::uint64_t(static_cast<unsigned char>(p[k])) << (8 * k);
+    return w;
+}
+
 // Eight bytes at a time, each with bit 5 set: a letter and its capital hash
 // alike (so do a few signs, which the comparison then tells apart).
 std::uint64_t nameHash(std::string_view s) noexcept
@@ -287,11 +297,8 @@ std::uint64_t nameHash(std::string_view s) noexcept
         std::memcpy(&w, s.data() + i, 8);
         mix(w | fold);
     }
-    if (i < s.size()) {
-        std::uint64_t w = 0;
-        std::memcpy(&w, s.data() + i, s.size() - i);
-        mix(w | (fold >> (8 * (8 - (s.size() - i)))));
-    }
+    if (i < s.size())
+        mix(tailWord(s.data() + i, s.size() - i) | (fold >> (8 * (8 - (s.size() - i)))));
     // Every byte into the low bits, which pick the slot.
     h ^= h >> 33;
     h *= 0xc4ceb9fe1a85ec53ull;
@@ -314,9 +321,7 @@ bool sameNameView(std::string_view a, std::string_view b) noexcept
     }
     if (i == a.size())
         return true;
-    std::uint64_t x = 0, y = 0;
-    std::memcpy(&x, a.data() + i, a.size() - i);
-    std::memcpy(&y, b.data() + i, a.size() - i);
+    const std::uint64_t x = tailWord(a.data() + i, a.size() - i), y = tailWord(b.data() + i, a.size() - i);
     return x == y || lowerWord(x) == lowerWord(y);
 }
 
