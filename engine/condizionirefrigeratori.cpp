@@ -6,6 +6,7 @@
 #include "platform/basic/regional.h"
 #include "platform/basic/ui.h"
 #include "platform/basic/vbnum.h"
+#include "platform/dao/keptbystamp.h"
 
 #include <utility>
 
@@ -72,17 +73,30 @@ bool versiCoerenti(const FormRefrigeratori& frm)
 
 bool verificaLimite(double valore, const std::string& chiave, const std::string& extra)
 {
+    // Each run checks its conditions: a limit is sought once while the table stays as it is.
+    struct Limite {
+        bool trovato = false;
+        float vMin = 0, vMax = 0;
+    };
+    static platform::dao::KeptByStamp<Limite> letti;
     auto rs = frame::dbTesti.openTable("Messaggi");
-    rs.setIndex("PrimaryKey");
-    rs.seek("=", {chiave, frame::linguaCorrente});
-    if (rs.noMatch())
-        return false;
-    const float vMin = frame::leggiCampoNumero(rs, "VMin");
-    const float vMax = frame::leggiCampoNumero(rs, "VMax");
+    const std::string tenuto = chiave + '\n' + std::to_string(frame::linguaCorrente);
+    const Limite* l = letti.find(rs.tableStamp(), tenuto);
+    if (!l) {
+        Limite nuovo;
+        rs.setIndex("PrimaryKey");
+        rs.seek("=", {chiave, frame::linguaCorrente});
+        if (!rs.noMatch())
+            nuovo = {true, frame::leggiCampoNumero(rs, "VMin"), frame::leggiCampoNumero(rs, "VMax")};
+        l = &letti.keep(tenuto, nuovo);
+    }
+    const float vMin = l->vMin, vMax = l->vMax;
     const float v = platform::vb::CSng(valore);
-    if (!(vMin > v || vMax < v))
+    if (!l->trovato || !(vMin > v || vMax < v))
         return false;
 
+    rs.setIndex("PrimaryKey");
+    rs.seek("=", {chiave, frame::linguaCorrente});
     platform::Beep();
     std::string testo = frame::leggiCampoTesto(rs, "Messaggio");
     if (!extra.empty()) {

@@ -69,6 +69,23 @@ const CoeffGeometria* coeffGeometria(const std::string& geometria)
     return &*lette.keep(geometria, c);
 }
 
+// Makes the row of `geometria` the current one, sought only when another row
+// stands there: the balances load the same coil at every iteration.
+bool portaSullaRiga(const std::string& geometria)
+{
+    static std::uint64_t stamp = 0;
+    static int colonnaChiave = -1;
+    auto& rs = rsParametriBatterie;
+    if (const std::uint64_t s = rs.tableStamp(); s != stamp) {
+        stamp = s;
+        colonnaChiave = rs.fieldIndex("Geometria");
+    }
+    if (const platform::dao::Value* chiave = rs.field(colonnaChiave);
+        chiave && chiave->isText() && chiave->text() == geometria)
+        return true;
+    return trova(rs, geometria);
+}
+
 // A row of the materials table as a rating reads it.
 struct Materiale {
     bool trovato = false;
@@ -247,7 +264,7 @@ void caricaCoeffBatteria(const std::string& geometria, const std::string& tipo)
 {
     static const CoeffGeometria nessuna;
     const CoeffGeometria* c = &nessuna;
-    if (rsParametriBatterie.isOpen() && trova(rsParametriBatterie, geometria) && coeffGeometria(geometria)) {
+    if (rsParametriBatterie.isOpen() && portaSullaRiga(geometria) && coeffGeometria(geometria)) {
         c = coeffGeometria(geometria);
         kGeometria = c->kGeometria;
         kByPass = c->kByPass;

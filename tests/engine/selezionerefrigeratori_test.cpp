@@ -402,6 +402,22 @@ TEST(SelezioneRipetuta, ARunRatesTheModelsAsTheCatalogueNowStands)
     EXPECT_EQ(dopo.size(), 3u);
 }
 
+// A limit is read once while the messages stay as they are: one written
+// since is checked as it now stands.
+TEST(SelezioneRipetuta, ALimitWrittenSinceIsCheckedAsItNowStands)
+{
+    TempFolder dir;
+    copiaProgramma(dir.path());
+    ProgrammaAperto programma(dir.path().string());
+    UiDiProva ui;
+    EXPECT_FALSE(verificaLimite(40, chiaveAriaEsterna, ""));
+    frame::dbTesti.execute("UPDATE Messaggi SET VMax = 35 WHERE Codice = ? AND Lingua = ?",
+                           {chiaveAriaEsterna, frame::linguaCorrente});
+    EXPECT_TRUE(verificaLimite(40, chiaveAriaEsterna, " (40)"));
+    ASSERT_EQ(ui.ui->messaggi.size(), 1u);
+    EXPECT_NE(ui.ui->messaggi[0].prompt.find(" (40)"), std::string::npos);
+}
+
 TEST(SiglaVersione, VersionEndingsFollowTheOptions)
 {
     struct Caso {
