@@ -6,7 +6,7 @@
 #include "platform/dao/database.h"
 
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 #include <memory>
 #include <string>
 
@@ -24,7 +24,7 @@ private:
     // Queries kept at most; past that it starts over.
     static constexpr std::size_t massimo = 256;
     std::string tabella_;
-    std::map<std::string, std::shared_ptr<platform::dao::Recordset>> tenute_;
+    std::unordered_map<std::string, std::shared_ptr<platform::dao::Recordset>> tenute_;
     std::uint64_t da_ = 0;
 };
 
