@@ -9,8 +9,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <optional>
+#include <unordered_map>
 
 namespace fs = std::filesystem;
 
@@ -18,18 +18,18 @@ namespace platform::dao {
 
 namespace {
 
-std::map<std::string, std::shared_ptr<Connection>>& cache()
+std::unordered_map<std::string, std::shared_ptr<Connection>>& cache()
 {
-    static std::map<std::string, std::shared_ptr<Connection>> c;
+    static std::unordered_map<std::string, std::shared_ptr<Connection>> c;
     return c;
 }
 
 // The cache key of each name a database was opened by: the name is
 // resolved on the file system once, and again only when the file at it is
 // no longer the one open.
-std::map<std::string, std::string>& resolvedNames()
+std::unordered_map<std::string, std::string>& resolvedNames()
 {
-    static std::map<std::string, std::string> n;
+    static std::unordered_map<std::string, std::string> n;
     return n;
 }
 
