@@ -231,8 +231,7 @@ bool Compressori::collegamentoMancante()
     const auto manca = [this](const std::string& cod, short n) {
         if (n <= 0 || cod.empty())
             return false;
-        rs_.seek("=", {cod});
-        return rs_.noMatch();
+        return !exchangers::compressoreInTabella(rs_, cod);
     };
     return manca(cod1_, n1_) || manca(cod2_, n2_);
 }

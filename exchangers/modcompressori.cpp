@@ -89,6 +89,8 @@ const Compressore* trova(platform::dao::Recordset& rs, const std::string& codice
 
 } // namespace
 
+bool compressoreInTabella(platform::dao::Recordset& rs, const std::string& codice) { return trova(rs, codice) != nullptr; }
+
 double polinomio9(const std::array<double, 9>& k, double te, double tc)
 {
     return k[0] + k[1] * te + k[2] * te * te + k[3] * tc + k[4] * tc * tc + k[5] * te * tc + k[6] * te * te * tc

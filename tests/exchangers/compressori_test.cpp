@@ -120,12 +120,14 @@ TEST_F(CompressoriTest, ARowWrittenIsRatedWithItsNewCoefficients)
     EXPECT_EQ(getResaCompressore(rs_, "PREC", 1, 0, 0, potenza), 3.5);
     // A code found missing, then added: rated from its new row.
     EXPECT_EQ(getResaCompressore(rs_, "NUOVO", 1, 0, 0, potenza), 0);
+    EXPECT_FALSE(compressoreInTabella(rs_, "NUOVO"));
     rs_.addNew();
     rs_.set("Cod", "NUOVO");
     rs_.set("tipoCalcolo", "COP");
     rs_.set("C1", 2.5);
     rs_.set("kCorr", 1);
     rs_.update();
+    EXPECT_TRUE(compressoreInTabella(rs_, "NUOVO"));
     EXPECT_EQ(getResaCompressore(rs_, "NUOVO", 2, 0, 0, potenza), 5);
 }
 
