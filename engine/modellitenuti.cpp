@@ -7,7 +7,11 @@ std::shared_ptr<platform::dao::Recordset> ModelliTenuti::righe(const platform::d
 {
     // Any write to the table, this program's or another's (looked for at
     // the run's first use of the file), gives it a new stamp.
-    const std::uint64_t stamp = db.openTable(tabella_).tableStamp();
+    if (!aperta_.isOpen() || db.fileName() != file_) {
+        aperta_ = db.openTable(tabella_);
+        file_ = db.fileName();
+    }
+    const std::uint64_t stamp = aperta_.tableStamp();
     if (stamp != da_ || tenute_.size() >= massimo) {
         tenute_.clear();
         da_ = stamp;

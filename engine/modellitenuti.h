@@ -24,6 +24,8 @@ private:
     // Queries kept at most; past that it starts over.
     static constexpr std::size_t massimo = 256;
     std::string tabella_;
+    platform::dao::Recordset aperta_; // the table, kept open for its stamp
+    std::string file_;                // of the database it was opened on
     std::unordered_map<std::string, std::shared_ptr<platform::dao::Recordset>> tenute_;
     std::uint64_t da_ = 0;
 };
