@@ -6,9 +6,9 @@
 #include "platform/dao/database.h"
 
 #include <cstdint>
-#include <unordered_map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 namespace engine {
 

@@ -23,10 +23,10 @@ double getResaCompressore(platform::dao::Recordset& rs, const std::string& codic
                           double tc, double& potenza);
 double calcoloPolinomioCOP(platform::dao::Recordset& rs, const std::string& codice, platform::vb::Integer n, double te,
                            double tc, double& potenza);
-// Whether `codice` has a row in the table (sought as the ratings seek it).
-bool compressoreInTabella(platform::dao::Recordset& rs, const std::string& codice);
-
 double calcoloPolinomio10(platform::dao::Recordset& rs, const std::string& codice, platform::vb::Integer n, double te,
                           double tc, double& potenza);
+
+// Whether `codice` has a row in the table (sought as the ratings seek it).
+bool compressoreInTabella(platform::dao::Recordset& rs, const std::string& codice);
 
 } // namespace exchangers

@@ -73,17 +73,10 @@ const CoeffGeometria* coeffGeometria(const std::string& geometria)
 // stands there: the balances load the same coil at every iteration.
 bool portaSullaRiga(const std::string& geometria)
 {
-    static std::uint64_t stamp = 0;
-    static int colonnaChiave = -1;
-    auto& rs = rsParametriBatterie;
-    if (const std::uint64_t s = rs.tableStamp(); s != stamp) {
-        stamp = s;
-        colonnaChiave = rs.fieldIndex("Geometria");
-    }
-    if (const platform::dao::Value* chiave = rs.field(colonnaChiave);
+    if (const platform::dao::Value* chiave = rsParametriBatterie.field("Geometria");
         chiave && chiave->isText() && chiave->text() == geometria)
         return true;
-    return trova(rs, geometria);
+    return trova(rsParametriBatterie, geometria);
 }
 
 // A row of the materials table as a rating reads it.
@@ -264,8 +257,10 @@ void caricaCoeffBatteria(const std::string& geometria, const std::string& tipo)
 {
     static const CoeffGeometria nessuna;
     const CoeffGeometria* c = &nessuna;
-    if (rsParametriBatterie.isOpen() && portaSullaRiga(geometria) && coeffGeometria(geometria)) {
-        c = coeffGeometria(geometria);
+    const CoeffGeometria* riga =
+        rsParametriBatterie.isOpen() && portaSullaRiga(geometria) ? coeffGeometria(geometria) : nullptr;
+    if (riga) {
+        c = riga;
         kGeometria = c->kGeometria;
         kByPass = c->kByPass;
         DiCorrente = c->di;
