@@ -36,9 +36,11 @@ void frmCondizionatoriBase::lblCodSerie_Change()
     dopoCambioSerie();
 }
 
-// The additional coil's inputs follow the coil choice rather than the mask.
+// The additional coil's inputs follow the coil choice rather than the mask;
+// the emptied result grid has no row whose accessories the grids could show.
 void frmCondizionatori::dopoCambioSerie()
 {
+    accessori_->nessunaScelta();
     offriBatterieAggiuntive();
     for (auto& [i, o] : OptAcc.items())
         if (o->value())

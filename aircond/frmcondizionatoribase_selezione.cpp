@@ -29,8 +29,10 @@ frmCondizionatoriBase::Corsa::~Corsa() { properties::chiudiPropMiscele(); }
 
 namespace {
 // Messages: nothing to rate (no series picked, or no model ticked and no
-// capacity required); a run that listed no model.
+// capacity required); options that match no series; a run that listed no
+// model.
 constexpr std::int16_t msgNienteDaValutare = 2350;
+constexpr std::int16_t msgNessunaSerie = 2351;
 constexpr std::int16_t msgNessunRisultato = 2000;
 } // namespace
 
@@ -54,6 +56,11 @@ void frmCondizionatoriBase::eseguiSelezione(const std::function<void()>& selezio
 std::unique_ptr<frmCondizionatoriBase::Corsa> frmCondizionatoriBase::avviaSelezione(double richiesta)
 {
     initGriglia(false);
+    // With no series listed there is none to pick: the options are what to change.
+    if (lstSerie->listCount() < 1) {
+        frame::mostraMessaggio(msgNessunaSerie, "");
+        return nullptr;
+    }
     const std::string sql = engine::getSQLCondizionatori(contratto());
     if (sql.empty() || (lstModelli->listCount() < 1 && richiesta <= 0)) {
         frame::mostraMessaggio(msgNienteDaValutare, "");

@@ -125,6 +125,12 @@ void GriglieAccessori::evidenziaScelta(platform::GridModel& g, const std::vector
     g.setRowSel(-1);
 }
 
+void GriglieAccessori::nessunaScelta()
+{
+    for (platform::GridModel* g : {c_.GridUmid, c_.GridBattEL})
+        g->setRowSel(-1);
+}
+
 void GriglieAccessori::GridUmid_Click(bool umidificatore, bool acquaRefrigerata)
 {
     const auto& g = *c_.GridUmid;

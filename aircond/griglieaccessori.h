@@ -45,6 +45,8 @@ public:
     void GridUmid_Click(bool umidificatore, bool acquaRefrigerata);
     // A heater picked in GridBattEL; the heater the row carries changes nothing.
     void GridBattEL_Click(bool acquaRefrigerata);
+    // No result row is picked any more: neither grid highlights an entry.
+    void nessunaScelta();
 
     // The humidifier family (CodUmidificatore) of the catalogue row of the
     // selected result's series and model, the row of the result's own code

@@ -212,3 +212,8 @@ INSERT INTO Messaggi (Codice, Lingua, Messaggio, Symbol, Titolo)
 VALUES ('2350', 0, 'Nessun modello da calcolare: scegliere una serie e spuntarne i modelli, oppure indicare la potenza richiesta.', 48, 'Orvisel');
 INSERT INTO Messaggi (Codice, Lingua, Messaggio, Symbol, Titolo)
 VALUES ('2350', 1, 'No model to rate: pick a series and tick its models, or enter the required capacity.', 48, 'Orvisel');
+-- A selection whose options list no series of the catalogue.
+INSERT INTO Messaggi (Codice, Lingua, Messaggio, Symbol, Titolo)
+VALUES ('2351', 0, 'Le opzioni scelte non corrispondono ad alcuna serie del catalogo: cambiare le opzioni.', 48, 'Orvisel');
+INSERT INTO Messaggi (Codice, Lingua, Messaggio, Symbol, Titolo)
+VALUES ('2351', 1, 'The chosen options match no series of the catalogue: change the options.', 48, 'Orvisel');

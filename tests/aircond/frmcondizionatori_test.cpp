@@ -876,6 +876,45 @@ TEST_F(FrmCondizionatori, AnEmptiedModelListIsRefilledByPickingTheSeriesAgain)
     EXPECT_EQ(ui->messaggi[0].prompt, frame::testoMessaggio(2000));
 }
 
+// Options that list no series of the catalogue: SELECT says so in the
+// interface language, not that a series should be picked, though a capacity
+// is typed; and the accessory grids keep no entry of the last run highlighted.
+TEST_F(FrmCondizionatori, OptionsThatListNoSeriesSaySoAndLeaveNothingHighlighted)
+{
+    TempFolder dir;
+    programma.reset();
+    copiaProgramma(dir.path());
+    programma.emplace(dir.path().string());
+    // A catalogue without the "VKT SL" units with heater and humidifier.
+    frame::dbRefrigeratori.execute("DELETE FROM Serie WHERE codSerie = '10463201'");
+    std::set<std::string> testi;
+    for (const int lingua : {0, 1}) {
+        SCOPED_TRACE(lingua);
+        frame::linguaCorrente = lingua;
+        auto& f = apri(Modo::Aria);
+        f.optVers(2)->setValue(true);
+        scegliSerie("VKA");
+        f.txtPfnom->setText("");
+        f.cmdSeleziona_Click();
+        ASSERT_GE(f.flxResa->grid().rows(), 1);
+        ASSERT_GE(f.GridBattEL->grid().rowSel(), 1);
+        ASSERT_GE(f.GridUmid->grid().rowSel(), 1);
+        ui->messaggi.clear();
+
+        f.optCondensazione(1)->setValue(true);
+        ASSERT_EQ(f.lstSerie->listCount(), 0);
+        EXPECT_LT(f.GridBattEL->grid().rowSel(), 1);
+        EXPECT_LT(f.GridUmid->grid().rowSel(), 1);
+        f.txtPfnom->setText("9");
+        f.cmdSeleziona_Click();
+        ASSERT_EQ(ui->messaggi.size(), 1u);
+        EXPECT_EQ(ui->messaggi[0].prompt, frame::testoMessaggio(2351));
+        testi.insert(ui->messaggi[0].prompt);
+    }
+    frame::linguaCorrente = 0;
+    EXPECT_EQ(testi.size(), 2u);
+}
+
 // The accessory grids highlight what the picked row carries, and a change of
 // accessory leaves no heading or box of the former one.
 TEST_F(FrmCondizionatori, AccessoryGridsShowWhatThePickedRowCarries)
