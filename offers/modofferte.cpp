@@ -31,21 +31,29 @@ Recordset rsPosizioni;
 
 namespace {
 
-// The grid's selection as the user had it, put back however the save ends.
+// The grid's current cell and selection as the user had them, put back
+// however the save ends: the writer reads cells by moving the current
+// column, which would leave one cell highlighted instead of the row.
 class SelezioneGriglia {
 public:
-    explicit SelezioneGriglia(platform::GridModel& g) : g_(g), rowSel_(g.rowSel()) {}
+    explicit SelezioneGriglia(platform::GridModel& g)
+        : g_(g), col_(g.col()), rowSel_(g.rowSel()), colSel_(g.colSel())
+    {
+    }
     ~SelezioneGriglia()
     {
         g_.setMergeCells(0);
+        if (col_ >= 0 && col_ < g_.cols())
+            g_.setCol(col_);
         g_.setRowSel(rowSel_);
+        g_.setColSel(colSel_);
     }
     SelezioneGriglia(const SelezioneGriglia&) = delete;
     SelezioneGriglia& operator=(const SelezioneGriglia&) = delete;
 
 private:
     platform::GridModel& g_;
-    int rowSel_;
+    int col_, rowSel_, colSel_;
 };
 
 // The offer header of `offerta`, added when the offers table lacks it.

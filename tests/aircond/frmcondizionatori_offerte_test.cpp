@@ -179,6 +179,10 @@ TEST_F(OfferteCondizionatori, SaveOverwriteOnlyAfterConsentThenPrintTheDataSheet
     EXPECT_EQ(p.at("Quant").toDouble(), 1);
     EXPECT_GT(p.at("Listino").toDouble(), 0);
     EXPECT_EQ(ui->clessidre, 0);
+    // The picked row stays highlighted whole.
+    EXPECT_EQ(g.rowSel(), g.row());
+    EXPECT_EQ(g.col(), 0);
+    EXPECT_EQ(g.colSel(), g.cols() - 1);
 
     // Saving again asks first; No keeps the stored unit.
     f.txtQuant->setText("3");
