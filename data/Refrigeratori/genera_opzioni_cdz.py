@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """Writes 96_opzioni_cdz.sql and ../Listino/96_prezzi_opzioni_cdz.sql: the
-remote-condensation and special-variant air conditioners in the codes of the
-form choices that differ from the form's defaults in one option group, so
-that every choice the forms show lists a series. Each model is a copy of a
-model of the default code (after every other file, so it keeps the base
+remote-condensation and special-variant air conditioners in the codes of
+every combination of the options the forms show (codici_remoti), so that
+whatever the user chooses lists a series. Each model is a copy of a model
+of the series' default code (after every other file, so it keeps the base
 model's electrical data, drawings, picture and description), with its
 code, its fans and accessories, and, where the choice changes the nominal
-conditions, its figures:
+conditions, its figures; each option changes what it changes alone:
 
 - remote condensers "VKT SL" and "VKT SSL" (digit 1 = 1, 2): the VKT
   condenser with low-noise fans of the same air flow; same figures;
@@ -23,13 +23,15 @@ conditions, its figures:
   batteria_umida.py, R410A evaporating, indoor air 24 degC / 50 %), as
   the evaporator floats up when less refrigerant is pumped; list price of
   the condenser + 25 %;
-- the customer's condenser (digit 1 = 3) for Dual Fluid: the VKDF unit
-  without change;
+- the customer's condenser (digit 1 = 3): the VKR unit on the standard
+  form, the VKDF unit for Dual Fluid, without change;
 - underfloor discharge, the other fan, the other compressor choice and the
   versions with electric heater and humidifier: the options of the VKW
   units (genera_condizionatori_acqua.py: plug fans 80 % of the centrifugal
-  fans' power and 8 % of the price, underfloor plenum, heater and humidifier
-  of the VKW size of the nearest air flow, genera_accessori_cdz.py);
+  fans' power and 8 % of the price, so a centrifugal copy of a plug-fan
+  unit takes 8 % of the centrifugal price off; underfloor plenum, heater
+  and humidifier of the VKW size of the nearest air flow,
+  genera_accessori_cdz.py);
 - Free Cooling on tower or dry-cooler water (unit type 2, which the form's
   type handler turns into coil variant 9): the VKFC unit rated as VKL on
   tower water (genera_condizionatori_wc.py: polynomials at evaporating 10 /
@@ -42,6 +44,7 @@ sheet description of its own (../testi/74_paragrafi_opzioni.sql): the
 base's paragraphs with those of its fans and compressors. Run it again
 after changing a model of the other generators."""
 import csv
+import functools
 import os
 import sys
 
@@ -56,16 +59,39 @@ TC_VKT, TC_46 = 50.0, 59.0
 TC_DUAL_FLUID, TC_DUAL_FLUID_46 = 45.0, 48.0
 PREZZO_CONDENSATORE = {"1": 0.10, "2": 0.20, "5": 0.25, "6": 0.25}
 
-# base series, code of the form's defaults: the codes of the choices that
-# differ from the defaults in one option group, as the forms build them
-SCELTE = {
-    ("VKA", "00463001"): ["10463001", "20463001", "50463001", "60463001", "00464001", "00463101", "00463201",
-                          "00463301"],
-    ("VKB", "00461000"): ["00463000"],
-    ("VKDF", "00463071"): ["10463071", "20463071", "30463071", "50463071", "60463071", "00464071", "00461070",
-                           "00463171", "00463271", "00463371", "00463070"],
-    ("VKFC", "41463080"): ["41464080", "41461080", "41463180", "41463280", "41463380", "42463090"],
-}
+# The digits of the options the forms offer for the remote-condensation and
+# special-variant units: the remote condensers (the customer's is VKR's, and
+# the Dual Fluid unit's own), air discharge with fan type (digit 5: 1, 2
+# centrifugal, 3, 4 plug fan, upward and underfloor) and compressor (digit 8:
+# the centrifugal fan comes with the scroll compressor only), the versions.
+CONDENSATORI = "012356"
+VENTILATORI_COMPRESSORI = [("1", "0"), ("2", "0"), ("3", "0"), ("4", "0"), ("3", "1"), ("4", "1")]
+VERSIONI = "0123"
+
+
+def codici_remoti():
+    """(base series, code of its form's defaults): the codes of every
+    combination of the options that list it, the default code left out."""
+    scelte = {("VKA", "00463001"): [], ("VKB", "00461000"): [], ("VKR", "30463001"): [],
+              ("VKDF", "00463071"): [], ("VKFC", "41463080"): []}
+    for (ventilatori, compressore) in VENTILATORI_COMPRESSORI:
+        for versione in VERSIONI:
+            coda = ventilatori + versione
+            for condensatore in CONDENSATORI:
+                # standard form opened for remote condensation: the inverter
+                # units are VKA's, the scroll ones VKB's
+                base = ("VKR", "30463001") if condensatore == "3" else \
+                    ("VKA", "00463001") if compressore == "1" else ("VKB", "00461000")
+                scelte[base].append(f"{condensatore}046{coda}0{compressore}")
+                scelte[("VKDF", "00463071")].append(f"{condensatore}046{coda}7{compressore}")
+            # Free Cooling, scroll only: water-cooled, or on tower water
+            # (coil variant 9)
+            for tipo, variante in (("1", "8"), ("2", "9")) if compressore == "0" else ():
+                scelte[("VKFC", "41463080")].append(f"4{tipo}46{coda}{variante}{compressore}")
+    return {(serie, base): [c for c in codici if c != base] for (serie, base), codici in scelte.items()}
+
+
+SCELTE = codici_remoti()
 
 
 # Paragraphs of the fans (plug, centrifugal) and compressors (inverter, scroll).
@@ -104,7 +130,7 @@ def testo(v):
 def prezzi_base(cartella):
     """Cod: {column: price} of the list-price files of the base series."""
     risultato = {}
-    for nome in ("20_prezzi_cdz.sql", "26_prezzi_varianti.sql"):
+    for nome in ("20_prezzi_cdz.sql", "26_prezzi_cdz_wc.sql", "26_prezzi_varianti.sql"):
         colonne = []
         with open(os.path.join(cartella, "..", "Listino", nome), encoding="utf-8") as f:
             for riga in f:
@@ -128,6 +154,20 @@ def figure(riga, te_da, tc_da, te_a, tc_a):
     return riportate(riga, pf_da, pa_da, pf_a, pa_a)
 
 
+def una_volta(calcolo):
+    """`calcolo(riga, *args)` worked out once per model and arguments: many
+    codes copy the same model with the same change."""
+    fatti = {}
+
+    def memo(riga, *args):
+        chiave = (riga["Cod"],) + args
+        if chiave not in fatti:
+            fatti[chiave] = calcolo(riga, *args)
+        return fatti[chiave]
+    return memo
+
+
+@una_volta
 def figure_condensazione(riga, tc_da, tc_a):
     """PfNom, PsNom, PaNom of the row moved from condensing at tc_da to tc_a,
     each at the evaporating temperature where its compressors and indoor
@@ -148,6 +188,7 @@ def batteria_aggiunta(cod, batterie):
     return batteria_umida.Batteria("20", a, b, ranghi, circuiti)
 
 
+@functools.lru_cache
 def righe_batterie(cartella):
     """Coil code: (length, height, rows, circuits) of the special variants' added coils."""
     batterie = {}
@@ -159,7 +200,24 @@ def righe_batterie(cartella):
     return batterie
 
 
-def cambi(riga, base, codice, batterie):
+@una_volta
+def figure_torre(riga):
+    """Figures of the row on tower water: the VKL rating point, then the
+    free-cooling coil."""
+    batterie = righe_batterie(os.path.dirname(os.path.abspath(__file__)))
+    _, tw_out, tai, uri = wc.VKL[2]
+    pf, _, pa = figure(riga, wc.TE_NOMINALE, wc.TC_VKH, tai - wc.SALTO_EVAPORAZIONE, tw_out + wc.DTC_VKL)
+    ps = wc.sensibile_r410a(riga["BattIndoorED"], int(float(riga["nBattIndoorED"])),
+                            float(riga["PortataAriaIndoor"]), tai, uri, tw_out + wc.DTC_VKL)
+    rho, cp, _, _ = batteria_umida.acqua(37.5)
+    portata = (pf + pa) * 1000 / (cp * 5) / rho * 3600
+    dual = batteria_umida.valuta(batteria_aggiunta(riga["BattAggFcDual"], batterie),
+                                 float(riga["PortataAriaIndoor"]), tai, vkw.URI, 10.0, portata)
+    return {"PfNom": pf, "PsNom": min(pf, ps), "PaNom": pa, "PfNomDual": round(dual.Qt, 1),
+            "PsNomDual": round(dual.Qs, 1)}
+
+
+def cambi(riga, base, codice):
     """Field: SQL value of the copy of `riga` in `codice`."""
     nuovi = {"codSerie": testo(codice), "Cod": testo(f"{riga['Cod']}-{codice}")}
     descritta = descrizione(riga, base, codice)
@@ -173,17 +231,7 @@ def cambi(riga, base, codice, batterie):
             pf, ps, pa = figure_condensazione(riga, TC_VKT, TC_46)
         nuovi.update({"PfNom": pf, "PsNom": ps, "PaNom": pa})
     if codice[1] == "2" and base[1] != "2":
-        # tower water: the VKL rating point, then the free-cooling coil
-        _, tw_out, tai, uri = wc.VKL[2]
-        pf, _, pa = figure(riga, wc.TE_NOMINALE, wc.TC_VKH, tai - wc.SALTO_EVAPORAZIONE, tw_out + wc.DTC_VKL)
-        ps = wc.sensibile_r410a(riga["BattIndoorED"], int(float(riga["nBattIndoorED"])),
-                                float(riga["PortataAriaIndoor"]), tai, uri, tw_out + wc.DTC_VKL)
-        nuovi.update({"PfNom": pf, "PsNom": min(pf, ps), "PaNom": pa})
-        rho, cp, _, _ = batteria_umida.acqua(37.5)
-        portata = (pf + pa) * 1000 / (cp * 5) / rho * 3600
-        dual = batteria_umida.valuta(batteria_aggiunta(riga["BattAggFcDual"], batterie),
-                                     float(riga["PortataAriaIndoor"]), tai, vkw.URI, 10.0, portata)
-        nuovi.update({"PfNomDual": round(dual.Qt, 1), "PsNomDual": round(dual.Qs, 1)})
+        nuovi.update(figure_torre(riga))
     ventilatori = float(riga["PnVenttotIndoor"])
     plug_base, plug = base[4] in "34", codice[4] in "34"
     if plug != plug_base:
@@ -211,6 +259,8 @@ def prezzo(riga, base, codice, prezzi, vicina):
         p[colonna] = round(p.pop("Cond_VJQ") * (1 + PREZZO_CONDENSATORE[codice[0]]), -1)
     if (codice[4] in "34") and base[4] not in "34":
         p["Versione_RR"] += round(unita * vkw.PREZZO_PLUG_FAN, -1)
+    elif base[4] in "34" and codice[4] not in "34":
+        p["Versione_RR"] -= round(unita * vkw.PREZZO_PLUG_FAN / (1 + vkw.PREZZO_PLUG_FAN), -1)
     if codice[4] in "24" and base[4] not in "24":
         p["Versione_RR"] += vkw.PREZZO_SOTTO
     versione = int(codice[5])
@@ -224,13 +274,12 @@ def prezzo(riga, base, codice, prezzi, vicina):
 def main():
     cartella = os.path.dirname(os.path.abspath(__file__))
     prezzi = prezzi_base(cartella)
-    batterie = righe_batterie(cartella)
     righe_per_serie = {}
     for riga in elettrici.righe_modelli(cartella):
         righe_per_serie.setdefault((riga["Serie"], riga["codSerie"]), []).append(riga)
     sql = ["-- Written by genera_opzioni_cdz.py: the remote-condensation and special-variant",
-           "-- air conditioners in the codes of the choices that differ from a form's defaults",
-           "-- in one option group, copied from the models of the default code.", ""]
+           "-- air conditioners in the codes of every combination of the forms' options,",
+           "-- copied from the models of their series' default code.", ""]
     listino = ["-- Written by data/Refrigeratori/genera_opzioni_cdz.py: list prices of the",
                "-- air conditioners in the codes of the forms' other choices (euro).", ""]
     testi = ["-- Written by data/Refrigeratori/genera_opzioni_cdz.py: the data-sheet",
@@ -247,7 +296,7 @@ def main():
                        f"SELECT '{codice}', Serie, TevMinEst, TevMaxEst, TcMinEst, TcMaxEst FROM Serie "
                        f"WHERE codSerie = '{base}' AND Serie = '{serie}';")
             for riga in righe_per_serie[(serie, base)]:
-                nuovi, vicina = cambi(riga, base, codice, batterie)
+                nuovi, vicina = cambi(riga, base, codice)
                 sql.append(f"CREATE TEMP TABLE copia AS SELECT * FROM Condizionatori WHERE Cod = {testo(riga['Cod'])};")
                 sql.append("UPDATE copia SET " + ", ".join(f"{c} = {v}" for c, v in nuovi.items()) + ";")
                 sql.append("INSERT INTO Condizionatori SELECT * FROM copia;")

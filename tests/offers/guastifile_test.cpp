@@ -67,11 +67,12 @@ protected:
         prova([] { properties::dbFluidi = frame::apriDatabase("fluidi.mdb"); });
     }
 
-    // Runs the action once; true when it went through.
-    bool agisci(Azione a)
+    // Runs the action once, a save into position `posizione`; true when it
+    // went through.
+    bool agisci(Azione a, const std::string& posizione)
     {
         switch (a) {
-        case Azione::Salva: return offers::salvaPosizioneCondizionatore("OFF", "2", form);
+        case Azione::Salva: return offers::salvaPosizioneCondizionatore("OFF", posizione, form);
         case Azione::Stampa: return offers::stampaPosizione("OFF", "1", offers::stampaCondizionatori);
         case Azione::Elenco: {
             ListaProva lista;
@@ -105,7 +106,9 @@ TEST_P(GuastiFile, OneMessageNamesTheFileThatFailedAndItsCause)
         frame::linguaCorrente = lingua;
         ui->mostrati.clear();
 
-        const bool riuscita = agisci(caso.azione);
+        // A position of its own: a save that an earlier damage let through
+        // leaves nothing to overwrite.
+        const bool riuscita = agisci(caso.azione, std::to_string(2 + static_cast<int>(danno.danno)));
 
         if (ui->mostrati.empty()) {
             // Damage that the action does not read lets it through.
@@ -194,7 +197,7 @@ TEST_F(GuastiFile, FailuresOfNoDamageAreToldByTheirCause)
             if (azione == Azione::Elenco && !caso.ancheElenco)
                 continue;
             ui->mostrati.clear();
-            EXPECT_FALSE(agisci(azione));
+            EXPECT_FALSE(agisci(azione, "2"));
             ASSERT_EQ(ui->mostrati.size(), 1u);
             const std::string& testo = ui->mostrati[0];
             const int messaggio = azione == Azione::Salva ? 2401 : 6204;
