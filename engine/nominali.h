@@ -20,8 +20,8 @@ struct GrandezzaNominale {
     double calcolata;     // 0 when its rating gave no result
     bool singola;         // the factor is computed and stored in single precision
     // What the selection shows: `calcolata` with the factors the ratings
-    // apply; for a factor applied after the rating (the second water coil),
-    // `calcolata` times the factor as stored.
+    // apply; for a factor applied after the rating (the second water coil,
+    // the hot-water coil), `calcolata` times the factor as stored.
     double mostrata;
 };
 

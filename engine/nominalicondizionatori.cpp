@@ -12,6 +12,7 @@
 #include "exchangers/getkcorr.h"
 #include "exchangers/newcoils.h"
 #include "frame/core/readers.h"
+#include "platform/basic/regional.h"
 #include "platform/basic/vbnum.h"
 #include "properties/modfluidi.h"
 
@@ -139,9 +140,11 @@ ValutazioneNominale valutaCondizionatore(const platform::dao::Database& db, cons
     v.grandezze.push_back({"kCorrPs", "PsNom", Ps, false, Ps});
     if (conPa)
         v.grandezze.push_back({"kCorrPa", "PaNom", Pa, false, Pa});
-    // The selection shows the hot-water coil as rated.
+    // The selection shows the hot-water coil times its factor as stored,
+    // an empty one counting as 1.
     const double Pt = batteriaCalda(riga);
-    v.grandezze.push_back({"kCorrPtAgg", "PtAggNom", Pt, false, Pt});
+    const double kPtAgg = platform::Regional::current().parse(leggiCampoTesto(riga, "kCorrPtAgg")).value_or(1.0);
+    v.grandezze.push_back({"kCorrPtAgg", "PtAggNom", Pt, false, Pt * kPtAgg});
 
     if (seconda.empty())
         return v;

@@ -206,12 +206,19 @@ void cls_Coils::lineaDeumidifica(Single Ts0)
     } else if (qWater == 0) {
         Ts = Twout + 0.5;
     } else {
+        // The surface lies between the mean water and the mean air, at the
+        // share of the tube side and wall in the total resistance. Taken
+        // between the two inlets, the surface would move twice as far with the
+        // tube-side resistance; with the water flow following the capacity
+        // (outlet water given) the wet coil then has several balances, and
+        // its rating jumps between them or finds none.
         const double k = getKGE();
+        const double acqua = (Twin + Twout) / 2.0, aria = (Tain + Taout) / 2.0;
         if (Ts0 > 0) {
-            kDeum = CSng((Ts0 - Twin) / ((Tain - Twin) * k));
+            kDeum = CSng((Ts0 - acqua) / ((aria - acqua) * k));
             Ts = Ts0;
         } else {
-            Ts = Twin + (Tain - Twin) * static_cast<double>(kDeum) * k;
+            Ts = acqua + (aria - acqua) * static_cast<double>(kDeum) * k;
         }
     }
     double Xs = aria_.getX_T_Ur(Ts, 100);

@@ -56,6 +56,19 @@ struct Tabella {
 Tabella tenuta;
 std::uint64_t tenutaDa = 0;
 
+// Opens not yet closed: a run inside another run (a calibration that rates
+// through a selection, say) keeps the table of the outer one open.
+int aperture = 0;
+
+// A look-up with no table open would take no refrigerant's properties.
+void richiediTabella()
+{
+    if (aperture == 0)
+        throw platform::dao::DaoError(platform::VbError::DatabaseError,
+                                      "Refrigeranti.mdb: refrigerant look-up with the property table closed",
+                                      "Refrigeranti.mdb");
+}
+
 std::string minuscolo(std::string s)
 {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -78,6 +91,7 @@ float numero(int i, const char* nome)
 
 const Serie* serie(const std::string& nome)
 {
+    richiediTabella();
     if (tab.ultimoValido && nome == tab.ultimoNome)
         return tab.ultimaSerie;
     auto it = tab.miscele.find(minuscolo(nome));
@@ -152,6 +166,10 @@ double valore(const Riga& k, const Riga* j, bool esatta, Campo chiave, Campo y, 
 
 void apriPropMiscele()
 {
+    if (aperture > 0) {
+        ++aperture;
+        return;
+    }
     // A file that cannot be read is told by name and cause, and left closed.
     try {
         platform::dao::suFile(frame::percorsoApp + "Refrigeranti.mdb", [] {
@@ -159,9 +177,11 @@ void apriPropMiscele()
             rsPropMiscele = dbRefrigeranti.openTable("PropMiscele");
         });
     } catch (...) {
-        chiudiPropMiscele();
+        rsPropMiscele.close();
+        dbRefrigeranti.close();
         throw;
     }
+    aperture = 1;
     rsPropMiscele.setIndex("PrimaryKey");
     tab = {};
     const std::uint64_t stamp = rsPropMiscele.tableStamp();
@@ -193,6 +213,8 @@ void apriPropMiscele()
 
 void chiudiPropMiscele()
 {
+    if (aperture == 0 || --aperture > 0)
+        return;
     rsPropMiscele.close();
     dbRefrigeranti.close();
     tenuta.miscele = std::move(tab.miscele);
@@ -201,6 +223,7 @@ void chiudiPropMiscele()
 
 std::string nomeTabellaRefrigerante(const std::string& refrigerante)
 {
+    richiediTabella();
     return tab.miscele.count(minuscolo(refrigerante)) ? refrigerante : std::string("R22");
 }
 

@@ -25,6 +25,9 @@ extern double RMULRefr;
 extern double RMUVRefr;
 extern double caloreLatenteRefr; // kcal/kg
 
+// Opens and closes nest: the table stays open until the close that matches
+// the first open. Every look-up below needs it open; one made with the table
+// closed throws a DaoError naming "Refrigeranti.mdb".
 void apriPropMiscele();
 void chiudiPropMiscele();
 

@@ -535,7 +535,7 @@ TEST_F(FrmCondizionatoriLumidar, AddedCoilFactorsAndTheirFormats)
         double quota;    // of the rating with factor 1
     } casi[] = {
         {Variante::DualFluid, "VKDF06", "0", 0}, {Variante::DualFluid, "VKDF06", nullptr, 0},
-        {Variante::DualFluid, "VKDF40", "3", 3}, {Variante::FreeCooling, "VKFC10", "0", 0},
+        {Variante::DualFluid, "VKDF40", "3.5", 3.5}, {Variante::FreeCooling, "VKFC10", "0", 0},
         {Variante::FreeCooling, "VKFC25", "6", 6}, {Variante::DualCoils, "VKD20-10", "0", 1},
         {Variante::DualCoils, "VKD20-10", nullptr, 1},
     };

@@ -147,12 +147,7 @@ struct Allineamento : ::testing::Test {
                 const double catalogo = frame::leggiCampoNumero(righe, g.catalogo);
                 if (catalogo <= 0)
                     continue;
-                // The hot-water coil is shown as rated, with no factor: its
-                // calibrated factor carries it to the catalogue figure.
-                const double valore = std::string(g.fattore) == "kCorrPtAgg"
-                                          ? g.calcolata * frame::leggiCampoNumero(righe, g.fattore)
-                                          : g.mostrata;
-                EXPECT_NEAR(valore, catalogo, 0.01 * catalogo) << cod << " " << g.catalogo;
+                EXPECT_NEAR(g.mostrata, catalogo, 0.01 * catalogo) << cod << " " << g.catalogo;
                 ++confronti;
             }
         }
@@ -376,6 +371,14 @@ TEST_F(Allineamento, ChecksAndSecondCoilsAreWhatTheSelectionShows)
     const double pfNom = grandezza("VKW06-10", "kCorrPf").mostrata;
     sql("UPDATE Condizionatori SET kCorrPf = 1.5 * kCorrPf WHERE Cod = 'VKW06-10';");
     EXPECT_NEAR(grandezza("VKW06-10", "kCorrPf").mostrata, 1.5 * pfNom, 1e-6 * pfNom);
+
+    // The hot-water coil shows times its factor as stored, an empty one as 1.
+    for (const auto& [valore, k] : {std::pair{"0.8", 0.8}, {"NULL", 1.0}, {"1.12", 1.12}}) {
+        sql(std::string("UPDATE Condizionatori SET kCorrPtAgg = ") + valore + " WHERE Cod = 'VKW06-11';");
+        const auto pt = grandezza("VKW06-11", "kCorrPtAgg");
+        ASSERT_GT(pt.calcolata, 0);
+        EXPECT_NEAR(pt.mostrata, k * pt.calcolata, 1e-6 * pt.calcolata) << valore;
+    }
 }
 
 TEST_F(Allineamento, EmptyTableShowsOnlyTheClosingMessage)

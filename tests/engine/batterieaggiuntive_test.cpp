@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 using exchangers::Batteria;
 using exchangers::BatteriaBCAgg;
 using exchangers::BatteriaBFAgg;
@@ -203,4 +207,83 @@ TEST_F(BatterieAggiuntive, WaterSweepHasNoHolesAndNoSteps)
         }
     }
     EXPECT_TRUE(ui.ui->messaggi.empty());
+}
+
+// The Dual Fluid coils at every indoor state of 20-30 °C and 40-70 % and
+// every water inlet of 5-15 °C (out 5 K above): every water temperature
+// between two that rate rates, and the capacity never jumps between two
+// balances of the coil. A wet coil whose water flow (following its
+// capacity) nears the laminar range moves steeply but smoothly: on a grid of
+// 0.1 K no step exceeds 8 % in 0.05 K where the coil gives a tenth of its
+// largest capacity with its water leaving at least 1 K under the air, and
+// along the lines where such coils had holes and jumps of 12-21 %, sampled
+// every 0.01 K, no step exceeds 3 %.
+TEST_F(BatterieAggiuntive, DualFluidCoilsRateEveryWaterTemperatureWithoutJumps)
+{
+    struct Dual {
+        const char* codice;
+        exchangers::Integer aria;
+    };
+    const Dual batterie[] = {
+        {"BFAVKDF06", 1250}, {"BFAVKDF10", 1950}, {"BFAVKDF16", 3100}, {"BFAVKDF25", 4800}, {"BFAVKDF40", 7400},
+    };
+    auto resa = [](const Dual& b, double Tain, double URin, double tw) {
+        engine::calcoloBFAggiuntiva(tw, tw + 5, Tain, 0, b.codice, 1, b.aria, URin);
+        return BatteriaBFAgg.QtBFAgg;
+    };
+    // Capacities along the water inlets from `da` to `a`; the holes between
+    // the first and the last point that rates, and the largest step, %,
+    // between neighbours that both meet `conta`.
+    struct Esito {
+        int buchi = 0;
+        double gradino = 0, dove = 0;
+    };
+    auto percorri = [&](const Dual& b, double Tain, double URin, double da, double a, double passo, auto conta) {
+        std::vector<double> q;
+        for (int i = 0; da + i * passo <= a + 1e-9; ++i)
+            q.push_back(resa(b, Tain, URin, da + i * passo));
+        Esito e;
+        const auto primo = std::find_if(q.begin(), q.end(), [](double v) { return v > 0; });
+        const auto ultimo = std::find_if(q.rbegin(), q.rend(), [](double v) { return v > 0; });
+        if (primo == q.end())
+            return e;
+        e.buchi = static_cast<int>(std::count_if(primo, ultimo.base(), [](double v) { return !(v > 0); }));
+        const double massima = *std::max_element(q.begin(), q.end());
+        for (std::size_t i = 1; i < q.size(); ++i) {
+            const double tw = da + i * passo;
+            if (q[i] > 0 && q[i - 1] > 0 && conta(std::max(q[i], q[i - 1]), massima, tw)) {
+                const double g = 100 * std::fabs(q[i] - q[i - 1]) / std::max(q[i], q[i - 1]);
+                if (g > e.gradino) {
+                    e.gradino = g;
+                    e.dove = tw;
+                }
+            }
+        }
+        return e;
+    };
+
+    for (const auto& b : batterie)
+        for (const double Tain : {20.0, 25.0, 30.0})
+            for (const double URin : {40.0, 55.0, 62.5, 70.0}) {
+                const auto e = percorri(b, Tain, URin, 5, 15, 0.1, [&](double q, double massima, double tw) {
+                    return q >= 0.1 * massima && tw + 5 <= Tain - 1;
+                });
+                EXPECT_EQ(e.buchi, 0) << b.codice << " " << Tain << " °C " << URin << " %";
+                EXPECT_LE(e.gradino / 2, 8) << b.codice << " " << Tain << " °C " << URin << " % at water " << e.dove;
+            }
+
+    struct Linea {
+        int batteria;
+        double Tain, URin, da, a;
+    };
+    const Linea linee[] = {
+        {3, 26, 70, 13.60, 13.90}, {2, 24, 70, 12.10, 12.25}, {3, 25, 70, 12.70, 13.10},
+        {0, 25, 70, 13.80, 14.10}, {1, 25, 70, 13.20, 13.50}, {4, 25, 70, 13.90, 14.20},
+    };
+    for (const auto& l : linee) {
+        const auto& b = batterie[l.batteria];
+        const auto e = percorri(b, l.Tain, l.URin, l.da, l.a, 0.01, [](double, double, double) { return true; });
+        EXPECT_EQ(e.buchi, 0) << b.codice << " " << l.Tain << " °C " << l.URin << " %";
+        EXPECT_LE(e.gradino, 3) << b.codice << " " << l.Tain << " °C " << l.URin << " % at water " << e.dove;
+    }
 }

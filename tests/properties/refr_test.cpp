@@ -1,5 +1,6 @@
 // Refrigerant look-ups on the shipped PropMiscele table.
 #include "frame/core/globals.h"
+#include "platform/dao/daoerror.h"
 #include "properties/modrefr.h"
 
 #include <gtest/gtest.h>
@@ -100,4 +101,31 @@ TEST_F(Refr, LiquidBelowTheFirstRowUsesTheRefrigerantsOwnRows)
     const double hv = riga("R22", -40, "HXV");
     const double l0 = riga("R22", -40, "HXL"), l1 = riga("R22", -39, "HXL");
     EXPECT_NEAR(getEffettoFrigorifero("R22", -40, 0, -40, 0.5), (hv - (l0 - 0.5 * (l1 - l0))) / 4186.8, 1e-9);
+}
+
+// Opens and closes nest: an inner run's close leaves the outer run's table
+// open. A look-up after the last close is an error, never R22's figures or 0.
+TEST_F(Refr, OpensNestAndALookUpWithTheTableClosedIsAnError)
+{
+    const double p = getPsat_T("R410A", 0), t = getTsat_P("R407C", 5e5);
+    const double eff = getEffettoFrigorifero("R134a", 0, 5, 40, 3);
+    apriPropMiscele();
+    apriPropMiscele();
+    chiudiPropMiscele();
+    chiudiPropMiscele();
+    EXPECT_EQ(getPsat_T("R410A", 0), p);
+    EXPECT_EQ(getTsat_P("R407C", 5e5), t);
+    EXPECT_EQ(getEffettoFrigorifero("R134a", 0, 5, 40, 3), eff);
+    EXPECT_EQ(nomeTabellaRefrigerante("R410A"), "R410A");
+
+    chiudiPropMiscele();
+    EXPECT_THROW(getPsat_T("R410A", 0), platform::dao::DaoError);
+    EXPECT_THROW(getTsat_P("R407C", 5e5), platform::dao::DaoError);
+    EXPECT_THROW(getEffettoFrigorifero("R134a", 0, 5, 40, 3), platform::dao::DaoError);
+    EXPECT_THROW(nomeTabellaRefrigerante("R410A"), platform::dao::DaoError);
+    chiudiPropMiscele(); // one close too many changes nothing
+
+    // Opened again, it gives the same figures.
+    apriPropMiscele();
+    EXPECT_EQ(getPsat_T("R410A", 0), p);
 }
