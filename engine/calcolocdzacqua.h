@@ -2,6 +2,7 @@
 #include "platform/basic/vbnum.h"
 #include "platform/dao/database.h"
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -10,6 +11,15 @@ namespace engine {
 // of the last water-cooled air conditioner rated between its water
 // temperatures.
 extern double portataCondNominale;
+
+// A water-cooled rating that gave nothing because its condensing temperature
+// fell below the model's limit: TC and the limit, with the condenser water
+// (in, out, °C) that put it there. The last of a run is kept until the run
+// clears it, so that a run that lists nothing can say why.
+struct CondensazioneSottoLimite {
+    double TC = 0, TcMin = 0, TwIn = 0, TwOut = 0;
+};
+extern std::optional<CondensazioneSottoLimite> condensazioneSottoLimite;
 
 // Cooling rating of a packaged air conditioner with direct-expansion indoor
 // coils and one or two water-cooled condensers (tipoCond "FT": shell and
