@@ -78,8 +78,9 @@ double calcoloCDZCondAcqua(const platform::dao::Database& db, const platform::da
     TC = (TwOut + 81) / 2;
     const float tol = modello.tol;
     if (modello.r410a) {
-        // Fixed from the conditions: 9.5 K below the indoor air's wet bulb, and
-        // the row's approach above the leaving water.
+        // The row's approach above the leaving water; the set-up TE 9.5 K below
+        // the indoor air's wet bulb, where the coils meet the compressors near
+        // the rating conditions.
         TE = properties::psyTBU(properties::psyEntalpia(Tai, URi)) - 9.5;
         TC = TwOut + modello.dtc;
     }

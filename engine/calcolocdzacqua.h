@@ -26,14 +26,15 @@ extern std::optional<CondensazioneSottoLimite> condensazioneSottoLimite;
 // tube, else plates): TE is bisected against the indoor coils and TC against
 // the condenser Cond1 (× NCond1), with the condenser water entering at TwIn
 // and leaving at TwOut (°C), fluid codFluido and fouling rf (m²K/W). "R410A"
-// units are rated at TE from the indoor air's wet bulb and TC = TwOut + Dtc.
+// units condense at TC = TwOut + Dtc, TE bisected against the indoor coils.
 // Returns the cooling capacity, kW, × kCorrPf and the antifreeze factor; 0
 // when the model cannot be rated (a broken catalogue link, no coils or
 // condensers, water that does not heat, a balance that does not close or a
 // point outside the limits set before the call). qw: condenser water flow
 // (m³/h) of the corrected heat; dpw: its pressure drop (kPa); TE, TC of the
 // balance; Pa compressor power × kCorrPa; Ps sensible capacity × kCorrPs,
-// never above the result. Batteria.Taout and URout: the supply air.
+// never above the result, and the result itself where the coils remove no
+// moisture. Batteria.Taout and URout: the supply air.
 double calcoloCDZCondAcqua(const platform::dao::Database& db, const platform::dao::Recordset& riga,
                            const std::string& serie, double TwIn, double TwOut, platform::vb::Integer codFluido,
                            double rf, double Tai, double URi, double& qw, double& dpw, double& TE, double& TC,
