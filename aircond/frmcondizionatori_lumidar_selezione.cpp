@@ -91,7 +91,8 @@ double numeroDaTesto(const std::string& testo) { return platform::Regional::curr
 } // namespace
 
 // The rated coil times the model's factors as stored (an empty or 0 factor
-// gives 0): nothing when the coil was not found or cooled nothing. A coil
+// gives 0), a dry coil listing its sensible capacity at its total: nothing
+// when the coil was not found or cooled nothing. A coil
 // whose water flow the rating found from the water outlet carries its water
 // in proportion to the corrected capacity (`flussoTrovato`), as the unit's
 // chilled-water coil does, so that its outlet stays the one asked for.
@@ -104,7 +105,7 @@ frmCondizionatori_Lumidar::Aggiuntiva frmCondizionatori_Lumidar::conFattori(cons
     const double kPf = numeroDaTesto(frame::utilita.getField(rs, "kCorrPfDual"));
     const double kPs = numeroDaTesto(frame::utilita.getField(rs, "kCorrPsDual"));
     // Water flow in m³/h, as the unit's own, before the display unit.
-    return {kPf * Qt, kPs * Qs, qwLH / 1000 * (flussoTrovato ? kPf : 1), dpw, true};
+    return {kPf * Qt, exchangers::sensibileCorretta(Qt, Qs, kPf, kPs), qwLH / 1000 * (flussoTrovato ? kPf : 1), dpw, true};
 }
 
 // The water leaving an added coil: its inlet warmed by the coil's capacity

@@ -2,6 +2,7 @@
 #include "frmcondizionatoribase.h"
 
 #include "engine/bilanciamento.h"
+#include "engine/calcolocdzacqua.h"
 #include "engine/caricabatterie.h"
 #include "engine/immaginireport.h"
 #include "engine/querycdz.h"
@@ -30,15 +31,21 @@ frmCondizionatoriBase::Corsa::~Corsa() { properties::chiudiPropMiscele(); }
 namespace {
 // Messages: nothing to rate (no series picked, or no model ticked and no
 // capacity required); options that match no series; a run that listed no
-// model.
+// model; one that listed none because the condenser water kept the
+// condensing temperature below the units' limit (the water and the
+// temperatures follow).
 constexpr std::int16_t msgNienteDaValutare = 2350;
 constexpr std::int16_t msgNessunaSerie = 2351;
 constexpr std::int16_t msgNessunRisultato = 2000;
+constexpr std::int16_t msgCondensazioneSottoLimite = 2857;
+
+std::string unDecimale(double t) { return platform::Regional::current().fixed(t, 1); }
 } // namespace
 
 void frmCondizionatoriBase::eseguiSelezione(const std::function<void()>& selezione)
 {
     const long detti = platform::messaggiMostrati();
+    engine::condensazioneSottoLimite.reset();
     try {
         selezione();
     } catch (const platform::dao::DaoError& e) {
@@ -49,7 +56,13 @@ void frmCondizionatoriBase::eseguiSelezione(const std::function<void()>& selezio
     // A run that lists nothing says why, unless it already has.
     auto& g = flxResa->grid();
     const bool elencati = g.rows() >= 1 && !g.textMatrix(0, 0).empty();
-    if (!elencati && platform::messaggiMostrati() == detti)
+    if (elencati || platform::messaggiMostrati() != detti)
+        return;
+    if (const auto& c = engine::condensazioneSottoLimite)
+        frame::mostraMessaggio(msgCondensazioneSottoLimite, " " + unDecimale(c->TwIn) + " -> " + unDecimale(c->TwOut) +
+                                                                " °C (TC " + unDecimale(c->TC) + " < " +
+                                                                unDecimale(c->TcMin) + " °C)");
+    else
         frame::mostraMessaggio(msgNessunRisultato, "");
 }
 

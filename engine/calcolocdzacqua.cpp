@@ -15,6 +15,7 @@
 namespace engine {
 
 double portataCondNominale = 0;
+std::optional<CondensazioneSottoLimite> condensazioneSottoLimite;
 
 using exchangers::Batteria;
 using platform::vb::CSng;
@@ -77,8 +78,9 @@ double calcoloCDZCondAcqua(const platform::dao::Database& db, const platform::da
     TC = (TwOut + 81) / 2;
     const float tol = modello.tol;
     if (modello.r410a) {
-        // Fixed from the conditions: 9.5 K below the indoor air's wet bulb, and
-        // the row's approach above the leaving water.
+        // The row's approach above the leaving water; the set-up TE 9.5 K below
+        // the indoor air's wet bulb, where the coils meet the compressors near
+        // the rating conditions.
         TE = properties::psyTBU(properties::psyEntalpia(Tai, URi)) - 9.5;
         TC = TwOut + modello.dtc;
     }
@@ -108,15 +110,20 @@ double calcoloCDZCondAcqua(const platform::dao::Database& db, const platform::da
     double& evap = interne.resa;
 
     if (modello.r410a) {
-        // TE and TC fixed: the condensers only carry the compressors' heat to
-        // the water.
+        // TC fixed by the water; TE where the compressors meet the indoor
+        // coils, sought from the set-up point, so that capacity, sensible
+        // capacity and power belong to one state of the coils (in dry air
+        // the coils take far less than the compressors at the set-up TE).
+        if (!bilanciaTE(compressori, serie, modello.modello, tol, interne, Tai, TC, TE, TE, comp, potenza))
+            return 0;
+        Ps = interne.sensibile;
+        // The condensers only carry the compressors' heat to the water.
         int passi = 0;
         do {
             comp = compressori.resaInBilancio(TE, TC, potenza, serie, modello.modello);
             if (comp == 0)
                 return 0;
             Pa = potenza;
-            evap = comp;
             const double calore = comp + potenza;
             cond1.valuta(refrigerante, TE, TC, TwIn, TwOut, 0, 0, passiAcqua, calore);
             cond2.valuta(refrigerante, TE, TC, TwIn, TwOut, 0, 0, passiAcqua, calore);
@@ -147,23 +154,28 @@ double calcoloCDZCondAcqua(const platform::dao::Database& db, const platform::da
         segnalaNonBilanciato(TE, TC, serie, modello.modello);
         return 0;
     }
-    if (!entroLimiti(TE, TC))
+    if (!entroLimiti(TE, TC)) {
+        if (TC < TcMin)
+            condensazioneSottoLimite = CondensazioneSottoLimite{TC, TcMin, TwIn, TwOut};
         return 0;
+    }
 
     const double kPf = exchangers::getKCorr(riga, "kCorrPf");
     const double kPs = exchangers::getKCorr(riga, "kCorrPs");
     const double g = kResaGlicoleEvap(codFluido);
     const double pf = kPf * comp * g;
-    Ps = std::min(kPs * Ps * g, pf);
+    Ps = exchangers::sensibileElencata(pf, evap * g, Ps * g, kPs);
     Pa = exchangers::getKCorr(riga, "kCorrPa") * potenza;
 
-    // Supply air of the indoor coils: each coil's mass flow carries its share.
+    // Supply air of the indoor coils, uncorrected: each coil's mass flow
+    // carries its share.
     const double massa = interne.numero() * exchangers::portataMassicaAria;
     if (massa > 0) {
         double urIn = Batteria.URin, x = 0;
         const double hIn = properties::psyEntalpia(Batteria.Tain, properties::psyNonDato, urIn, x);
-        Batteria.Taout = Batteria.Tain - Ps * 860 / (kPs * massa * 0.24);
-        const double h = hIn - pf * 860 / (kPf * massa);
+        const double ps0 = exchangers::sensibileElencata(comp * g, evap * g, interne.sensibile * g, 1);
+        Batteria.Taout = Batteria.Tain - ps0 * 860 / (massa * 0.24);
+        const double h = hIn - comp * g * 860 / massa;
         Batteria.URout = properties::psyUR_T_H(CSng(Batteria.Taout), h);
         if (Batteria.URout > 98) {
             Batteria.URout = 98;

@@ -2,6 +2,7 @@
 #include "platform/basic/vbnum.h"
 #include "platform/dao/database.h"
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -11,19 +12,29 @@ namespace engine {
 // temperatures.
 extern double portataCondNominale;
 
+// A water-cooled rating that gave nothing because its condensing temperature
+// fell below the model's limit: TC and the limit, with the condenser water
+// (in, out, °C) that put it there. The last of a run is kept until the run
+// clears it, so that a run that lists nothing can say why.
+struct CondensazioneSottoLimite {
+    double TC = 0, TcMin = 0, TwIn = 0, TwOut = 0;
+};
+extern std::optional<CondensazioneSottoLimite> condensazioneSottoLimite;
+
 // Cooling rating of a packaged air conditioner with direct-expansion indoor
 // coils and one or two water-cooled condensers (tipoCond "FT": shell and
 // tube, else plates): TE is bisected against the indoor coils and TC against
 // the condenser Cond1 (× NCond1), with the condenser water entering at TwIn
 // and leaving at TwOut (°C), fluid codFluido and fouling rf (m²K/W). "R410A"
-// units are rated at TE from the indoor air's wet bulb and TC = TwOut + Dtc.
+// units condense at TC = TwOut + Dtc, TE bisected against the indoor coils.
 // Returns the cooling capacity, kW, × kCorrPf and the antifreeze factor; 0
 // when the model cannot be rated (a broken catalogue link, no coils or
 // condensers, water that does not heat, a balance that does not close or a
 // point outside the limits set before the call). qw: condenser water flow
 // (m³/h) of the corrected heat; dpw: its pressure drop (kPa); TE, TC of the
 // balance; Pa compressor power × kCorrPa; Ps sensible capacity × kCorrPs,
-// never above the result. Batteria.Taout and URout: the supply air.
+// never above the result, and the result itself where the coils remove no
+// moisture. Batteria.Taout and URout: the supply air.
 double calcoloCDZCondAcqua(const platform::dao::Database& db, const platform::dao::Recordset& riga,
                            const std::string& serie, double TwIn, double TwOut, platform::vb::Integer codFluido,
                            double rf, double Tai, double URi, double& qw, double& dpw, double& TE, double& TC,

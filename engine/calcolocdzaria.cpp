@@ -77,9 +77,7 @@ double calcoloCDZCondAria(const platform::dao::Database& db, const platform::dao
         return 0;
     }
     const double pf = exchangers::getKCorr(riga, "kCorrPf") * comp;
-    Ps = exchangers::getKCorr(riga, "kCorrPs") * Ps;
-    if (Ps > pf)
-        Ps = pf;
+    Ps = exchangers::sensibileElencata(pf, interne.resa, Ps, exchangers::getKCorr(riga, "kCorrPs"));
     Pa = exchangers::getKCorr(riga, "kCorrPa") * potenza;
     return pf;
 }

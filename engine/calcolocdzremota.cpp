@@ -5,8 +5,6 @@
 #include "exchangers/getkcorr.h"
 #include "latobatterie.h"
 
-#include <algorithm>
-
 namespace engine {
 
 namespace {
@@ -61,7 +59,7 @@ double calcoloCDZCondRemota(const platform::dao::Database& db, const platform::d
         return 0;
     }
     const double pf = exchangers::getKCorr(riga, "kCorrPf") * comp;
-    Ps = std::min(exchangers::getKCorr(riga, "kCorrPs") * Ps, pf);
+    Ps = exchangers::sensibileElencata(pf, interne.resa, Ps, exchangers::getKCorr(riga, "kCorrPs"));
     Pa = exchangers::getKCorr(riga, "kCorrPa") * potenza;
     return pf;
 }

@@ -11,7 +11,8 @@ namespace engine {
 // variable) and TE is bisected against the indoor direct-expansion coils.
 // Tae outdoor air, Tai and URi indoor air. Returns the cooling capacity, kW,
 // × kCorrPf; 0 when the model cannot be rated. Pa compressor power ×
-// kCorrPa; Ps sensible capacity × kCorrPs, never above the result.
+// kCorrPa; Ps sensible capacity × kCorrPs, never above the result, and the
+// result itself where the coils remove no moisture.
 double calcoloCDZCondRemota(const platform::dao::Database& db, const platform::dao::Recordset& riga,
                             const std::string& serie, double Tae, double Tai, double URi, double& TE, double& TC,
                             double& Pa, double& Ps);

@@ -102,6 +102,37 @@ double LatoBatterie::valuta(double TE, double TC)
     return resa > 0 ? resa : std::nan("");
 }
 
+namespace {
+
+// TE's range on the indoor coils in air Tai: [Tai − 30, Tai − 10] and the
+// model's limits, the coils cooling the air only below it.
+Ricerca ricercaTE(double Tai, double inizio)
+{
+    return {std::min(Tai - 30, TevMin), std::max(Tai - 10, std::min(TevMax, Tai - 1)), inizio, 0.5};
+}
+
+} // namespace
+
+bool bilanciaTE(Compressori& compressori, const std::string& serie, const std::string& modello, float tol,
+                LatoBatterie& interne, double Tai, double TC, double teInizio, double& TE, double& comp,
+                double& potenza)
+{
+    const CoilDbAperto coilDb;
+    bool senzaCompressori = false;
+    const auto squilibrio = [&](double te) {
+        comp = compressori.resa(te, TC, potenza);
+        senzaCompressori = senzaCompressori || comp == 0;
+        return comp - interne.valuta(te, TC);
+    };
+    const Ricerca te = ricercaTE(Tai, teInizio);
+    TE = cercaRadice(squilibrio, te.basso, te.alto, te.inizio, te.passo, true, tol).t;
+    if (senzaCompressori) {
+        segnalaCollegamento(msgMancaCompressore, serie, modello, true);
+        return false;
+    }
+    return true;
+}
+
 bool bilanciaAnnidato(Compressori& compressori, const std::string& serie, const std::string& modello, float tol,
                       LatoBatterie& interne, double Tai, const std::function<double(double, double)>& condensa,
                       double tcBasso, double tcAlto, double tcInizio, double& TE, double& TC, double& comp,
@@ -121,8 +152,7 @@ bool bilanciaAnnidato(Compressori& compressori, const std::string& serie, const 
         cond = q > 0 ? q : 0;
         return q > 0 ? comp + potenza - q : std::nan("");
     };
-    // The coils cool the indoor air only below it.
-    Ricerca te{std::min(Tai - 30, TevMin), std::max(Tai - 10, std::min(TevMax, Tai - 1)), Tai - 18, 0.5};
+    Ricerca te = ricercaTE(Tai, Tai - 18);
     Ricerca tc{tcBasso, std::max(tcAlto, TcMax), tcInizio, 2};
     bilancioAnnidato(evaporante, condensante, te, tc, tol, TE, TC);
     if (senzaCompressori) {

@@ -85,6 +85,16 @@ bool bilanciaAnnidato(Compressori& compressori, const std::string& serie, const 
                       double tcBasso, double tcAlto, double tcInizio, double& TE, double& TC, double& comp,
                       double& potenza, double& cond);
 
+// The indoor coils balanced against the compressors at a condensing
+// temperature TC that the unit's condenser does not move: TE is sought from
+// teInizio over the range of bilanciaAnnidato. Ends with the components
+// rated at the TE handed back: comp and potenza of the compressors, the
+// coils' capacity in `interne`. False when the compressors give nothing (a
+// broken link, reported).
+bool bilanciaTE(Compressori& compressori, const std::string& serie, const std::string& modello, float tol,
+                LatoBatterie& interne, double Tai, double TC, double teInizio, double& TE, double& comp,
+                double& potenza);
+
 // The indoor coils of a packaged unit (BattIndoorED × nBattIndoorED sharing
 // PortataAriaIndoor) in indoor air Tai, URi: evaporating, or condensing in a
 // heat pump's heating.

@@ -11,12 +11,16 @@ double getKCorr(const platform::dao::Recordset& riga, const std::string& nomeCam
     return valore == 0 ? 1.0 : static_cast<double>(valore);
 }
 
-double sensibileCorretta(double Qt, double Qs, double kPf, double kPs)
+double sensibileElencata(double Pf, double Qt, double Qs, double kPs)
 {
-    const double Pf = Qt * kPf;
     if (Qs >= Qt)
         return Pf;
     return std::min(Qs * kPs, Pf);
+}
+
+double sensibileCorretta(double Qt, double Qs, double kPf, double kPs)
+{
+    return sensibileElencata(Qt * kPf, Qt, Qs, kPs);
 }
 
 } // namespace exchangers

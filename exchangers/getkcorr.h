@@ -10,10 +10,14 @@ namespace exchangers {
 // a model never calibrated rates uncorrected.
 double getKCorr(const platform::dao::Recordset& riga, const std::string& nomeCampo);
 
-// The sensible capacity listed for a coil of total Qt and sensible Qs (any
-// one unit) under the factors kPf and kPs: Qs × kPs, never above the listed
-// total. A coil that removes no moisture (Qs not below Qt) lists its total,
-// so that separate factors cannot give a dry coil a latent load.
+// The sensible capacity listed beside the total Pf for a coil that rated Qt
+// total and Qs sensible (any one unit): Qs × kPs, never above Pf. A coil that
+// removes no moisture (Qs not below Qt) lists Pf, so that separate factors,
+// or a total taken from the compressors, cannot give a dry coil a latent
+// load.
+double sensibileElencata(double Pf, double Qt, double Qs, double kPs);
+
+// sensibileElencata() of a coil listed at its total × kPf.
 double sensibileCorretta(double Qt, double Qs, double kPf, double kPs);
 
 } // namespace exchangers

@@ -26,12 +26,10 @@ every code of the water mode: unit types 1 (condenser water 30 -> 35 degC),
 and fans, the four versions.
 Its figures are the polynomials at the rating point of its type: condensing
 at the leaving water + Dtc (5 K, the R410A condenser rule of the balance),
-evaporating 17 K below the indoor air (7 degC at 24 degC, as VKH). Its
-sensible capacity is the indoor coil's rating by the wet-coil method of
-batteria_umida.py (direct expansion) at the indoor air of its type, with
-R410A evaporating 9.5 K below the air's wet bulb (the rule by which the
-water-cooled R410A units are rated) and fed from the condensing
-temperature. Plug fans,
+evaporating where the compressors' capacity meets that of the indoor coils
+rated by the wet-coil method of batteria_umida.py (direct expansion, R410A
+fed from the condensing temperature) in the indoor air of its type; its
+sensible capacity is the coils' at that point. Plug fans,
 underfloor plenum, electric heater and humidifier as the VKW units
 (genera_condizionatori_acqua.py), with the heater and humidifier family of
 the VKW size of the nearest air flow. Price: the VKR unit's plus 12 % for
@@ -63,8 +61,6 @@ SERIE = {
 # VKL: unit type: condenser water in, out (degC), indoor air (degC, %)
 VKL = {1: (30.0, 35.0, 24.0, 50.0), 2: (35.0, 40.0, 27.0, 47.0), 4: (15.0, 30.0, 24.0, 50.0)}
 DTC_VKL = 5.0
-SALTO_EVAPORAZIONE = 17.0  # K between indoor air and evaporating
-DT_BULBO_UMIDO = 9.5  # K between the indoor wet bulb and evaporating, R410A water-cooled
 PREZZO_CONDENSATORE = 0.12  # share of the VKR price
 # Sizes not offered on a unit type: at well water's condensing 35 degC the
 # compressors of the 25 outgrow its indoor coil (the coil's dehumidification
@@ -140,20 +136,23 @@ def batteria_interna(codice):
     raise KeyError(codice)
 
 
-def sensibile_r410a(coil, n_coil, aria, tai, uri, tc):
-    """PsNom (kW) of a water-cooled R410A unit: its indoor coils rated with
-    the refrigerant 9.5 K below the indoor air's wet bulb, fed from tc."""
+def nominali_r410a(compressori, coil, n_coil, aria, tai, uri, tc):
+    """PfNom, PsNom, PaNom of a water-cooled R410A unit condensing at tc in
+    indoor air tai / uri: the compressors' polynomials where they balance
+    the indoor coils (evaporazione), and the coils' sensible capacity there,
+    never above the capacity."""
+    te = evaporazione(compressori, coil, n_coil, aria, tai, uri, tc)
+    pf, pa = prestazioni(compressori, te, tc)
     lung, alt, ranghi, circuiti = batteria_interna(coil)
-    te = batteria_umida.bulbo_umido(tai, uri) - DT_BULBO_UMIDO
     r = batteria_umida.valuta_espansione_diretta(batteria_umida.Batteria("20", lung, alt, ranghi, circuiti),
                                                  aria / n_coil, tai, uri, "R410A", te, tc)
-    return round(n_coil * r.Qs, 1)
+    return pf, min(pf, round(n_coil * r.Qs, 1)), pa
 
 
 def evaporazione(compressori, coil, n_coil, aria, tai, uri, tc, refrigerante="R410A"):
     """degC: the evaporating temperature at which the compressors' capacity
-    at tc equals that of the indoor coils (rated as in sensibile_r410a) in
-    air at tai / uri."""
+    at tc equals that of the indoor coils, rated by the wet-coil method of
+    batteria_umida.py, in air at tai / uri."""
     lung, alt, ranghi, circuiti = batteria_interna(coil)
     batteria = batteria_umida.Batteria("20", lung, alt, ranghi, circuiti)
     basso, alto = tai - 30, tai - 5
@@ -232,14 +231,14 @@ def modelli_vkl():
             if (nome, tipo) in NON_OFFERTE:
                 continue
             tw_in, tw_out, tai, uri = VKL[tipo]
-            pf, pa = prestazioni(compr, tai - SALTO_EVAPORAZIONE, tw_out + DTC_VKL)
+            pf, ps, pa = nominali_r410a(compr, coil, n, aria, tai, uri, tw_out + DTC_VKL)
             plug = mandata >= 3
             riscaldamento = versione in (1, 2)
             cod = f"{base}-{tipo}{mandata}{versione}"
             ventilatori = round(vent * (vkw.PLUG_FAN if plug else 1), 2)
             _, sql = riga_modello(indice, "VKL", nome, compr, coil, n, aria, ventilatori, {
                 "Cod": testo(cod), "codSerie": testo(codSerie), "PfNom": pf,
-                "PsNom": min(pf, sensibile_r410a(coil, n, aria, tai, uri, tw_out + DTC_VKL)), "PaNom": pa, "tipoCond": testo(cond[0]), "Cond1": testo(cond[1]), "NCond1": 1,
+                "PsNom": ps, "PaNom": pa, "tipoCond": testo(cond[0]), "Cond1": testo(cond[1]), "NCond1": 1,
                 "nPiastreCond1": cond[2], "Dtc": DTC_VKL, "codDescrizione": testo("VKL-STD"),
                 "Disegno": testo(f"D-{base}"), "DisegnoCond": testo(f"DC-{base}"),
                 "DisegnoCond_H": testo(f"DCH-{base}"),

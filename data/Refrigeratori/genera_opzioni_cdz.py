@@ -34,9 +34,9 @@ conditions, its figures; each option changes what it changes alone:
   genera_accessori_cdz.py);
 - Free Cooling on tower or dry-cooler water (unit type 2, which the form's
   type handler turns into coil variant 9): the VKFC unit rated as VKL on
-  tower water (genera_condizionatori_wc.py: polynomials at evaporating 10 /
-  condensing 45 degC, the sensible capacity of the indoor coil at 27 degC /
-  47 %), its free-cooling coil by batteria_umida.py at the
+  tower water (genera_condizionatori_wc.py: polynomials at condensing
+  45 degC where the compressors balance the indoor coil in air at 27 degC /
+  47 %, and the coil's sensible capacity there), its free-cooling coil by batteria_umida.py at the
   calibration's conditions: water in at 10 degC with the condenser's
   nominal flow at 35 -> 40 degC, air of the main coil (27 degC) at 50 %.
 A copy whose fans or compressors differ from its base model's has a data
@@ -147,13 +147,6 @@ def compressori(riga):
             if riga.get(f"Compr{i}")]
 
 
-def figure(riga, te_da, tc_da, te_a, tc_a):
-    """PfNom, PsNom, PaNom of the row moved from one rating point to another."""
-    pf_da, pa_da = wc.prestazioni(compressori(riga), te_da, tc_da)
-    pf_a, pa_a = wc.prestazioni(compressori(riga), te_a, tc_a)
-    return riportate(riga, pf_da, pa_da, pf_a, pa_a)
-
-
 def una_volta(calcolo):
     """`calcolo(riga, *args)` worked out once per model and arguments: many
     codes copy the same model with the same change."""
@@ -206,14 +199,13 @@ def figure_torre(riga):
     free-cooling coil."""
     batterie = righe_batterie(os.path.dirname(os.path.abspath(__file__)))
     _, tw_out, tai, uri = wc.VKL[2]
-    pf, _, pa = figure(riga, wc.TE_NOMINALE, wc.TC_VKH, tai - wc.SALTO_EVAPORAZIONE, tw_out + wc.DTC_VKL)
-    ps = wc.sensibile_r410a(riga["BattIndoorED"], int(float(riga["nBattIndoorED"])),
-                            float(riga["PortataAriaIndoor"]), tai, uri, tw_out + wc.DTC_VKL)
+    pf, ps, pa = wc.nominali_r410a(compressori(riga), riga["BattIndoorED"], int(float(riga["nBattIndoorED"])),
+                                   float(riga["PortataAriaIndoor"]), tai, uri, tw_out + wc.DTC_VKL)
     rho, cp, _, _ = batteria_umida.acqua(37.5)
     portata = (pf + pa) * 1000 / (cp * 5) / rho * 3600
     dual = batteria_umida.valuta(batteria_aggiunta(riga["BattAggFcDual"], batterie),
                                  float(riga["PortataAriaIndoor"]), tai, vkw.URI, 10.0, portata)
-    return {"PfNom": pf, "PsNom": min(pf, ps), "PaNom": pa, "PfNomDual": round(dual.Qt, 1),
+    return {"PfNom": pf, "PsNom": ps, "PaNom": pa, "PfNomDual": round(dual.Qt, 1),
             "PsNomDual": round(dual.Qs, 1)}
 
 

@@ -12,8 +12,8 @@ own air stream. Code of the Dual Fluid form's defaults: 0 0 4 6 3 0 7 1.
 Free Cooling, series VKFC: the same compressors and indoor coils, water
 cooled by the plate condenser of the smallest VKH size whose heat at
 30 -> 35 degC (capacity + power from the polynomials at 7 / 40 degC) is at
-least the unit's; nominal figures from the polynomials at 7 / 40 degC as
-for VKH, the sensible capacity as VKL's of unit type 1 (the indoor coil by
+least the unit's; nominal figures as VKL's of unit type 1 (condensing at
+40 degC, evaporating where the compressors balance the indoor coil rated by
 the wet-coil method, genera_condizionatori_wc.py); a size that no VKH condenser carries (40) has no Free Cooling
 unit. The added free-cooling coil takes the condenser's water. Code of
 the Free Cooling form's defaults: 4 1 4 6 3 0 8 0.
@@ -118,10 +118,9 @@ def varianti_dx():
                      "PfNomDual": round(dual.Qt, 1), "PsNomDual": round(dual.Qs, 1),
                      "kCorrPfDual": 1, "kCorrPsDual": 1, "codDescrizione": wc.testo(f"{serie}-STD")}
             if serie == FREE_COOLING:
-                pf, pa = wc.prestazioni(compr, wc.TE_NOMINALE, TC_FREE_COOLING)
+                pf, ps, pa = wc.nominali_r410a(compr, coil, n, aria, vkw.TAI, vkw.URI, TC_FREE_COOLING)
                 tipoCond, codCond, piastre = cond
-                ps = wc.sensibile_r410a(coil, n, aria, vkw.TAI, vkw.URI, TC_FREE_COOLING)
-                altri.update({"PfNom": pf, "PsNom": min(pf, ps), "PaNom": pa,
+                altri.update({"PfNom": pf, "PsNom": ps, "PaNom": pa,
                               "tipoCond": wc.testo(tipoCond), "Cond1": wc.testo(codCond), "NCond1": 1,
                               "nPiastreCond1": piastre, "Dtc": 5, "CodImage": wc.testo("VKH")})
             modelli.append(wc.riga_modello(i, "VKR", nome, compr, coil, n, aria, vent, altri)[1])

@@ -386,6 +386,49 @@ TEST_F(FrmCondizionatoriLumidar, DualFluidRatesItsChilledWaterCoilOnTheIndoorAir
     expectSoloAcquaInutile();
 }
 
+// An added coil whose surface stays above the room's dew point removes no
+// moisture: it lists its sensible capacity at its total, whatever the
+// shipped factors of its total and sensible capacity; where it dries the
+// air, the sensible capacity stays below the total.
+TEST_F(FrmCondizionatoriLumidar, ADryAddedCoilListsNoLatentLoad)
+{
+    const struct {
+        Variante v;
+        const char *tai, *ur, *acqua, *uscita; // room °C, %; water in, out °C (Dual Fluid)
+        bool secca;
+    } casi[] = {
+        {Variante::DualFluid, "20", "40", "8", "13", true},   {Variante::DualFluid, "24", "30", "10", "15", true},
+        {Variante::DualFluid, "28", "35", "12", "17", true},  {Variante::FreeCooling, "20", "40", "10", "", true},
+        {Variante::FreeCooling, "25", "30", "8", "", true},   {Variante::DualFluid, "27", "60", "7", "12", false},
+        {Variante::FreeCooling, "26", "65", "8", "", false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.tai) + " °C " + c.ur + " % water " + c.acqua);
+        auto& f = apri(c.v);
+        f.txtCondizioni(10)->setText(c.tai);
+        f.txtCondizioni(12)->setText(c.ur);
+        if (c.v == Variante::DualFluid) {
+            f.txtCondizioni(19)->setText(c.acqua);
+            f.txtCondizioni(20)->setText(c.uscita);
+        } else {
+            f.txtCondizioni(21)->setText(c.acqua);
+        }
+        seleziona("");
+        ASSERT_GT(f.flxResa->grid().rows(), 0);
+        for (int r = 0; r < f.flxResa->grid().rows(); ++r) {
+            SCOPED_TRACE(engine::vCodRisultati[r]);
+            const auto& x = engine::vRisultati[r];
+            const double pf = c.v == Variante::DualFluid ? x.PfDF : x.Pfc;
+            const double ps = c.v == Variante::DualFluid ? x.PsDF : x.PsFC;
+            ASSERT_GT(pf, 0);
+            if (c.secca)
+                EXPECT_EQ(ps, pf);
+            else
+                EXPECT_LT(ps, 0.97 * pf);
+        }
+    }
+}
+
 // Free-cooling water warmer than the air cools nothing: the run says so once
 // for the cause, in the interface language, naming every model it left out.
 TEST_F(FrmCondizionatoriLumidar, ACoilThatCannotBeRatedIsToldOncePerRun)
@@ -572,7 +615,9 @@ TEST_F(FrmCondizionatoriLumidar, AddedCoilFactorsAndTheirFormats)
         }
         if (c.quota > 1)
             EXPECT_GE(numero(r, 5), 100);
-        EXPECT_EQ(cella(r, 6), ps); // the sensible factor is untouched
+        // The sensible factor is untouched, the sensible capacity never above
+        // the total.
+        EXPECT_EQ(cella(r, 6), c.quota == 0 ? "0.0" : ps);
         frame::dbRefrigeratori.execute("UPDATE Condizionatori SET kCorrPfDual = 1 WHERE Cod = ?",
                                        {std::string(c.cod)});
     }

@@ -784,6 +784,45 @@ TEST_F(FrmCondizionatori, CondenserWaterOutsideTheSeriesRangeIsRefused)
     }
 }
 
+// Condenser water the form accepts may still be too cold for the units:
+// their condensing temperature falls below their limit, and a run that
+// lists nothing says so once, with the water, in the interface language.
+TEST_F(FrmCondizionatori, CondenserWaterTooColdForTheUnitsIsTold)
+{
+    frame::linguaCorrente = 1;
+    const struct {
+        const char *codice, *serie, *in, *out;
+        bool detta;
+    } casi[] = {{"41463000", "VKL", "10", "15", true},  {"41263000", "VKH", "10", "15", true},
+                {"41463000", "VKL", "15", "20", false}, {"41263000", "VKH", "15", "20", false},
+                {"41463000", "VKL", "5", "12", true}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.serie) + " " + c.in + " -> " + c.out);
+        auto& f = apri(Modo::Acqua);
+        f.lblCodSerie->setCaption(c.codice);
+        scegliSerie(c.serie);
+        ASSERT_GT(f.lstModelli->listCount(), 0);
+        f.txtPfnom->setText("");
+        f.txtCondizioni(10)->setText("27");
+        f.txtCondizioni(12)->setText("50");
+        f.txtCondizioni(14)->setText(c.in);
+        f.txtCondizioni(15)->setText(c.out);
+        ui->messaggi.clear();
+        f.cmdSeleziona_Click();
+        if (!c.detta) {
+            EXPECT_TRUE(ui->messaggi.empty()) << ui->messaggi[0].prompt;
+            EXPECT_GT(f.flxResa->grid().rows(), 0);
+            continue;
+        }
+        EXPECT_EQ(cella(0, 0), "");
+        ASSERT_EQ(ui->messaggi.size(), 1u);
+        const std::string& testo = ui->messaggi[0].prompt;
+        EXPECT_NE(testo.find("the condensing temperature falls below the unit's limit"), std::string::npos) << testo;
+        EXPECT_NE(testo.find(std::string(c.in) + ".0 -> " + c.out + ".0 °C"), std::string::npos) << testo;
+        EXPECT_NE(testo.find("< 25.0 °C"), std::string::npos) << testo;
+    }
+}
+
 // Water-cooled units and units for the customer's condenser are rated and
 // listed: the condenser water flow of a water-cooled unit reaches its row.
 TEST_F(FrmCondizionatori, WaterCooledAndRemoteCondenserUnitsAreRated)

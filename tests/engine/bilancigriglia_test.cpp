@@ -718,11 +718,10 @@ constexpr std::pair<double, double> ariaInterna[] = {{18, 50}, {22, 70}, {26, 30
 // The water-cooled air conditioners balanced on both sides (VKH, R407C):
 // indoor air 18 to 30 °C, 30 to 70 %, condenser water 15 -> 20 to 45 -> 50 °C
 // and well water 20 -> 35 °C (four passes), each side meeting the other at
-// the engine's point. The Free Cooling units (VKFC,
-// R410A) are rated at fixed approaches, TE 9.5 K below the indoor wet bulb
-// and TC the row's Dtc above the leaving water: the compressors' capacity
-// there, wherever that point lies inside the limits; the free-cooling coil
-// takes the condenser water of that heat.
+// the engine's point. The R410A units (VKL, and VKFC, whose free-cooling coil
+// takes the condenser water) condense the row's Dtc above the leaving water,
+// TE balanced on the indoor coils there, and their condenser water carries
+// the heat they are listed with.
 void BilanciInGriglia::condizionatoriAcqua(const char* nome, const std::vector<std::pair<double, double>>& aria,
                                            const std::vector<std::pair<double, double>>& acqua)
 {
@@ -739,22 +738,20 @@ void BilanciInGriglia::condizionatoriAcqua(const char* nome, const std::vector<s
                 e.q = calcoloCDZCondAcqua(db, riga, nome, in, out, 0, 0, tai, ur, qw, dpw, e.te, e.tc, pa, ps) /
                       exchangers::getKCorr(riga, "kCorrPf");
                 Bilancio b;
+                interne.prepara(tai, ur, out + (m.r410a ? m.dtc : 10), m.refrigerante);
+                b.evap = latoEvaporante(
+                    comp, [&](double te, double tc) { return interne.resa(te, tc, tai, ur, m.refrigerante); });
                 if (m.r410a) {
-                    b.teDato = properties::psyTBU(properties::psyEntalpia(tai, ur)) - 9.5;
                     b.tcDato = out + m.dtc;
                     if (e.q > 0) {
                         // the heat the unit is listed with
                         double p = 0;
-                        const double calore = exchangers::getKCorr(riga, "kCorrPf") *
-                                                  comp.resa(*b.teDato, *b.tcDato, p) +
+                        const double calore = exchangers::getKCorr(riga, "kCorrPf") * comp.resa(e.te, *b.tcDato, p) +
                                               exchangers::getKCorr(riga, "kCorrPa") * p;
                         EXPECT_NEAR(qw, calore * 3.6e6 / ((out - in) * 4180 * 995.0), 0.02 * qw)
                             << m.modello << " condenser water " << condizioni({in, out});
                     }
                 } else {
-                    interne.prepara(tai, ur, out + 10, m.refrigerante);
-                    b.evap = latoEvaporante(
-                        comp, [&](double te, double tc) { return interne.resa(te, tc, tai, ur, m.refrigerante); });
                     b.cond = latoCondensante(comp, [&](double te, double tc) {
                         return valutaCondensatori(cond, m.refrigerante, te, tc, in, out, out - in >= 10 ? 4 : 2, 0)
                             .resa;
@@ -775,7 +772,7 @@ TEST_F(BilanciInGriglia, WaterCooledAirConditioners)
 {
     std::vector<std::pair<double, double>> aria(std::begin(ariaInterna), std::end(ariaInterna));
     aria.insert(aria.end(), {{25, 50}, {30, 40}, {30, 60}});
-    for (const char* nome : {"VKH", "VKFC"})
+    for (const char* nome : {"VKH", "VKL", "VKFC"})
         condizionatoriAcqua(nome, aria, {{15, 20}, {20, 25}, {25, 30}, {27.5, 32.5}, {35, 40}, {45, 50}, {20, 35}});
 }
 
@@ -811,6 +808,65 @@ TEST_F(BilanciInGriglia, AirConditionersAtAGivenCondensingTemperature)
             }
         }
     }
+}
+
+// What the air conditioners list beside their capacity on every
+// direct-expansion road (air-cooled VKA, water-cooled VKL and VKFC, at a
+// given condensing temperature VKR and VKDF), with the factors as shipped,
+// dry rooms to humid: the sensible capacity of their indoor coils at the
+// listed point times kCorrPs, never above the listed total; a coil that
+// removes no moisture there lists its total.
+TEST_F(BilanciInGriglia, SensibleCapacityFollowsTheCoilAtTheListedPoint)
+{
+    enum class Via { Aria, Acqua, Remota };
+    const struct {
+        const char* serie;
+        Via via;
+        double esterna; // outdoor air, or condenser water out (in: 5 K below)
+    } casi[] = {{"VKA", Via::Aria, 35},   {"VKA", Via::Aria, 25},     {"VKL", Via::Acqua, 35},
+                {"VKL", Via::Acqua, 25},  {"VKFC", Via::Acqua, 35},   {"VKR", Via::Remota, 35},
+                {"VKDF", Via::Remota, 30}};
+    const std::pair<double, double> stanze[] = {{20, 40}, {22, 30}, {25, 35}, {26, 45}, {27, 47}, {30, 60}, {30, 70}};
+    int secchi = 0, umidi = 0;
+    for (const auto& c : casi) {
+        for (auto riga = condizionatori(c.serie); !riga.eof(); riga.moveNext()) {
+            const ModelloChiller m(riga, 0.01);
+            const BatterieInterne interne(riga);
+            const double kPs = exchangers::getKCorr(riga, "kCorrPs");
+            for (const auto& [tai, ur] : stanze) {
+                limitiCondizionatore(riga);
+                double pf = 0, ps = 0, pa = 0, te = 0, tc = 0, qw = 0, dpw = 0;
+                if (c.via == Via::Aria) {
+                    pf = calcoloCDZCondAria(db, riga, c.serie, c.esterna, tai, ur, te, tc, pa, ps);
+                } else if (c.via == Via::Acqua) {
+                    pf = calcoloCDZCondAcqua(db, riga, c.serie, c.esterna - 5, c.esterna, 0, 0, tai, ur, qw, dpw, te,
+                                             tc, pa, ps);
+                } else {
+                    tc = 45;
+                    pf = calcoloCDZCondRemota(db, riga, c.serie, c.esterna, tai, ur, te, tc, pa, ps);
+                }
+                ++confronti;
+                if (pf <= 0)
+                    continue;
+                ++trovati;
+                SCOPED_TRACE(std::string(c.serie) + m.modello + " room " + condizioni({tai, ur, c.esterna}));
+                EXPECT_LE(ps, pf);
+                interne.prepara(tai, ur, tc, m.refrigerante);
+                const CoilDbAperto coilDb;
+                const double qt = interne.resa(te, tc, tai, ur, m.refrigerante);
+                const double qs = interne.n * exchangers::Batteria.Qs / 1000;
+                if (qs >= qt) {
+                    ++secchi;
+                    EXPECT_EQ(ps, pf) << "a dry coil at TE " << te;
+                } else {
+                    ++umidi;
+                    EXPECT_NEAR(ps, std::min(kPs * qs, pf), 0.01 * pf) << "TE " << te;
+                }
+            }
+        }
+    }
+    EXPECT_GT(secchi, 10);
+    EXPECT_GT(umidi, 10);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/calcolocdzacqua.h"
 #include "engine/calcolocdzpdc.h"
 #include "engine/calcolocdzremota.h"
+#include "engine/caricabatterie.h"
 #include "exchangers/datibatteria.h"
 #include "properties/psy.h"
 #include "support/tempfolder.h"
@@ -132,15 +133,38 @@ TEST_F(CondizionatoriWC, ACondensazioneAdAcquaIlCondensatoreSmaltisceIlCalore)
     EXPECT_LT(acqua("W", 30, 35, 2).pf, e.pf);
 }
 
-// "R410A": TE from the indoor wet bulb, TC from the water and Dtc, one pass.
-TEST_F(CondizionatoriWC, R410AAllePressioniFissate)
+// "R410A": TC from the water and Dtc; TE where the compressors meet the
+// indoor coil, so that in dry air, where the coil takes far less than the
+// compressors give 9.5 K below the wet bulb, the unit lists what its coil
+// takes, and a dry coil no latent load.
+TEST_F(CondizionatoriWC, R410ALaTCDallAcquaLaTEDallaBatteria)
 {
     variante("W", "R", "Refrigerante = 3, Compr1 = 'SCA130', Dtc = 6");
-    const auto e = acqua("R");
-    ASSERT_GT(e.pf, 0);
-    EXPECT_NEAR(e.tc, 41, 1e-9);
-    EXPECT_NEAR(e.te, properties::psyTBU(properties::psyEntalpia(24, 50)) - 9.5, 1e-6);
-    EXPECT_NEAR(e.qw, (e.pf + e.pa) * 3.6e6 / (5 * 4180 * 995.0), 0.02 * e.qw);
+    const struct {
+        double tai, ur;
+        bool secca;
+    } casi[] = {{24, 50, false}, {27, 60, false}, {25, 35, false}, {30, 30, false},
+                {22, 25, true},  {26, 20, true},  {30, 15, true}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::to_string(c.tai) + " °C " + std::to_string(c.ur) + " %");
+        Esito e;
+        auto rs = riga("R");
+        e.pf = calcoloCDZCondAcqua(frame::dbRefrigeratori, rs, "VKH", 30, 35, 0, 0, c.tai, c.ur, e.qw, e.dpw, e.te,
+                                   e.tc, e.pa, e.ps);
+        ASSERT_GT(e.pf, 0);
+        EXPECT_NEAR(e.tc, 41, 1e-9);
+        EXPECT_NEAR(e.qw, (e.pf + e.pa) * 3.6e6 / (5 * 4180 * 995.0), 0.02 * e.qw);
+        // The indoor coil at the listed TE takes the listed capacity.
+        ASSERT_TRUE(setBatteriaBED("VKC13-EV", e.te, e.tc, c.tai, c.ur, 2500, "R410A"));
+        exchangers::calcolaBatteria(exchangers::Batteria);
+        EXPECT_NEAR(exchangers::Batteria.Qt / 1000, e.pf, 0.011 * 14.6);
+        EXPECT_EQ(exchangers::Batteria.Qs >= exchangers::Batteria.Qt, c.secca);
+        if (c.secca)
+            EXPECT_EQ(e.ps, e.pf);
+        else
+            EXPECT_LT(e.ps, 0.95 * e.pf);
+    }
+    EXPECT_TRUE(ui.ui->messaggi.empty());
 }
 
 // A missing or dead condenser is named; no condensers, or water that does
