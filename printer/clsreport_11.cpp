@@ -122,6 +122,7 @@ bool clsReport_11::mostraReport(QWidget* owner, const std::string& id)
         }
         Form1& f = Form1::instance(owner);
         f.CrystalActiveXReportViewer1->setDocument(std::move(doc));
+        f.adattaAllaPagina();
         f.parentReport = report;
         f.showModal();
         return true;
@@ -178,6 +179,7 @@ void clsReport_11::esportaReport(QWidget* owner)
             // A window of its own, apart from the one of the print command.
             QPointer<Form1> f = new Form1(owner);
             f->CrystalActiveXReportViewer1->setDocument(renderReport(*Report, cartellaProgramma()));
+            f->adattaAllaPagina();
             f->parentReport = Report;
             f->showModal();
             if (f)

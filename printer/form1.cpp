@@ -3,7 +3,11 @@
 #include "platform/basic/ui.h"
 
 #include <QPointer>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace printer {
 
@@ -24,6 +28,25 @@ Form1& Form1::instance(QWidget* owner)
     if (!shared || shared->isUnloaded())
         shared = new Form1(owner);
     return *shared;
+}
+
+void Form1::adattaAllaPagina() { adattaAllaPagina(screen()->availableGeometry().size()); }
+
+void Form1::adattaAllaPagina(const QSize& spazio)
+{
+    auto* v = CrystalActiveXReportViewer1;
+    // Room for the title bar and borders that the window manager adds.
+    const int bordo = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const QSize massimo = spazio - QSize(bordo, style()->pixelMetric(QStyle::PM_TitleBarHeight) + bordo);
+    const QSize intera = v->sizeShowingPage(1.0);
+    double zoom = 1.0;
+    if (intera.width() > massimo.width()) {
+        const int attorno = v->sizeShowingPage(0.0).width();
+        zoom = static_cast<double>(massimo.width() - attorno) / (intera.width() - attorno);
+    }
+    v->setZoom(zoom);
+    const QSize voluta = v->sizeShowingPage(zoom);
+    resize(std::min(voluta.width(), massimo.width()), std::min(voluta.height(), massimo.height()));
 }
 
 void Form1::Form_Load()

@@ -22,6 +22,12 @@ public:
     // The report shown.
     std::shared_ptr<platform::report::Report> parentReport;
 
+    // Sizes the window for the report given to the viewer: the page's whole
+    // width at 100 % where the screen's free area `spazio` has room for it,
+    // else fitted to that width; as tall as the page, or as the area allows.
+    void adattaAllaPagina();
+    void adattaAllaPagina(const QSize& spazio);
+
 protected:
     void Form_Load() override;
 };

@@ -1,11 +1,15 @@
 #include "controls.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleOptionFocusRect>
+
+#include <algorithm>
+#include <vector>
 
 namespace platform::forms {
 
@@ -237,28 +241,63 @@ bool inputUtente(const QEvent* e)
         return false;
     }
 }
+
+// The modal window (none for a modeless form) of each command running,
+// innermost last. While one runs, the buttons of that window take no input:
+// a click queued meanwhile on another button would run inside it. A window
+// the command opens has buttons of its own that work.
+std::vector<QPointer<QWidget>>& finestreInCorso()
+{
+    static std::vector<QPointer<QWidget>> f;
+    return f;
+}
+
+bool finestraOccupata()
+{
+    const QWidget* modale = QApplication::activeModalWidget();
+    const auto& f = finestreInCorso();
+    return std::any_of(f.begin(), f.end(), [&](const QPointer<QWidget>& w) { return w.data() == modale; });
+}
+
+// Ends a command however its handler ends, a throw included.
+class FineComando {
+public:
+    FineComando(QPointer<CommandButton> b, bool& inCorso) : bottone_(std::move(b)), inCorso_(inCorso)
+    {
+        finestreInCorso().emplace_back(QApplication::activeModalWidget());
+    }
+    ~FineComando()
+    {
+        finestreInCorso().pop_back();
+        if (bottone_)
+            inCorso_ = false;
+    }
+    FineComando(const FineComando&) = delete;
+    FineComando& operator=(const FineComando&) = delete;
+
+private:
+    QPointer<CommandButton> bottone_;
+    bool& inCorso_;
+};
 } // namespace
 
 bool CommandButton::event(QEvent* e)
 {
     if (!inputUtente(e))
         return QPushButton::event(e);
-    if (inCorso_) {
+    if (inCorso_ || finestraOccupata()) {
         e->accept();
         return true;
     }
     inCorso_ = true;
     eseguito_ = false;
     const QPointer<CommandButton> vivo(this);
+    const FineComando fine(vivo, inCorso_);
     const bool gestito = QPushButton::event(e);
-    // The command may have closed its form.
-    if (!vivo)
-        return gestito;
-    // What the user queued while the command ran arrives now, and is dropped.
-    if (eseguito_)
+    // The command may have closed its form. What the user queued while it
+    // ran arrives now, and is dropped.
+    if (vivo && eseguito_)
         QCoreApplication::processEvents();
-    if (vivo)
-        inCorso_ = false;
     return gestito;
 }
 

@@ -10,11 +10,13 @@ namespace platform::report {
 
 namespace {
 
+// Across, the whole text; down, from its top at least half of it: the line
+// of a wrapped text that starts on a box may reach below it.
 bool inside(const PageItem& t, const PageItem& box)
 {
     constexpr double slack = 0.5; // mm
     return t.x >= box.x - slack && t.y >= box.y - slack && t.x + t.w <= box.x + box.w + slack &&
-           t.y + t.h <= box.y + box.h + slack;
+           t.y + t.h / 2 <= box.y + box.h + slack;
 }
 
 // The smallest filled box that holds every text of `line`.

@@ -2,7 +2,9 @@
 #include "platform/basic/filenames.h"
 
 #include "platform/basic/regional.h"
+#include "platform/basic/wholefile.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -514,6 +516,11 @@ RenderedDocument renderReport(const Report& r, const std::string& programFolder)
     return doc;
 }
 
+double textAscent(const std::string& family, double pt, bool bold, bool italic)
+{
+    return QFontMetricsF(makeFont(family, pt, bold, italic, kRefPxPerMm)).ascent() / kRefPxPerMm;
+}
+
 void registerDrawing(const std::string& name, DrawingPainter painter) { drawingPainters()[name] = std::move(painter); }
 
 void paintPage(QPainter& p, const RenderedDocument& d, int page, double pxPerMm)
@@ -576,23 +583,33 @@ void paintPage(QPainter& p, const RenderedDocument& d, int page, double pxPerMm)
 
 void writePdf(const RenderedDocument& d, const std::string& path)
 {
-    QPdfWriter w(qs(path));
-    w.setTitle(qs(d.title));
-    w.setCreator(QStringLiteral("Orvisel"));
-    w.setResolution(600);
-    w.setPageLayout(QPageLayout(QPageSize(QSizeF(d.width, d.height), QPageSize::Millimeter),
-                                QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    QPainter p;
-    if (!p.begin(&w))
-        throw ReportError("cannot write the PDF file " + path);
-    const double pxPerMm = w.resolution() / 25.4;
-    for (size_t i = 0; i < d.pages.size(); ++i) {
-        if (i > 0)
-            w.newPage();
-        paintPage(p, d, static_cast<int>(i), pxPerMm);
+    // Made in memory and written whole: a failure leaves an earlier file of
+    // that name as it was.
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter w(&buffer);
+        w.setTitle(qs(d.title));
+        w.setCreator(QStringLiteral("Orvisel"));
+        w.setResolution(600);
+        w.setPageLayout(QPageLayout(QPageSize(QSizeF(d.width, d.height), QPageSize::Millimeter),
+                                    QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        QPainter p;
+        if (!p.begin(&w))
+            throw ReportError("cannot write the PDF file " + path);
+        const double pxPerMm = w.resolution() / 25.4;
+        for (size_t i = 0; i < d.pages.size(); ++i) {
+            if (i > 0)
+                w.newPage();
+            paintPage(p, d, static_cast<int>(i), pxPerMm);
+        }
+        if (!p.end())
+            throw ReportError("cannot write the PDF file " + path);
     }
-    if (!p.end())
-        throw ReportError("cannot write the PDF file " + path);
+    std::string why;
+    if (!writeWholeFile(path, pdf, &why))
+        throw ReportError("cannot write the PDF file " + path + ": " + why);
 }
 
 void printDocument(const RenderedDocument& d, QPrinter& printer)

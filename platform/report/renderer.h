@@ -62,6 +62,9 @@ RenderedDocument renderReport(const Report& r, const std::string& programFolder)
 // (absolute paths, ".." parts).
 std::string pathInside(const std::string& folder, const std::string& relative);
 
+// How far below its top a text's baseline is drawn, in millimetres.
+double textAscent(const std::string& family, double pt, bool bold, bool italic);
+
 // Draws one page with `pxPerMm` device pixels a millimetre.
 void paintPage(QPainter& p, const RenderedDocument& d, int page, double pxPerMm);
 

@@ -1,6 +1,7 @@
 #include "report.h"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -406,8 +407,12 @@ Report parseReport(const std::string& text, const std::string& source)
 Report openReport(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw ReportError("report file not found: " + path);
+    if (!in) {
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec))
+            throw ReportFileMissing(path);
+        throw ReportError("report file cannot be read: " + path);
+    }
     std::stringstream s;
     s << in.rdbuf();
     return parseReport(s.str(), path);

@@ -19,6 +19,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A layout file that is not there, so that the caller can tell it in its own words.
+class ReportFileMissing : public ReportError {
+public:
+    explicit ReportFileMissing(const std::string& file) : ReportError("report file not found: " + file), path(file) {}
+    std::string path;
+};
+
 // The named connection properties of one table ("Database Name", ...).
 class ReportTable {
 public:
@@ -129,7 +136,8 @@ std::vector<TemplatePart> parseTemplate(const std::string& tpl);
 // translations, pictures and conditions (not those of embedded reports).
 std::vector<FieldRef> fieldsOf(const Report& r);
 
-// Reads a layout file. Throws ReportError naming the file and line.
+// Reads a layout file. Throws ReportFileMissing when there is no such file,
+// else ReportError naming the file and line.
 Report openReport(const std::string& path);
 Report parseReport(const std::string& text, const std::string& source = "layout");
 

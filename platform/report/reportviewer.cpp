@@ -198,6 +198,15 @@ QSize ReportViewer::pageSizePixels() const
     return {qRound(doc_.width * pxPerMm), qRound(doc_.height * pxPerMm)};
 }
 
+QSize ReportViewer::sizeShowingPage(double z) const
+{
+    const double pxPerMm = z * view_->logicalDpiX() / 25.4;
+    const int cornice = 2 * scroll_->frameWidth() + 2 * PageView::kGap;
+    const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
+    return {qRound(doc_.width * pxPerMm) + cornice + barra,
+            layout()->itemAt(0)->sizeHint().height() + qRound(doc_.height * pxPerMm) + cornice};
+}
+
 void ReportViewer::refresh()
 {
     view_->resize(pageSizePixels() + QSize(2 * PageView::kGap, 2 * PageView::kGap));

@@ -63,6 +63,9 @@ public:
 
     // Page size on screen in logical pixels at the current zoom.
     QSize pageSizePixels() const;
+    // The viewer's size that shows the page whole at zoom `z`: its toolbar,
+    // the page with its margin, the scroll bar beside it.
+    QSize sizeShowingPage(double z) const;
 
 private:
     void refresh();

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <sstream>
 #include <tuple>
@@ -100,14 +101,6 @@ private:
 // The tab-stop position of a text: its left edge, centre or right edge.
 double anchor(const PageItem& t) { return t.align == 1 ? t.x + t.w / 2 : t.align == 2 ? t.x + t.w : t.x; }
 
-double lineHeight(const FlowLine& line)
-{
-    double h = 1;
-    for (const PageItem* t : line.texts)
-        h = std::max(h, t->h);
-    return h;
-}
-
 // A line of the page (a rule under the header, above the footer) as a line
 // shape placed where it stands.
 void writeRule(std::ostream& out, const PageItem& l, int z)
@@ -133,45 +126,70 @@ struct Frame {
     double header = 0, footer = 0;                  // from the paper's top and bottom edges, mm
 };
 
-// A paragraph for each line of texts, from `top` down: each line keeps its
-// distance from the one before (exact line heights, the space between as
-// space before), so the lines stand where the page has them and the page's
-// contents take the page's height. A line on a filled box (a heading's bar)
-// takes the box's height and its colour as shading.
+// A paragraph for each line of texts, from `top` down, each where the page
+// has it: a line starts at the top of its tallest text and is as high as
+// that text's baseline needs, the space between lines goes before them, and
+// no line reaches past the next one's top, so a wrapped text's lines each
+// keep their own. Texts of other sizes or places on the line are raised or
+// lowered to their baselines. A line on a filled box (a heading's bar)
+// takes the box's colour as shading, and the lines on it, with an empty
+// paragraph below them, the box's height.
 class Lines {
 public:
-    Lines(std::ostream& out, const Frame& f, double paperWidth, Colours& c)
-        : out_(out), frame_(f), width_(paperWidth), colours_(c)
+    Lines(std::ostream& out, const Frame& f, double paperWidth, const std::string& family, Colours& c)
+        : out_(out), frame_(f), width_(paperWidth), family_(family), colours_(c)
     {
     }
 
     void write(const std::vector<FlowBlock>& flow, double top)
     {
-        long bottom = twips(top); // where the last paragraph ended, twips
         std::vector<const FlowLine*> lines;
         for (const FlowBlock& b : flow)
             if (!b.figure)
                 lines.push_back(&b.line);
+        std::vector<long> from(lines.size()), height(lines.size());
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const PageItem* tallest = nullptr;
+            double ascent = 0;
+            for (const PageItem* t : lines[i]->texts)
+                if (const double a = ascentOf(*t); !tallest || a > ascent)
+                    tallest = t, ascent = a;
+            from[i] = twips(tallest->y);
+            height[i] = twips(ascent / baselineShare);
+        }
+        // The texts' full height: a footer, which readers set from its
+        // bottom, keeps its place.
+        long last = 0;
+        for (const FlowLine* line : lines)
+            for (const PageItem* t : line->texts)
+                last = std::max(last, twips(t->y + t->h));
+        long bottom = twips(top); // where the last paragraph ended, twips
         for (size_t i = 0; i < lines.size(); ++i) {
             const FlowLine& line = *lines[i];
-            double from = line.y, to = line.y + lineHeight(line);
-            if (const PageItem* box = line.shade) {
-                // Lines on one box share it: each reaches to the next, the
-                // first from the box's top, the last to its bottom.
-                if (i == 0 || lines[i - 1]->shade != box)
-                    from = std::min(from, box->y);
-                to = i + 1 < lines.size() && lines[i + 1]->shade == box ? lines[i + 1]->y : std::max(to, box->y + box->h);
-            }
-            const long start = std::max(bottom, twips(from));
-            const long end = std::max(start + 20, twips(to));
-            if (line.shade && start > bottom) {
+            const PageItem* box = line.shade;
+            const bool opens = box && (i == 0 || lines[i - 1]->shade != box);
+            const bool closes = box && (i + 1 == lines.size() || lines[i + 1]->shade != box);
+            const long next = i + 1 < lines.size() ? from[i + 1] : std::numeric_limits<long>::max();
+            if (opens && twips(box->y) > bottom) {
                 // Readers paint a shaded paragraph's space before in its
                 // colour: the gap above a bar is a paragraph of its own.
-                spacer(start - bottom);
-                bottom = start;
+                spacer(twips(box->y) - bottom);
+                bottom = twips(box->y);
             }
-            paragraph(line, start - bottom, end - start);
+            // Lines on a box reach from its top and each to the next, so
+            // the shading is whole; below the last, a shaded paragraph
+            // fills the rest of the box.
+            const long start = std::max(bottom, opens ? std::min(from[i], twips(box->y)) : from[i]);
+            const long end = std::max(start + 20, box && !closes ? next : std::min(from[i] + height[i], next));
+            const long boxEnd = closes ? std::min(twips(box->y + box->h), next) : 0;
+            const long after = i + 1 == lines.size() ? std::max(0L, last - std::max(end, boxEnd)) : 0;
+            paragraph(line, start - bottom, start, end - start, boxEnd > end ? 0 : after);
             bottom = end;
+            if (boxEnd > end) {
+                spacer(boxEnd - end, box, after);
+                bottom = boxEnd;
+            }
+            bottom += after;
         }
     }
 
@@ -184,13 +202,43 @@ public:
     void anchorFigures(std::string contents) { anchored_ = std::move(contents); }
 
 private:
-    void spacer(long height)
+    // An empty paragraph, in the colour of `box` when given.
+    void spacer(long height, const PageItem* box = nullptr, long spaceAfter = 0)
     {
-        out_ << "\\pard\\plain\\sl-" << height << "\\slmult0\\fs2 " << anchored_ << "\\par\n";
+        out_ << "\\pard\\plain\\sl-" << height << "\\slmult0";
+        if (spaceAfter > 0)
+            out_ << "\\sa" << spaceAfter;
+        if (box)
+            shading(*box, box->x - frame_.left);
+        out_ << "\\fs2 " << anchored_ << "\\par\n";
         anchored_.clear();
     }
 
-    void paragraph(const FlowLine& line, long spaceBefore, long height)
+    // The paragraph across `box`, from `li` on, in its colour.
+    void shading(const PageItem& box, double li)
+    {
+        const int c = colours_.index(box.fill);
+        out_ << "\\li" << twips(li) << "\\ri" << std::max(0L, twips(width_ - frame_.right - box.x - box.w))
+             << "\\shading10000\\cfpat" << c << "\\cbpat" << c;
+    }
+
+    double ascentOf(const PageItem& t) const { return textAscent(family_, t.size, t.bold, t.italic); }
+
+    // Readers set the baseline of an exact-height line at this share of
+    // its height; each text is raised or lowered from there to its own
+    // baseline on the page.
+    static constexpr double baselineShare = 0.8;
+
+    // The shift of `t` in half points (down positive) in a line from `top`
+    // of `height` (twips).
+    long shift(const PageItem& t, long top, long height) const
+    {
+        const double onPage = t.y + ascentOf(t);
+        const double inLine = (top + baselineShare * height) / twipsPerMm;
+        return std::lround((onPage - inLine) * 72 / 25.4 * 2);
+    }
+
+    void paragraph(const FlowLine& line, long spaceBefore, long top, long height, long spaceAfter)
     {
         const PageItem& first = *line.texts.front();
         const PageItem* box = line.shade;
@@ -199,14 +247,15 @@ private:
         const bool indent = first.align == 0;
         const double li = box ? box->x - frame_.left : indent ? first.x - frame_.left : 0;
         const double fi = box && indent ? first.x - box->x : 0;
-        out_ << "\\pard\\plain\\sl-" << height << "\\slmult0\\sb" << spaceBefore << "\\li" << twips(li);
+        out_ << "\\pard\\plain\\sl-" << height << "\\slmult0\\sb" << spaceBefore;
+        if (spaceAfter > 0)
+            out_ << "\\sa" << spaceAfter;
+        if (box)
+            shading(*box, li);
+        else
+            out_ << "\\li" << twips(li);
         if (fi > 0)
             out_ << "\\fi" << twips(fi);
-        if (box) {
-            const int c = colours_.index(box->fill);
-            out_ << "\\ri" << std::max(0L, twips(width_ - frame_.right - box->x - box->w)) << "\\shading10000\\cfpat"
-                 << c << "\\cbpat" << c;
-        }
         double lastStop = li + fi;
         std::vector<bool> tab(line.texts.size(), false);
         for (size_t i = indent ? 1 : 0; i < line.texts.size(); ++i) {
@@ -224,7 +273,10 @@ private:
             const PageItem& t = *line.texts[i];
             out_ << (tab[i] ? "\\tab" : i > 0 ? " " : "");
             out_ << "{\\f0\\fs" << std::lround(t.size * 2) << (t.bold ? "\\b" : "") << (t.italic ? "\\i" : "")
-                 << "\\cf" << colours_.index(t.colour) << ' ' << escaped(t.text) << '}';
+                 << "\\cf" << colours_.index(t.colour);
+            if (const long dn = shift(t, top, height))
+                out_ << (dn > 0 ? "\\dn" : "\\up") << std::abs(dn);
+            out_ << ' ' << escaped(t.text) << '}';
         }
         out_ << "\\par\n";
     }
@@ -232,6 +284,7 @@ private:
     std::ostream& out_;
     const Frame& frame_;
     double width_;
+    const std::string& family_;
     Colours& colours_;
     std::string anchored_;
 };
@@ -310,7 +363,7 @@ void writeRtf(const RenderedDocument& d, const std::string& path)
             if (flow->empty())
                 continue;
             body << "{\\" << band << '\n';
-            Lines(body, frame, d.width, colours).write(*flow, top);
+            Lines(body, frame, d.width, d.fontFamily, colours).write(*flow, top);
             body << "}\n";
         }
         // Every figure and rule of the page, the header's and footer's too,
@@ -323,7 +376,7 @@ void writeRtf(const RenderedDocument& d, const std::string& path)
             if (it.kind == PageItem::Kind::Line)
                 writeRule(figures, it, ++z);
         const auto flow = pageFlow(page, Band::Body);
-        Lines lines(body, frame, d.width, colours);
+        Lines lines(body, frame, d.width, d.fontFamily, colours);
         lines.anchorFigures(figures.str());
         if (std::any_of(flow.begin(), flow.end(), [](const FlowBlock& b) { return !b.figure; }))
             lines.write(flow, frame.top);

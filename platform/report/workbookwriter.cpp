@@ -28,6 +28,11 @@ constexpr double sameColumnMm = 2;      // places closer than this share a colum
 constexpr double maxRowPoints = 409;    // the tallest row a sheet has
 constexpr uint8_t paperA4 = 9;
 constexpr qsizetype maxCellText = 32767; // characters a cell holds
+// The workbook's own font, by whose digits a reader measures the columns:
+// one that readers have, or a font of the same widths (Liberation Sans), so
+// the columns come out as wide as written.
+constexpr const char* sheetFont = "Arial";
+constexpr double sheetFontPoints = 10;
 
 // The column starts of a page: the places of its texts and figures, and the
 // right edges of its right-aligned texts, those closer than sameColumnMm
@@ -157,6 +162,8 @@ public:
         if (found != blanks_.end())
             return found->second;
         lxw_format* f = workbook_add_format(wb_);
+        format_set_font_name(f, sheetFont);
+        format_set_font_size(f, sheetFontPoints);
         shade(f, fill);
         return blanks_.emplace(fill, f).first->second;
     }
@@ -318,6 +325,9 @@ void writeWorkbook(const RenderedDocument& d, const std::string& path)
             props.title = const_cast<char*>(title.c_str());
             workbook_set_properties(wb, &props);
         }
+        // The default cell format, the first one the workbook holds.
+        format_set_font_name(STAILQ_FIRST(wb->formats), sheetFont);
+        format_set_font_size(STAILQ_FIRST(wb->formats), sheetFontPoints);
         Formats formats(wb, d.fontFamily);
         FigureImages images(d, figurePxPerMm);
         std::vector<QByteArray> keep; // the pictures' data, until the workbook is written

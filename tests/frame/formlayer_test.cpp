@@ -150,3 +150,59 @@ TEST(CommandButton, ClicksWhileItsCommandRunsAreDropped)
     QTest::keyClick(&b, Qt::Key_Return);
     EXPECT_EQ(esecuzioni, 3);
 }
+
+// A command ends however its handler ends: after a handler that throws, its
+// button runs again. A click queued on another button while a command runs
+// never runs inside it.
+TEST(CommandButton, ACommandEndsWholeBeforeAnother)
+{
+    auto ui = std::make_shared<Registro>();
+    platform::setUi(ui);
+    QWidget finestra;
+    finestra.resize(200, 100);
+    auto* a = new platform::forms::CommandButton(&finestra);
+    auto* b = new platform::forms::CommandButton(&finestra);
+    a->setGeometry(0, 0, 100, 30);
+    b->setGeometry(0, 50, 100, 30);
+    finestra.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+    const QPoint centro = b->rect().center();
+    const auto accodaSuB = [&] {
+        for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(b, new QMouseEvent(t, centro, b->mapToGlobal(centro), Qt::LeftButton,
+                                                           t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                           Qt::NoModifier));
+    };
+    int esecuzioniA = 0, esecuzioniB = 0;
+    bool dentroA = false, bDentroA = false;
+    QObject::connect(a, &QPushButton::clicked, [&] {
+        switch (++esecuzioniA) {
+        case 1:
+            throw std::runtime_error("la procedura non è riuscita");
+        case 2: // a long run that lets events through, and a click queued after it
+            accodaSuB();
+            QCoreApplication::processEvents();
+            accodaSuB();
+            break;
+        }
+    });
+    QObject::connect(b, &QPushButton::clicked, [&] {
+        ++esecuzioniB;
+        bDentroA = bDentroA || dentroA;
+    });
+
+    QTest::mouseClick(a, Qt::LeftButton); // the failure is told
+    EXPECT_EQ(ui->messaggi.size(), 1u);
+    dentroA = true;
+    QTest::mouseClick(a, Qt::LeftButton);
+    dentroA = false;
+    EXPECT_EQ(esecuzioniA, 2);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(bDentroA);
+    const int primaB = esecuzioniB; // 0: the queued clicks were dropped
+    QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_EQ(esecuzioniB, primaB + 1);
+    QTest::mouseClick(a, Qt::LeftButton);
+    EXPECT_EQ(esecuzioniA, 3);
+    platform::setUi(nullptr);
+}

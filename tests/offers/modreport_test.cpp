@@ -8,6 +8,7 @@
 #include "platform/dao/database.h"
 #include "platform/report/formula.h"
 #include "platform/report/renderer.h"
+#include "support/discopieno.h"
 #include "support/documenti.h"
 #include "support/suiteoffice.h"
 #include "support/tempfolder.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -244,6 +246,19 @@ TEST_F(Report, EnglishSheetAndPdfExport)
     in.read(head.data(), 5);
     EXPECT_EQ(head, "%PDF-");
     EXPECT_EQ(opened, std::vector<std::string>{pdf});
+
+    // On a full disk the earlier PDF stays whole, nothing is opened and the
+    // message names the file.
+    in.close();
+    const auto prima = fs::file_size(pdf);
+    {
+        const DiscoPieno pieno(1024);
+        EXPECT_FALSE(stampaReport(3, "Condizionatori", formula("ROSSI", "1")));
+    }
+    EXPECT_EQ(fs::file_size(pdf), prima);
+    EXPECT_EQ(opened.size(), 1u);
+    ASSERT_EQ(ui->shown.size(), 1u);
+    EXPECT_NE(ui->shown[0].find(pdf), std::string::npos) << ui->shown[0];
 }
 
 TEST_F(Report, OtherModesShowNothingAndErrorsReachTheUser)
@@ -260,6 +275,18 @@ TEST_F(Report, OtherModesShowNothingAndErrorsReachTheUser)
     EXPECT_FALSE(stampaReport(0, "Condizionatori", "{Offerte.Offerta} = 'x' or {Offerte.Segreto} = 1"));
     EXPECT_EQ(ui->shown.size(), 4u);
     EXPECT_EQ(previews, 0);
+
+    // A missing layout is told in the interface language, with its file.
+    const auto lingua = frame::linguaCorrente;
+    for (const auto& [numero, testo] : {std::pair{0, "Il file non esiste: "}, std::pair{1, "The file is missing: "}}) {
+        frame::linguaCorrente = numero;
+        ui->shown.clear();
+        EXPECT_FALSE(stampaReport(0, "Mancante", ""));
+        ASSERT_EQ(ui->shown.size(), 1u);
+        EXPECT_NE(ui->shown[0].find(testo + dir.file("Mancante.rpt")), std::string::npos) << ui->shown[0];
+        EXPECT_EQ(ui->shown[0].find("not found"), std::string::npos) << ui->shown[0];
+    }
+    frame::linguaCorrente = lingua;
 
     // An empty formula shows every position.
     posizione("BIANCHI", "1", "VKC 30", 0);
@@ -362,6 +389,14 @@ TEST_F(Report, WordExportPrintsAsTheSheetInAnOfficeSuite)
     ASSERT_TRUE(stampaReport(2, "Condizionatori", formula("ROSSI", "1")));
     const auto pdf = stampaInPdf({percorsoEsportazioneWord()}, dir.file("stampe"));
     EXPECT_EQ(paginePdf(pdf[0]), pagine);
+    // Every line where the sheet has it.
+    platform::report::writePdf(doc, dir.file("scheda.pdf"));
+    for (int pagina = 1; pagina <= pagine; ++pagina) {
+        const auto scarti = scartiVerticali(dir.file("scheda.pdf"), pdf[0], pagina);
+        EXPECT_GE(scarti.size(), 10u) << pagina;
+        for (const auto& [parola, scarto] : scarti)
+            EXPECT_LE(std::abs(scarto), 1.0) << parola << " on page " << pagina << ": " << scarto << " pt";
+    }
     const auto parole = parolePdf(pdf[0]);
     for (const char* titolo : {"Condizioni", "Prestazioni", "Diagramma", "Accessori", "Dati", "Prezzo", "Descrizione"}) {
         int visti = 0;

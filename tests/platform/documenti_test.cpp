@@ -2,6 +2,7 @@
 // numbers as numbers, pictures and drawings as pictures, and a file that
 // cannot be written.
 #include "platform/basic/regional.h"
+#include "platform/report/renderer.h"
 #include "platform/report/rtfwriter.h"
 #include "platform/report/workbookwriter.h"
 #include "support/discopieno.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 using namespace platform::report;
 
@@ -163,8 +165,12 @@ TEST_F(Documenti, WordDocumentKeepsHeadingBarsHeaderAndFooter)
     const auto titolo = rtf.find("Prestazioni");
     const auto paragrafo = rtf.rfind("\\pard", titolo);
     EXPECT_NE(rtf.substr(paragrafo, titolo - paragrafo).find("\\cfpat2\\cbpat2"), std::string::npos);
-    EXPECT_NE(rtf.substr(paragrafo, titolo - paragrafo).find("\\cf3 "), std::string::npos); // white on it
-    EXPECT_EQ(rtf.find("\\cbpat", titolo), std::string::npos);                             // not below it
+    EXPECT_TRUE(std::regex_search(rtf.substr(paragrafo, titolo - paragrafo), std::regex(R"(\\cf3(\\(up|dn)\d+)? $)")))
+        << rtf.substr(paragrafo, titolo - paragrafo); // white on it
+    const auto sotto = rtf.find("Portata aria"); // the line below the bar is not shaded
+    const auto suoParagrafo = rtf.rfind("\\pard", sotto);
+    EXPECT_EQ(rtf.substr(suoParagrafo, sotto - suoParagrafo).find("\\cbpat"), std::string::npos);
+    EXPECT_EQ(rtf.find("\\cbpat", sotto), std::string::npos);
     const auto testa = rtf.find("{\\header");
     const auto piede = rtf.find("{\\footer");
     ASSERT_NE(testa, std::string::npos);
@@ -196,16 +202,19 @@ TEST_F(Documenti, WordDocumentFallbackCharacters)
 }
 
 // A document that cannot be written whole leaves the earlier one of that
-// name as it was, and no cut file beside it.
+// name as it was, and no cut file beside it; the failure names the file.
 TEST_F(Documenti, DocumentsOnAFullDiskKeepTheEarlierFile)
 {
     const auto d = documento(dir.file("logo.png"));
-    for (const char* nome : {"scheda.doc", "scheda.xlsx"}) {
+    int documenti = 0;
+    for (const char* nome : {"scheda.doc", "scheda.xlsx", "scheda.pdf"}) {
         const auto scrivi = [&](const RenderedDocument& doc) {
             if (std::string(nome).ends_with(".doc"))
                 writeRtf(doc, dir.file(nome));
-            else
+            else if (std::string(nome).ends_with(".xlsx"))
                 writeWorkbook(doc, dir.file(nome));
+            else
+                writePdf(doc, dir.file(nome));
         };
         RenderedDocument breve;
         breve.pages.resize(1);
@@ -213,15 +222,21 @@ TEST_F(Documenti, DocumentsOnAFullDiskKeepTheEarlierFile)
         scrivi(breve);
         const std::string prima = contenuto(dir.file(nome));
         ASSERT_FALSE(prima.empty());
+        std::string motivo;
         {
             const DiscoPieno pieno(prima.size() + 1000);
-            EXPECT_THROW(scrivi(d), ReportError) << nome;
+            try {
+                scrivi(d);
+            } catch (const ReportError& e) {
+                motivo = e.what();
+            }
         }
+        EXPECT_NE(motivo.find(dir.file(nome)), std::string::npos) << nome << ": " << motivo;
         EXPECT_EQ(contenuto(dir.file(nome)), prima) << nome;
         int file = 0;
         for ([[maybe_unused]] const auto& f : std::filesystem::directory_iterator(dir.path()))
             ++file;
-        EXPECT_EQ(file, 2 + (std::string(nome) == "scheda.xlsx")) << nome; // logo.png and the documents
+        EXPECT_EQ(file, 1 + ++documenti) << nome; // logo.png and the documents so far
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/report/report.h"
 #include "platform/report/reportdata.h"
 #include "platform/report/reportviewer.h"
+#include "support/discopieno.h"
 #include "support/tempfolder.h"
 
 #include <QApplication>
@@ -541,5 +542,18 @@ TEST(Viewer, PrintsAndSavesThroughTheDialogService)
     fake->pdf = dir.file("manca/cartella/x.pdf");
     EXPECT_FALSE(v.savePdf());
     EXPECT_FALSE(fake->error.empty());
+
+    // On a full disk the PDF saved before stays whole and the failure names it.
+    std::ifstream in(dir.file("salvato.pdf"), std::ios::binary);
+    const std::string prima{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    fake->pdf = dir.file("salvato.pdf");
+    v.setDocument(pages(40));
+    {
+        const DiscoPieno pieno(prima.size());
+        EXPECT_FALSE(v.savePdf());
+    }
+    EXPECT_NE(fake->error.find(fake->pdf), std::string::npos) << fake->error;
+    std::ifstream dopo(fake->pdf, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(dopo), std::istreambuf_iterator<char>()), prima);
     setReportDialogs(nullptr);
 }

@@ -18,11 +18,16 @@
 #include "support/suiteoffice.h"
 #include "support/tempfolder.h"
 
+#include <QGuiApplication>
 #include <QPrinter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -171,6 +176,51 @@ TEST_F(Lastrivo, ListsThePositionsAndShowsPrintsAndSavesTheDataSheet)
     f.cmdPrint->click();
     EXPECT_FALSE(contiene(documento.texts(), "Temperature efficiency"));
     EXPECT_EQ(anteprime, 3);
+}
+
+// The viewer opens showing the sheet's whole width, values included: at
+// 100 % where the screen has room for the page, else fitted to it, and never
+// larger than the screen's free area.
+TEST_F(Lastrivo, TheViewerOpensShowingThePageWidth)
+{
+    const auto guarda = [](Form1& f) {
+        f.show();
+        QCoreApplication::processEvents();
+        const int scorre = f.findChild<QScrollArea*>()->horizontalScrollBar()->maximum();
+        f.hide();
+        return scorre;
+    };
+    int scorre = -1;
+    QSize finestra;
+    platform::forms::Form::setModalRunner([&](platform::forms::Form& f) {
+        scorre = guarda(dynamic_cast<Form1&>(f));
+        finestra = f.size();
+    });
+    frmStart start;
+    start.load();
+    scegli(start, "205");
+    start.cmdPrint->click();
+    EXPECT_EQ(scorre, 0);
+    const QSize schermo = QGuiApplication::primaryScreen()->availableGeometry().size();
+    EXPECT_LE(finestra.width(), schermo.width());
+    EXPECT_LE(finestra.height(), schermo.height());
+
+    // Screens of other sizes: 100 % from 1366 × 768 on.
+    const auto documento = Form1::instance(nullptr).CrystalActiveXReportViewer1->document();
+    for (const auto& [spazio, zoom] : {std::pair{QSize(1366, 728), 1.0}, std::pair{QSize(1920, 1040), 1.0},
+                                       std::pair{QSize(800, 560), 0.0}, std::pair{QSize(640, 440), 0.0}}) {
+        Form1 f;
+        f.CrystalActiveXReportViewer1->setDocument(documento);
+        f.adattaAllaPagina(spazio);
+        EXPECT_LE(f.width(), spazio.width()) << spazio.width();
+        EXPECT_LE(f.height(), spazio.height()) << spazio.width();
+        EXPECT_GE(f.height(), std::min(600, spazio.height() - 60)) << spazio.width();
+        if (zoom > 0)
+            EXPECT_DOUBLE_EQ(f.CrystalActiveXReportViewer1->zoom(), zoom) << spazio.width();
+        else
+            EXPECT_LT(f.CrystalActiveXReportViewer1->zoom(), 1.0) << spazio.width();
+        EXPECT_EQ(guarda(f), 0) << spazio.width();
+    }
 }
 
 TEST_F(Lastrivo, BadInputIsToldAndChangesNothing)
@@ -449,13 +499,19 @@ TEST_F(Lastrivo, EsportaReportWritesWordAndWorkbook)
 }
 
 // Read by an office suite, the exports print as the sheet does: the Word
-// document on as many pages as the sheet, each sheet of the workbook on one
-// page, every heading readable on its bar, the figures numbers that show
-// their units.
+// document on as many pages as the sheet, every line where the sheet has it
+// (a long customer and offer name wrapped, line by line), each sheet of the
+// workbook on one page, every heading readable on its bar, the figures
+// numbers that show their units.
 TEST_F(Lastrivo, ExportsPrintAsTheSheetInAnOfficeSuite)
 {
     if (const std::string manca = suiteOfficeMancante(); !manca.empty())
         GTEST_SKIP() << "not checked with an office suite: " << manca;
+    platform::dao::Database::open(database(), platform::password(platform::PasswordSetting::Printer))
+        .execute("UPDATE Posizioni SET Cliente = ?, Offerta = ? WHERE ID = 102",
+                 {std::string("Ospedale San Nicolò — Reparto Cardiologia «Ala Est», Città di Castello (PG) · "
+                              "Ελληνική Κλινική Αθηνών · Больница №5 Москва"),
+                  std::string("Ristrutturazione padiglione nord 2026")});
     printer::clsReport_11 rep;
     rep.Report = std::make_shared<platform::report::Report>(platform::report::openReport(dir.file("SchedaTecnica.rpt")));
     rep.SetReport({102}, "");
@@ -474,6 +530,25 @@ TEST_F(Lastrivo, ExportsPrintAsTheSheetInAnOfficeSuite)
     const auto pdf = stampaInPdf({dir.file("scheda.doc"), dir.file("cartella.xlsx")}, dir.file("stampe"));
     const CartellaXlsx xlsx(dir.file("cartella.xlsx"));
     EXPECT_EQ(paginePdf(pdf[0]), pagine);
+    platform::report::writePdf(documento, dir.file("scheda.pdf"));
+    const auto scarti = scartiVerticali(dir.file("scheda.pdf"), pdf[0], 1);
+    for (const char* parola : {"Ospedale", "Cardiologia", "Castello", "Αθηνών", "Москва", "Ristrutturazione",
+                               "padiglione", "UTA-R", "Posizione", "Cliente", "Condizioni"})
+        EXPECT_TRUE(scarti.count(parola)) << parola;
+    EXPECT_GE(scarti.size(), 40u);
+    for (const auto& [parola, scarto] : scarti)
+        EXPECT_LE(std::abs(scarto), 1.0) << parola << ": " << scarto << " pt";
+    // The workbook prints at the sheet's size, not shrunk to fit columns
+    // that a reader without the workbook's font draws wider: its texts are
+    // as wide as the sheet's.
+    const auto larghezza = [](const std::string& file) {
+        double somma = 0;
+        for (const auto& p : parolePdf(file))
+            if (p.pagina == 1 && (p.testo == "Portata" || p.testo == "Potenza" || p.testo == "ventilatore"))
+                somma += p.x1 - p.x0;
+        return somma;
+    };
+    EXPECT_NEAR(larghezza(pdf[1]) / larghezza(dir.file("scheda.pdf")), 1.0, 0.05);
     EXPECT_EQ(paginePdf(pdf[1]), static_cast<int>(xlsx.fogli().size()));
     for (const auto& file : pdf) {
         const auto parole = parolePdf(file);

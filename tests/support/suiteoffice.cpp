@@ -104,15 +104,24 @@ std::vector<ParolaPdf> parolePdf(const std::string& pdf)
     return out;
 }
 
-int contrastoParola(const std::string& pdf, const ParolaPdf& parola)
+namespace {
+
+// A page printed in grey: pdftoppm's binary grey map.
+struct PaginaGrigia {
+    int larghezza = 0, altezza = 0;
+    double scala = 1; // pixels a point
+    QByteArray pixel;
+    int grigio(int x, int y) const { return static_cast<unsigned char>(pixel[static_cast<qsizetype>(y) * larghezza + x]); }
+};
+
+PaginaGrigia stampaInGrigio(const std::string& pdf, int pagina, int dpi)
 {
-    constexpr int dpi = 100;
     const QTemporaryDir cartella;
     const QString base = cartella.filePath("pagina");
-    const QString n = QString::number(parola.pagina);
+    const QString n = QString::number(pagina);
     esegui(programma("pdftoppm"),
            {"-r", QString::number(dpi), "-gray", "-f", n, "-l", n, "-singlefile", QString::fromStdString(pdf), base}, 60);
-    // A binary grey map: "P5", width, height, the largest value, then the pixels.
+    // "P5", width, height, the largest value, then the pixels.
     QFile f(base + ".pgm");
     if (!f.open(QIODevice::ReadOnly))
         throw std::runtime_error("pdftoppm wrote no page of " + pdf);
@@ -130,12 +139,86 @@ int contrastoParola(const std::string& pdf, const ParolaPdf& parola)
     ++i;
     if (campi.size() < 4 || campi[0] != "P5")
         throw std::runtime_error("not a grey map");
-    const int w = campi[1].toInt(), h = campi[2].toInt();
-    const double scala = dpi / 72.0;
+    PaginaGrigia g;
+    g.larghezza = campi[1].toInt();
+    g.altezza = campi[2].toInt();
+    g.scala = dpi / 72.0;
+    g.pixel = dati.mid(i);
+    if (g.pixel.size() < static_cast<qsizetype>(g.larghezza) * g.altezza)
+        throw std::runtime_error("a cut grey map");
+    return g;
+}
+
+// The pixels of a word's box, row by row.
+std::vector<std::vector<int>> righeParola(const PaginaGrigia& g, const ParolaPdf& p, double daAlto)
+{
+    std::vector<std::vector<int>> righe;
+    const int y0 = std::max(0, static_cast<int>((p.y0 + daAlto * (p.y1 - p.y0)) * g.scala));
+    const int y1 = std::min(g.altezza, static_cast<int>(std::ceil(p.y1 * g.scala)));
+    for (int y = y0; y < y1; ++y) {
+        righe.emplace_back();
+        for (int x = std::max(0, static_cast<int>(p.x0 * g.scala));
+             x < std::min(g.larghezza, static_cast<int>(std::ceil(p.x1 * g.scala))); ++x)
+            righe.back().push_back(g.grigio(x, y));
+    }
+    return righe;
+}
+
+// The top of a word's letters (points from the page's top), where its box
+// first shows ink against the box's ground. The box's top lies above the
+// letters by a tenth of its height or more: the scan starts there, below
+// any line above.
+double cimaInchiostro(const PaginaGrigia& g, const ParolaPdf& p)
+{
+    constexpr double margine = 0.12;
+    const auto righe = righeParola(g, p, margine);
+    std::vector<int> tutti;
+    for (const auto& r : righe)
+        tutti.insert(tutti.end(), r.begin(), r.end());
+    if (tutti.empty())
+        return p.y0;
+    std::nth_element(tutti.begin(), tutti.begin() + static_cast<std::ptrdiff_t>(tutti.size() / 2), tutti.end());
+    const int fondo = tutti[tutti.size() / 2];
+    const double inizio = p.y0 + margine * (p.y1 - p.y0);
+    for (size_t r = 0; r < righe.size(); ++r)
+        if (std::any_of(righe[r].begin(), righe[r].end(), [&](int v) { return std::abs(v - fondo) > 100; }))
+            return std::floor(inizio * g.scala + static_cast<double>(r)) / g.scala;
+    return p.y1;
+}
+
+} // namespace
+
+std::map<std::string, double> scartiVerticali(const std::string& primo, const std::string& secondo, int pagina)
+{
+    constexpr int dpi = 288;
+    const auto parole = [pagina](const std::string& pdf) {
+        std::map<std::string, std::vector<ParolaPdf>> dove; // each word's places, top to bottom
+        for (const ParolaPdf& p : parolePdf(pdf))
+            if (p.pagina == pagina)
+                dove[p.testo].push_back(p);
+        return dove;
+    };
+    const auto a = parole(primo);
+    const PaginaGrigia ga = stampaInGrigio(primo, pagina, dpi), gb = stampaInGrigio(secondo, pagina, dpi);
+    std::map<std::string, double> scarti;
+    for (const auto& [testo, posti] : parole(secondo)) {
+        const auto trovata = a.find(testo);
+        if (trovata == a.end() || trovata->second.size() != posti.size())
+            continue;
+        for (size_t k = 0; k < posti.size(); ++k)
+            scarti[k == 0 ? testo : testo + " (" + std::to_string(k + 1) + ")"] =
+                cimaInchiostro(gb, posti[k]) - cimaInchiostro(ga, trovata->second[k]);
+    }
+    return scarti;
+}
+
+int contrastoParola(const std::string& pdf, const ParolaPdf& parola)
+{
+    constexpr int dpi = 100;
+    const PaginaGrigia g = stampaInGrigio(pdf, parola.pagina, dpi);
     std::vector<int> grigi;
-    for (int y = std::max(0, static_cast<int>(parola.y0 * scala)); y < std::min(h, static_cast<int>(std::ceil(parola.y1 * scala))); ++y)
-        for (int x = std::max(0, static_cast<int>(parola.x0 * scala)); x < std::min(w, static_cast<int>(std::ceil(parola.x1 * scala))); ++x)
-            grigi.push_back(static_cast<unsigned char>(dati[i + static_cast<qsizetype>(y) * w + x]));
+    for (const auto& r : righeParola(g, parola, 0))
+        grigi.insert(grigi.end(), r.begin(), r.end());
     if (grigi.empty())
         return 0;
     std::vector<int> ordinati = grigi;

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,12 @@ struct ParolaPdf {
 };
 // Every word the PDF's pages show, page by page.
 std::vector<ParolaPdf> parolePdf(const std::string& pdf);
+
+// The words that page `pagina` of both PDFs shows as often ("word", then
+// "word (2)" and on for its later places, top to bottom), with how far
+// (points) the second PDF puts each word's letters below the first's (read
+// from the printed pages, as readers' fonts tell their boxes differently).
+std::map<std::string, double> scartiVerticali(const std::string& primo, const std::string& secondo, int pagina);
 
 // How far the word's letters stand out of the ground around them: on the
 // page printed in grey, the largest distance (0 to 255) of a pixel in the
