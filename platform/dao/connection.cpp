@@ -377,7 +377,9 @@ std::int64_t Connection::readDataVersion() noexcept
     return v;
 }
 
-Connection::~Connection()
+Connection::~Connection() { close(); }
+
+void Connection::close() noexcept
 {
     if (!db)
         return;
@@ -389,7 +391,9 @@ Connection::~Connection()
                        sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && !moved &&
                        checkedVersion >= 0 && readDataVersion() == checkedVersion && fingerprint(file) == ownPrint;
     dropKeptStatements();
-    sqlite3_close(db);
+    // A recordset still open keeps the file open until it ends.
+    sqlite3_close_v2(db);
+    db = nullptr;
     if (sound)
         rememberSound(file, key, runsSinceCheck); // the next run need not read it whole
 }
@@ -650,23 +654,23 @@ void Connection::noticeWritesAndStamp()
     // Taken first: a write during the look leaves another stamp, and the
     // next look reads the file again.
     quiet.reset();
-    quietMark.reset();
     const auto stamp = sqlite3_get_autocommit(db) ? stampOf(file) : std::nullopt;
-    const bool still = stamp && settled(*stamp, file);
-    // Marked before the data version is read: whatever is written after it is told.
-    const auto mark = still ? watchMark(file) : std::nullopt;
     noticeWrites();
-    if (still && stillAtPath()) {
+    // Another program's commits into a write-ahead log beside the file leave
+    // the file itself as it was: such a file is read at every look.
+    if (stamp && settled(*stamp, file) && stillAtPath() && !writeAheadLog())
         quiet = stamp;
-        quietMark = mark;
-    }
+}
+
+bool Connection::writeAheadLog()
+{
+    KeptStatement mode(*this, "PRAGMA journal_mode");
+    return !mode->step() || sameName(mode->column(0, FieldType::Text).toString(), "wal");
 }
 
 bool Connection::stillQuiet()
 {
-    if (!quiet || !sqlite3_get_autocommit(db))
-        return false;
-    return quietMark ? unchangedSince(*quietMark, currentDataRun()) : stampOf(file) == quiet;
+    return quiet && sqlite3_get_autocommit(db) && stampOf(file) == quiet;
 }
 
 void Connection::noticeWrites()

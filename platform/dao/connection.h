@@ -124,9 +124,9 @@ struct Connection {
     std::uint64_t lookedInRun = 0;   // the data run in which the file was last looked at
     std::uint64_t placeSeenInRun = 0; // the data run in which an open found the file still at its path
     // The file as the last full look found it, when it had been still for a
-    // while (quietfile.h): while it stands so, a look need not read it.
+    // while and is not written through a journal beside it (quietfile.h):
+    // while it stands so, a look need not read it.
     std::optional<FileStamp> quiet;
-    std::optional<WatchMark> quietMark; // and the watcher's mark then, where it can watch
     // Queries prepared before, by their text, for the next run of the same
     // text (see KeptStatement); finalised before the file is closed.
     std::unordered_map<std::string, KeptQuery> keptStatements;
@@ -135,6 +135,9 @@ struct Connection {
     sqlite3_stmt* dataVersionQuery = nullptr;
 
     ~Connection();
+    // Closes the file, remembering it as sound when this run left it so; a
+    // closed connection reads nothing more.
+    void close() noexcept;
     void dropKeptStatements();
     // The file's data version as this connection sees it, -2 when it cannot
     // be read: another connection's commit changes it, ours do not.
@@ -170,8 +173,10 @@ struct Connection {
     void noticeWrites();
     // The file at the path is still the one open (one look at the file system).
     bool stillAtPath();
-    // Still as the last full look found it (`quiet`), by the watcher or by its stamp.
+    // Still as the last full look found it (`quiet`), by its stamp.
     bool stillQuiet();
+    // The file is in write-ahead-log mode (or its mode cannot be read).
+    bool writeAheadLog();
     // Before any write: a read-only or damaged file is refused with a message
     // naming it, and nothing is written.
     void beforeWrite();

@@ -6,6 +6,7 @@
 #define SQLITE_HAS_CODEC 1
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -44,6 +45,24 @@ std::optional<fs::path> findEntry(const fs::path& dir, const std::string& name)
         if (lower(e.path().filename().string()) == want)
             return e.path();
     return std::nullopt;
+}
+
+// Every open file is closed by an exit handler of its own, registered after
+// the crypto library's (so run before it: handlers run last first) at the
+// first file opened with a key: closing may read the file's first page
+// again, which the crypto library can no longer decrypt once it has cleaned
+// up. However the program ends (main returns, exit()), no connection is
+// touched after that clean-up.
+void closeAllConnections()
+{
+    for (auto& [name, conn] : cache())
+        conn->close();
+}
+
+void closeBeforeTheCryptoLibrary()
+{
+    static const bool registered = std::atexit(closeAllConnections) == 0;
+    (void)registered;
 }
 
 bool readable(sqlite3* db)
@@ -146,6 +165,8 @@ void Connection::connect()
             notOpened(file, keyFits);
         }
     }
+    if (!unkeyed && !key.empty())
+        closeBeforeTheCryptoLibrary(); // the key has been used: the crypto library is set up
     if (db) {
         dropKeptStatements();
         sqlite3_close(db);
@@ -154,7 +175,6 @@ void Connection::connect()
     plain = unkeyed;
     dataVersion = -1;
     quiet.reset();
-    quietMark.reset();
     checked = false;
     wrote = false;
     othersWrote = false;

@@ -10,6 +10,8 @@
 // and the database's key: an entry written or copied by anything else is
 // ignored, and an entry that is not a small regular file of the user is
 // never read.
+#include "quietfile.h"
+
 #include <optional>
 #include <string>
 
@@ -18,10 +20,6 @@ namespace platform::dao {
 // Runs that write into a file between two full checks of its content: the
 // run that checks, then runs that trust its verdict.
 constexpr int runsBetweenChecks = 10;
-
-// Size, modification and change times to the nanosecond, device and inode
-// of `file`; empty when it cannot be read.
-std::string fingerprint(const std::string& file);
 
 // Where the verdict on `file` is kept; empty when the user has no cache
 // folder the program may use (no home folder, a folder of another owner).
