@@ -12,6 +12,18 @@ namespace platform::dao {
 namespace {
 [[noreturn]] void noCurrent() { throw DaoError(VbError::NoCurrentRecord, "No current record"); }
 
+// Before an edit or a deletion: the current row is there to be written.
+void needCurrent(RecordsetState& s)
+{
+    if (s.currentDeleted)
+        throw DaoError(VbError::RecordDeleted,
+                       "The current row of table " + s.tableName + " of " + s.conn->file +
+                           " was deleted, or given other keys by another program: nothing was written to it",
+                       s.conn->file);
+    if (!s.hasCurrent())
+        noCurrent();
+}
+
 // Writes `sql` on the row `rowid` only while it is still the row read:
 // outside a transaction the check and the write are taken as one, so that
 // no other program writes between them.
@@ -36,14 +48,54 @@ void writeSameRow(Connection& c, const std::string& table, std::int64_t rowid, c
 }
 } // namespace
 
+namespace {
+// The fields that tell a row from the table's others (as Connection::
+// identifyingColumns): those of its indexes, or all of a table without one.
+std::vector<Value> identifyingKeys(const TableData& t, const Row& r)
+{
+    std::vector<Value> keys;
+    for (const IndexDef& d : t.indexes)
+        for (const int c : d.columns)
+            keys.push_back(t.key(r, c));
+    if (t.indexes.empty())
+        keys = r.values;
+    return keys;
+}
+
+bool sameKeys(const std::vector<Value>& a, const std::vector<Value>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (compareKeys(a[i], b[i]) != 0)
+            return false;
+    return true;
+}
+} // namespace
+
 void RecordsetState::resync()
 {
     if (table->stale) {
+        // The current row as this recordset read it: when the fresh copy
+        // holds no row of its keys at its row id (another program deleted it,
+        // perhaps giving the row id to a row of its own), it is gone.
+        std::optional<std::vector<Value>> keysRead;
+        if (!found && hasCurrent())
+            keysRead = identifyingKeys(*table, current());
+        const auto before = table;
         table = conn->table(tableName);
         index = indexName.empty() ? nullptr : table->findIndex(indexName);
         if (found) // the row found in the file, now in the fresh copy
             anchor = found->rowid;
         found.reset();
+        if (keysRead && anchor >= 0) {
+            const long r = table->rowPosition(anchor);
+            if (r < 0 || before->columns.size() != table->columns.size() ||
+                !sameKeys(*keysRead, identifyingKeys(*table, table->rows[r]))) {
+                anchor = -1;
+                currentDeleted = true; // the next row moves into its place
+            }
+        }
     }
     seen = table->generation;
     // A row that is gone leaves the position where it was.
@@ -400,8 +452,7 @@ void Recordset::edit()
     RecordsetState& s = openKept(s_, true);
     if (s.tableName.empty())
         throw DaoError(VbError::DatabaseError, "This recordset cannot be written");
-    if (!s.hasCurrent())
-        noCurrent();
+    needCurrent(s);
     s.mode = RecordsetState::Mode::Edit;
     s.read = s.rowAsRead();
     s.buffer = s.read;
@@ -498,8 +549,7 @@ void Recordset::deleteRecord()
     RecordsetState& s = open(s_);
     if (s.tableName.empty())
         throw DaoError(VbError::DatabaseError, "This recordset cannot be written");
-    if (!s.hasCurrent())
-        noCurrent();
+    needCurrent(s);
     s.conn->beforeWrite();
     const std::int64_t rowid = s.current().rowid;
     writeSameRow(*s.conn, s.tableName, rowid, s.rowAsRead(), "DELETE FROM " + quoted(s.tableName) + " WHERE rowid = ?",

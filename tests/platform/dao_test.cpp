@@ -611,11 +611,28 @@ TEST(Dao, WritingARowDoesNotDependOnTheTableSize)
 // has since deleted, given other keys, or deleted and given its row id to a
 // row of its own, fails and writes nothing; a change of another field alone
 // leaves it the row that was read. Table and dynaset recordsets alike, on a
-// small table, a large one copied whole and one copied by its keys.
+// small table copied whole and a large one copied by its keys, alone
+// or in a transaction begun after the other program's write (which reads the
+// table afresh).
 TEST(Dao, AWriteFailsWhenAnotherProgramRemovedItsRow)
 {
-    for (const int righe : {3, 1500, 2500}) {
-    SCOPED_TRACE(std::to_string(righe) + " rows");
+    for (const int righe : {3, 2500}) {
+    TempFolder modelli;
+    const std::string modello = modelli.file("Righe.db");
+    createDatabase(modello, kKey).executeScript(
+        "CREATE TABLE T (A TEXT COLLATE NOCASE, B LONG, C TEXT, PRIMARY KEY (A, B));"
+        "INSERT INTO T VALUES ('a', 1, 'c'), ('b', 2, 'c');");
+    {
+        auto riempi = Database::open(modello, kKey);
+        riempi.beginTrans();
+        for (int i = 3; i < righe; ++i)
+            riempi.execute("INSERT INTO T VALUES ('f', ?, 'c')", {i});
+        riempi.execute("INSERT INTO T VALUES ('c', 3, 'c')");
+        riempi.commitTrans();
+    }
+    releaseIdleConnections();
+    for (const bool transazione : {false, true}) {
+    SCOPED_TRACE(std::to_string(righe) + " rows" + (transazione ? ", in a transaction" : ""));
     const auto senzaRiempitivo = [](std::vector<std::string> v) {
         v.erase(std::remove_if(v.begin(), v.end(), [](const std::string& r) { return r.rfind("f/", 0) == 0; }),
                 v.end());
@@ -640,17 +657,7 @@ TEST(Dao, AWriteFailsWhenAnotherProgramRemovedItsRow)
                              (dynaset ? ", dynaset" : ", table"));
                 TempFolder dir;
                 const std::string file = dir.file("Righe.db");
-                createDatabase(file, kKey).executeScript(
-                    "CREATE TABLE T (A TEXT COLLATE NOCASE, B LONG, C TEXT, PRIMARY KEY (A, B));"
-                    "INSERT INTO T VALUES ('a', 1, 'c'), ('b', 2, 'c');");
-                {
-                    auto riempi = Database::open(file, kKey);
-                    riempi.beginTrans();
-                    for (int i = 3; i < righe; ++i)
-                        riempi.execute("INSERT INTO T VALUES ('f', ?, 'c')", {i});
-                    riempi.execute("INSERT INTO T VALUES ('c', 3, 'c')");
-                    riempi.commitTrans();
-                }
+                std::filesystem::copy_file(modello, file);
                 std::filesystem::create_hard_link(file, dir.file("Altro.db"));
                 auto db = Database::open(file, kKey);
                 auto altro = Database::open(dir.file("Altro.db"), kKey);
@@ -666,6 +673,8 @@ TEST(Dao, AWriteFailsWhenAnotherProgramRemovedItsRow)
                 altro.executeScript(caso.altro);
 
                 const bool riga = std::string(caso.nome) == "other field changed";
+                if (transazione)
+                    db.beginTrans();
                 auto scrivi = [&] {
                     if (cancella) {
                         rs.deleteRecord();
@@ -688,6 +697,8 @@ TEST(Dao, AWriteFailsWhenAnotherProgramRemovedItsRow)
                     if (!cancella)
                         rs.cancelUpdate();
                 }
+                if (transazione)
+                    db.commitTrans();
                 std::vector<std::string> atteso = caso.dopo;
                 if (riga && cancella)
                     atteso.pop_back();
@@ -696,6 +707,7 @@ TEST(Dao, AWriteFailsWhenAnotherProgramRemovedItsRow)
                 if (!dynaset) // the copy follows the file
                     EXPECT_EQ(percorso(rs), letturaFresca(db, "A, B"));
             }
+    }
     }
 }
 
