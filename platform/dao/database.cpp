@@ -156,7 +156,10 @@ void Connection::connect()
     }
     if (!readable(opened)) {
         // A file without a password opens the same way.
-        const bool keyFits = !key.empty() && firstPageReads(opened);
+        // A key that decrypts pages which then do not hold together (a file
+        // cut short after a whole page) is the file's: it is damaged.
+        const bool keyFits =
+            !key.empty() && ((sqlite3_errcode(opened) & 0xff) == SQLITE_CORRUPT || firstPageReads(opened));
         sqlite3_close(opened);
         opened = openFile(file, "", false, readOnly);
         unkeyed = true;
