@@ -124,6 +124,7 @@ Value normalise(const Value& v, FieldType type)
 
 Statement::Statement(sqlite3* db, const std::string& sql)
 {
+    const LockWaitScope wait;
     if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &st, nullptr) != SQLITE_OK)
         fail(db, "SQL error in \"" + sql + "\"");
 }
@@ -144,6 +145,7 @@ KeptStatement::KeptStatement(Connection& c, const std::string& sql) : c_(c), nod
         return;
     }
     newSql_ = sql;
+    const LockWaitScope wait;
     if (sqlite3_prepare_v2(c.db, sql.c_str(), static_cast<int>(sql.size()), &st_.st, nullptr) != SQLITE_OK)
         fail(c.db, "SQL error in \"" + sql + "\"");
 }
@@ -238,6 +240,7 @@ void Statement::bind(const std::vector<Value>& params)
 
 bool Statement::step()
 {
+    const LockWaitScope wait;
     const int rc = sqlite3_step(st);
     if (rc == SQLITE_ROW)
         return true;
@@ -370,6 +373,7 @@ const IndexDef* TableData::findIndex(const std::string& index) const
 
 std::int64_t Connection::readDataVersion() noexcept
 {
+    const LockWaitScope wait;
     if (!dataVersionQuery && sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &dataVersionQuery, nullptr) != SQLITE_OK)
         return -2;
     const std::int64_t v = sqlite3_step(dataVersionQuery) == SQLITE_ROW ? sqlite3_column_int64(dataVersionQuery, 0) : -2;
@@ -400,6 +404,7 @@ void Connection::close() noexcept
 
 void Connection::exec(const std::string& sql)
 {
+    const LockWaitScope wait;
     if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
         fail(db, "SQL error");
 }
@@ -718,6 +723,7 @@ void Connection::beforeWrite()
         // or its turn for a check comes (damage below the file system
         // leaves the file as it stood).
         std::string found;
+        const LockWaitScope wait;
         sqlite3_stmt* st = nullptr;
         int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &st, nullptr);
         if (rc == SQLITE_OK)

@@ -1,6 +1,7 @@
 #pragma once
 // Internal to the data-access layer: the shared connection of one file and
 // the in-memory copy of its tables that table recordsets seek in.
+#include "lockwait.h"
 #include "quietfile.h"
 #include "value.h"
 
@@ -253,7 +254,5 @@ int findColumn(const std::vector<Column>& columns, const std::string& name);
 std::uint64_t newStamp();
 // The number of the data run going on (see DataRun), 0 outside one.
 std::uint64_t currentDataRun();
-// Time a statement waits for another program's lock before failing.
-constexpr int busyTimeoutMs = 5000;
 
 } // namespace platform::dao

@@ -6,6 +6,9 @@
 #define SQLITE_HAS_CODEC 1
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -67,6 +70,7 @@ void closeBeforeTheCryptoLibrary()
 
 bool readable(sqlite3* db)
 {
+    const LockWaitScope wait;
     return sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
@@ -90,9 +94,11 @@ sqlite3* openFile(const std::string& file, const std::string& key, bool create, 
     if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
         const std::string msg = db ? sqlite3_errmsg(db) : "cannot open";
         sqlite3_close(db);
+        if (::access(file.c_str(), R_OK) != 0 && errno == EACCES)
+            throw DaoError(VbError::NoPermission, "No permission to read the database " + file, file);
         throw DaoError(VbError::FileNotFound, "Cannot open database " + file + ": " + msg, file);
     }
-    sqlite3_busy_timeout(db, busyTimeoutMs);
+    waitForLocks(db);
     if (!key.empty())
         sqlite3_key(db, key.data(), static_cast<int>(key.size()));
     return db;
@@ -102,6 +108,7 @@ sqlite3* openFile(const std::string& file, const std::string& key, bool create, 
 // whatever else of the file does not read.
 bool firstPageReads(sqlite3* db)
 {
+    const LockWaitScope wait;
     return sqlite3_exec(db, "PRAGMA user_version", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 

@@ -168,6 +168,8 @@ CausaGuasto causaGuasto(const std::exception& e, const std::string& percorso, co
         if (bloccato(file))
             return CausaGuasto::Bloccato;
         return causaContenuto(file, dao->code(), !chiaveProgramma.empty());
+    case VbError::NoPermission:
+        return CausaGuasto::SenzaPermesso;
     case VbError::ReadOnlyDatabase:
         return scrivibile(file) && cartellaBloccata ? CausaGuasto::CartellaSolaLettura : CausaGuasto::SolaLettura;
     case VbError::DiskFull:

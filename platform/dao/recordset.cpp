@@ -41,8 +41,10 @@ void writeSameRow(Connection& c, const std::string& table, std::int64_t rowid, c
         if (alone)
             c.exec("COMMIT");
     } catch (...) {
-        if (alone)
+        if (alone) {
+            const LockWaitScope wait;
             sqlite3_exec(c.db, "ROLLBACK", nullptr, nullptr, nullptr); // SQLite may have undone it already
+        }
         throw;
     }
 }
@@ -233,7 +235,8 @@ void Recordset::setIndex(const std::string& name)
         throw DaoError(VbError::DatabaseError, "Only table recordsets have an index");
     const IndexDef* d = s.table->findIndex(name);
     if (!d)
-        throw DaoError(VbError::ItemNotFound, "Index \"" + name + "\" not found in table " + s.tableName);
+        throw DaoError(VbError::ItemNotFound,
+                       "Index \"" + name + "\" not found in table " + s.tableName + " of " + s.conn->file, s.conn->file);
     s.index = d;
     s.indexName = d->name;
     s.noMatch = false;
