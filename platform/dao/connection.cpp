@@ -2,7 +2,6 @@
 #include "asciicase.h"
 #include "daoerror.h"
 #include "datarun.h"
-#include "filecheck.h"
 #include "platform/basic/quoting.h"
 
 #define SQLITE_HAS_CODEC 1
@@ -31,14 +30,6 @@ bool sameName(const std::string& a, const std::string& b)
             return false;
     }
     return true;
-}
-
-int findColumn(const std::vector<Column>& columns, const std::string& name)
-{
-    for (size_t i = 0; i < columns.size(); ++i)
-        if (sameName(columns[i].name, name))
-            return static_cast<int>(i);
-    return -1;
 }
 
 std::string fileOf(sqlite3* db)
@@ -391,15 +382,15 @@ void Connection::close() noexcept
     // since it was found so: another program's commit shows in the data
     // version, any other change in the fingerprint.
     int moved = 0;
-    const bool sound = wrote && !othersWrote && sqlite3_get_autocommit(db) &&
+    const bool sound = check.wrote && !check.othersWrote && sqlite3_get_autocommit(db) &&
                        sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && !moved &&
-                       checkedVersion >= 0 && readDataVersion() == checkedVersion && fingerprint(file) == ownPrint;
+                       check.checkedVersion >= 0 && readDataVersion() == check.checkedVersion && fingerprint(file) == check.ownPrint;
     dropKeptStatements();
     // A recordset still open keeps the file open until it ends.
     sqlite3_close_v2(db);
     db = nullptr;
     if (sound)
-        rememberSound(file, key, runsSinceCheck); // the next run need not read it whole
+        rememberSound(file, key, check.runsSinceCheck); // the next run need not read it whole
 }
 
 void Connection::exec(const std::string& sql)
@@ -620,8 +611,6 @@ DataRun::DataRun()
 
 DataRun::~DataRun() { --runDepth; }
 
-std::uint64_t DataRun::current() { return currentDataRun(); }
-
 std::uint64_t newStamp()
 {
     static std::uint64_t last = 0;
@@ -633,14 +622,14 @@ std::uint64_t currentDataRun() { return runDepth > 0 ? runsBegun : 0; }
 void Connection::noticeOtherWriters()
 {
     const std::uint64_t run = currentDataRun();
-    if (run != 0 && lookedInRun == run)
+    if (run != 0 && look.lookedInRun == run)
         return;
     if (stillQuiet()) {
-        lookedInRun = run; // neither written nor replaced since the last full look
+        look.lookedInRun = run; // neither written nor replaced since the last full look
         return;
     }
-    if (run != 0 && placeSeenInRun == run) {
-        lookedInRun = run; // the open of this run found no replaced file
+    if (run != 0 && look.placeSeenInRun == run) {
+        look.lookedInRun = run; // the open of this run found no replaced file
         noticeWritesAndStamp();
         return;
     }
@@ -649,7 +638,7 @@ void Connection::noticeOtherWriters()
 
 void Connection::lookForOtherWriters()
 {
-    lookedInRun = currentDataRun();
+    look.lookedInRun = currentDataRun();
     followReplacement();
     noticeWritesAndStamp();
 }
@@ -658,13 +647,13 @@ void Connection::noticeWritesAndStamp()
 {
     // Taken first: a write during the look leaves another stamp, and the
     // next look reads the file again.
-    quiet.reset();
+    look.quiet.reset();
     const auto stamp = sqlite3_get_autocommit(db) ? stampOf(file) : std::nullopt;
     noticeWrites();
     // Another program's commits into a write-ahead log beside the file leave
     // the file itself as it was: such a file is read at every look.
     if (stamp && settled(*stamp, file) && stillAtPath() && !writeAheadLog())
-        quiet = stamp;
+        look.quiet = stamp;
 }
 
 bool Connection::writeAheadLog()
@@ -675,7 +664,7 @@ bool Connection::writeAheadLog()
 
 bool Connection::stillQuiet()
 {
-    return quiet && sqlite3_get_autocommit(db) && stampOf(file) == quiet;
+    return look.quiet && sqlite3_get_autocommit(db) && stampOf(file) == look.quiet;
 }
 
 void Connection::noticeWrites()
@@ -683,9 +672,9 @@ void Connection::noticeWrites()
     const std::int64_t v = readDataVersion();
     if (v == -2)
         fail(db, "PRAGMA data_version"); // a lock held too long, a damaged file
-    if (v != dataVersion && dataVersion >= 0)
+    if (v != look.dataVersion && look.dataVersion >= 0)
         invalidateAll();
-    dataVersion = v;
+    look.dataVersion = v;
 }
 
 void Connection::beforeWrite()
@@ -695,27 +684,27 @@ void Connection::beforeWrite()
     if (sqlite3_db_readonly(db, "main") == 1)
         throw DaoError(VbError::ReadOnlyDatabase, "The database " + file + " is read-only: nothing was written to it",
                        file);
-    if (checked && sqlite3_get_autocommit(db) && fingerprint(file) != ownPrint) {
+    if (check.checked && sqlite3_get_autocommit(db) && fingerprint(file) != check.ownPrint) {
         // Changed by another hand since our last write: no verdict at close.
         // A change that no program made through the database (a copying
         // tool, damage) is looked into before anything is written.
-        othersWrote = true;
-        if (readDataVersion() == ownVersion)
-            checked = false;
+        check.othersWrote = true;
+        if (readDataVersion() == check.ownVersion)
+            check.checked = false;
     }
-    if (!checked) {
+    if (!check.checked) {
         // Taken first, so that a change during the look below is not blessed.
-        ownVersion = readDataVersion();
-        ownPrint = fingerprint(file);
+        check.ownVersion = readDataVersion();
+        check.ownPrint = fingerprint(file);
         if (const auto runs = knownSound(file, key)) {
-            checked = true;
-            damage.clear();
-            runsSinceCheck = *runs;
-            othersWrote = false;
-            checkedVersion = ownVersion;
+            check.checked = true;
+            check.damage.clear();
+            check.runsSinceCheck = *runs;
+            check.othersWrote = false;
+            check.checkedVersion = check.ownVersion;
         }
     }
-    if (!checked) {
+    if (!check.checked) {
         // Once per changed file: a write into a damaged file could spread
         // the damage, and only a full read finds pages that no table read
         // touches. A file found sound, or left so by this program, is
@@ -739,26 +728,26 @@ void Connection::beforeWrite()
             found = sqlite3_errmsg(db);
         }
         sqlite3_finalize(st);
-        checked = true;
-        damage = found;
-        runsSinceCheck = 0;
-        if (damage.empty()) {
-            othersWrote = false;
-            checkedVersion = ownVersion;
+        check.checked = true;
+        check.damage = found;
+        check.runsSinceCheck = 0;
+        if (check.damage.empty()) {
+            check.othersWrote = false;
+            check.checkedVersion = check.ownVersion;
             rememberSound(file, key, 0);
         }
     }
-    if (!damage.empty())
+    if (!check.damage.empty())
         throw DaoError(VbError::DamagedDatabase,
-                       "The database " + file + " is damaged (" + damage + "): nothing was written to it", file);
-    wrote = true;
+                       "The database " + file + " is damaged (" + check.damage + "): nothing was written to it", file);
+    check.wrote = true;
 }
 
 void Connection::afterWrite()
 {
-    if (checked && sqlite3_get_autocommit(db)) {
-        ownPrint = fingerprint(file);
-        ownVersion = readDataVersion();
+    if (check.checked && sqlite3_get_autocommit(db)) {
+        check.ownPrint = fingerprint(file);
+        check.ownVersion = readDataVersion();
     }
 }
 
@@ -793,19 +782,23 @@ std::optional<Row> Connection::rowWritten(const std::string& table, std::int64_t
     return row;
 }
 
+std::vector<int> TableData::identifyingColumns() const
+{
+    std::vector<int> found;
+    for (const IndexDef& d : indexes)
+        found.insert(found.end(), d.columns.begin(), d.columns.end());
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    if (found.empty())
+        for (size_t i = 0; i < columns.size(); ++i)
+            found.push_back(static_cast<int>(i));
+    return found;
+}
+
 std::vector<int> Connection::identifyingColumns(const std::string& table)
 {
     const auto it = tables.find(lower(table));
-    const std::shared_ptr<TableData> t = it != tables.end() ? it->second : this->table(table);
-    std::vector<int> columns;
-    for (const IndexDef& d : t->indexes)
-        columns.insert(columns.end(), d.columns.begin(), d.columns.end());
-    std::sort(columns.begin(), columns.end());
-    columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
-    if (columns.empty())
-        for (size_t i = 0; i < t->columns.size(); ++i)
-            columns.push_back(static_cast<int>(i));
-    return columns;
+    return (it != tables.end() ? it->second : this->table(table))->identifyingColumns();
 }
 
 void Connection::checkSameRow(const std::string& table, std::int64_t rowid, const std::vector<Value>& read)

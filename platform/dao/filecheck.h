@@ -12,6 +12,7 @@
 // never read.
 #include "quietfile.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,19 @@ namespace platform::dao {
 // Runs that write into a file between two full checks of its content: the
 // run that checks, then runs that trust its verdict.
 constexpr int runsBetweenChecks = 10;
+
+// The full check of an open file before its first write, and what makes
+// the verdict remembered when it is closed.
+struct WriteCheck {
+    bool checked = false;             // the file was checked before a first write
+    std::string damage;               // what that check found, empty when sound
+    bool wrote = false;               // written into, sound: remembered so when closed
+    int runsSinceCheck = 0;           // runs that trusted a remembered verdict, this one included
+    std::int64_t checkedVersion = -1; // data version of the file when it was found sound
+    std::string ownPrint;             // the file's fingerprint after the last write of ours
+    std::int64_t ownVersion = -1;     // and its data version then
+    bool othersWrote = false;         // changed by another hand since it was found sound
+};
 
 // Where the verdict on `file` is kept; empty when the user has no cache
 // folder the program may use (no home folder, a folder of another owner).

@@ -151,6 +151,9 @@ CausaGuasto causaGuasto(const std::exception& e, const std::string& percorso, co
     if (!dao)
         return CausaGuasto::Altro;
     const std::string file = fileDatabase(percorso);
+    // A file in a folder the user may not enter cannot be looked at either.
+    if (dao->code() == VbError::NoPermission)
+        return CausaGuasto::SenzaPermesso;
     std::error_code ec;
     if (fs::is_directory(file, ec))
         return CausaGuasto::Cartella;
@@ -168,8 +171,6 @@ CausaGuasto causaGuasto(const std::exception& e, const std::string& percorso, co
         if (bloccato(file))
             return CausaGuasto::Bloccato;
         return causaContenuto(file, dao->code(), !chiaveProgramma.empty());
-    case VbError::NoPermission:
-        return CausaGuasto::SenzaPermesso;
     case VbError::ReadOnlyDatabase:
         return scrivibile(file) && cartellaBloccata ? CausaGuasto::CartellaSolaLettura : CausaGuasto::SolaLettura;
     case VbError::DiskFull:

@@ -36,6 +36,18 @@ std::optional<FileStamp> stampOf(const std::string& file);
 // it cannot be read.
 std::string fingerprint(const std::string& file);
 
+// What the looks at a file for another program's write or a replacement
+// found (see Connection::noticeOtherWriters).
+struct OthersLook {
+    std::int64_t dataVersion = -1;    // of the file when the copies were last checked
+    std::uint64_t lookedInRun = 0;    // the data run in which the file was last looked at
+    std::uint64_t placeSeenInRun = 0; // the data run in which an open found the file still at its path
+    // The file as the last full look found it, when it had been still for a
+    // while and is not written through a journal beside it: while it stands
+    // so, a look need not read it.
+    std::optional<FileStamp> quiet;
+};
+
 // Whether `stamp`, taken now, is of a file on a local disk whose last change
 // lies further back than any file system's time step.
 bool settled(const FileStamp& stamp, const std::string& file);

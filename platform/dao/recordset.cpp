@@ -12,9 +12,34 @@ namespace platform::dao {
 namespace {
 [[noreturn]] void noCurrent() { throw DaoError(VbError::NoCurrentRecord, "No current record"); }
 
-// Before an edit or a deletion: the current row is there to be written.
-void needCurrent(RecordsetState& s)
+// The fields of `r` that tell it from the table's other rows.
+std::vector<Value> identifyingKeys(const TableData& t, const Row& r)
 {
+    std::vector<Value> keys;
+    for (const int c : t.identifyingColumns())
+        keys.push_back(t.key(r, c));
+    return keys;
+}
+
+bool sameKeys(const std::vector<Value>& a, const std::vector<Value>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (compareKeys(a[i], b[i]) != 0)
+            return false;
+    return true;
+}
+
+// Before an edit or a deletion, once the recordset is in step with its
+// table: the current row is there to be written, and when the copy was read
+// afresh on the way, the row now at its row id has the keys `keysRead` (a
+// row that another program deleted may have given its row id to one of its
+// own).
+void needCurrent(RecordsetState& s, const std::optional<std::vector<Value>>& keysRead)
+{
+    if (keysRead && (!s.hasCurrent() || !sameKeys(*keysRead, identifyingKeys(*s.table, s.current()))))
+        s.currentDeleted = true;
     if (s.currentDeleted)
         throw DaoError(VbError::RecordDeleted,
                        "The current row of table " + s.tableName + " of " + s.conn->file +
@@ -50,54 +75,22 @@ void writeSameRow(Connection& c, const std::string& table, std::int64_t rowid, c
 }
 } // namespace
 
-namespace {
-// The fields that tell a row from the table's others (as Connection::
-// identifyingColumns): those of its indexes, or all of a table without one.
-std::vector<Value> identifyingKeys(const TableData& t, const Row& r)
-{
-    std::vector<Value> keys;
-    for (const IndexDef& d : t.indexes)
-        for (const int c : d.columns)
-            keys.push_back(t.key(r, c));
-    if (t.indexes.empty())
-        keys = r.values;
-    return keys;
-}
 
-bool sameKeys(const std::vector<Value>& a, const std::vector<Value>& b)
+std::optional<std::vector<Value>> RecordsetState::keysAsRead()
 {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (compareKeys(a[i], b[i]) != 0)
-            return false;
-    return true;
+    if (isTable() && table->stale && !found && hasCurrent())
+        return identifyingKeys(*table, current());
+    return std::nullopt;
 }
-} // namespace
 
 void RecordsetState::resync()
 {
     if (table->stale) {
-        // The current row as this recordset read it: when the fresh copy
-        // holds no row of its keys at its row id (another program deleted it,
-        // perhaps giving the row id to a row of its own), it is gone.
-        std::optional<std::vector<Value>> keysRead;
-        if (!found && hasCurrent())
-            keysRead = identifyingKeys(*table, current());
-        const auto before = table;
         table = conn->table(tableName);
         index = indexName.empty() ? nullptr : table->findIndex(indexName);
         if (found) // the row found in the file, now in the fresh copy
             anchor = found->rowid;
         found.reset();
-        if (keysRead && anchor >= 0) {
-            const long r = table->rowPosition(anchor);
-            if (r < 0 || before->columns.size() != table->columns.size() ||
-                !sameKeys(*keysRead, identifyingKeys(*table, table->rows[r]))) {
-                anchor = -1;
-                currentDeleted = true; // the next row moves into its place
-            }
-        }
     }
     seen = table->generation;
     // A row that is gone leaves the position where it was.
@@ -452,10 +445,11 @@ void Recordset::addNew()
 
 void Recordset::edit()
 {
+    const auto keysRead = s_ ? s_->keysAsRead() : std::nullopt;
     RecordsetState& s = openKept(s_, true);
     if (s.tableName.empty())
         throw DaoError(VbError::DatabaseError, "This recordset cannot be written");
-    needCurrent(s);
+    needCurrent(s, keysRead);
     s.mode = RecordsetState::Mode::Edit;
     s.read = s.rowAsRead();
     s.buffer = s.read;
@@ -549,10 +543,11 @@ void Recordset::cancelUpdate()
 
 void Recordset::deleteRecord()
 {
+    const auto keysRead = s_ ? s_->keysAsRead() : std::nullopt;
     RecordsetState& s = open(s_);
     if (s.tableName.empty())
         throw DaoError(VbError::DatabaseError, "This recordset cannot be written");
-    needCurrent(s);
+    needCurrent(s, keysRead);
     s.conn->beforeWrite();
     const std::int64_t rowid = s.current().rowid;
     writeSameRow(*s.conn, s.tableName, rowid, s.rowAsRead(), "DELETE FROM " + quoted(s.tableName) + " WHERE rowid = ?",

@@ -116,7 +116,7 @@ TEST(Avvio, AFileTheUserMayNotReadIsToldByThatCause)
     apriTesti();
     for (const int lingua : {0, 1}) {
         linguaCorrente = lingua;
-        const std::string file = cartella.file("Offerte.db");
+        const std::string file = cartella.file("Refrigeratori.db");
         const platform::dao::DaoError e(platform::VbError::NoPermission, "No permission to read the database " + file,
                                         file);
         EXPECT_EQ(descriviGuasto(e), testoMessaggio(msgFileSenzaPermesso) + " " + file);
