@@ -16,6 +16,7 @@ const char* causa(CausaGuasto c)
     case CausaGuasto::NonDatabase: return "The file is not a database (it is empty or a file of another kind):";
     case CausaGuasto::Danneggiato: return "The file is damaged; restore it from a backup copy:";
     case CausaGuasto::SolaLettura: return "The file is read-only:";
+    case CausaGuasto::SenzaPermesso: return "You have no permission to read or write the file:";
     case CausaGuasto::CartellaSolaLettura: return "The folder of the file is read-only, so the file cannot be changed:";
     case CausaGuasto::DiscoPieno: return "The disk is full. File:";
     case CausaGuasto::ErroreDisco: return "The disk failed to read or write. File:";

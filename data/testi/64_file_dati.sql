@@ -19,6 +19,7 @@
 --   6416  the catalogue cannot be read, so the series and model lists stay empty (the cause follows)
 --   6417  the program cannot start (the cause follows)
 --   6418  a command stopped on a data file (the cause follows)
+--   6419  the user may not read or write the file
 
 INSERT INTO Messaggi (Codice, Lingua, Messaggio, Symbol, Titolo) VALUES
 ('6401', 0, 'Il file non esiste:', 16, 'Orvisel'),
@@ -56,4 +57,6 @@ INSERT INTO Messaggi (Codice, Lingua, Messaggio, Symbol, Titolo) VALUES
 ('6417', 0, 'Il programma non può partire: un file dati non si può usare.', 16, 'Orvisel'),
 ('6417', 1, 'The program cannot start: a data file cannot be used.', 16, 'Orvisel'),
 ('6418', 0, 'Il comando non è stato eseguito: un file dati non si può usare.', 16, 'Orvisel'),
-('6418', 1, 'The command was not carried out: a data file cannot be used.', 16, 'Orvisel');
+('6418', 1, 'The command was not carried out: a data file cannot be used.', 16, 'Orvisel'),
+('6419', 0, 'Non si ha il permesso di leggere o scrivere il file; chiederlo all''amministratore del computer. File:', 16, 'Orvisel'),
+('6419', 1, 'You have no permission to read or write the file; ask the computer''s administrator for it. File:', 16, 'Orvisel');

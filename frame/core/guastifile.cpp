@@ -19,6 +19,7 @@ std::int16_t messaggioCausa(CausaGuasto c)
     case CausaGuasto::NonDatabase: return msgFileNonDatabase;
     case CausaGuasto::Danneggiato: return msgFileDanneggiato;
     case CausaGuasto::SolaLettura: return msgFileSolaLettura;
+    case CausaGuasto::SenzaPermesso: return msgFileSenzaPermesso;
     case CausaGuasto::CartellaSolaLettura: return msgCartellaSolaLettura;
     case CausaGuasto::DiscoPieno: return msgDiscoPieno;
     case CausaGuasto::ErroreDisco: return msgErroreDisco;

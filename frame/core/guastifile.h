@@ -26,6 +26,7 @@ constexpr std::int16_t msgSelezioneNonEseguita = 6410;
 constexpr std::int16_t msgFileBloccato = 6413;
 constexpr std::int16_t msgFileStrutturaDiversa = 6414;
 constexpr std::int16_t msgCartellaAlPostoDelFile = 6415;
+constexpr std::int16_t msgFileSenzaPermesso = 6419;
 // The catalogue cannot be read, so a selection form lists no series or models (the cause follows).
 constexpr std::int16_t msgCatalogoIlleggibile = 6416;
 // The program cannot start, or a command stopped, on a data file (the cause follows).

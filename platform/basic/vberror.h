@@ -23,6 +23,7 @@ public:
         ItemNotFound = 3265,
         DatabaseError = 3000,
         ReadOnlyDatabase = 3027,
+        NoPermission = 3051, // the user may not read the file
         NotValidPassword = 3031,
         DamagedDatabase = 3049,
         DatabaseLocked = 3260,

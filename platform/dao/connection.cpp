@@ -2,7 +2,6 @@
 #include "asciicase.h"
 #include "daoerror.h"
 #include "datarun.h"
-#include "filecheck.h"
 #include "platform/basic/quoting.h"
 
 #define SQLITE_HAS_CODEC 1
@@ -31,14 +30,6 @@ bool sameName(const std::string& a, const std::string& b)
             return false;
     }
     return true;
-}
-
-int findColumn(const std::vector<Column>& columns, const std::string& name)
-{
-    for (size_t i = 0; i < columns.size(); ++i)
-        if (sameName(columns[i].name, name))
-            return static_cast<int>(i);
-    return -1;
 }
 
 std::string fileOf(sqlite3* db)
@@ -124,6 +115,7 @@ Value normalise(const Value& v, FieldType type)
 
 Statement::Statement(sqlite3* db, const std::string& sql)
 {
+    const LockWaitScope wait;
     if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &st, nullptr) != SQLITE_OK)
         fail(db, "SQL error in \"" + sql + "\"");
 }
@@ -144,6 +136,7 @@ KeptStatement::KeptStatement(Connection& c, const std::string& sql) : c_(c), nod
         return;
     }
     newSql_ = sql;
+    const LockWaitScope wait;
     if (sqlite3_prepare_v2(c.db, sql.c_str(), static_cast<int>(sql.size()), &st_.st, nullptr) != SQLITE_OK)
         fail(c.db, "SQL error in \"" + sql + "\"");
 }
@@ -238,6 +231,7 @@ void Statement::bind(const std::vector<Value>& params)
 
 bool Statement::step()
 {
+    const LockWaitScope wait;
     const int rc = sqlite3_step(st);
     if (rc == SQLITE_ROW)
         return true;
@@ -370,6 +364,7 @@ const IndexDef* TableData::findIndex(const std::string& index) const
 
 std::int64_t Connection::readDataVersion() noexcept
 {
+    const LockWaitScope wait;
     if (!dataVersionQuery && sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &dataVersionQuery, nullptr) != SQLITE_OK)
         return -2;
     const std::int64_t v = sqlite3_step(dataVersionQuery) == SQLITE_ROW ? sqlite3_column_int64(dataVersionQuery, 0) : -2;
@@ -377,7 +372,9 @@ std::int64_t Connection::readDataVersion() noexcept
     return v;
 }
 
-Connection::~Connection()
+Connection::~Connection() { close(); }
+
+void Connection::close() noexcept
 {
     if (!db)
         return;
@@ -385,17 +382,20 @@ Connection::~Connection()
     // since it was found so: another program's commit shows in the data
     // version, any other change in the fingerprint.
     int moved = 0;
-    const bool sound = wrote && !othersWrote && sqlite3_get_autocommit(db) &&
+    const bool sound = check.wrote && !check.othersWrote && sqlite3_get_autocommit(db) &&
                        sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && !moved &&
-                       checkedVersion >= 0 && readDataVersion() == checkedVersion && fingerprint(file) == ownPrint;
+                       check.checkedVersion >= 0 && readDataVersion() == check.checkedVersion && fingerprint(file) == check.ownPrint;
     dropKeptStatements();
-    sqlite3_close(db);
+    // A recordset still open keeps the file open until it ends.
+    sqlite3_close_v2(db);
+    db = nullptr;
     if (sound)
-        rememberSound(file, key, runsSinceCheck); // the next run need not read it whole
+        rememberSound(file, key, check.runsSinceCheck); // the next run need not read it whole
 }
 
 void Connection::exec(const std::string& sql)
 {
+    const LockWaitScope wait;
     if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
         fail(db, "SQL error");
 }
@@ -611,8 +611,6 @@ DataRun::DataRun()
 
 DataRun::~DataRun() { --runDepth; }
 
-std::uint64_t DataRun::current() { return currentDataRun(); }
-
 std::uint64_t newStamp()
 {
     static std::uint64_t last = 0;
@@ -624,14 +622,14 @@ std::uint64_t currentDataRun() { return runDepth > 0 ? runsBegun : 0; }
 void Connection::noticeOtherWriters()
 {
     const std::uint64_t run = currentDataRun();
-    if (run != 0 && lookedInRun == run)
+    if (run != 0 && look.lookedInRun == run)
         return;
     if (stillQuiet()) {
-        lookedInRun = run; // neither written nor replaced since the last full look
+        look.lookedInRun = run; // neither written nor replaced since the last full look
         return;
     }
-    if (run != 0 && placeSeenInRun == run) {
-        lookedInRun = run; // the open of this run found no replaced file
+    if (run != 0 && look.placeSeenInRun == run) {
+        look.lookedInRun = run; // the open of this run found no replaced file
         noticeWritesAndStamp();
         return;
     }
@@ -640,7 +638,7 @@ void Connection::noticeOtherWriters()
 
 void Connection::lookForOtherWriters()
 {
-    lookedInRun = currentDataRun();
+    look.lookedInRun = currentDataRun();
     followReplacement();
     noticeWritesAndStamp();
 }
@@ -649,24 +647,24 @@ void Connection::noticeWritesAndStamp()
 {
     // Taken first: a write during the look leaves another stamp, and the
     // next look reads the file again.
-    quiet.reset();
-    quietMark.reset();
+    look.quiet.reset();
     const auto stamp = sqlite3_get_autocommit(db) ? stampOf(file) : std::nullopt;
-    const bool still = stamp && settled(*stamp, file);
-    // Marked before the data version is read: whatever is written after it is told.
-    const auto mark = still ? watchMark(file) : std::nullopt;
     noticeWrites();
-    if (still && stillAtPath()) {
-        quiet = stamp;
-        quietMark = mark;
-    }
+    // Another program's commits into a write-ahead log beside the file leave
+    // the file itself as it was: such a file is read at every look.
+    if (stamp && settled(*stamp, file) && stillAtPath() && !writeAheadLog())
+        look.quiet = stamp;
+}
+
+bool Connection::writeAheadLog()
+{
+    KeptStatement mode(*this, "PRAGMA journal_mode");
+    return !mode->step() || sameName(mode->column(0, FieldType::Text).toString(), "wal");
 }
 
 bool Connection::stillQuiet()
 {
-    if (!quiet || !sqlite3_get_autocommit(db))
-        return false;
-    return quietMark ? unchangedSince(*quietMark, currentDataRun()) : stampOf(file) == quiet;
+    return look.quiet && sqlite3_get_autocommit(db) && stampOf(file) == look.quiet;
 }
 
 void Connection::noticeWrites()
@@ -674,9 +672,9 @@ void Connection::noticeWrites()
     const std::int64_t v = readDataVersion();
     if (v == -2)
         fail(db, "PRAGMA data_version"); // a lock held too long, a damaged file
-    if (v != dataVersion && dataVersion >= 0)
+    if (v != look.dataVersion && look.dataVersion >= 0)
         invalidateAll();
-    dataVersion = v;
+    look.dataVersion = v;
 }
 
 void Connection::beforeWrite()
@@ -686,27 +684,27 @@ void Connection::beforeWrite()
     if (sqlite3_db_readonly(db, "main") == 1)
         throw DaoError(VbError::ReadOnlyDatabase, "The database " + file + " is read-only: nothing was written to it",
                        file);
-    if (checked && sqlite3_get_autocommit(db) && fingerprint(file) != ownPrint) {
+    if (check.checked && sqlite3_get_autocommit(db) && fingerprint(file) != check.ownPrint) {
         // Changed by another hand since our last write: no verdict at close.
         // A change that no program made through the database (a copying
         // tool, damage) is looked into before anything is written.
-        othersWrote = true;
-        if (readDataVersion() == ownVersion)
-            checked = false;
+        check.othersWrote = true;
+        if (readDataVersion() == check.ownVersion)
+            check.checked = false;
     }
-    if (!checked) {
+    if (!check.checked) {
         // Taken first, so that a change during the look below is not blessed.
-        ownVersion = readDataVersion();
-        ownPrint = fingerprint(file);
+        check.ownVersion = readDataVersion();
+        check.ownPrint = fingerprint(file);
         if (const auto runs = knownSound(file, key)) {
-            checked = true;
-            damage.clear();
-            runsSinceCheck = *runs;
-            othersWrote = false;
-            checkedVersion = ownVersion;
+            check.checked = true;
+            check.damage.clear();
+            check.runsSinceCheck = *runs;
+            check.othersWrote = false;
+            check.checkedVersion = check.ownVersion;
         }
     }
-    if (!checked) {
+    if (!check.checked) {
         // Once per changed file: a write into a damaged file could spread
         // the damage, and only a full read finds pages that no table read
         // touches. A file found sound, or left so by this program, is
@@ -714,6 +712,7 @@ void Connection::beforeWrite()
         // or its turn for a check comes (damage below the file system
         // leaves the file as it stood).
         std::string found;
+        const LockWaitScope wait;
         sqlite3_stmt* st = nullptr;
         int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &st, nullptr);
         if (rc == SQLITE_OK)
@@ -729,26 +728,26 @@ void Connection::beforeWrite()
             found = sqlite3_errmsg(db);
         }
         sqlite3_finalize(st);
-        checked = true;
-        damage = found;
-        runsSinceCheck = 0;
-        if (damage.empty()) {
-            othersWrote = false;
-            checkedVersion = ownVersion;
+        check.checked = true;
+        check.damage = found;
+        check.runsSinceCheck = 0;
+        if (check.damage.empty()) {
+            check.othersWrote = false;
+            check.checkedVersion = check.ownVersion;
             rememberSound(file, key, 0);
         }
     }
-    if (!damage.empty())
+    if (!check.damage.empty())
         throw DaoError(VbError::DamagedDatabase,
-                       "The database " + file + " is damaged (" + damage + "): nothing was written to it", file);
-    wrote = true;
+                       "The database " + file + " is damaged (" + check.damage + "): nothing was written to it", file);
+    check.wrote = true;
 }
 
 void Connection::afterWrite()
 {
-    if (checked && sqlite3_get_autocommit(db)) {
-        ownPrint = fingerprint(file);
-        ownVersion = readDataVersion();
+    if (check.checked && sqlite3_get_autocommit(db)) {
+        check.ownPrint = fingerprint(file);
+        check.ownVersion = readDataVersion();
     }
 }
 
@@ -783,19 +782,23 @@ std::optional<Row> Connection::rowWritten(const std::string& table, std::int64_t
     return row;
 }
 
+std::vector<int> TableData::identifyingColumns() const
+{
+    std::vector<int> found;
+    for (const IndexDef& d : indexes)
+        found.insert(found.end(), d.columns.begin(), d.columns.end());
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    if (found.empty())
+        for (size_t i = 0; i < columns.size(); ++i)
+            found.push_back(static_cast<int>(i));
+    return found;
+}
+
 std::vector<int> Connection::identifyingColumns(const std::string& table)
 {
     const auto it = tables.find(lower(table));
-    const std::shared_ptr<TableData> t = it != tables.end() ? it->second : this->table(table);
-    std::vector<int> columns;
-    for (const IndexDef& d : t->indexes)
-        columns.insert(columns.end(), d.columns.begin(), d.columns.end());
-    std::sort(columns.begin(), columns.end());
-    columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
-    if (columns.empty())
-        for (size_t i = 0; i < t->columns.size(); ++i)
-            columns.push_back(static_cast<int>(i));
-    return columns;
+    return (it != tables.end() ? it->second : this->table(table))->identifyingColumns();
 }
 
 void Connection::checkSameRow(const std::string& table, std::int64_t rowid, const std::vector<Value>& read)

@@ -1,6 +1,8 @@
 #pragma once
 // Internal to the data-access layer: the shared connection of one file and
 // the in-memory copy of its tables that table recordsets seek in.
+#include "filecheck.h"
+#include "lockwait.h"
 #include "quietfile.h"
 #include "value.h"
 
@@ -95,6 +97,9 @@ struct TableData {
         return r.values.empty() ? r.keys[keySlot[column]] : r.values[column];
     }
 
+    // The fields that tell a row from the table's others: those of its
+    // indexes, or every field of a table without one.
+    std::vector<int> identifyingColumns() const;
     // Position of the row with `rowid` in `rows`, or -1.
     long rowPosition(std::int64_t rowid) const;
     // Position in the order of `index` of the row at `rowPos`.
@@ -110,23 +115,10 @@ struct Connection {
     bool plain = false; // opened without a key
     bool readOnly = false; // opened for reading only, whatever the file allows
     std::map<std::string, std::shared_ptr<TableData>> tables; // by lower-case name
-    std::int64_t dataVersion = -1;  // of the file when the copies were last checked
-    bool checked = false;           // the file was checked before a first write
-    std::string damage;             // what that check found, empty when sound
-    bool wrote = false;             // written into, sound: remembered so when closed
-    int runsSinceCheck = 0;         // runs that trusted a remembered verdict, this one included
-    std::int64_t checkedVersion = -1; // data version of the file when it was found sound
-    std::string ownPrint;           // the file's fingerprint after the last write of ours
-    std::int64_t ownVersion = -1;   // and its data version then
-    bool othersWrote = false;       // changed by another hand since it was found sound
     bool writtenInTransaction = false;
     std::uint64_t invalidations = 0; // counts invalidateAll
-    std::uint64_t lookedInRun = 0;   // the data run in which the file was last looked at
-    std::uint64_t placeSeenInRun = 0; // the data run in which an open found the file still at its path
-    // The file as the last full look found it, when it had been still for a
-    // while (quietfile.h): while it stands so, a look need not read it.
-    std::optional<FileStamp> quiet;
-    std::optional<WatchMark> quietMark; // and the watcher's mark then, where it can watch
+    OthersLook look;   // what the looks for another program's hand found
+    WriteCheck check;  // the check before a first write, and the verdict at close
     // Queries prepared before, by their text, for the next run of the same
     // text (see KeptStatement); finalised before the file is closed.
     std::unordered_map<std::string, KeptQuery> keptStatements;
@@ -135,6 +127,9 @@ struct Connection {
     sqlite3_stmt* dataVersionQuery = nullptr;
 
     ~Connection();
+    // Closes the file, remembering it as sound when this run left it so; a
+    // closed connection reads nothing more.
+    void close() noexcept;
     void dropKeptStatements();
     // The file's data version as this connection sees it, -2 when it cannot
     // be read: another connection's commit changes it, ours do not.
@@ -170,8 +165,10 @@ struct Connection {
     void noticeWrites();
     // The file at the path is still the one open (one look at the file system).
     bool stillAtPath();
-    // Still as the last full look found it (`quiet`), by the watcher or by its stamp.
+    // Still as the last full look found it (`quiet`), by its stamp.
     bool stillQuiet();
+    // The file is in write-ahead-log mode (or its mode cannot be read).
+    bool writeAheadLog();
     // Before any write: a read-only or damaged file is refused with a message
     // naming it, and nothing is written.
     void beforeWrite();
@@ -183,8 +180,7 @@ struct Connection {
     // the row is gone.
     std::optional<Row> rowWritten(const std::string& table, std::int64_t rowid);
     void exec(const std::string& sql);
-    // The fields that tell a row of `table` from its others: those of its
-    // indexes, or every field of a table without one.
+    // TableData::identifyingColumns of `table`.
     std::vector<int> identifyingColumns(const std::string& table);
     // Throws unless the row `rowid` of `table` still holds `read` in those
     // fields: another program may have deleted the row read, and given its
@@ -239,16 +235,18 @@ std::string lower(std::string s);
 std::string quoted(const std::string& name);
 // Names compare without regard to (ASCII) letter case, without copying.
 bool sameName(const std::string& a, const std::string& b);
-// Position of `name` among `columns`, or -1.
-int findColumn(const std::vector<Column>& columns, const std::string& name);
 // Throws the error of the last call on `db`: locks, read-only and damaged
 // files are told in plain words, with the file's name.
 [[noreturn]] void fail(sqlite3* db, const std::string& what);
+// Opens `file` with `key` (empty: none), for reading only when asked or when
+// the file is marked read-only; throws DaoError naming the cause.
+sqlite3* openFile(const std::string& file, const std::string& key, bool create, bool readOnly = false);
+// Has every open file closed at exit before the crypto library cleans up:
+// called once a key has been used.
+void closeBeforeTheCryptoLibrary();
 // A number never handed out before, for TableData::stamp.
 std::uint64_t newStamp();
 // The number of the data run going on (see DataRun), 0 outside one.
 std::uint64_t currentDataRun();
-// Time a statement waits for another program's lock before failing.
-constexpr int busyTimeoutMs = 5000;
 
 } // namespace platform::dao

@@ -6,9 +6,8 @@
 #define SQLITE_HAS_CODEC 1
 #include <sqlite3.h>
 
-#include <cstring>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <unordered_map>
 
@@ -46,120 +45,24 @@ std::optional<fs::path> findEntry(const fs::path& dir, const std::string& name)
     return std::nullopt;
 }
 
-bool readable(sqlite3* db)
+// Run at exit before the crypto library's own clean-up (see
+// closeBeforeTheCryptoLibrary): closing a file may read its first page
+// again, which the crypto library cannot decrypt once it has cleaned up.
+void closeAllConnections()
 {
-    return sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
-// A file marked read-only opens for reading only, whoever runs the program.
-bool markedReadOnly(const std::string& file)
-{
-    std::error_code ec;
-    const auto p = fs::status(file, ec).permissions();
-    return !ec && fs::exists(fs::status(file, ec)) &&
-           (p & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) == fs::perms::none;
-}
-
-sqlite3* openFile(const std::string& file, const std::string& key, bool create, bool readOnly = false)
-{
-    sqlite3* db = nullptr;
-    // One thread uses the layer (its caches are not shared between
-    // threads), so SQLite need not lock a mutex at every call on the file.
-    const int flags = SQLITE_OPEN_NOMUTEX | (readOnly || markedReadOnly(file)
-                                                 ? SQLITE_OPEN_READONLY
-                                                 : SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0));
-    if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
-        const std::string msg = db ? sqlite3_errmsg(db) : "cannot open";
-        sqlite3_close(db);
-        throw DaoError(VbError::FileNotFound, "Cannot open database " + file + ": " + msg, file);
-    }
-    sqlite3_busy_timeout(db, busyTimeoutMs);
-    if (!key.empty())
-        sqlite3_key(db, key.data(), static_cast<int>(key.size()));
-    return db;
-}
-
-// Whether the first page reads with the key given: then the key is right,
-// whatever else of the file does not read.
-bool firstPageReads(sqlite3* db)
-{
-    return sqlite3_exec(db, "PRAGMA user_version", nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
-// Why a file opens neither with the password nor without one. An encrypted
-// file with another password cannot be told from random bytes, but an empty
-// file, a plain database that does not read, a size that is no whole number
-// of pages, and a file whose first page the key reads are damage, never a
-// password.
-[[noreturn]] void notOpened(const std::string& file, bool keyFits)
-{
-    std::error_code ec;
-    const auto size = fs::file_size(file, ec);
-    char head[16] = {};
-    std::ifstream(file, std::ios::binary).read(head, sizeof head);
-    if (!ec && size == 0)
-        throw DaoError(VbError::DamagedDatabase, "The database file " + file + " is empty: it is not a database", file);
-    if (keyFits || std::memcmp(head, "SQLite format 3", 16) == 0 || (!ec && (size < 1024 || size % 512 != 0)))
-        throw DaoError(VbError::DamagedDatabase, "The database file " + file + " is damaged or is not a database",
-                       file);
-    throw DaoError(VbError::NotValidPassword, "Not a valid password for " + file +
-                                                  " (or the file is damaged or is not a database)",
-                   file);
+    for (auto& [name, conn] : cache())
+        conn->close();
 }
 
 } // namespace
 
-void Connection::followReplacement()
+// Exit handlers run last registered first: registered once a key has been
+// used, when the crypto library has registered its own, this one runs
+// before it however the program ends (main returns, exit()).
+void closeBeforeTheCryptoLibrary()
 {
-    int gone = 0;
-    std::error_code ec;
-    if (db && sqlite3_get_autocommit(db) &&
-        sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &gone) == SQLITE_OK && gone != 0 &&
-        fs::is_regular_file(file, ec)) {
-        connect();
-        invalidateAll();
-    }
-}
-
-void Connection::connect()
-{
-    std::error_code ec;
-    if (fs::file_size(file, ec) == 0 && !ec)
-        notOpened(file, false);
-    sqlite3* opened = openFile(file, key, false, readOnly);
-    bool unkeyed = false;
-    if (!readable(opened) && sqlite3_extended_errcode(opened) == SQLITE_READONLY_ROLLBACK) {
-        sqlite3_close(opened);
-        throw DaoError(VbError::ReadOnlyDatabase, "The database " + file +
-                                                      " was left in the middle of an unfinished write: its journal "
-                                                      "beside it must be rolled back, which reading only may not do",
-                       file);
-    }
-    if (!readable(opened)) {
-        // A file without a password opens the same way.
-        const bool keyFits = !key.empty() && firstPageReads(opened);
-        sqlite3_close(opened);
-        opened = openFile(file, "", false, readOnly);
-        unkeyed = true;
-        if (!readable(opened)) {
-            sqlite3_close(opened);
-            notOpened(file, keyFits);
-        }
-    }
-    if (db) {
-        dropKeptStatements();
-        sqlite3_close(db);
-    }
-    db = opened;
-    plain = unkeyed;
-    dataVersion = -1;
-    quiet.reset();
-    quietMark.reset();
-    checked = false;
-    wrote = false;
-    othersWrote = false;
-    damage.clear();
-    writtenInTransaction = false;
+    static const bool registered = std::atexit(closeAllConnections) == 0;
+    (void)registered;
 }
 
 std::string resolveDatabaseFile(const std::string& path)
@@ -194,12 +97,6 @@ Database Database::openReadOnly(const std::string& path, const std::string& pass
     return openAs(path, password, true);
 }
 
-bool Connection::stillAtPath()
-{
-    int moved = 0;
-    return db && sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved == 0;
-}
-
 Database Database::openAs(const std::string& path, const std::string& password, bool readOnly)
 {
     const std::string readOnlyName = readOnly ? path + "\n(read-only)" : std::string();
@@ -207,14 +104,14 @@ Database Database::openAs(const std::string& path, const std::string& password, 
     if (const auto it = cache().find(resolved); it != cache().end()) {
         Connection& c = *it->second;
         const std::uint64_t run = currentDataRun();
-        bool inPlace = run != 0 && (c.lookedInRun == run || c.placeSeenInRun == run);
+        bool inPlace = run != 0 && (c.look.lookedInRun == run || c.look.placeSeenInRun == run);
         if (!inPlace && c.stillQuiet()) {
             inPlace = true;
-            c.lookedInRun = run; // neither written nor replaced: the run's look is made
+            c.look.lookedInRun = run; // neither written nor replaced: the run's look is made
         }
         if (!inPlace && c.stillAtPath()) {
             inPlace = true;
-            c.placeSeenInRun = run; // the run's first look need not ask again
+            c.look.placeSeenInRun = run; // the run's first look need not ask again
         }
         if (inPlace) {
             if (!c.plain && c.key != password)

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 
 namespace platform::dao {
 
@@ -14,9 +13,6 @@ public:
     ~DataRun();
     DataRun(const DataRun&) = delete;
     DataRun& operator=(const DataRun&) = delete;
-
-    // A number of the run going on, new with each outermost run; 0 outside one.
-    static std::uint64_t current();
 };
 
 } // namespace platform::dao

@@ -1,4 +1,5 @@
 #include "filecheck.h"
+#include "quietfile.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -22,6 +23,14 @@ namespace {
 constexpr std::size_t entryCap = 1024; // an entry is a line and a seal
 constexpr std::size_t secretSize = 32;
 
+// Whether `dir` is the root of the file system, however it is spelt ("/.",
+// "//", "/tmp/..", a link to it).
+bool isRoot(const char* dir)
+{
+    struct stat st {}, root {};
+    return ::stat(dir, &st) == 0 && ::stat("/", &root) == 0 && st.st_dev == root.st_dev && st.st_ino == root.st_ino;
+}
+
 // The user's cache folder as the desktop's convention names it; none
 // without a home folder, rather than a folder at the root of the disk.
 fs::path cacheBase()
@@ -30,7 +39,7 @@ fs::path cacheBase()
     if (xdg && xdg[0] == '/')
         return xdg;
     const char* home = std::getenv("HOME");
-    if (home && home[0] == '/' && !fs::path(home).relative_path().empty())
+    if (home && home[0] == '/' && !isRoot(home))
         return fs::path(home) / ".cache";
     return {};
 }
@@ -156,16 +165,6 @@ QByteArray seal(const std::string& secret, const std::string& key, const std::st
 }
 
 } // namespace
-
-std::string fingerprint(const std::string& file)
-{
-    struct stat st {};
-    if (::stat(file.c_str(), &st) != 0)
-        return {};
-    return std::to_string(st.st_size) + " " + std::to_string(st.st_mtim.tv_sec) + "." +
-           std::to_string(st.st_mtim.tv_nsec) + " " + std::to_string(st.st_ctim.tv_sec) + "." +
-           std::to_string(st.st_ctim.tv_nsec) + " " + std::to_string(st.st_dev) + " " + std::to_string(st.st_ino);
-}
 
 std::string verdictFile(const std::string& file)
 {

@@ -10,6 +10,9 @@
 // and the database's key: an entry written or copied by anything else is
 // ignored, and an entry that is not a small regular file of the user is
 // never read.
+#include "quietfile.h"
+
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -19,9 +22,18 @@ namespace platform::dao {
 // run that checks, then runs that trust its verdict.
 constexpr int runsBetweenChecks = 10;
 
-// Size, modification and change times to the nanosecond, device and inode
-// of `file`; empty when it cannot be read.
-std::string fingerprint(const std::string& file);
+// The full check of an open file before its first write, and what makes
+// the verdict remembered when it is closed.
+struct WriteCheck {
+    bool checked = false;             // the file was checked before a first write
+    std::string damage;               // what that check found, empty when sound
+    bool wrote = false;               // written into, sound: remembered so when closed
+    int runsSinceCheck = 0;           // runs that trusted a remembered verdict, this one included
+    std::int64_t checkedVersion = -1; // data version of the file when it was found sound
+    std::string ownPrint;             // the file's fingerprint after the last write of ours
+    std::int64_t ownVersion = -1;     // and its data version then
+    bool othersWrote = false;         // changed by another hand since it was found sound
+};
 
 // Where the verdict on `file` is kept; empty when the user has no cache
 // folder the program may use (no home folder, a folder of another owner).

@@ -151,6 +151,9 @@ CausaGuasto causaGuasto(const std::exception& e, const std::string& percorso, co
     if (!dao)
         return CausaGuasto::Altro;
     const std::string file = fileDatabase(percorso);
+    // A file in a folder the user may not enter cannot be looked at either.
+    if (dao->code() == VbError::NoPermission)
+        return CausaGuasto::SenzaPermesso;
     std::error_code ec;
     if (fs::is_directory(file, ec))
         return CausaGuasto::Cartella;

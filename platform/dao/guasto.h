@@ -14,6 +14,7 @@ enum class CausaGuasto {
     NonDatabase,         // an empty file, or a file of another kind
     Danneggiato,         // a database with damaged or missing pages
     SolaLettura,         // the file cannot be written
+    SenzaPermesso,       // the user may not read the file
     CartellaSolaLettura, // its folder cannot be written (no journal beside it)
     DiscoPieno,          // the disk is full
     ErroreDisco,         // the disk failed to read or write

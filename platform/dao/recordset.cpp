@@ -12,6 +12,43 @@ namespace platform::dao {
 namespace {
 [[noreturn]] void noCurrent() { throw DaoError(VbError::NoCurrentRecord, "No current record"); }
 
+// The fields of `r` that tell it from the table's other rows.
+std::vector<Value> identifyingKeys(const TableData& t, const Row& r)
+{
+    std::vector<Value> keys;
+    for (const int c : t.identifyingColumns())
+        keys.push_back(t.key(r, c));
+    return keys;
+}
+
+bool sameKeys(const std::vector<Value>& a, const std::vector<Value>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (compareKeys(a[i], b[i]) != 0)
+            return false;
+    return true;
+}
+
+// Before an edit or a deletion, once the recordset is in step with its
+// table: the current row is there to be written, and when the copy was read
+// afresh on the way, the row now at its row id has the keys `keysRead` (a
+// row that another program deleted may have given its row id to one of its
+// own).
+void needCurrent(RecordsetState& s, const std::optional<std::vector<Value>>& keysRead)
+{
+    if (keysRead && (!s.hasCurrent() || !sameKeys(*keysRead, identifyingKeys(*s.table, s.current()))))
+        s.currentDeleted = true;
+    if (s.currentDeleted)
+        throw DaoError(VbError::RecordDeleted,
+                       "The current row of table " + s.tableName + " of " + s.conn->file +
+                           " was deleted, or given other keys by another program: nothing was written to it",
+                       s.conn->file);
+    if (!s.hasCurrent())
+        noCurrent();
+}
+
 // Writes `sql` on the row `rowid` only while it is still the row read:
 // outside a transaction the check and the write are taken as one, so that
 // no other program writes between them.
@@ -29,12 +66,22 @@ void writeSameRow(Connection& c, const std::string& table, std::int64_t rowid, c
         if (alone)
             c.exec("COMMIT");
     } catch (...) {
-        if (alone)
+        if (alone) {
+            const LockWaitScope wait;
             sqlite3_exec(c.db, "ROLLBACK", nullptr, nullptr, nullptr); // SQLite may have undone it already
+        }
         throw;
     }
 }
 } // namespace
+
+
+std::optional<std::vector<Value>> RecordsetState::keysAsRead()
+{
+    if (isTable() && table->stale && !found && hasCurrent())
+        return identifyingKeys(*table, current());
+    return std::nullopt;
+}
 
 void RecordsetState::resync()
 {
@@ -181,7 +228,8 @@ void Recordset::setIndex(const std::string& name)
         throw DaoError(VbError::DatabaseError, "Only table recordsets have an index");
     const IndexDef* d = s.table->findIndex(name);
     if (!d)
-        throw DaoError(VbError::ItemNotFound, "Index \"" + name + "\" not found in table " + s.tableName);
+        throw DaoError(VbError::ItemNotFound,
+                       "Index \"" + name + "\" not found in table " + s.tableName + " of " + s.conn->file, s.conn->file);
     s.index = d;
     s.indexName = d->name;
     s.noMatch = false;
@@ -397,11 +445,11 @@ void Recordset::addNew()
 
 void Recordset::edit()
 {
+    const auto keysRead = s_ ? s_->keysAsRead() : std::nullopt;
     RecordsetState& s = openKept(s_, true);
     if (s.tableName.empty())
         throw DaoError(VbError::DatabaseError, "This recordset cannot be written");
-    if (!s.hasCurrent())
-        noCurrent();
+    needCurrent(s, keysRead);
     s.mode = RecordsetState::Mode::Edit;
     s.read = s.rowAsRead();
     s.buffer = s.read;
@@ -495,11 +543,11 @@ void Recordset::cancelUpdate()
 
 void Recordset::deleteRecord()
 {
+    const auto keysRead = s_ ? s_->keysAsRead() : std::nullopt;
     RecordsetState& s = open(s_);
     if (s.tableName.empty())
         throw DaoError(VbError::DatabaseError, "This recordset cannot be written");
-    if (!s.hasCurrent())
-        noCurrent();
+    needCurrent(s, keysRead);
     s.conn->beforeWrite();
     const std::int64_t rowid = s.current().rowid;
     writeSameRow(*s.conn, s.tableName, rowid, s.rowAsRead(), "DELETE FROM " + quoted(s.tableName) + " WHERE rowid = ?",

@@ -65,6 +65,9 @@ struct RecordsetState {
             resync();
     }
     void resync(); // the part of syncGeneration that has work to do
+    // The keys of the current row as read, when the copy has gone stale
+    // since (nullopt otherwise): what a write checks after the copy is read afresh.
+    std::optional<std::vector<Value>> keysAsRead();
     // As syncGeneration, but a stale copy is kept while the caller needs no
     // rows of it (`needsRows` false) or a row found in the file is current.
     void syncUnlessNotNeeded(bool needsRows);

@@ -107,6 +107,24 @@ TEST(Avvio, ADamagedCatalogueIsToldInTheProgramsWords)
     }
 }
 
+// A file of the program folder that the user may not read is told by that
+// cause, in the interface language, naming the file (the data layer's own
+// test shows an ordinary user meeting it).
+TEST(Avvio, AFileTheUserMayNotReadIsToldByThatCause)
+{
+    CartellaProgramma cartella;
+    apriTesti();
+    for (const int lingua : {0, 1}) {
+        linguaCorrente = lingua;
+        const std::string file = cartella.file("Refrigeratori.db");
+        const platform::dao::DaoError e(platform::VbError::NoPermission, "No permission to read the database " + file,
+                                        file);
+        EXPECT_EQ(descriviGuasto(e), testoMessaggio(msgFileSenzaPermesso) + " " + file);
+        EXPECT_NE(testoMessaggio(msgFileSenzaPermesso), testoMessaggio(msgErroreFile));
+    }
+    linguaCorrente = 0;
+}
+
 // The password setting is read once, and again when a file does not open
 // with it: a password changed in the settings while the program runs opens
 // the files written with it.

@@ -1,5 +1,6 @@
 // Database files that are not as they should be: empty, damaged, random,
 // replaced on disk while open, or read-only.
+#include "platform/basic/ui.h"
 #include "platform/dao/daoerror.h"
 #include "platform/dao/database.h"
 #include "support/contenutofile.h"
@@ -7,8 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 using namespace platform::dao;
 namespace fs = std::filesystem;
@@ -287,4 +292,59 @@ TEST(DaoFiles, AReadOnlyHandleLeavesTheFileAndItsJournalAlone)
     EXPECT_EQ(leggiFile(file), prima);
     // The same file opened for writing keeps a handle of its own.
     EXPECT_FALSE(Database::open(file, kKey).isReadOnly());
+}
+
+namespace {
+// Records the pointer: how often the hourglass came, and how many stand.
+struct Puntatore : platform::UiService {
+    int accese = 0, inPiedi = 0;
+    void setBusy(bool on) override
+    {
+        accese += on ? 1 : 0;
+        inPiedi += on ? 1 : -1;
+    }
+};
+} // namespace
+
+// While a write waits for another program's lock the hourglass shows, and it
+// goes when the wait ends, with the lock or without it; a write that need not
+// wait shows none.
+TEST(DaoFiles, TheHourglassShowsWhileAWriteWaitsForALock)
+{
+    TempFolder dir;
+    const std::string file = negozio(dir, "Offerte.db");
+    auto puntatore = std::make_shared<Puntatore>();
+    platform::setUi(puntatore);
+    const auto db = Database::open(file, kKey);
+    db.execute("UPDATE Posizioni SET Nota = 'libero' WHERE Posizione = '1'");
+    EXPECT_EQ(puntatore->accese, 0);
+
+    sqlite3* altro = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &altro), SQLITE_OK);
+    const std::string chiave = std::string("PRAGMA key = '") + kKey + "'";
+    ASSERT_EQ(sqlite3_exec(altro, chiave.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(altro, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    for (const bool rilascia : {false, true}) {
+        SCOPED_TRACE(rilascia ? "the lock released during the wait" : "the lock kept");
+        puntatore->accese = 0;
+        std::thread fine;
+        if (rilascia)
+            fine = std::thread([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                sqlite3_exec(altro, "COMMIT", nullptr, nullptr, nullptr);
+            });
+        try {
+            db.execute("UPDATE Posizioni SET Nota = 'atteso' WHERE Posizione = '2'");
+            EXPECT_TRUE(rilascia) << "written through another program's lock";
+        } catch (const DaoError& e) {
+            EXPECT_FALSE(rilascia) << e.what();
+            EXPECT_EQ(e.code(), DaoError::DatabaseLocked) << e.what();
+        }
+        if (fine.joinable())
+            fine.join();
+        EXPECT_EQ(puntatore->accese, 1);
+        EXPECT_EQ(puntatore->inPiedi, 0);
+    }
+    sqlite3_close(altro);
+    platform::setUi(nullptr);
 }

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <functional>
 
@@ -156,6 +159,7 @@ TEST(Guasto, LocksMissingTablesAndFoldersHaveTheirOwnCause)
     };
     EXPECT_EQ(causa([&] { db.openTable("Manca"); }), CausaGuasto::StrutturaDiversa);
     EXPECT_EQ(causa([&] { db.openTable("PropMiscele").value("Manca"); }), CausaGuasto::StrutturaDiversa);
+    EXPECT_EQ(causa([&] { db.openTable("PropMiscele").setIndex("PrimaryKey"); }), CausaGuasto::StrutturaDiversa);
     EXPECT_EQ(causa([&] { db.execute("INSERT INTO PropMiscele (Manca) VALUES (1)"); }), CausaGuasto::Altro);
     EXPECT_EQ(causaGuasto(DaoError(platform::VbError::DatabaseLocked, "locked", file), file, kKey),
               CausaGuasto::Bloccato);
@@ -170,6 +174,38 @@ TEST(Guasto, LocksMissingTablesAndFoldersHaveTheirOwnCause)
     } catch (const DaoError& e) {
         EXPECT_EQ(causaGuasto(e, percorso, kKey), CausaGuasto::Cartella) << e.what();
     }
+}
+
+// A file the user may not read (no permission for anyone, or another user's
+// file) has a cause of its own, naming the file. An administrator may read
+// any file: the open is tried by an ordinary user, in a process of its own.
+TEST(Guasto, AFileTheUserMayNotReadHasItsOwnCause)
+{
+    TempFolder dir;
+    const std::string percorso = tabelle(dir);
+    const std::string file = dir.file("Tabelle.db");
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(file, fs::perms::none);
+    // The child's answer: the cause, 100 when it opened, 101 when the error named another file.
+    const pid_t figlio = ::fork();
+    ASSERT_GE(figlio, 0);
+    if (figlio == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(102);
+        int esito = 100;
+        try {
+            Database::open(percorso, kKey);
+        } catch (const DaoError& e) {
+            esito = e.file() != file ? 101 : static_cast<int>(causaGuasto(e, percorso, kKey));
+        }
+        ::_exit(esito);
+    }
+    int stato = 0;
+    ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(WIFEXITED(stato));
+    EXPECT_EQ(WEXITSTATUS(stato), static_cast<int>(CausaGuasto::SenzaPermesso));
 }
 
 // A page in the middle garbled under the program's key: whatever SQL error

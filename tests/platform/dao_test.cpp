@@ -1,12 +1,21 @@
 #include "platform/dao/daoerror.h"
 #include "platform/dao/database.h"
 #include "platform/dao/datarun.h"
+#include "support/contenutofile.h"
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/mman.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -601,9 +610,34 @@ TEST(Dao, WritingARowDoesNotDependOnTheTableSize)
 // Outside a transaction, an edit or a deletion of a row that another program
 // has since deleted, given other keys, or deleted and given its row id to a
 // row of its own, fails and writes nothing; a change of another field alone
-// leaves it the row that was read. Table and dynaset recordsets alike.
+// leaves it the row that was read. Table and dynaset recordsets alike, on a
+// small table copied whole and a large one copied by its keys, alone
+// or in a transaction begun after the other program's write (which reads the
+// table afresh).
 TEST(Dao, AWriteFailsWhenAnotherProgramRemovedItsRow)
 {
+    for (const int righe : {3, 2500}) {
+    TempFolder modelli;
+    const std::string modello = modelli.file("Righe.db");
+    createDatabase(modello, kKey).executeScript(
+        "CREATE TABLE T (A TEXT COLLATE NOCASE, B LONG, C TEXT, PRIMARY KEY (A, B));"
+        "INSERT INTO T VALUES ('a', 1, 'c'), ('b', 2, 'c');");
+    {
+        auto riempi = Database::open(modello, kKey);
+        riempi.beginTrans();
+        for (int i = 3; i < righe; ++i)
+            riempi.execute("INSERT INTO T VALUES ('f', ?, 'c')", {i});
+        riempi.execute("INSERT INTO T VALUES ('c', 3, 'c')");
+        riempi.commitTrans();
+    }
+    releaseIdleConnections();
+    for (const bool transazione : {false, true}) {
+    SCOPED_TRACE(std::to_string(righe) + " rows" + (transazione ? ", in a transaction" : ""));
+    const auto senzaRiempitivo = [](std::vector<std::string> v) {
+        v.erase(std::remove_if(v.begin(), v.end(), [](const std::string& r) { return r.rfind("f/", 0) == 0; }),
+                v.end());
+        return v;
+    };
     struct Caso {
         const char* nome;
         const char* altro;        // what the other program does after the row was read
@@ -623,9 +657,7 @@ TEST(Dao, AWriteFailsWhenAnotherProgramRemovedItsRow)
                              (dynaset ? ", dynaset" : ", table"));
                 TempFolder dir;
                 const std::string file = dir.file("Righe.db");
-                createDatabase(file, kKey).executeScript(
-                    "CREATE TABLE T (A TEXT COLLATE NOCASE, B LONG, C TEXT, PRIMARY KEY (A, B));"
-                    "INSERT INTO T VALUES ('a', 1, 'c'), ('b', 2, 'c'), ('c', 3, 'c');");
+                std::filesystem::copy_file(modello, file);
                 std::filesystem::create_hard_link(file, dir.file("Altro.db"));
                 auto db = Database::open(file, kKey);
                 auto altro = Database::open(dir.file("Altro.db"), kKey);
@@ -641,6 +673,8 @@ TEST(Dao, AWriteFailsWhenAnotherProgramRemovedItsRow)
                 altro.executeScript(caso.altro);
 
                 const bool riga = std::string(caso.nome) == "other field changed";
+                if (transazione)
+                    db.beginTrans();
                 auto scrivi = [&] {
                     if (cancella) {
                         rs.deleteRecord();
@@ -663,14 +697,18 @@ TEST(Dao, AWriteFailsWhenAnotherProgramRemovedItsRow)
                     if (!cancella)
                         rs.cancelUpdate();
                 }
+                if (transazione)
+                    db.commitTrans();
                 std::vector<std::string> atteso = caso.dopo;
                 if (riga && cancella)
                     atteso.pop_back();
-                EXPECT_EQ(letturaFresca(altro, "rowid"), atteso);
-                EXPECT_EQ(letturaFresca(db, "rowid"), atteso);
+                EXPECT_EQ(senzaRiempitivo(letturaFresca(altro, "rowid")), atteso);
+                EXPECT_EQ(senzaRiempitivo(letturaFresca(db, "rowid")), atteso);
                 if (!dynaset) // the copy follows the file
                     EXPECT_EQ(percorso(rs), letturaFresca(db, "A, B"));
             }
+    }
+    }
 }
 
 // A run looks at each file once, at its first use: what another program
@@ -737,36 +775,50 @@ TEST(Dao, ARunReadsWhatAnotherProgramWroteBeforeItBegan)
 }
 
 // A file still for longer than any file system's time step is looked at by
-// its times alone: a write by another program, or another file put in its
-// place, after such a look is still read by the next run.
-// What another program does to a file that had been still.
-enum class Cambio { Written, Replaced, MovedAwayAndReplaced };
+// its stamp alone: whatever another program then does to it (a write through
+// another of its names or through a shared memory mapping, another file put
+// in its place, the folder above moved away and another put there, a disk
+// mounted over its folder, commits into a write-ahead log) is read by the
+// next run.
+enum class Cambio { Written, Replaced, MovedAwayAndReplaced, WrittenThroughAMapping, FolderAboveReplaced, Mounted,
+                    WrittenAheadInALog };
 
 class FileFermo : public testing::TestWithParam<Cambio> {};
 
-TEST_P(FileFermo, AWriteOrAReplacementAfterAQuietLookIsRead)
+TEST_P(FileFermo, AChangeAfterAQuietLookIsRead)
 {
     TempFolder dir;
-    const std::string file = dir.file("Fermo.db");
+    const std::filesystem::path cartella = dir.path() / "sopra" / "programma";
+    std::filesystem::create_directories(cartella);
+    const std::string file = (cartella / "Fermo.db").string();
     const std::string schema = "CREATE TABLE T (A TEXT COLLATE NOCASE PRIMARY KEY, C TEXT);";
     createDatabase(file, kKey).executeScript(schema + "INSERT INTO T VALUES ('a', 'prima');");
-    createDatabase(dir.file("Copia.db"), kKey).executeScript(schema + "INSERT INTO T VALUES ('a', 'dopo');");
+    releaseIdleConnections();
+    // The other version, of the same size and salt: a copy written.
+    std::filesystem::copy_file(file, dir.file("Copia.db"));
+    Database::open(dir.file("Copia.db"), kKey).execute("UPDATE T SET C = 'dopo!'");
     std::filesystem::create_hard_link(file, dir.file("Altro.db"));
     releaseIdleConnections();
-    std::this_thread::sleep_for(std::chrono::milliseconds(3200));
+    auto fermo = [] { std::this_thread::sleep_for(std::chrono::milliseconds(3200)); };
+    fermo();
     const auto tenuta = Database::open(file, kKey);
+    // The row as the table's copy holds it (a seek on a copy gone stale
+    // would ask the file).
     auto leggi = [&] {
         const DataRun corsa;
-        auto rs = Database::open(file, kKey).openTable("T");
-        rs.setIndex("PrimaryKey");
-        rs.seek("=", {"a"});
-        return rs.value("C").toString();
+        return Database::open(file, kKey).openTable("T").value("C").toString();
     };
     EXPECT_EQ(leggi(), "prima"); // the full look, on a still file
-    EXPECT_EQ(leggi(), "prima"); // by what the file system tells
+    EXPECT_EQ(leggi(), "prima"); // by its stamp
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> altro(nullptr, sqlite3_close); // open to the end: its log stays
+    std::string montata;
+    const std::unique_ptr<std::string, void (*)(std::string*)> smonta(&montata, [](std::string* m) {
+        if (!m->empty())
+            ::umount(m->c_str());
+    });
     switch (GetParam()) {
     case Cambio::Written: // through another of its names
-        Database::open(dir.file("Altro.db"), kKey).execute("UPDATE T SET C = 'dopo'");
+        Database::open(dir.file("Altro.db"), kKey).execute("UPDATE T SET C = 'dopo!'");
         break;
     case Cambio::Replaced:
         std::filesystem::rename(dir.file("Copia.db"), file);
@@ -775,19 +827,69 @@ TEST_P(FileFermo, AWriteOrAReplacementAfterAQuietLookIsRead)
         std::filesystem::rename(file, dir.file("Vecchio.db"));
         std::filesystem::rename(dir.file("Copia.db"), file);
         break;
+    case Cambio::WrittenThroughAMapping: {
+        const std::string copia = leggiFile(dir.file("Copia.db"));
+        ASSERT_EQ(copia.size(), std::filesystem::file_size(file));
+        const int fd = ::open(file.c_str(), O_RDWR);
+        ASSERT_GE(fd, 0);
+        void* p = ::mmap(nullptr, copia.size(), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+        ::close(fd);
+        ASSERT_NE(p, MAP_FAILED);
+        std::memcpy(p, copia.data(), copia.size());
+        ::munmap(p, copia.size());
+        break;
     }
-    EXPECT_EQ(leggi(), "dopo");
-    EXPECT_EQ(tenuta.openTable("T").value("C").toString(), "dopo");
+    case Cambio::FolderAboveReplaced:
+        std::filesystem::create_directories(dir.path() / "nuova" / "programma");
+        std::filesystem::rename(dir.file("Copia.db"), dir.path() / "nuova" / "programma" / "Fermo.db");
+        std::filesystem::rename(dir.path() / "sopra", dir.path() / "vecchia");
+        std::filesystem::rename(dir.path() / "nuova", dir.path() / "sopra");
+        break;
+    case Cambio::Mounted: {
+        std::filesystem::create_directories(dir.path() / "disco");
+        std::filesystem::rename(dir.file("Copia.db"), dir.path() / "disco" / "Fermo.db");
+        if (::mount((dir.path() / "disco").c_str(), cartella.c_str(), nullptr, MS_BIND, nullptr) != 0)
+            GTEST_SKIP() << "mounting a folder needs a privilege this test does not have: " << std::strerror(errno);
+        montata = cartella.string();
+        break;
+    }
+    case Cambio::WrittenAheadInALog: {
+        // Another program switches the file to a write-ahead log (which
+        // changes the file) and, once the file is still again, commits into
+        // the log alone.
+        sqlite3* aperto = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &aperto), SQLITE_OK);
+        altro.reset(aperto);
+        const std::string chiave = std::string("PRAGMA key = '") + kKey + "'";
+        ASSERT_EQ(sqlite3_exec(altro.get(), chiave.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(altro.get(), "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr), SQLITE_OK);
+        EXPECT_EQ(leggi(), "prima");
+        fermo();
+        EXPECT_EQ(leggi(), "prima");
+        EXPECT_EQ(leggi(), "prima");
+        const auto prima = std::filesystem::last_write_time(file);
+        ASSERT_EQ(sqlite3_exec(altro.get(), "UPDATE T SET C = 'dopo!'", nullptr, nullptr, nullptr), SQLITE_OK);
+        ASSERT_EQ(std::filesystem::last_write_time(file), prima) << "the commit went into the file itself";
+        break;
+    }
+    }
+    EXPECT_EQ(leggi(), "dopo!");
+    EXPECT_EQ(tenuta.openTable("T").value("C").toString(), "dopo!");
 }
 
 std::string nomeCambio(const testing::TestParamInfo<Cambio>& i)
 {
-    static const char* const nomi[] = {"Written", "Replaced", "MovedAwayAndReplaced"};
+    static const char* const nomi[] = {"Written",         "Replaced",           "MovedAwayAndReplaced",
+                                       "WrittenThroughAMapping", "FolderAboveReplaced", "Mounted",
+                                       "WrittenAheadInALog"};
     return nomi[static_cast<int>(i.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Dao, FileFermo,
-                         testing::Values(Cambio::Written, Cambio::Replaced, Cambio::MovedAwayAndReplaced), nomeCambio);
+                         testing::Values(Cambio::Written, Cambio::Replaced, Cambio::MovedAwayAndReplaced,
+                                         Cambio::WrittenThroughAMapping, Cambio::FolderAboveReplaced, Cambio::Mounted,
+                                         Cambio::WrittenAheadInALog),
+                         nomeCambio);
 
 // A query asked again with the same text reads the file as it now stands:
 // rows and fields another program changed in between, and none of the

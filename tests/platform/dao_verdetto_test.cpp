@@ -293,15 +293,19 @@ TEST_F(Verdetto, TheVerdictsAreKeptOnlyInAFolderOfTheUsersOwn)
         EXPECT_TRUE(knownSound(file, kKey));
     }
 
-    // No home folder.
+    // No home folder, or the root of the disk named as one.
     const bool radice = fs::exists("/.cache");
-    {
+    const std::string suRadice = (altrove.path() / "su").string();
+    fs::create_directory_symlink("/", suRadice);
+    for (const char* casa : {static_cast<const char*>(nullptr), "/", "/.", "//", "/..", "/tmp/..", suRadice.c_str()}) {
+        SCOPED_TRACE(casa ? casa : "(none)");
         Variabile senzaXdg{"XDG_CACHE_HOME", nullptr};
-        Variabile senzaCasa{"HOME", nullptr};
+        Variabile senzaCasa{"HOME", casa};
         scriviUnaVolta(file);
         EXPECT_TRUE(verdictFile(file).empty());
         EXPECT_FALSE(knownSound(file, kKey));
     }
+    fs::remove(suRadice);
     EXPECT_EQ(fs::exists("/.cache"), radice);
     ::umask(maschera);
 }

@@ -294,6 +294,7 @@ TEST_F(Lastrivo, ADamagedSelectionsDatabaseIsNamedWithItsCause)
         {Danno::Vuoto, "The file is not a database"},
         {Danno::Estraneo, "The file is not a database"},
         {Danno::Troncato, "The file is damaged"},
+        {Danno::TroncatoAPagina, "The file is damaged"},
         {Danno::AltraPassword, "The password set for Lastrivo does not open the file"},
         {Danno::Mancante, "The file is missing"},
     };

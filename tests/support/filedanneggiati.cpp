@@ -17,6 +17,7 @@ const std::vector<CasoDanno>& casiDanno()
         {Danno::PaginaCentrale, "PageInTheMiddleGarbled", 6404, platform::dao::CausaGuasto::Danneggiato},
         {Danno::UltimaPagina, "LastPageGarbled", 6404, platform::dao::CausaGuasto::Danneggiato},
         {Danno::Troncato, "CutShort", 6404, platform::dao::CausaGuasto::Danneggiato},
+        {Danno::TroncatoAPagina, "CutShortAtAPage", 6404, platform::dao::CausaGuasto::Danneggiato},
         {Danno::Vuoto, "ZeroBytes", 6403, platform::dao::CausaGuasto::NonDatabase},
         {Danno::Estraneo, "ATextFile", 6403, platform::dao::CausaGuasto::NonDatabase},
         {Danno::AltraPassword, "AnotherPassword", 6402, platform::dao::CausaGuasto::PasswordErrata},
@@ -39,6 +40,9 @@ void danneggia(const std::string& file, Danno d)
         break;
     case Danno::Troncato:
         byte.resize(pagine / 2 * pagina + pagina / 3);
+        break;
+    case Danno::TroncatoAPagina:
+        byte.resize(pagine / 2 * pagina);
         break;
     case Danno::Vuoto:
         byte.clear();

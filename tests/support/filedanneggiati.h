@@ -11,6 +11,7 @@ enum class Danno {
     PaginaCentrale, // one page in the middle garbled
     UltimaPagina,   // the last page garbled
     Troncato,       // cut short in the middle of a page
+    TroncatoAPagina, // cut short after a whole number of pages
     Vuoto,          // zero bytes
     Estraneo,       // a file of another kind under the database's name
     AltraPassword,  // a whole database under another password
