@@ -3,6 +3,7 @@
 
 #include "frame/core/clsutilities.h"
 #include "frame/core/globals.h"
+#include "platform/dao/keptbystamp.h"
 
 namespace engine {
 
@@ -42,24 +43,17 @@ std::string getEurovent(const platform::dao::Database& db, const std::string& co
 
 const ImmaginiCorsa::Voce& ImmaginiCorsa::di(const platform::dao::Database& db, const std::string& codImage)
 {
-    if (!voci_) {
-        // The entries of earlier runs, and what they were read from.
-        static std::map<std::string, Voce> tenute;
-        static std::uint64_t tabella = 0;
-        static std::string marchio, cartella;
-        const std::uint64_t stamp = db.openTable("ImageReport").tableStamp();
-        if (stamp != tabella || marchio != frame::marchio || cartella != cartellaImmagini()) {
-            tenute.clear();
-            tabella = stamp;
-            marchio = frame::marchio;
-            cartella = cartellaImmagini();
-        }
-        voci_ = &tenute;
+    // The entries of earlier runs, by brand, program folder and code.
+    static platform::dao::KeptByStamp<Voce> tenute;
+    if (!tabella_) {
+        tabella_ = db.openTable("ImageReport").tableStamp();
+        prefisso_ = frame::marchio + '\n' + cartellaImmagini() + '\n';
     }
-    if (const auto it = voci_->find(codImage); it != voci_->end())
-        return it->second;
+    const std::string chiave = prefisso_ + codImage;
+    if (const Voce* v = tenute.find(*tabella_, chiave))
+        return *v;
     const auto rs = righeImmagine(db, codImage);
-    return voci_->emplace(codImage, Voce{immagine(rs), eurovent(rs)}).first->second;
+    return tenute.keep(chiave, Voce{immagine(rs), eurovent(rs)});
 }
 
 } // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 #include "platform/dao/database.h"
 
-#include <map>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 // Look-ups of table ImageReport of the catalogue for this program's brand
@@ -33,7 +34,9 @@ public:
     const Voce& di(const platform::dao::Database& db, const std::string& codImage);
 
 private:
-    std::map<std::string, Voce>* voci_ = nullptr;
+    // Taken at the run's first look-up.
+    std::optional<std::uint64_t> tabella_; // the table's stamp
+    std::string prefisso_;                 // brand and program folder
 };
 
 } // namespace engine

@@ -11,18 +11,13 @@ std::shared_ptr<platform::dao::Recordset> ModelliTenuti::righe(const platform::d
         aperta_ = db.openTable(tabella_);
         file_ = db.fileName();
     }
-    const std::uint64_t stamp = aperta_.tableStamp();
-    if (stamp != da_ || tenute_.size() >= massimo) {
-        tenute_.clear();
-        da_ = stamp;
+    if (tenute_.size() >= massimo)
+        tenute_ = {};
+    if (const auto* tenute = tenute_.find(aperta_.tableStamp(), sql)) {
+        (*tenute)->moveFirst();
+        return *tenute;
     }
-    auto& tenute = tenute_[sql];
-    if (tenute) {
-        tenute->moveFirst();
-        return tenute;
-    }
-    tenute = std::make_shared<platform::dao::Recordset>(db.openQuery(sql));
-    return tenute;
+    return tenute_.keep(sql, std::make_shared<platform::dao::Recordset>(db.openQuery(sql)));
 }
 
 } // namespace engine

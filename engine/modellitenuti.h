@@ -4,11 +4,10 @@
 // the same query as the run before, and reading it again cost as much as
 // rating its models.
 #include "platform/dao/database.h"
+#include "platform/dao/keptbystamp.h"
 
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 namespace engine {
 
@@ -26,8 +25,7 @@ private:
     std::string tabella_;
     platform::dao::Recordset aperta_; // the table, kept open for its stamp
     std::string file_;                // of the database it was opened on
-    std::unordered_map<std::string, std::shared_ptr<platform::dao::Recordset>> tenute_;
-    std::uint64_t da_ = 0;
+    platform::dao::KeptByStamp<std::shared_ptr<platform::dao::Recordset>> tenute_;
 };
 
 } // namespace engine

@@ -1,12 +1,12 @@
 #include "coilcore.h"
 #include "tuborefrigerante.h"
 #include "frame/core/readers.h"
+#include "platform/dao/keptbystamp.h"
 #include "properties/modfluidi.h"
 #include "properties/modrefr.h"
 #include "properties/psy.h"
 
 #include <cmath>
-#include <cstdint>
 #include <string>
 
 namespace exchangers {
@@ -54,14 +54,6 @@ double areaFrontaleTubi(Integer lunghezza, Integer nTubi)
 
 namespace {
 
-struct RigaLetta {
-    std::uint64_t stamp = 0;
-    int colonnaChiave = -1;
-    bool letta = false;
-    std::string geometria; // the key of the row it came from
-    RigaGeometria riga;
-};
-
 void leggiRiga(RigaGeometria& r)
 {
     const auto& rs = rsParametriBatterie;
@@ -76,29 +68,30 @@ void leggiRiga(RigaGeometria& r)
 // (by its key) or a changed table stands there.
 const RigaGeometria& rigaCorrente()
 {
-    static RigaLetta p;
+    struct RigaLetta {
+        int colonnaChiave = -1;
+        std::string geometria; // the key of the row it came from
+        RigaGeometria riga;
+    };
+    static platform::dao::KeptByStamp<RigaLetta> letta;
+    static RigaGeometria senzaChiave;
     auto& rs = rsParametriBatterie;
-    if (!rs.isOpen()) {
-        p = {};
-        leggiRiga(p.riga);
-        return p.riga;
+    if (rs.isOpen()) {
+        const RigaLetta* p = letta.find(rs.tableStamp()); // brings the table up to date
+        const int colonna = p ? p->colonnaChiave : rs.fieldIndex("Geometria");
+        const platform::dao::Value* chiave = rs.field(colonna);
+        if (chiave && chiave->isText()) {
+            if (!p || chiave->text() != p->geometria) {
+                RigaLetta nuova{colonna, chiave->text(), {}};
+                leggiRiga(nuova.riga);
+                p = &letta.keep(std::move(nuova));
+            }
+            return p->riga;
+        }
     }
-    const platform::dao::Value* chiave = rs.field(p.colonnaChiave); // brings the table up to date
-    if (const std::uint64_t stamp = rs.tableStamp(); stamp != p.stamp) {
-        p = {};
-        p.stamp = stamp;
-        p.colonnaChiave = rs.fieldIndex("Geometria");
-        chiave = rs.field(p.colonnaChiave);
-    }
-    if (!chiave || !chiave->isText()) { // no current row: read as the field reader does
-        p.letta = false;
-        leggiRiga(p.riga);
-    } else if (!p.letta || chiave->text() != p.geometria) {
-        p.letta = true;
-        p.geometria = chiave->text();
-        leggiRiga(p.riga);
-    }
-    return p.riga;
+    // No table or no current row: read as the field reader does.
+    leggiRiga(senzaChiave);
+    return senzaChiave;
 }
 
 // The row held by the rating now running, if any.

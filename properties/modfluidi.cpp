@@ -5,9 +5,6 @@
 #include "platform/basic/vberror.h"
 #include "platform/dao/keptbystamp.h"
 
-#include <cstdint>
-#include <map>
-
 namespace properties {
 
 using platform::VbError;
@@ -54,13 +51,12 @@ Integer getConcentrazione(Integer codice)
     // up once while the table stays as it is: the ratings ask for every
     // model, and a statement on the file each time costs more than the
     // rating's arithmetic.
-    static platform::dao::KeptByStamp<std::string> lette; // the field's text, "" without a row
+    static platform::dao::KeptByStamp<std::string, Integer> lette; // the field's text, "" without a row
     platform::dao::Recordset proprio; // when the coefficients were not opened here
     if (!rsConcentrazioni.isOpen())
         proprio = dbFluidi.openTable("Concentrazioni");
     platform::dao::Recordset& rs = rsConcentrazioni.isOpen() ? rsConcentrazioni : proprio;
-    const std::string codiceTesto = std::to_string(codice);
-    const std::string* testo = lette.find(rs.tableStamp(), codiceTesto);
+    const std::string* testo = lette.find(rs.tableStamp(), codice);
     if (!testo) {
         const platform::dao::Value chiave(static_cast<int>(codice));
         std::string letto;
@@ -69,7 +65,7 @@ Integer getConcentrazione(Integer codice)
                 letto = frame::utilita.getField(rs, "Concentrazione");
                 break;
             }
-        testo = &lette.keep(codiceTesto, letto);
+        testo = &lette.keep(codice, letto);
     }
     // "Altro" (a fluid without data), any other text and no row give 0.
     const auto v = platform::Regional::current().parse(*testo);
@@ -109,33 +105,22 @@ bool fluidoNoto(Integer codice)
     if (codice < 0 || codice >= puntiFluido || !rsCoeffFluidi.isOpen())
         return false;
     // Every run asks for its fluids: each is sought once while the table stays as it is.
-    static platform::dao::KeptByStamp<bool> noti;
-    const std::string chiave = std::to_string(codice);
-    if (const bool* noto = noti.find(rsCoeffFluidi.tableStamp(), chiave))
+    static platform::dao::KeptByStamp<bool, Integer> noti;
+    if (const bool* noto = noti.find(rsCoeffFluidi.tableStamp(), codice))
         return *noto;
     rsCoeffFluidi.seek(">=", {static_cast<int>(codice)});
-    return noti.keep(chiave, !rsCoeffFluidi.noMatch() && !rsCoeffFluidi.eof() &&
+    return noti.keep(codice, !rsCoeffFluidi.noMatch() && !rsCoeffFluidi.eof() &&
                                  rsCoeffFluidi.value(rsCoeffFluidi.fieldIndex("Fluido")).toDouble() == codice);
 }
 
-namespace {
-// The fluids taken from the table as it stood at `fluidiDa`: a rating loads
-// its fluid for every coil, and the table changes only with its file.
-std::map<Integer, TabellaFluido> fluidiCaricati;
-std::uint64_t fluidiDa = 0;
-} // namespace
-
 void caricaFluido(Integer codice)
 {
+    // A rating loads its fluid for every coil: each is taken once while the table stays as it is.
+    static platform::dao::KeptByStamp<TabellaFluido, Integer> caricati;
     if (codice < 0 || codice >= puntiFluido)
         fuoriIntervallo();
-    const std::uint64_t stamp = rsCoeffFluidi.tableStamp();
-    if (stamp != fluidiDa) {
-        fluidiCaricati.clear();
-        fluidiDa = stamp;
-    }
-    if (const auto it = fluidiCaricati.find(codice); it != fluidiCaricati.end()) {
-        tabellaFluido = it->second;
+    if (const TabellaFluido* caricato = caricati.find(rsCoeffFluidi.tableStamp(), codice)) {
+        tabellaFluido = *caricato;
         cpfFluido = vCpf[codice];
         return;
     }
@@ -166,7 +151,7 @@ void caricaFluido(Integer codice)
         }
         rsCoeffFluidi.moveNext();
     }
-    fluidiCaricati[codice] = tabellaFluido;
+    caricati.keep(codice, tabellaFluido);
     cpfFluido = vCpf[codice];
 }
 

@@ -2,6 +2,7 @@
 #include "frame/core/globals.h"
 #include "frame/core/readers.h"
 #include "platform/dao/guasto.h"
+#include "platform/dao/keptbystamp.h"
 
 #include <algorithm>
 #include <array>
@@ -41,20 +42,21 @@ struct Serie {
     std::vector<int> perPressione;
 };
 
-// The open table as the look-ups read it: the rows of each refrigerant, taken
-// once when the table is opened (it is only read during a run), so that a
-// look-up is a search among a hundred rows instead of a seek over the table.
+// The rows of each refrigerant by lower-case name, taken when the table is
+// opened (it is only read during a run), so that a look-up is a search among
+// a hundred rows instead of a seek over the table. The next run takes them
+// again while the table's stamp stands.
+using Miscele = std::map<std::string, Serie>;
+platform::dao::KeptByStamp<Miscele> tenute;
+const Miscele nessuna;
+
+// The open table as the look-ups read it.
 struct Tabella {
-    std::map<std::string, Serie> miscele; // by lower-case name
+    const Miscele* miscele = &nessuna;    // in `tenute`
     std::string ultimoNome;               // the last name asked for, as given
     const Serie* ultimaSerie = nullptr;   // and its rows (nullptr: those of R22 missing too)
     bool ultimoValido = false;
 } tab;
-
-// The rows taken at the last close, and the stamp of the table they were
-// taken from: the next run takes them again while the table is unchanged.
-Tabella tenuta;
-std::uint64_t tenutaDa = 0;
 
 // Opens not yet closed: a run inside another run (a calibration that rates
 // through a selection, say) keeps the table of the outer one open.
@@ -94,11 +96,11 @@ const Serie* serie(const std::string& nome)
     richiediTabella();
     if (tab.ultimoValido && nome == tab.ultimoNome)
         return tab.ultimaSerie;
-    auto it = tab.miscele.find(minuscolo(nome));
-    if (it == tab.miscele.end())
-        it = tab.miscele.find("r22");
+    auto it = tab.miscele->find(minuscolo(nome));
+    if (it == tab.miscele->end())
+        it = tab.miscele->find("r22");
     tab.ultimoNome = nome;
-    tab.ultimaSerie = it == tab.miscele.end() ? nullptr : &it->second;
+    tab.ultimaSerie = it == tab.miscele->end() ? nullptr : &it->second;
     tab.ultimoValido = true;
     return tab.ultimaSerie;
 }
@@ -184,13 +186,11 @@ void apriPropMiscele()
     aperture = 1;
     rsPropMiscele.setIndex("PrimaryKey");
     tab = {};
-    const std::uint64_t stamp = rsPropMiscele.tableStamp();
-    if (stamp == tenutaDa && !tenuta.miscele.empty()) {
-        tab.miscele = std::move(tenuta.miscele);
-        tenuta = {};
+    if (const Miscele* kept = tenute.find(rsPropMiscele.tableStamp())) {
+        tab.miscele = kept;
         return;
     }
-    tenutaDa = 0; // until the rows are all taken
+    Miscele miscele;
     std::array<int, nCampi> pos{};
     for (int c = 0; c < nCampi; ++c)
         pos[c] = rsPropMiscele.fieldIndex(nomiCampi[c]);
@@ -198,16 +198,16 @@ void apriPropMiscele()
         Riga r{};
         for (int c = 0; c < nCampi; ++c)
             r[c] = numero(pos[c], nomiCampi[c]);
-        tab.miscele[minuscolo(frame::leggiCampoTesto(rsPropMiscele, "Miscela"))].righe.push_back(r);
+        miscele[minuscolo(frame::leggiCampoTesto(rsPropMiscele, "Miscela"))].righe.push_back(r);
     }
-    for (auto& [nome, s] : tab.miscele) {
+    for (auto& [nome, s] : miscele) {
         s.perPressione.resize(s.righe.size());
         for (size_t i = 0; i < s.righe.size(); ++i)
             s.perPressione[i] = static_cast<int>(i);
         std::stable_sort(s.perPressione.begin(), s.perPressione.end(),
                          [&](int a, int b) { return s.righe[a][cP] < s.righe[b][cP]; });
     }
-    tenutaDa = stamp;
+    tab.miscele = &tenute.keep(std::move(miscele));
     rsPropMiscele.moveFirst();
 }
 
@@ -217,14 +217,13 @@ void chiudiPropMiscele()
         return;
     rsPropMiscele.close();
     dbRefrigeranti.close();
-    tenuta.miscele = std::move(tab.miscele);
     tab = {};
 }
 
 std::string nomeTabellaRefrigerante(const std::string& refrigerante)
 {
     richiediTabella();
-    return tab.miscele.count(minuscolo(refrigerante)) ? refrigerante : std::string("R22");
+    return tab.miscele->count(minuscolo(refrigerante)) ? refrigerante : std::string("R22");
 }
 
 double getPsat_T(const std::string& refrigerante, double T)

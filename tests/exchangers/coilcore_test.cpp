@@ -5,8 +5,10 @@
 #include "exchangers/coildp.h"
 #include "exchangers/coildx.h"
 #include "exchangers/newcoils.h"
+#include "support/tempfolder.h"
 
 #include <cmath>
+#include <filesystem>
 
 using namespace exchangers;
 
@@ -186,6 +188,27 @@ TEST_F(CoilTest, PitchesFollowTheCurrentGeometryRow)
     }
     rsParametriBatterie.seek("=", {"99"}); // no current row
     EXPECT_EQ(getPassoTubi(), 0);
+}
+
+// The row read is kept while the table stands: a write to it, under the
+// same key, is read at the next look-up.
+TEST_F(CoilTest, PitchesFollowAWriteToTheCurrentRow)
+{
+    TempFolder dir;
+    std::filesystem::copy_file(ORVISEL_APP_DIR "/coils.db", dir.file("coils.db"));
+    frame::percorsoApp = dir.path().string() + "/";
+    {
+        DatabaseBatterieAperto db;
+        rsParametriBatterie.seek("=", {"20"});
+        EXPECT_FLOAT_EQ(getPassoTubi(), 25);
+        rsParametriBatterie.edit();
+        rsParametriBatterie.set("PTubi", 26.0);
+        rsParametriBatterie.update();
+        rsParametriBatterie.seek("=", {"20"});
+        EXPECT_FLOAT_EQ(getPassoTubi(), 26);
+        EXPECT_FLOAT_EQ(getPassoRanghi(), 21.65f);
+    }
+    frame::percorsoApp = std::string(ORVISEL_APP_DIR) + "/";
 }
 
 TEST_F(CoilTest, DirectDriverRatesWithTheLoadedGeometry)

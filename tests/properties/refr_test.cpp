@@ -2,8 +2,10 @@
 #include "frame/core/globals.h"
 #include "platform/dao/daoerror.h"
 #include "properties/modrefr.h"
+#include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <map>
 
 using namespace properties;
@@ -128,4 +130,27 @@ TEST_F(Refr, OpensNestAndALookUpWithTheTableClosedIsAnError)
     // Opened again, it gives the same figures.
     apriPropMiscele();
     EXPECT_EQ(getPsat_T("R410A", 0), p);
+}
+
+// The rows are taken once per run and kept for the next while the table
+// stands; a write to the table reaches the run that opens it next.
+TEST_F(Refr, ATableWrittenBetweenRunsIsReadAsItNowStands)
+{
+    chiudiPropMiscele();
+    TempFolder dir;
+    std::filesystem::copy_file(ORVISEL_APP_DIR "/Refrigeranti.db", dir.file("Refrigeranti.db"));
+    frame::percorsoApp = dir.path().string() + "/";
+    apriPropMiscele();
+    const double p = getPsat_T("R22", 0);
+    chiudiPropMiscele();
+    apriPropMiscele();
+    EXPECT_EQ(getPsat_T("R22", 0), p);
+    dbRefrigeranti.execute("UPDATE PropMiscele SET P = 2 * P WHERE Miscela = 'R22'");
+    EXPECT_EQ(getPsat_T("R22", 0), p); // a run reads the table as it opened it
+    chiudiPropMiscele();
+    apriPropMiscele();
+    EXPECT_EQ(getPsat_T("R22", 0), 2 * p);
+    chiudiPropMiscele();
+    frame::percorsoApp = ORVISEL_APP_DIR "/";
+    apriPropMiscele();
 }
