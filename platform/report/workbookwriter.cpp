@@ -22,7 +22,7 @@ namespace platform::report {
 namespace {
 
 constexpr double pxPerMm = 96 / 25.4;   // the workbook's own pixels
-constexpr double pointsPerMm = 72 / 25.4;
+constexpr double pointsPerPx = 72.0 / 96;
 constexpr double figurePxPerMm = 8;     // figures at about 200 dots an inch
 constexpr double sameColumnMm = 2;      // places closer than this share a column
 constexpr double maxRowPoints = 409;    // the tallest row a sheet has
@@ -215,6 +215,26 @@ double rightEdge(const std::vector<FlowBlock>& flow)
     return right;
 }
 
+// The rows' tops on the sheet, in the workbook's whole pixels (a reader
+// draws a row to whole pixels, cutting what is left over), and the bottom
+// of the last: each row where the page has its line, but never above the
+// bottom of the tallest line of the row before, so the lines of a wrapped
+// text do not print into one another; a picture lies over the rows below.
+std::vector<long> rowTops(const std::vector<FlowBlock>& flow)
+{
+    // Whole pixels enough for `mm`, a rounding error in `mm` not adding one.
+    auto pixels = [](double mm) { return static_cast<long>(std::ceil(mm * pxPerMm - 0.01)); };
+    std::vector<long> tops;
+    long reach = 0; // the lowest the next row may start
+    for (const FlowBlock& b : flow) {
+        tops.push_back(std::max(std::lround(blockTop(b) * pxPerMm), reach));
+        reach = tops.back() + (b.figure ? 1 : pixels(blockHeight(b)));
+    }
+    if (!flow.empty())
+        tops.push_back(tops.back() + pixels(blockHeight(flow.back())));
+    return tops;
+}
+
 void write(lxw_error e, const std::string& what)
 {
     if (e != LXW_NO_ERROR)
@@ -247,14 +267,14 @@ void writePage(lxw_worksheet* ws, const RenderedDocument& d, int page, Formats& 
     }
     worksheet_fit_to_pages(ws, 1, 0);
 
+    // Each row reaches down to the next one, so the sheet keeps the page's
+    // spacing and its height.
+    const std::vector<long> tops = rowTops(flow);
     for (size_t i = 0; i < flow.size(); ++i) {
         const FlowBlock& b = flow[i];
         const auto row = static_cast<lxw_row_t>(i);
-        // Each row reaches down to the next one, so the sheet keeps the
-        // page's spacing and its height; a picture lies over the rows below
-        // its own.
-        const double height = i + 1 < flow.size() ? blockTop(flow[i + 1]) - blockTop(b) : blockHeight(b);
-        worksheet_set_row(ws, row, std::min(maxRowPoints, std::max(1.0, height * pointsPerMm)), nullptr);
+        const long height = std::max(1L, tops[i + 1] - tops[i]);
+        worksheet_set_row(ws, row, std::min(maxRowPoints, static_cast<double>(height) * pointsPerPx), nullptr);
         if (b.figure) {
             const QByteArray png = images.png(page, *b.figure);
             if (png.isEmpty())

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -306,4 +307,51 @@ TEST_F(Documenti, WorkbookCellTexts)
     // empty cells beside it on the bar.
     EXPECT_EQ(condivise[6], "Prestazioni");
     EXPECT_NE(x.parti().at("xl/styles.xml").find("<fgColor rgb=\"FF1F4E79\"/>"), std::string::npos);
+}
+
+// Two wrapped texts side by side, an offer's name in a larger bold type
+// beside a customer's in a smaller one: the offer's second line shares a
+// row with the customer's second. Every row is at least as high as its
+// tallest line, in the whole pixels a reader draws rows to, and the rows
+// together span the page's lines.
+TEST_F(Documenti, WorkbookRowsHoldTheirTallestLine)
+{
+    RenderedDocument d;
+    d.fontFamily = "DejaVu Sans";
+    d.pages.resize(1);
+    auto& p = d.pages[0].items;
+    constexpr double grande = 4.6, piccola = 3.7; // line heights, mm
+    for (int i = 0; i < 2; ++i) {
+        PageItem t = testo(15, 30 + i * grande, i == 0 ? "Ristrutturazione" : "padiglione nord 2026");
+        t.h = grande;
+        t.size = 11;
+        t.bold = true;
+        p.push_back(t);
+    }
+    for (int i = 0; i < 3; ++i) {
+        PageItem t = testo(120, 30 + i * piccola, "Cliente " + std::to_string(i + 1));
+        t.h = piccola;
+        t.size = 9;
+        p.push_back(t);
+    }
+    p.push_back(testo(15, 60, "Sotto"));
+    writeWorkbook(d, dir.file("righe.xlsx"));
+    const CartellaXlsx x(dir.file("righe.xlsx"));
+    const auto c = x.celle(1);
+    ASSERT_EQ(c.at("A2"), "padiglione nord 2026");
+    ASSERT_EQ(c.at("B2"), "Cliente 2");
+    const std::string& foglio = x.foglio(1);
+    std::vector<double> alte;
+    const std::regex riga(R"x(<row r="\d+"[^>]* ht="([0-9.]+)")x");
+    for (auto m = std::sregex_iterator(foglio.begin(), foglio.end(), riga); m != std::sregex_iterator(); ++m)
+        alte.push_back(std::stod((*m)[1]));
+    ASSERT_EQ(alte.size(), 4u) << foglio;
+    const double punti = 72 / 25.4;
+    EXPECT_GE(alte[0], grande * punti - 0.01);
+    EXPECT_GE(alte[1], grande * punti - 0.01); // not the customer's smaller line spacing
+    EXPECT_GE(alte[2], piccola * punti - 0.01);
+    for (const double h : alte)
+        EXPECT_NEAR(std::fmod(h + 0.001, 0.75), 0.001, 0.002) << h;
+    // "Sotto" stays where the page has it, as the rows above leave room.
+    EXPECT_NEAR(alte[0] + alte[1] + alte[2], (60 - 30) * punti, 0.75);
 }

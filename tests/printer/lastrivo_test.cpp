@@ -551,6 +551,13 @@ TEST_F(Lastrivo, ExportsPrintAsTheSheetInAnOfficeSuite)
     };
     EXPECT_NEAR(larghezza(pdf[1]) / larghezza(dir.file("scheda.pdf")), 1.0, 0.05);
     EXPECT_EQ(paginePdf(pdf[1]), static_cast<int>(xlsx.fogli().size()));
+    // Every line of a wrapped text on a row high enough for it, on every
+    // sheet as on the sheet's own PDF.
+    for (const auto& coppia : paroleSovrapposte(dir.file("scheda.pdf"), 1))
+        ADD_FAILURE() << "PDF: " << coppia;
+    for (int foglio = 1; foglio <= paginePdf(pdf[1]); ++foglio)
+        for (const auto& coppia : paroleSovrapposte(pdf[1], foglio))
+            ADD_FAILURE() << "sheet " << foglio << ": " << coppia;
     for (const auto& file : pdf) {
         const auto parole = parolePdf(file);
         for (const char* titolo : {"Condizioni", "Prestazioni", "Recupero", "Ventilatori"}) {

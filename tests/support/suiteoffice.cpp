@@ -104,6 +104,22 @@ std::vector<ParolaPdf> parolePdf(const std::string& pdf)
     return out;
 }
 
+std::vector<std::string> paroleSovrapposte(const std::string& pdf, int pagina)
+{
+    std::vector<ParolaPdf> parole;
+    for (const ParolaPdf& p : parolePdf(pdf))
+        if (p.pagina == pagina)
+            parole.push_back(p);
+    std::vector<std::string> coppie;
+    for (const ParolaPdf& a : parole)
+        for (const ParolaPdf& b : parole) {
+            const bool sotto = b.y0 > a.y0 + 0.5; // texts of one line share their top, near enough
+            if (sotto && std::min(a.x1, b.x1) > std::max(a.x0, b.x0) && b.y0 - a.y0 < 0.8 * (a.y1 - a.y0))
+                coppie.push_back(a.testo + " / " + b.testo);
+        }
+    return coppie;
+}
+
 namespace {
 
 // A page printed in grey: pdftoppm's binary grey map.

@@ -27,6 +27,12 @@ struct ParolaPdf {
 // Every word the PDF's pages show, page by page.
 std::vector<ParolaPdf> parolePdf(const std::string& pdf);
 
+// The words of page `pagina` that print into a word of a line below: each
+// pair that overlaps across where the lower one starts less than 4/5 of
+// the upper one's box below its top (a reader's box holds a line with its
+// spacing, or a little more), as "upper / lower".
+std::vector<std::string> paroleSovrapposte(const std::string& pdf, int pagina);
+
 // The words that page `pagina` of both PDFs shows as often ("word", then
 // "word (2)" and on for its later places, top to bottom), with how far
 // (points) the second PDF puts each word's letters below the first's (read
