@@ -216,7 +216,7 @@ TEST(Dao, TextKeysOrderByTheirLoweredBytes)
         "abcdefgh[", "ABCDEFGHa", "abcdefghijklmnop", "ABCDEFGHIJKLMNOQ", "abcdefghijklmnopq", "BED-4R-12", "bed-4r-12",
         "BED-4R-1", "bed_4r", "città", "CITTÀ", "cittÀ", "Città", "R410A", "r410a", "R407C", "R32", "R32 ", "R32\x7f",
         "aaaaaaaaZaaaaaaa", "aaaaaaaazaaaaaab", "aaaaaaaa\xc3\xa0", "aaaaaaaa\xc3\x80", "bbcdefga", "Abcdefgz",
-        "abcdefgh_bcdefga", "abcdefghAbcdefgz", "\xc3\xa0bcdefga", "\xc3\x80bcdefgz",
+        "abcdefgh_bcdefga", "abcdefghAbcdefgz", "\xc3\xa0" "bcdefga", "\xc3\x80" "bcdefgz",
     };
     auto riferimento = [](const std::string& a, const std::string& b) {
         auto basso = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
