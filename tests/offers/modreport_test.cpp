@@ -382,11 +382,13 @@ TEST_F(Report, WordExportPrintsAsTheSheetInAnOfficeSuite)
 {
     if (const std::string manca = suiteOfficeMancante(); !manca.empty())
         GTEST_SKIP() << "not checked with an office suite: " << manca;
-    posizione("ROSSI", "1", "VKA 12 R", 0);
+    // An offer name long enough to wrap under its box: every line on its own.
+    const std::string offerta = "OSPEDALE SAN NICOLÒ — REPARTO CARDIOLOGIA «ALA EST», CITTÀ DI CASTELLO (PG)";
+    posizione(offerta, "1", "VKA 12 R", 0);
     paragrafi();
-    ASSERT_TRUE(stampaReport(0, "Condizionatori", formula("ROSSI", "1")));
+    ASSERT_TRUE(stampaReport(0, "Condizionatori", formula(offerta, "1")));
     const int pagine = static_cast<int>(doc.pages.size());
-    ASSERT_TRUE(stampaReport(2, "Condizionatori", formula("ROSSI", "1")));
+    ASSERT_TRUE(stampaReport(2, "Condizionatori", formula(offerta, "1")));
     const auto pdf = stampaInPdf({percorsoEsportazioneWord()}, dir.file("stampe"));
     EXPECT_EQ(paginePdf(pdf[0]), pagine);
     // Every line where the sheet has it.
