@@ -164,32 +164,12 @@ double valore(const Riga& k, const Riga* j, bool esatta, Campo chiave, Campo y, 
     return s * x + ((*j)[y] - (*j)[chiave] * s);
 }
 
-} // namespace
-
-void apriPropMiscele()
+// The rows of the open table by refrigerant, taken again only when the
+// table changed since they were last taken.
+const Miscele* righeDellaTabella()
 {
-    if (aperture > 0) {
-        ++aperture;
-        return;
-    }
-    // A file that cannot be read is told by name and cause, and left closed.
-    try {
-        platform::dao::suFile(frame::percorsoApp + "Refrigeranti.mdb", [] {
-            dbRefrigeranti = frame::apriDatabase("Refrigeranti.mdb");
-            rsPropMiscele = dbRefrigeranti.openTable("PropMiscele");
-        });
-    } catch (...) {
-        rsPropMiscele.close();
-        dbRefrigeranti.close();
-        throw;
-    }
-    aperture = 1;
-    rsPropMiscele.setIndex("PrimaryKey");
-    tab = {};
-    if (const Miscele* kept = tenute.find(rsPropMiscele.tableStamp())) {
-        tab.miscele = kept;
-        return;
-    }
+    if (const Miscele* kept = tenute.find(rsPropMiscele.tableStamp()))
+        return kept;
     Miscele miscele;
     std::array<int, nCampi> pos{};
     for (int c = 0; c < nCampi; ++c)
@@ -207,8 +187,37 @@ void apriPropMiscele()
         std::stable_sort(s.perPressione.begin(), s.perPressione.end(),
                          [&](int a, int b) { return s.righe[a][cP] < s.righe[b][cP]; });
     }
-    tab.miscele = &tenute.keep(std::move(miscele));
+    const Miscele* tenuta = &tenute.keep(std::move(miscele));
     rsPropMiscele.moveFirst();
+    return tenuta;
+}
+
+} // namespace
+
+void apriPropMiscele()
+{
+    if (aperture > 0) {
+        ++aperture;
+        return;
+    }
+    // A file that cannot be read is told by name and cause, and left closed:
+    // the table counts as open only once its rows are taken, so that the
+    // next open tries again (a mended file) instead of finding it open and empty.
+    try {
+        platform::dao::suFile(frame::percorsoApp + "Refrigeranti.mdb", [] {
+            dbRefrigeranti = frame::apriDatabase("Refrigeranti.mdb");
+            rsPropMiscele = dbRefrigeranti.openTable("PropMiscele");
+            rsPropMiscele.setIndex("PrimaryKey");
+            tab = {};
+            tab.miscele = righeDellaTabella();
+        });
+    } catch (...) {
+        tab = {};
+        rsPropMiscele.close();
+        dbRefrigeranti.close();
+        throw;
+    }
+    aperture = 1;
 }
 
 void chiudiPropMiscele()

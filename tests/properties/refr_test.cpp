@@ -154,3 +154,34 @@ TEST_F(Refr, ATableWrittenBetweenRunsIsReadAsItNowStands)
     frame::percorsoApp = ORVISEL_APP_DIR "/";
     apriPropMiscele();
 }
+
+// A table that does not load (here it lost its key) is not left open and
+// empty: a look-up says the table is closed instead of giving 0, and the
+// next open reads the file once it is mended.
+TEST_F(Refr, ATableThatDoesNotLoadIsNotLeftOpen)
+{
+    chiudiPropMiscele();
+    TempFolder dir;
+    const std::string file = dir.file("Refrigeranti.db");
+    std::filesystem::copy_file(ORVISEL_APP_DIR "/Refrigeranti.db", file);
+    frame::percorsoApp = dir.path().string() + "/";
+    apriPropMiscele();
+    const double p = getPsat_T("R22", 0);
+    dbRefrigeranti.executeScript("CREATE TABLE Copia AS SELECT * FROM PropMiscele; DROP TABLE PropMiscele;"
+                                 "ALTER TABLE Copia RENAME TO PropMiscele");
+    chiudiPropMiscele();
+    platform::dao::releaseIdleConnections(); // the next open reads the file afresh
+    EXPECT_THROW(apriPropMiscele(), platform::dao::DaoError);
+    EXPECT_THROW(getPsat_T("R22", 0), platform::dao::DaoError);
+    EXPECT_THROW(apriPropMiscele(), platform::dao::DaoError);
+    chiudiPropMiscele();
+
+    platform::dao::releaseIdleConnections();
+    std::filesystem::copy_file(ORVISEL_APP_DIR "/Refrigeranti.db", file,
+                               std::filesystem::copy_options::overwrite_existing);
+    apriPropMiscele();
+    EXPECT_EQ(getPsat_T("R22", 0), p);
+    chiudiPropMiscele();
+    frame::percorsoApp = ORVISEL_APP_DIR "/";
+    apriPropMiscele();
+}
