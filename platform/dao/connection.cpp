@@ -119,9 +119,7 @@ void Connection::close() noexcept
     // Sound only while nothing but this run's own writes touched the file
     // since it was found so: another program's commit shows in the data
     // version, any other change in the fingerprint.
-    int moved = 0;
-    const bool sound = check.wrote && !check.othersWrote && sqlite3_get_autocommit(db) &&
-                       sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && !moved &&
+    const bool sound = check.wrote && !check.othersWrote && sqlite3_get_autocommit(db) && stillAtPath() &&
                        check.checkedVersion >= 0 && readDataVersion() == check.checkedVersion && fingerprint(file) == check.ownPrint;
     dropKeptStatements();
     // A recordset still open keeps the file open until it ends.

@@ -40,8 +40,13 @@ struct Connection {
     // synchronisation replaced it), opens the new one, outside a
     // transaction; every copy goes stale.
     void followReplacement();
-    // The file at the path is still the one open (one look at the file system).
+    // The file at the path is still the one open, by device and inode (one
+    // look at the file system): a file put back with the inode number of the
+    // one it replaces, on another device (a snapshot restored), is another.
     bool stillAtPath();
+    // The device and inode of the file open, as the path named it just before
+    // and just after it was opened; empty when the path changed meanwhile.
+    std::optional<FileStamp> openedFile;
 
     // The copies of its tables (tablecopy.cpp).
     std::map<std::string, std::shared_ptr<TableData>> tables; // by lower-case name
@@ -90,8 +95,12 @@ struct Connection {
     // Only whether another program wrote (copies go stale), without looking
     // for a replaced file: before a write inside a data run.
     void noticeWrites();
-    // Still as the last full look found it (`quiet`), by its stamp.
+    // Still as the last full look found it (`quiet`), by its stamp and its
+    // change counter.
     bool stillQuiet();
+    // Bytes 24-39 of the file open, read raw as SQLite reads them at the
+    // start of each read; empty when they cannot be read.
+    std::optional<ChangeCounter> changeCounter();
     // The file is in write-ahead-log mode (or its mode cannot be read).
     bool writeAheadLog();
 

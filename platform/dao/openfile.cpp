@@ -86,11 +86,8 @@ sqlite3* openFile(const std::string& file, const std::string& key, bool create, 
 
 void Connection::followReplacement()
 {
-    int gone = 0;
     std::error_code ec;
-    if (db && sqlite3_get_autocommit(db) &&
-        sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &gone) == SQLITE_OK && gone != 0 &&
-        fs::is_regular_file(file, ec)) {
+    if (db && sqlite3_get_autocommit(db) && !stillAtPath() && fs::is_regular_file(file, ec)) {
         connect();
         invalidateAll();
     }
@@ -98,6 +95,7 @@ void Connection::followReplacement()
 
 void Connection::connect()
 {
+    const auto before = stampOf(file); // with the stamp after the open: the file opened
     std::error_code ec;
     if (fs::file_size(file, ec) == 0 && !ec)
         notOpened(file, false);
@@ -136,12 +134,14 @@ void Connection::connect()
     look.quiet.reset();
     check = {};
     writtenInTransaction = false;
+    const auto after = stampOf(file);
+    openedFile = before && after && before->sameFile(*after) ? after : std::nullopt;
 }
 
 bool Connection::stillAtPath()
 {
-    int moved = 0;
-    return db && sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved == 0;
+    const auto now = db && openedFile ? stampOf(file) : std::nullopt;
+    return now && openedFile->sameFile(*now);
 }
 
 } // namespace platform::dao

@@ -44,13 +44,27 @@ void Connection::noticeWritesAndStamp()
 {
     // Taken first: a write during the look leaves another stamp, and the
     // next look reads the file again.
+    ++looksTaken().full;
     look.quiet.reset();
     const auto stamp = sqlite3_get_autocommit(db) ? stampOf(file) : std::nullopt;
+    const auto counter = stamp ? changeCounter() : std::nullopt;
     noticeWrites();
     // Another program's commits into a write-ahead log beside the file leave
     // the file itself as it was: such a file is read at every look.
-    if (stamp && settled(*stamp, file) && stillAtPath() && !writeAheadLog())
+    if (counter && settled(*stamp, file) && openedFile && openedFile->sameFile(*stamp) && !writeAheadLog()) {
         look.quiet = stamp;
+        look.counter = *counter;
+    }
+}
+
+std::optional<ChangeCounter> Connection::changeCounter()
+{
+    sqlite3_file* f = nullptr;
+    ChangeCounter bytes{};
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f || !f->pMethods ||
+        f->pMethods->xRead(f, bytes.data(), static_cast<int>(bytes.size()), 24) != SQLITE_OK)
+        return std::nullopt;
+    return bytes;
 }
 
 bool Connection::writeAheadLog()
@@ -61,7 +75,10 @@ bool Connection::writeAheadLog()
 
 bool Connection::stillQuiet()
 {
-    return look.quiet && sqlite3_get_autocommit(db) && stampOf(file) == look.quiet;
+    if (!look.quiet || !sqlite3_get_autocommit(db) || stampOf(file) != look.quiet || changeCounter() != look.counter)
+        return false;
+    ++looksTaken().quiet;
+    return true;
 }
 
 void Connection::noticeWrites()

@@ -10,9 +10,6 @@ namespace platform::dao {
 
 namespace {
 
-// More than the coarsest time step of a file system (two seconds).
-constexpr std::int64_t stepNs = 3'000'000'000;
-
 std::int64_t ns(const timespec& t) { return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
 
 // File systems of a local disk, whose times are set by this machine at the
@@ -61,12 +58,24 @@ std::string fingerprint(const std::string& file)
            std::to_string(s->device) + " " + std::to_string(s->inode);
 }
 
+LooksTaken& looksTaken()
+{
+    static LooksTaken n;
+    return n;
+}
+
+std::chrono::nanoseconds& stillFor()
+{
+    static std::chrono::nanoseconds t = std::chrono::seconds(3);
+    return t;
+}
+
 bool settled(const FileStamp& stamp, const std::string& file)
 {
     const std::int64_t now =
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();
-    return std::max(stamp.modified, stamp.changed) < now - stepNs && localDisk(file);
+    return std::max(stamp.modified, stamp.changed) < now - stillFor().count() && localDisk(file);
 }
 
 } // namespace platform::dao

@@ -1,19 +1,34 @@
 #pragma once
 // Internal to the data-access layer: a file's stamp (identity, size and
 // times, read through its path), and a look for another program's write that
-// costs one question to the file system instead of a read of the file.
+// costs one question to the file system and one small read instead of a
+// read of the file.
 //
-// Any write sets a file's change time to the time of the write, as the file
-// system's clock step rounds it (a fraction of a second, two seconds on the
-// oldest disks), whether it comes through a call or through a shared memory
-// mapping. A file whose change and modification times lay well before a look
-// at it, and whose stamp is still the one seen then, has had no write since:
-// a later write would have left a later time, and another file put at the
-// path (a replaced file, a folder above moved away, a disk mounted over it)
-// another identity. A file changed shortly before the look could be written
-// again within the same step, leaving its times as they were: such a file,
-// and a file on a network share (whose times may come late from a cache), is
-// read each time.
+// A write through a call sets a file's change time to the time of the write,
+// as the file system's clock step rounds it (a fraction of a second, two
+// seconds on the oldest disks). A write through a shared memory mapping sets
+// it only when the write faults: on tmpfs at the first write to a page, on
+// ext4 at the first write after the page went to disk; a program that keeps
+// its mapping can write again leaving the times as they were. What every
+// database program's write changes, by any route, is the first page: SQLite
+// counts each write transaction in bytes 24-39 (in an encrypted file the
+// whole page is encrypted again, so those bytes change all the same), and
+// reads them itself to tell whether its cache still holds.
+//
+// So a file whose change and modification times lay well before a look at
+// it, whose stamp is still the one seen then and whose bytes 24-39 are still
+// those read then, has had no write of a database program since: a later
+// write would have left later times or other bytes, and another file put at
+// the path (a replaced file, a folder above moved away, a disk mounted over
+// it, a snapshot put back with the same inode numbers on another device)
+// another identity. Bytes written into other pages through a mapping that
+// sets no time, by something that is no database program (raw damage), are
+// beyond any look short of reading the file. A file changed shortly before
+// the look could be written again within the same step, leaving its times as
+// they were: such a file, and a file on a network share (whose times may
+// come late from a cache), is read each time.
+#include <array>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,7 +42,11 @@ struct FileStamp {
     std::int64_t modified = 0; // nanoseconds
     std::int64_t changed = 0;  // nanoseconds
     bool operator==(const FileStamp&) const = default;
+    bool sameFile(const FileStamp& o) const { return device == o.device && inode == o.inode; }
 };
+
+// Bytes 24-39 of a database file: changed by every write transaction.
+using ChangeCounter = std::array<unsigned char, 16>;
 
 // The stamp of `file` now; empty when it cannot be read.
 std::optional<FileStamp> stampOf(const std::string& file);
@@ -46,7 +65,22 @@ struct OthersLook {
     // while and is not written through a journal beside it: while it stands
     // so, a look need not read it.
     std::optional<FileStamp> quiet;
+    ChangeCounter counter{}; // of the file when `quiet` was taken
 };
+
+// The looks taken since the program began: by the stamp and the change
+// counter alone (`quiet`), and reading the file's data version (`full`).
+// Tests read them to see which look a change met.
+struct LooksTaken {
+    std::uint64_t quiet = 0;
+    std::uint64_t full = 0;
+};
+LooksTaken& looksTaken();
+
+// How long a file must have stood unchanged before a quiet look trusts it:
+// more than the coarsest time step of a file system (two seconds). Tests
+// that run on a disk with fine times shorten it.
+std::chrono::nanoseconds& stillFor();
 
 // Whether `stamp`, taken now, is of a file on a local disk whose last change
 // lies further back than any file system's time step.

@@ -32,14 +32,9 @@ bool sameKeys(const std::vector<Value>& a, const std::vector<Value>& b)
 }
 
 // Before an edit or a deletion, once the recordset is in step with its
-// table: the current row is there to be written, and when the copy was read
-// afresh on the way, the row now at its row id has the keys `keysRead` (a
-// row that another program deleted may have given its row id to one of its
-// own).
-void needCurrent(RecordsetState& s, const std::optional<std::vector<Value>>& keysRead)
+// table: the current row is there to be written.
+void needCurrent(RecordsetState& s)
 {
-    if (keysRead && (!s.hasCurrent() || !sameKeys(*keysRead, identifyingKeys(*s.table, s.current()))))
-        s.currentDeleted = true;
     if (s.currentDeleted)
         throw DaoError(VbError::RecordDeleted,
                        "The current row of table " + s.tableName + " of " + s.conn->file +
@@ -76,21 +71,27 @@ void writeSameRow(Connection& c, const std::string& table, std::int64_t rowid, c
 } // namespace
 
 
-std::optional<std::vector<Value>> RecordsetState::keysAsRead()
-{
-    if (isTable() && table->stale && !found && hasCurrent())
-        return identifyingKeys(*table, current());
-    return std::nullopt;
-}
-
 void RecordsetState::resync()
 {
     if (table->stale) {
+        // The current row is told by its keys: in the fresh copy its row id
+        // must hold them still, else another program deleted it (and may have
+        // given its row id to a row of its own) or gave it other keys.
+        std::optional<std::vector<Value>> keysRead;
+        if (hasCurrent())
+            keysRead = identifyingKeys(*table, current());
         table = conn->table(tableName);
         index = indexName.empty() ? nullptr : table->findIndex(indexName);
         if (found) // the row found in the file, now in the fresh copy
             anchor = found->rowid;
         found.reset();
+        if (keysRead) {
+            const long r = anchor >= 0 ? table->rowPosition(anchor) : -1;
+            if (r < 0 || !sameKeys(*keysRead, identifyingKeys(*table, table->rows[r]))) {
+                currentDeleted = true;
+                anchor = -1;
+            }
+        }
     }
     seen = table->generation;
     // A row that is gone leaves the position where it was.
@@ -445,11 +446,10 @@ void Recordset::addNew()
 
 void Recordset::edit()
 {
-    const auto keysRead = s_ ? s_->keysAsRead() : std::nullopt;
     RecordsetState& s = openKept(s_, true);
     if (s.tableName.empty())
         throw DaoError(VbError::DatabaseError, "This recordset cannot be written");
-    needCurrent(s, keysRead);
+    needCurrent(s);
     s.mode = RecordsetState::Mode::Edit;
     s.read = s.rowAsRead();
     s.buffer = s.read;
@@ -543,11 +543,10 @@ void Recordset::cancelUpdate()
 
 void Recordset::deleteRecord()
 {
-    const auto keysRead = s_ ? s_->keysAsRead() : std::nullopt;
     RecordsetState& s = open(s_);
     if (s.tableName.empty())
         throw DaoError(VbError::DatabaseError, "This recordset cannot be written");
-    needCurrent(s, keysRead);
+    needCurrent(s);
     s.conn->beforeWrite();
     const std::int64_t rowid = s.current().rowid;
     writeSameRow(*s.conn, s.tableName, rowid, s.rowAsRead(), "DELETE FROM " + quoted(s.tableName) + " WHERE rowid = ?",

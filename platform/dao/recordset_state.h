@@ -58,16 +58,14 @@ struct RecordsetState {
         return v;
     }
     // Brings the recordset in step with its table copy: a fresh copy when it
-    // went stale, the current row found again after rows were written.
+    // went stale (the current row is then gone unless its row id holds its
+    // keys still), the current row found again after rows were written.
     void syncGeneration()
     {
         if (isTable() && (table->stale || seen != table->generation))
             resync();
     }
     void resync(); // the part of syncGeneration that has work to do
-    // The keys of the current row as read, when the copy has gone stale
-    // since (nullopt otherwise): what a write checks after the copy is read afresh.
-    std::optional<std::vector<Value>> keysAsRead();
     // As syncGeneration, but a stale copy is kept while the caller needs no
     // rows of it (`needsRows` false) or a row found in the file is current.
     void syncUnlessNotNeeded(bool needsRows);

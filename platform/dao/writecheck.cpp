@@ -43,6 +43,11 @@ void Connection::beforeWrite()
         // leaves the file as it stood).
         std::string found;
         const LockWaitScope wait;
+        // The pages this connection holds are dropped first: SQLite keeps
+        // them while bytes 24-39 of the first page stand, which damage
+        // written by another hand into any other page leaves as they were.
+        // The check reads the file itself.
+        sqlite3_db_release_memory(db);
         sqlite3_stmt* st = nullptr;
         int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &st, nullptr);
         if (rc == SQLITE_OK)

@@ -3,14 +3,21 @@
 #include "platform/basic/ui.h"
 #include "platform/dao/daoerror.h"
 #include "platform/dao/database.h"
+#include "platform/dao/filecheck.h"
 #include "support/contenutofile.h"
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <thread>
@@ -115,6 +122,56 @@ TEST(DaoFiles, NothingIsWrittenIntoADamagedStore)
         }
         releaseIdleConnections();
         EXPECT_EQ(leggiFile(file), byte);
+    }
+}
+
+// Another program garbles a page of a store while ours has it open, its
+// pages read: the next save reads the file itself, is refused, and the store
+// is not remembered as sound, whatever the store holds.
+TEST(DaoFiles, DamageWrittenWhileTheStoreIsOpenIsNeverBlessed)
+{
+    for (const int posizioni : {3, 2500}) {
+        SCOPED_TRACE(std::to_string(posizioni) + " positions");
+        TempFolder dir;
+        const std::string file = dir.file("Offerte.db");
+        {
+            // The catalogue's pages come last, and no save touches them.
+            auto db = createDatabase(file, kKey);
+            db.executeScript("CREATE TABLE Posizioni (Offerta TEXT, Posizione TEXT, Nota TEXT, PRIMARY KEY (Offerta, Posizione))");
+            db.beginTrans();
+            for (int i = 0; i < posizioni; ++i)
+                db.execute("INSERT INTO Posizioni VALUES ('O', ?, 'n')", {std::to_string(i)});
+            db.commitTrans();
+            db.executeScript("CREATE TABLE Catalogo (Codice TEXT, Descrizione TEXT)");
+            db.beginTrans();
+            for (int i = 0; i < 20; ++i)
+                db.execute("INSERT INTO Catalogo VALUES (?, ?)", {std::to_string(i), std::string(200, 'd')});
+            db.commitTrans();
+        }
+        releaseIdleConnections();
+        auto db = Database::open(file, kKey);
+        EXPECT_EQ(db.openTable("Posizioni").recordCount(), posizioni);
+        EXPECT_EQ(db.openQuery("SELECT count(*) FROM Catalogo WHERE Descrizione <> ''").value(0).integer(), 20);
+        const std::string salva = "UPDATE Posizioni SET Nota = ? WHERE Offerta = 'O' AND Posizione = '1'";
+        db.execute(salva, {"prima"}); // the file read whole: sound
+
+        std::this_thread::sleep_for(std::chrono::milliseconds(20)); // a later time than our save's
+        const size_t pagina = 1024;
+        const int fd = ::open(file.c_str(), O_WRONLY);
+        ASSERT_GE(fd, 0);
+        const std::string rumore = byteCasuali(pagina, 777);
+        ASSERT_EQ(::pwrite(fd, rumore.data(), pagina, static_cast<off_t>(std::filesystem::file_size(file) - pagina)),
+                  static_cast<ssize_t>(pagina));
+        ::close(fd);
+        const std::string guasto = leggiFile(file);
+
+        const DaoError e = erroreDi([&] { db.execute(salva, {"dopo"}); });
+        EXPECT_EQ(e.code(), platform::VbError::DamagedDatabase) << e.what();
+        EXPECT_FALSE(knownSound(file, kKey));
+        db.close();
+        releaseIdleConnections();
+        EXPECT_FALSE(knownSound(file, kKey));
+        EXPECT_TRUE(leggiFile(file) == guasto) << "written into";
     }
 }
 
@@ -347,4 +404,70 @@ TEST(DaoFiles, TheHourglassShowsWhileAWriteWaitsForALock)
     }
     sqlite3_close(altro);
     platform::setUi(nullptr);
+}
+
+namespace {
+// A file system of its own at `cartella` (one tmpfs each), undone at the end.
+struct Montaggi {
+    std::vector<std::string> punti;
+    bool monta(const std::string& cartella, const char* tipo, const char* sorgente, unsigned long modo)
+    {
+        if (::mount(sorgente, cartella.c_str(), tipo, modo, nullptr) != 0)
+            return false;
+        punti.push_back(cartella);
+        return true;
+    }
+    ~Montaggi()
+    {
+        releaseIdleConnections();
+        for (auto p = punti.rbegin(); p != punti.rend(); ++p)
+            ::umount2(p->c_str(), MNT_DETACH);
+    }
+};
+} // namespace
+
+// A snapshot put back while the program runs: a twin of the program folder,
+// on another file system, is mounted over it, its store under the inode
+// number of the one open. The kept handle and the next open read the twin,
+// and a save goes into it.
+TEST(DaoFiles, AFilePutBackOnAnotherDeviceUnderTheSameInodeIsFollowed)
+{
+    TempFolder dir;
+    const std::string modello = negozio(dir, "Modello.db");
+    const std::string copia = negozio(dir, "Copia.db");
+    Database::open(copia, kKey).execute("UPDATE Posizioni SET Nota = 'ripristinata'");
+    releaseIdleConnections();
+    const std::string cartella = dir.file("programma"), gemella = dir.file("gemella");
+    std::filesystem::create_directories(cartella);
+    std::filesystem::create_directories(gemella);
+    Montaggi montaggi;
+    if (!montaggi.monta(cartella, "tmpfs", "orvisel", 0))
+        GTEST_SKIP() << "mounting a file system needs a privilege this test does not have: " << std::strerror(errno);
+    // Each copied first into a fresh file system: the same inode number.
+    std::filesystem::copy_file(modello, cartella + "/Offerte.db");
+    ASSERT_TRUE(montaggi.monta(gemella, "tmpfs", "orvisel", 0));
+    std::filesystem::copy_file(copia, gemella + "/Offerte.db");
+    const std::string file = cartella + "/Offerte.db";
+    struct stat prima {}, gemello {};
+    ASSERT_EQ(::stat(file.c_str(), &prima), 0);
+    ASSERT_EQ(::stat((gemella + "/Offerte.db").c_str(), &gemello), 0);
+    EXPECT_EQ(prima.st_ino, gemello.st_ino) << "the twin has another inode number: only the device tells it";
+    ASSERT_NE(prima.st_dev, gemello.st_dev);
+
+    const auto tenuto = Database::open(file, kKey);
+    EXPECT_EQ(tenuto.openTable("Posizioni").value("Nota").text(), std::string(100, 'n'));
+    tenuto.execute("UPDATE Posizioni SET Nota = 'vecchia' WHERE Posizione = '0'");
+    ASSERT_TRUE(montaggi.monta(cartella, nullptr, gemella.c_str(), MS_BIND));
+
+    EXPECT_EQ(tenuto.openTable("Posizioni").value("Nota").text(), "ripristinata");
+    auto db = Database::open(file, kKey);
+    EXPECT_EQ(db.openTable("Posizioni").value("Nota").text(), "ripristinata");
+    db.execute("INSERT INTO Posizioni VALUES ('N', '1', 'salvata')");
+    db.close();
+    releaseIdleConnections();
+    EXPECT_EQ(Database::open(gemella + "/Offerte.db", kKey)
+                  .openQuery("SELECT Nota FROM Posizioni WHERE Offerta = 'N'")
+                  .value(0)
+                  .text(),
+              "salvata");
 }

@@ -1,6 +1,7 @@
 #include "platform/dao/daoerror.h"
 #include "platform/dao/database.h"
 #include "platform/dao/datarun.h"
+#include "platform/dao/quietfile.h"
 #include "support/contenutofile.h"
 #include "support/tempfolder.h"
 
@@ -10,6 +11,7 @@
 #include <sqlite3.h>
 #include <sys/mman.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +19,8 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <iostream>
 #include <thread>
 
 using namespace platform::dao;
@@ -711,6 +715,96 @@ TEST(Dao, AWriteFailsWhenAnotherProgramRemovedItsRow)
     }
 }
 
+// The recordset is read afresh between another program's write and an edit
+// (a field read, EOF, a transaction begun then a field, a field of a row a
+// seek found in the file): the edit still fails on a row that program deleted, or deleted
+// and gave its row id to a row of its own, and a field change of its alone
+// leaves the row ours to write. A table copied whole and one copied by its
+// keys.
+TEST(Dao, ARowReadAfreshIsStillTheRowRead)
+{
+    for (const int righe : {1500, 2500}) {
+        TempFolder modelli;
+        const std::string modello = modelli.file("Righe.db");
+        {
+            auto db = createDatabase(modello, kKey);
+            db.executeScript("CREATE TABLE T (A TEXT COLLATE NOCASE, B TEXT COLLATE NOCASE, C TEXT, PRIMARY KEY (A, B));"
+                             "INSERT INTO T VALUES ('a', '1', 'c'), ('b', '2', 'c');");
+            db.beginTrans();
+            for (int i = 3; i < righe; ++i)
+                db.execute("INSERT INTO T VALUES ('f', ?, 'c')", {std::to_string(i)});
+            db.execute("INSERT INTO T VALUES ('c', '3', 'c')"); // the last row id: a new row takes it again
+            db.commitTrans();
+        }
+        releaseIdleConnections();
+        struct Caso {
+            const char* nome;
+            const char* altro;
+            bool scritta; // our edit goes in
+        };
+        const Caso casi[] = {
+            {"deleted", "DELETE FROM T WHERE A = 'c'", false},
+            {"row id reused", "DELETE FROM T WHERE A = 'c'; INSERT INTO T VALUES ('x', '9', 'sua')", false},
+            {"other field changed", "UPDATE T SET C = 'sua' WHERE A = 'c'", true},
+        };
+        enum Lettura { Campo, Fine, TransazioneCampo, CercataNelFile };
+        for (const Lettura lettura : {Campo, Fine, TransazioneCampo, CercataNelFile})
+            for (const Caso& caso : casi) {
+                SCOPED_TRACE(std::to_string(righe) + " rows, " + caso.nome + ", read " + std::to_string(lettura));
+                TempFolder dir;
+                const std::string file = dir.file("Righe.db");
+                std::filesystem::copy_file(modello, file);
+                std::filesystem::create_hard_link(file, dir.file("Altro.db"));
+                auto db = Database::open(file, kKey);
+                auto altro = Database::open(dir.file("Altro.db"), kKey);
+                auto rs = db.openTable("T");
+                rs.setIndex("PrimaryKey");
+                if (lettura == CercataNelFile) {
+                    altro.execute("UPDATE T SET C = 'x' WHERE A = 'a'");
+                    db.openTable("T"); // the look: the copy goes stale
+                }
+                rs.seek("=", {"c", "3"});
+                ASSERT_TRUE(rs.hasCurrent());
+                altro.executeScript(caso.altro);
+                db.openTable("T"); // as a save opens its tables: the copy goes stale
+                bool transazione = false;
+                auto leggi = [&] {
+                    switch (lettura) {
+                    case Campo:
+                    case CercataNelFile:
+                        (void)rs.field("C");
+                        break;
+                    case Fine:
+                        (void)rs.eof();
+                        break;
+                    case TransazioneCampo:
+                        db.beginTrans();
+                        transazione = true;
+                        (void)rs.field("C");
+                        break;
+                    }
+                };
+                leggi();
+                try {
+                    rs.edit();
+                    rs.set("C", "mia");
+                    rs.update();
+                    EXPECT_TRUE(caso.scritta) << "written";
+                } catch (const DaoError& e) {
+                    EXPECT_FALSE(caso.scritta) << e.what();
+                    EXPECT_EQ(e.code(), DaoError::RecordDeleted) << e.what();
+                    rs.cancelUpdate();
+                }
+                if (transazione)
+                    db.commitTrans();
+                auto mie = altro.openQuery("SELECT A || '/' || B FROM T WHERE C = 'mia'");
+                EXPECT_EQ(mie.recordCount(), caso.scritta ? 1 : 0);
+                if (caso.scritta)
+                    EXPECT_EQ(mie.value(0).text(), "c/3");
+            }
+    }
+}
+
 // A run looks at each file once, at its first use: what another program
 // wrote before the run began is read by it, and what it writes during the run
 // by the run's transactions and by the next run. A name resolved once is
@@ -775,18 +869,26 @@ TEST(Dao, ARunReadsWhatAnotherProgramWroteBeforeItBegan)
 }
 
 // A file still for longer than any file system's time step is looked at by
-// its stamp alone: whatever another program then does to it (a write through
-// another of its names or through a shared memory mapping, another file put
-// in its place, the folder above moved away and another put there, a disk
-// mounted over its folder, commits into a write-ahead log) is read by the
-// next run.
-enum class Cambio { Written, Replaced, MovedAwayAndReplaced, WrittenThroughAMapping, FolderAboveReplaced, Mounted,
-                    WrittenAheadInALog };
+// its stamp and its change counter alone (the quiet look): whatever another
+// program then does to it (a write through another of its names, through a
+// fresh shared memory mapping or through one it holds, which sets no time,
+// another file put in its place, the folder above moved away and another
+// put there, a disk mounted over its folder, commits into a write-ahead log)
+// makes the next run take the full look and read it. The time step is
+// shortened here, on a disk whose times are fine.
+enum class Cambio { Written, Replaced, MovedAwayAndReplaced, WrittenThroughAMapping, WrittenThroughAMappingHeldOpen,
+                    FolderAboveReplaced, Mounted, WrittenAheadInALog };
 
 class FileFermo : public testing::TestWithParam<Cambio> {};
 
 TEST_P(FileFermo, AChangeAfterAQuietLookIsRead)
 {
+    const auto passo = stillFor();
+    const std::unique_ptr<const std::chrono::nanoseconds, void (*)(const std::chrono::nanoseconds*)> ripristina(
+        &passo, [](const std::chrono::nanoseconds* p) { stillFor() = *p; });
+    stillFor() = std::chrono::milliseconds(300);
+    auto fermo = [] { std::this_thread::sleep_for(std::chrono::milliseconds(400)); };
+
     TempFolder dir;
     const std::filesystem::path cartella = dir.path() / "sopra" / "programma";
     std::filesystem::create_directories(cartella);
@@ -799,7 +901,21 @@ TEST_P(FileFermo, AChangeAfterAQuietLookIsRead)
     Database::open(dir.file("Copia.db"), kKey).execute("UPDATE T SET C = 'dopo!'");
     std::filesystem::create_hard_link(file, dir.file("Altro.db"));
     releaseIdleConnections();
-    auto fermo = [] { std::this_thread::sleep_for(std::chrono::milliseconds(3200)); };
+    const std::string copia = leggiFile(dir.file("Copia.db"));
+    ASSERT_EQ(copia.size(), std::filesystem::file_size(file));
+    // A mapping of another program, every page written once before the file
+    // comes to stand: its later writes fault no more.
+    std::unique_ptr<char, std::function<void(char*)>> mappa;
+    if (GetParam() == Cambio::WrittenThroughAMappingHeldOpen) {
+        const int fd = ::open(file.c_str(), O_RDWR);
+        ASSERT_GE(fd, 0);
+        void* p = ::mmap(nullptr, copia.size(), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+        ::close(fd);
+        ASSERT_NE(p, MAP_FAILED);
+        mappa = {static_cast<char*>(p), [n = copia.size()](char* q) { ::munmap(q, n); }};
+        for (size_t i = 0; i < copia.size(); i += 512)
+            static_cast<volatile char*>(mappa.get())[i] = mappa.get()[i];
+    }
     fermo();
     const auto tenuta = Database::open(file, kKey);
     // The row as the table's copy holds it (a seek on a copy gone stale
@@ -808,8 +924,13 @@ TEST_P(FileFermo, AChangeAfterAQuietLookIsRead)
         const DataRun corsa;
         return Database::open(file, kKey).openTable("T").value("C").toString();
     };
+    LooksTaken prima = looksTaken();
     EXPECT_EQ(leggi(), "prima"); // the full look, on a still file
-    EXPECT_EQ(leggi(), "prima"); // by its stamp
+    EXPECT_EQ(looksTaken().full, prima.full + 1);
+    prima = looksTaken();
+    EXPECT_EQ(leggi(), "prima"); // the quiet look
+    EXPECT_EQ(looksTaken().quiet, prima.quiet + 1);
+    EXPECT_EQ(looksTaken().full, prima.full);
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> altro(nullptr, sqlite3_close); // open to the end: its log stays
     std::string montata;
     const std::unique_ptr<std::string, void (*)(std::string*)> smonta(&montata, [](std::string* m) {
@@ -828,8 +949,6 @@ TEST_P(FileFermo, AChangeAfterAQuietLookIsRead)
         std::filesystem::rename(dir.file("Copia.db"), file);
         break;
     case Cambio::WrittenThroughAMapping: {
-        const std::string copia = leggiFile(dir.file("Copia.db"));
-        ASSERT_EQ(copia.size(), std::filesystem::file_size(file));
         const int fd = ::open(file.c_str(), O_RDWR);
         ASSERT_GE(fd, 0);
         void* p = ::mmap(nullptr, copia.size(), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
@@ -837,6 +956,15 @@ TEST_P(FileFermo, AChangeAfterAQuietLookIsRead)
         ASSERT_NE(p, MAP_FAILED);
         std::memcpy(p, copia.data(), copia.size());
         ::munmap(p, copia.size());
+        break;
+    }
+    case Cambio::WrittenThroughAMappingHeldOpen: {
+        struct stat primaDi {}, dopo {};
+        ::stat(file.c_str(), &primaDi);
+        std::memcpy(mappa.get(), copia.data(), copia.size());
+        ::stat(file.c_str(), &dopo);
+        if (primaDi.st_ctim.tv_sec == dopo.st_ctim.tv_sec && primaDi.st_ctim.tv_nsec == dopo.st_ctim.tv_nsec)
+            std::cout << "the write through the mapping set no time\n";
         break;
     }
     case Cambio::FolderAboveReplaced:
@@ -867,27 +995,36 @@ TEST_P(FileFermo, AChangeAfterAQuietLookIsRead)
         fermo();
         EXPECT_EQ(leggi(), "prima");
         EXPECT_EQ(leggi(), "prima");
-        const auto prima = std::filesystem::last_write_time(file);
+        const auto primaDelLog = std::filesystem::last_write_time(file);
         ASSERT_EQ(sqlite3_exec(altro.get(), "UPDATE T SET C = 'dopo!'", nullptr, nullptr, nullptr), SQLITE_OK);
-        ASSERT_EQ(std::filesystem::last_write_time(file), prima) << "the commit went into the file itself";
+        ASSERT_EQ(std::filesystem::last_write_time(file), primaDelLog) << "the commit went into the file itself";
         break;
     }
     }
+    prima = looksTaken();
     EXPECT_EQ(leggi(), "dopo!");
+    EXPECT_EQ(looksTaken().quiet, prima.quiet) << "the change was not seen by the quiet look";
+    EXPECT_EQ(looksTaken().full, prima.full + 1);
     EXPECT_EQ(tenuta.openTable("T").value("C").toString(), "dopo!");
 }
 
 std::string nomeCambio(const testing::TestParamInfo<Cambio>& i)
 {
-    static const char* const nomi[] = {"Written",         "Replaced",           "MovedAwayAndReplaced",
-                                       "WrittenThroughAMapping", "FolderAboveReplaced", "Mounted",
+    static const char* const nomi[] = {"Written",
+                                       "Replaced",
+                                       "MovedAwayAndReplaced",
+                                       "WrittenThroughAMapping",
+                                       "WrittenThroughAMappingHeldOpen",
+                                       "FolderAboveReplaced",
+                                       "Mounted",
                                        "WrittenAheadInALog"};
     return nomi[static_cast<int>(i.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Dao, FileFermo,
                          testing::Values(Cambio::Written, Cambio::Replaced, Cambio::MovedAwayAndReplaced,
-                                         Cambio::WrittenThroughAMapping, Cambio::FolderAboveReplaced, Cambio::Mounted,
+                                         Cambio::WrittenThroughAMapping, Cambio::WrittenThroughAMappingHeldOpen,
+                                         Cambio::FolderAboveReplaced, Cambio::Mounted,
                                          Cambio::WrittenAheadInALog),
                          nomeCambio);
 

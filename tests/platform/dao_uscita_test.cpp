@@ -38,26 +38,36 @@ bool aspetta(const std::string& file)
     return true;
 }
 
+// The program keeps handles in globals, made before any file is opened:
+// they are closed after everything set up later has been cleaned up.
+Database globale;
+
 // The other program, started by the test below: writes into the file, lets
-// the test write it too, and ends with its connection still open.
+// the test write it too, and ends with its connection still open, the file
+// changed since it last read it.
 TEST(DaoUscita, DISABLED_Scrittore)
 {
     const char* file = std::getenv(kFile);
     const char* modo = std::getenv(kModo);
     ASSERT_TRUE(file && modo);
-    const auto db = Database::open(file, kKey);
+    auto db = Database::open(file, kKey);
     db.execute("INSERT INTO Righe VALUES ('figlio')");
     std::ofstream(std::string(file) + ".scritto");
     ASSERT_TRUE(aspetta(std::string(file) + ".altro"));
     if (std::string(modo) == "exit") {
+        globale = std::move(db);
         std::exit(0);
     } else if (std::string(modo) == "letto") {
         EXPECT_EQ(db.openTable("Righe").recordCount(), 2);
+        std::ofstream(std::string(file) + ".letto");
+        ASSERT_TRUE(aspetta(std::string(file) + ".ancora"));
     }
 }
 
-// The writer ends by returning from main or by exit(), with or without a
-// read of the other's write: status 0 each time.
+// The writer ends by returning from main, its handle closed with the
+// layer's own, or by exit(), its handle in a global, or returning after it
+// read the other's write and was written again: status 0 each time. Each
+// crashes when the files are closed only after the crypto library cleaned up.
 TEST(DaoUscita, AWriterEndsCleanlyAfterAnotherProgramWroteTheFile)
 {
     for (const char* modo : {"ritorno", "exit", "letto"}) {
@@ -86,6 +96,11 @@ TEST(DaoUscita, AWriterEndsCleanlyAfterAnotherProgramWroteTheFile)
             releaseIdleConnections();
         }
         std::ofstream(file + ".altro");
+        if (scritto && std::string(modo) == "letto" && aspetta(file + ".letto")) {
+            Database::open(file, kKey).execute("INSERT INTO Righe VALUES ('ancora')");
+            releaseIdleConnections();
+        }
+        std::ofstream(file + ".ancora");
         int stato = 0;
         ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
         ASSERT_TRUE(scritto);
