@@ -1,5 +1,7 @@
 #include "printer/guastifile.h"
 
+#include "platform/basic/settings.h"
+#include "platform/dao/database.h"
 #include "platform/dao/guasto.h"
 
 namespace printer {
@@ -17,6 +19,8 @@ const char* causa(CausaGuasto c)
     case CausaGuasto::Danneggiato: return "The file is damaged; restore it from a backup copy:";
     case CausaGuasto::SolaLettura: return "The file is read-only:";
     case CausaGuasto::SenzaPermesso: return "You have no permission to read or write the file:";
+    case CausaGuasto::CartellaSenzaPermesso: return "You have no permission to open a folder on the path of the file:";
+    case CausaGuasto::PercorsoTroppoLungo: break; // told with its length below
     case CausaGuasto::CartellaSolaLettura: return "The folder of the file is read-only, so the file cannot be changed:";
     case CausaGuasto::DiscoPieno: return "The disk is full. File:";
     case CausaGuasto::ErroreDisco: return "The disk failed to read or write. File:";
@@ -33,6 +37,13 @@ const char* causa(CausaGuasto c)
 
 std::string descriviGuasto(const std::exception& e, const std::string& percorso)
 {
+    if (const auto* s = dynamic_cast<const platform::SettingsError*>(&e))
+        return std::string(s->why() == platform::SettingsError::Why::NoPermission
+                               ? "You have no permission to read the settings file:"
+                               : "The settings file must be a plain text file of at most " +
+                                     std::to_string(platform::settingsCap / 1024) +
+                                     " KB; replace it or remove it:") +
+               " " + s->file();
     const auto* dao = dynamic_cast<const platform::dao::DaoError*>(&e);
     if (!dao)
         return e.what();
@@ -40,7 +51,12 @@ std::string descriviGuasto(const std::exception& e, const std::string& percorso)
     if (nome.empty())
         return e.what();
     const std::string file = platform::dao::fileDatabase(nome);
-    return std::string(causa(platform::dao::causaGuasto(e, file))) + " " + file;
+    const CausaGuasto c = platform::dao::causaGuasto(e, file);
+    if (c == CausaGuasto::PercorsoTroppoLungo)
+        return "The path of the file is too long: it may have at most " +
+               std::to_string(platform::dao::longestDatabasePath()) +
+               " characters (an accented letter counts as two); move the program folder to a shorter path: " + file;
+    return std::string(causa(c)) + " " + file;
 }
 
 } // namespace printer

@@ -10,6 +10,7 @@ int main(int argc, char** argv)
     platform::forms::Application app(argc, argv);
     QApplication::setApplicationName("Lastrivo");
     platform::forms::installDesktopUi();
+    platform::forms::Application::endOnTermination();
     auto* start = new printer::frmStart;
     start->showModeless(); // the program ends when it is closed
     return app.exec();

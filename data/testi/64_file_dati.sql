@@ -20,6 +20,12 @@
 --   6417  the program cannot start (the cause follows)
 --   6418  a command stopped on a data file (the cause follows)
 --   6419  the user may not read or write the file
+--   6420  the path of the file is too long (%1: the longest it may be)
+--   6421  the user may not enter a folder on the path of the file
+--   6422  the settings file is not a plain file of at most %1 KB
+-- The causes that the opening of the texts file itself can meet, and 6417
+-- and 6418, are also built into the program (frame/core/testiavvio.cpp),
+-- word for word.
 
 INSERT INTO Messaggi (Codice, Lingua, Messaggio, Symbol, Titolo) VALUES
 ('6401', 0, 'Il file non esiste:', 16, 'Orvisel'),
@@ -59,4 +65,10 @@ INSERT INTO Messaggi (Codice, Lingua, Messaggio, Symbol, Titolo) VALUES
 ('6418', 0, 'Il comando non è stato eseguito: un file dati non si può usare.', 16, 'Orvisel'),
 ('6418', 1, 'The command was not carried out: a data file cannot be used.', 16, 'Orvisel'),
 ('6419', 0, 'Non si ha il permesso di leggere o scrivere il file; chiederlo all''amministratore del computer. File:', 16, 'Orvisel'),
-('6419', 1, 'You have no permission to read or write the file; ask the computer''s administrator for it. File:', 16, 'Orvisel');
+('6419', 1, 'You have no permission to read or write the file; ask the computer''s administrator for it. File:', 16, 'Orvisel'),
+('6420', 0, 'Il percorso del file è troppo lungo: può avere al massimo %1 caratteri (una lettera accentata ne conta due); spostare la cartella del programma in un percorso più corto. File:', 16, 'Orvisel'),
+('6420', 1, 'The path of the file is too long: it may have at most %1 characters (an accented letter counts as two); move the program folder to a shorter path. File:', 16, 'Orvisel'),
+('6421', 0, 'Non si ha il permesso di aprire una cartella del percorso del file; chiederlo all''amministratore del computer. File:', 16, 'Orvisel'),
+('6421', 1, 'You have no permission to open a folder on the path of the file; ask the computer''s administrator for it. File:', 16, 'Orvisel'),
+('6422', 0, 'Le impostazioni non si possono leggere: il file delle impostazioni deve essere un file di testo di al massimo %1 KB; sostituirlo o toglierlo. File:', 16, 'Orvisel'),
+('6422', 1, 'The settings cannot be read: the settings file must be a plain text file of at most %1 KB; replace it or remove it. File:', 16, 'Orvisel');

@@ -13,12 +13,14 @@ void Main()
 {
     livelloUtente = "AGENTE";
     percorsoApp = platform::programFolder() + "/";
+    // The language before any data file: one that does not open at start-up
+    // is told in the interface language.
+    leggiLingua();
     apriTesti();
     liveUpdate = std::make_unique<Cls_liveUpdate>();
     utilitaUM = std::make_shared<cls_UtilitiesUM>();
     marchio = "Orvisel";
     aircond::registraDiagrammaScheda();
-    leggiLingua();
     mostraMenuPrincipale();
 }
 

@@ -13,6 +13,7 @@ int main(int argc, char** argv)
     platform::forms::Application app(argc, argv);
     QApplication::setApplicationName("Orvisel");
     platform::forms::installDesktopUi();
+    platform::forms::Application::endOnTermination();
     platform::forms::Application::setDescrizione(
         [](const std::exception& e) { return frame::testoFallimento(frame::msgComandoNonEseguito, e); });
     // A failure at start-up stops the program with its message; later ones

@@ -27,6 +27,10 @@ constexpr std::int16_t msgFileBloccato = 6413;
 constexpr std::int16_t msgFileStrutturaDiversa = 6414;
 constexpr std::int16_t msgCartellaAlPostoDelFile = 6415;
 constexpr std::int16_t msgFileSenzaPermesso = 6419;
+// "%1" in these stands for the longest path, and for the largest settings file in KB.
+constexpr std::int16_t msgPercorsoTroppoLungo = 6420;
+constexpr std::int16_t msgCartellaSenzaPermesso = 6421;
+constexpr std::int16_t msgImpostazioniIlleggibili = 6422;
 // The catalogue cannot be read, so a selection form lists no series or models (the cause follows).
 constexpr std::int16_t msgCatalogoIlleggibile = 6416;
 // The program cannot start, or a command stopped, on a data file (the cause follows).
@@ -37,12 +41,15 @@ constexpr std::int16_t msgComandoNonEseguito = 6418;
 // language: a data-layer failure names the file that failed, else
 // `percorso` (the file as the program names it, e.g. the program folder's
 // "Offerte.mdb") when it is given. The program's files are written with its
-// own key, so a file that the key does not open is told as damaged. Any
-// other failure, and one of no known kind, is described by its own text.
+// own key: a file whose first page the key decrypts and whose other pages do
+// not hold is damaged, one whose first page it does not decrypt has another
+// password. Any other failure, and one of no known kind, is described by its
+// own text.
 std::string descriviGuasto(const std::exception& e, const std::string& percorso = {});
 
 // The file on disk that the data-layer failure `e` concerns: the one it
-// names, else `percorso`'s; "" for any other failure.
+// names, else `percorso`'s; the settings file for a failure to read the
+// settings; "" for any other failure.
 std::string fileDelGuasto(const std::exception& e, const std::string& percorso = {});
 
 // The cause of the data-layer failure `e`, as descriviGuasto tells it.

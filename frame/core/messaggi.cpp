@@ -2,6 +2,7 @@
 #include "frame/core/clsutilities.h"
 #include "frame/core/globals.h"
 #include "frame/core/readers.h"
+#include "frame/core/testiavvio.h"
 #include "platform/basic/ui.h"
 #include "platform/basic/vbnum.h"
 
@@ -33,13 +34,16 @@ Messaggio leggiDaTesti(std::int16_t numero)
 }
 
 // A message whose text cannot be read (the texts file itself fails) is
-// shown by its number, so that the failure it tells is still told, with the
-// cause and file that the caller adds.
+// told in the words built into the program when it has them, else by its
+// number, so that the failure it tells is still told, with the cause and
+// file that the caller adds.
 Messaggio leggiMessaggio(std::int16_t numero)
 {
     try {
         return leggiDaTesti(numero);
     } catch (const std::exception&) {
+        if (auto testo = testoIncorporato(numero, linguaCorrente))
+            return {std::move(*testo), 16, "Orvisel"};
         return {"[" + std::to_string(numero) + "]", 16, "Orvisel", false};
     }
 }

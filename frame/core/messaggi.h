@@ -7,12 +7,14 @@ namespace frame {
 // Shows message `numero` of table Messaggi in the current language (else in
 // language 0) followed by `testo`, with the message's buttons, icon and title;
 // returns the answer (1 OK ... 6 Yes, 7 No). When the texts file cannot be
-// read, the message is shown by its number ("[2402]") with an OK button,
-// and the answer is No.
+// read, a start-up message or a cause of a file that does not open is shown
+// in the words built into the program (testiavvio.h); any other message by
+// its number ("[2402]") with an OK button, and the answer is No.
 std::int16_t mostraMessaggio(std::int16_t numero, const std::string& testo = {});
 
 // The text of message `numero` in the current language (else in language 0);
-// "" when it has none, "[numero]" when the texts file cannot be read.
+// "" when it has none; the built-in text, else "[numero]", when the texts
+// file cannot be read.
 std::string testoMessaggio(std::int16_t numero);
 
 // Shows the message of code `codice` in the current language (no fallback)

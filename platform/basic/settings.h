@@ -1,4 +1,6 @@
 #pragma once
+#include "vberror.h"
+
 #include <string>
 
 namespace platform {
@@ -14,7 +16,31 @@ enum class PasswordSetting {
 
 std::string password(PasswordSetting which);
 
-// The value of `key` in "settings.ini" of the program folder, or "".
+// The value of `key` in "settings.ini" of the program folder, or "" (also
+// when there is no such file). Throws SettingsError when the file is there
+// but cannot be taken as settings.
 std::string setting(const std::string& key);
+
+// Settings are read only from a regular file of at most this size: a pipe
+// would hang the program, a device or a huge file would fill its memory.
+constexpr long long settingsCap = 64 * 1024;
+
+// "settings.ini" is there but cannot be read as settings.
+class SettingsError : public VbError {
+public:
+    enum class Why {
+        NotAFile, // a pipe, a device, a folder, a socket
+        TooLarge, // larger than settingsCap
+        NoPermission,
+        ReadFailed, // the disk failed to read it
+    };
+    SettingsError(Why why, const std::string& file);
+    Why why() const { return why_; }
+    const std::string& file() const { return file_; }
+
+private:
+    Why why_;
+    std::string file_;
+};
 
 } // namespace platform

@@ -18,6 +18,7 @@ public:
         DiskFull = 61,
         InputPastEnd = 62,
         InvalidProcedureCall = 5,
+        PathFileAccess = 75, // a file of the program that is not what it must be (settings)
         NoCurrentRecord = 3021,
         RecordDeleted = 3167,
         ItemNotFound = 3265,
@@ -26,6 +27,7 @@ public:
         NoPermission = 3051, // the user may not read the file
         NotValidPassword = 3031,
         DamagedDatabase = 3049,
+        PathTooLong = 3044, // longer than the database library takes
         DatabaseLocked = 3260,
     };
     VbError(Code code, const std::string& what) : std::runtime_error(what), code_(code) {}

@@ -7,6 +7,8 @@
 #define SQLITE_HAS_CODEC 1
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace platform::dao {
 
 std::string lower(std::string s) { return lowerAscii(std::move(s)); }
@@ -57,6 +59,9 @@ void fail(sqlite3* db, const std::string& what)
     case SQLITE_FULL:
         throw DaoError(VbError::DiskFull, "The disk holding the database " + file + " is full" + cause, file);
     case SQLITE_IOERR:
+        // A write refused for want of room (a full disk, a file-size limit) is no failing disk.
+        if (const int e = sqlite3_system_errno(db); e == ENOSPC || e == EFBIG)
+            throw DaoError(VbError::DiskFull, "There is no room to write the database " + file + cause, file);
         throw DaoError(VbError::DeviceIOError,
                        "The disk holding the database " + file + " failed to read or write" + cause, file);
     default:

@@ -135,6 +135,9 @@ bool sameName(const std::string& a, const std::string& b);
 // Opens `file` with `key` (empty: none), for reading only when asked or when
 // the file is marked read-only; throws DaoError naming the cause.
 sqlite3* openFile(const std::string& file, const std::string& key, bool create, bool readOnly = false);
+// Throws DiskFull when a write into `file` could not be undone for want of
+// room (roomcheck.cpp).
+void refuseWithoutRoom(const std::string& file);
 // Has every open file closed at exit before the crypto library cleans up:
 // called once a key has been used.
 void closeBeforeTheCryptoLibrary();

@@ -74,6 +74,10 @@ private:
 // The file that a program-style database name designates, or "" when none.
 std::string resolveDatabaseFile(const std::string& path);
 
+// The longest path of a database file, in bytes, that the database library
+// opens (its own limit, less the ending of the journal beside the file).
+std::size_t longestDatabasePath();
+
 // Closes every cached connection that no handle holds (tests use it to read
 // a file back from disk).
 void releaseIdleConnections();

@@ -32,12 +32,13 @@ bool isRoot(const char* dir)
 }
 
 // The user's cache folder as the desktop's convention names it; none
-// without a home folder, rather than a folder at the root of the disk.
+// without a home folder, rather than a folder at the root of the disk, by
+// whichever variable the root is named.
 fs::path cacheBase()
 {
     const char* xdg = std::getenv("XDG_CACHE_HOME");
     if (xdg && xdg[0] == '/')
-        return xdg;
+        return isRoot(xdg) ? fs::path() : fs::path(xdg);
     const char* home = std::getenv("HOME");
     if (home && home[0] == '/' && !isRoot(home))
         return fs::path(home) / ".cache";

@@ -2,10 +2,12 @@
 #include "database.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -56,7 +58,32 @@ bool scrivibile(const fs::path& p)
     return !ec && (permessi & scrittura) != fs::perms::none && ::access(p.c_str(), W_OK) == 0;
 }
 
-CausaGuasto causaContenuto(const std::string& file, VbError::Code codice, bool chiaveProgramma)
+bool intestazioneSqlite(const std::string& t) { return t.size() >= 16 && std::memcmp(t.data(), "SQLite format 3", 16) == 0; }
+
+// `file` opened for reading with `chiave` (none for a file that is not
+// encrypted), when its first page reads with it; else null.
+sqlite3* primaPaginaLetta(const std::string& file, const std::string& chiave)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    if (!intestazioneSqlite(testa(file)))
+        sqlite3_key(db, chiave.data(), static_cast<int>(chiave.size()));
+    if (sqlite3_exec(db, "PRAGMA user_version", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    return db;
+}
+
+// What the bytes of a file that did not open tell. A first page that the
+// program's key decrypts makes the file the program's own, and pages that do
+// not hold after it are damage; a first page that no key given decrypts is
+// another password, whatever the caller's key (a sound file of another
+// installation, or one re-keyed, must not send the user to a backup).
+CausaGuasto causaContenuto(const std::string& file, VbError::Code codice, const std::string& chiave)
 {
     std::error_code ec;
     const auto dimensione = fs::file_size(file, ec);
@@ -65,13 +92,39 @@ CausaGuasto causaContenuto(const std::string& file, VbError::Code codice, bool c
     if (dimensione == 0)
         return CausaGuasto::NonDatabase;
     const std::string t = testa(file);
-    if (t.size() >= 16 && std::memcmp(t.data(), "SQLite format 3", 16) == 0)
+    if (intestazioneSqlite(t))
         return CausaGuasto::Danneggiato;
     if (!sembraCifrato(t))
         return CausaGuasto::NonDatabase;
+    // The layer found the first page readable, or the size no whole pages.
+    if (codice != VbError::NotValidPassword)
+        return CausaGuasto::Danneggiato;
+    if (!chiave.empty()) {
+        if (sqlite3* db = primaPaginaLetta(file, chiave)) {
+            sqlite3_close(db);
+            return CausaGuasto::Danneggiato;
+        }
+    }
     const bool pagineIntere = dimensione >= 1024 && dimensione % 512 == 0;
-    return codice == VbError::NotValidPassword && pagineIntere && !chiaveProgramma ? CausaGuasto::PasswordErrata
-                                                                                   : CausaGuasto::Danneggiato;
+    return pagineIntere ? CausaGuasto::PasswordErrata : CausaGuasto::Danneggiato;
+}
+
+// Whether a folder on the path of `file` is there but the user may not
+// enter it (an administrator may enter any).
+bool cartellaChiusa(const std::string& file)
+{
+    std::error_code ec;
+    const fs::path assoluto = fs::absolute(file, ec);
+    fs::path cartella;
+    for (auto it = assoluto.begin(); it != assoluto.end() && std::next(it) != assoluto.end(); ++it) {
+        cartella /= *it;
+        struct stat st {};
+        if (::stat(cartella.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+            return false;
+        if (::access(cartella.c_str(), X_OK) != 0 && errno == EACCES)
+            return true;
+    }
+    return false;
 }
 
 // Whether another program holds a lock on `file` that keeps readers out: a
@@ -92,19 +145,9 @@ bool bloccato(const std::string& file)
 // or whose first page the key does not read, gives no verdict.
 bool pagineDanneggiate(const std::string& file, const std::string& chiave)
 {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
+    sqlite3* db = primaPaginaLetta(file, chiave);
+    if (!db)
         return false;
-    }
-    const std::string t = testa(file);
-    if (!(t.size() >= 16 && std::memcmp(t.data(), "SQLite format 3", 16) == 0))
-        sqlite3_key(db, chiave.data(), static_cast<int>(chiave.size()));
-    // A key that does not read the first page is not the file's: no verdict.
-    if (sqlite3_exec(db, "PRAGMA user_version", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return false;
-    }
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &st, nullptr);
     if (rc == SQLITE_OK)
@@ -150,8 +193,13 @@ CausaGuasto causaGuasto(const std::exception& e, const std::string& percorso, co
     const auto* dao = dynamic_cast<const DaoError*>(&e);
     if (!dao)
         return CausaGuasto::Altro;
+    if (dao->code() == VbError::PathTooLong)
+        return CausaGuasto::PercorsoTroppoLungo;
     const std::string file = fileDatabase(percorso);
-    // A file in a folder the user may not enter cannot be looked at either.
+    // A file in a folder the user may not enter cannot be looked at either:
+    // it is neither missing nor unreadable of its own.
+    if (cartellaChiusa(file))
+        return CausaGuasto::CartellaSenzaPermesso;
     if (dao->code() == VbError::NoPermission)
         return CausaGuasto::SenzaPermesso;
     std::error_code ec;
@@ -170,7 +218,7 @@ CausaGuasto causaGuasto(const std::exception& e, const std::string& percorso, co
     case VbError::NotValidPassword:
         if (bloccato(file))
             return CausaGuasto::Bloccato;
-        return causaContenuto(file, dao->code(), !chiaveProgramma.empty());
+        return causaContenuto(file, dao->code(), chiaveProgramma);
     case VbError::ReadOnlyDatabase:
         return scrivibile(file) && cartellaBloccata ? CausaGuasto::CartellaSolaLettura : CausaGuasto::SolaLettura;
     case VbError::DiskFull:

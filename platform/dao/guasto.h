@@ -15,6 +15,8 @@ enum class CausaGuasto {
     Danneggiato,         // a database with damaged or missing pages
     SolaLettura,         // the file cannot be written
     SenzaPermesso,       // the user may not read the file
+    CartellaSenzaPermesso, // the user may not enter a folder on the file's path
+    PercorsoTroppoLungo, // the path is longer than the database library takes (longestDatabasePath)
     CartellaSolaLettura, // its folder cannot be written (no journal beside it)
     DiscoPieno,          // the disk is full
     ErroreDisco,         // the disk failed to read or write
@@ -30,9 +32,10 @@ enum class CausaGuasto {
 // pictures) is no database; bytes that look encrypted are a wrong password
 // when they are whole pages and damage otherwise.
 // `chiaveProgramma`, when given, is the key that the program wrote the file
-// with: a file that this key does not open is then damaged, never a wrong
-// password, and an SQL failure of no known kind on a file whose pages do not
-// pass SQLite's check is damage too.
+// with: a file whose first page this key decrypts is the program's own, so
+// what does not hold after it is damage; a first page that it does not
+// decrypt is still another password. An SQL failure of no known kind on a
+// file whose pages do not pass SQLite's check is damage too.
 CausaGuasto causaGuasto(const std::exception& e, const std::string& percorso,
                         const std::string& chiaveProgramma = {});
 

@@ -1,5 +1,6 @@
 #include "connection.h"
 #include "daoerror.h"
+#include "database.h"
 
 #define SQLITE_HAS_CODEC 1
 #include <sqlite3.h>
@@ -63,8 +64,24 @@ bool firstPageReads(sqlite3* db)
 
 } // namespace
 
+std::size_t longestDatabasePath()
+{
+    const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    constexpr std::size_t journalEnding = 8; // "-journal"
+    return vfs && vfs->mxPathname > static_cast<int>(journalEnding)
+               ? static_cast<std::size_t>(vfs->mxPathname) - journalEnding
+               : 0;
+}
+
 sqlite3* openFile(const std::string& file, const std::string& key, bool create, bool readOnly)
 {
+    // The library would refuse the path, or cut it short.
+    std::error_code ec;
+    if (fs::absolute(file, ec).string().size() > longestDatabasePath())
+        throw DaoError(VbError::PathTooLong,
+                       "The path of the database " + file + " is longer than the " +
+                           std::to_string(longestDatabasePath()) + " bytes that the database library takes",
+                       file);
     sqlite3* db = nullptr;
     // One thread uses the layer (its caches are not shared between
     // threads), so SQLite need not lock a mutex at every call on the file.
@@ -101,14 +118,25 @@ void Connection::connect()
         notOpened(file, false);
     sqlite3* opened = openFile(file, key, false, readOnly);
     bool unkeyed = false;
-    if (!readable(opened) && sqlite3_extended_errcode(opened) == SQLITE_READONLY_ROLLBACK) {
-        sqlite3_close(opened);
-        throw DaoError(VbError::ReadOnlyDatabase, "The database " + file +
-                                                      " was left in the middle of an unfinished write: its journal "
-                                                      "beside it must be rolled back, which reading only may not do",
-                       file);
-    }
     if (!readable(opened)) {
+        // One wait for another program's lock, then it is told as that:
+        // every later look would wait as long and find the same.
+        const int rc = sqlite3_extended_errcode(opened);
+        if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) {
+            sqlite3_close(opened);
+            throw DaoError(VbError::DatabaseLocked, "The database " + file +
+                                                        " is in use by another program: it stayed locked for " +
+                                                        std::to_string(busyTimeoutMs / 1000) + " s",
+                           file);
+        }
+        if (rc == SQLITE_READONLY_ROLLBACK) {
+            sqlite3_close(opened);
+            throw DaoError(VbError::ReadOnlyDatabase, "The database " + file +
+                                                          " was left in the middle of an unfinished write: its "
+                                                          "journal beside it must be rolled back, which reading "
+                                                          "only may not do",
+                           file);
+        }
         // A file without a password opens the same way.
         // A key that decrypts pages which then do not hold together (a file
         // cut short after a whole page) is the file's: it is damaged.

@@ -9,6 +9,7 @@ namespace platform::dao {
 
 void Connection::beforeWrite()
 {
+    refuseWithoutRoom(file);
     if (currentDataRun() != 0 && sqlite3_get_autocommit(db))
         noticeWrites(); // a run looks again where it writes
     if (sqlite3_db_readonly(db, "main") == 1)

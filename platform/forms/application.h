@@ -20,6 +20,14 @@ public:
     using Descrizione = std::function<std::string(const std::exception&)>;
     static void setDescrizione(Descrizione d);
     static std::string descrivi(const std::exception& e);
+
+    // From now on a request to end (SIGTERM of a desktop that logs out or of
+    // a service manager, SIGHUP, SIGINT) ends the program as closing its
+    // windows does: the windows open on top close first, as their close box
+    // closes them, then the others, whose closing writes what the program
+    // keeps; the program then returns from its event loop and its exit
+    // handlers run.
+    static void endOnTermination();
 };
 
 } // namespace platform::forms

@@ -4,12 +4,16 @@
 #include "frame/core/globals.h"
 #include "frame/core/guastifile.h"
 #include "frame/core/messaggi.h"
+#include "frame/core/testiavvio.h"
+#include "platform/basic/settings.h"
+#include "platform/dao/guasto.h"
 #include "support/filedanneggiati.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 using namespace frame;
@@ -97,10 +101,8 @@ TEST(Avvio, ADamagedCatalogueIsToldInTheProgramsWords)
         }
         ASSERT_FALSE(testo.empty()) << "the catalogue opened";
         EXPECT_EQ(testo.rfind(testoMessaggio(msgAvvioNonRiuscito) + "\n", 0), 0u) << testo;
-        // The program's key opens every file of its own: one that it does
-        // not open is no file of the program's.
-        const int causa = caso.danno == Danno::AltraPassword ? msgFileDanneggiato : caso.messaggio;
-        EXPECT_NE(testo.find(testoMessaggio(static_cast<std::int16_t>(causa)) + " " + file), std::string::npos)
+        EXPECT_NE(testo.find(testoMessaggio(static_cast<std::int16_t>(caso.messaggio)) + " " + file),
+                  std::string::npos)
             << testo;
         for (const char* grezzo : {"SQL", "The database", "Database file", ".mdb", "Not a valid", "damaged ("})
             EXPECT_EQ(testo.find(grezzo), std::string::npos) << grezzo << " in: " << testo;
@@ -141,4 +143,65 @@ TEST(Avvio, APasswordChangedInTheSettingsOpensTheFilesWrittenWithIt)
     cartella.write("settings.ini", "DatabasePassword=sbagliata\n");
     platform::dao::createDatabase(cartella.file("terzo.db"), "terza-chiave").executeScript("CREATE TABLE t (a INTEGER);");
     EXPECT_THROW(apriDatabase("terzo.mdb"), platform::dao::DaoError);
+}
+
+// A sound file of the program under another password (a store of another
+// installation, a file re-keyed) is told as that, never as damage, for
+// every file of the program, opened as the program opens it, in both
+// languages; the texts file itself in the words built into the program.
+TEST(Avvio, EveryFileUnderAnotherPasswordIsToldAsThat)
+{
+    struct Caso {
+        const char* file;
+        std::function<void()> apri;
+    };
+    const Caso casi[] = {
+        {"Offerte.db", [] { apriDatabase("Offerte.mdb"); }},
+        {"Listino.db", [] { apriDatabase("Listino.mdb"); }},
+        {"Disegni.db", [] { apriDatabase("Disegni.mdb"); }},
+        {"testi.db", [] { apriDatabase("testi.mdb"); }},
+        {"Refrigeratori.db", [] { apriDatabase("Refrigeratori.mdb"); }},
+        {"fluidi.db", [] { apriDatabase("fluidi.mdb"); }},
+        {"Download.db",
+         [] {
+             platform::dao::Database::open(percorsoApp + "Download.mdb",
+                                           platform::password(platform::PasswordSetting::Second));
+         }},
+        {"Refrigeranti.db",
+         [] {
+             platform::dao::suFile(percorsoApp + "Refrigeranti.mdb", [] { apriDatabase("Refrigeranti.mdb"); });
+         }},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.file);
+        CartellaProgramma cartella;
+        const std::string file = cartella.file(caso.file);
+        if (!std::filesystem::exists(file))
+            std::filesystem::copy_file(std::filesystem::path(ORVISEL_APP_DIR) / caso.file, file);
+        danneggia(file, Danno::AltraPassword);
+        for (const int lingua : {0, 1}) {
+            linguaCorrente = lingua;
+            try {
+                caso.apri();
+                ADD_FAILURE() << "opened";
+            } catch (const std::exception& e) {
+                EXPECT_EQ(descriviGuasto(e), *testoIncorporato(msgFilePasswordErrata, lingua) + " " + file);
+            }
+        }
+        platform::dao::releaseIdleConnections();
+    }
+}
+
+// The messages built into the program say what the texts file says, word
+// for word, in both languages.
+TEST(Avvio, TheBuiltInMessagesAreTheTextsOfTheTextsFile)
+{
+    CartellaProgramma cartella;
+    for (const int lingua : {0, 1}) {
+        linguaCorrente = lingua;
+        for (const std::int16_t numero : numeriIncorporati())
+            EXPECT_EQ(testoIncorporato(numero, lingua), testoMessaggio(numero)) << numero << " in " << lingua;
+    }
+    EXPECT_EQ(testoIncorporato(msgAvvioNonRiuscito, 3), testoIncorporato(msgAvvioNonRiuscito, 0));
+    EXPECT_FALSE(testoIncorporato(2402, 0));
 }

@@ -8,18 +8,27 @@
 #include "frame/app/frmprincipaleage.h"
 #include "frame/forms/frmunits.h"
 #include "frame/core/globals.h"
+#include "frame/core/guastifile.h"
 #include "frame/core/mod_units.h"
+#include "frame/core/testiavvio.h"
 #include "chillers/frmrefrigeratoriage.h"
 #include "engine/allineamento.h"
+#include "platform/basic/settings.h"
 #include "platform/basic/shell.h"
 #include "properties/modfluidi.h"
+#include "support/filedanneggiati.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 using namespace frame;
@@ -244,4 +253,67 @@ TEST_F(Menu, TabReachesTheEntries)
         ordine.push_back(w ? w->objectName().toStdString() : "");
     }
     EXPECT_EQ(ordine, (std::vector<std::string>{"lbScelta", "lbUM", "lbScelta", "imgNOLU"}));
+}
+
+// A file that cannot be used at start-up stops the program with its message
+// in the interface language, read before any data file: the update list,
+// the texts file (whose messages are then the ones built into the program),
+// a password in the settings that does not open it, a settings file that is
+// a pipe or the zero device (read at once, never waited on nor read whole).
+TEST_F(Menu, AFileThatCannotBeUsedAtStartUpIsToldInTheInterfaceLanguage)
+{
+    namespace fs = std::filesystem;
+    struct Caso {
+        const char* nome;
+        const char* file;
+        std::function<void(const std::string&)> guasta;
+        std::int16_t causa;
+        bool impostazioni; // the case rests on the settings file
+    };
+    const Caso casi[] = {
+        {"update list under another password", "Download.db",
+         [](const std::string& f) { danneggia(f, Danno::AltraPassword); }, msgFilePasswordErrata, false},
+        {"empty update list", "Download.db", [](const std::string& f) { danneggia(f, Danno::Vuoto); }, msgFileNonDatabase,
+         false},
+        {"empty texts file", "testi.db", [](const std::string& f) { danneggia(f, Danno::Vuoto); }, msgFileNonDatabase,
+         false},
+        {"texts file under another password", "testi.db",
+         [](const std::string& f) { danneggia(f, Danno::AltraPassword); }, msgFilePasswordErrata, false},
+        {"a wrong password in the settings", "settings.ini",
+         [](const std::string& f) { std::ofstream(f) << "DatabasePassword=sbagliata\n"; }, msgFilePasswordErrata,
+         true},
+        {"settings file that is a pipe", "settings.ini",
+         [](const std::string& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, msgImpostazioniIlleggibili, true},
+        {"settings file linked to the zero device", "settings.ini",
+         [](const std::string& f) { fs::create_symlink("/dev/zero", f); }, msgImpostazioniIlleggibili, true},
+    };
+    const bool ambiente = std::getenv("ORVISEL_DB_PASSWORD") != nullptr;
+    for (const Caso& caso : casi) {
+        if (caso.impostazioni && ambiente)
+            continue; // the password comes from the environment
+        for (const int lingua : {0, 1}) {
+            SCOPED_TRACE(std::string(caso.nome) + (lingua ? " in English" : " in Italian"));
+            CartellaProgramma propria; // a start of its own
+            const std::string file = propria.file(caso.file);
+            caso.guasta(file);
+            propria.write("lingua.txt", std::to_string(lingua) + "\r\n");
+            std::string testo;
+            try {
+                Main();
+                ADD_FAILURE() << "started";
+            } catch (const std::exception& e) {
+                testo = testoFallimento(msgAvvioNonRiuscito, e);
+            }
+            std::string causa = *testoIncorporato(caso.causa, lingua);
+            if (const auto p = causa.find("%1"); p != std::string::npos)
+                causa.replace(p, 2, std::to_string(platform::settingsCap / 1024));
+            // A password of the settings that does not open the texts file names that file.
+            const std::string nominato =
+                caso.impostazioni && caso.causa == msgFilePasswordErrata ? propria.file("testi.db") : file;
+            EXPECT_EQ(testo, *testoIncorporato(msgAvvioNonRiuscito, lingua) + "\n" + causa + " " + nominato);
+            liveUpdate.reset();
+            dbTesti.close();
+            platform::dao::releaseIdleConnections();
+        }
+    }
 }

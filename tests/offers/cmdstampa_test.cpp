@@ -260,3 +260,66 @@ TEST_F(Stampa, StoreThatCannotBeOpenedGivesMessage2402)
 }
 
 } // namespace
+
+namespace {
+// The files beside the program's databases that an unfinished write leaves.
+std::vector<std::string> giornali(const std::filesystem::path& cartella)
+{
+    std::vector<std::string> trovati;
+    for (const auto& e : std::filesystem::directory_iterator(cartella))
+        if (e.path().filename().string().find("-journal") != std::string::npos)
+            trovati.push_back(e.path().filename().string());
+    return trovati;
+}
+} // namespace
+
+// No room for the texts and drawings files (a file-size limit below their
+// size, as a failing disk gives too): the print skips its marks on them and
+// prints, in either language, and leaves nothing unfinished beside them, so
+// the next print, with room again, marks the records. A save into an offer
+// store without room is told as that, naming the store, and the next save
+// goes through.
+TEST_F(Stampa, AWriteWithoutRoomIsToldAsThatAndLeavesNothingUnfinished)
+{
+    ASSERT_TRUE(offers::salvaPosizioneCondizionatore("OFF", "1", form));
+    offers::chiudiOfferte(true);
+    const auto limite =
+        std::min(std::filesystem::file_size(dir.file("testi.db")), std::filesystem::file_size(dir.file("Disegni.db"))) - 1;
+    ASSERT_LT(std::filesystem::file_size(dir.file("Offerte.db")), limite);
+    for (const int lingua : {1, 0}) {
+        SCOPED_TRACE(lingua);
+        frame::linguaCorrente = lingua;
+        {
+            DiscoPieno pieno(limite);
+            EXPECT_TRUE(offers::stampaPosizione("OFF", "1", offers::stampaCondizionatori));
+        }
+        EXPECT_TRUE(ui->mostrati.empty()) << ui->mostrati.front();
+        EXPECT_TRUE(giornali(dir.path()).empty()) << giornali(dir.path()).front();
+        offers::chiudiOfferte(true);
+        EXPECT_TRUE(offers::stampaPosizione("OFF", "1", offers::stampaCondizionatori));
+        EXPECT_TRUE(ui->mostrati.empty()) << ui->mostrati.front();
+        offers::chiudiOfferte(true);
+        EXPECT_EQ(posizioneSalvata("OFF", "1").at("Lingua").toDouble(), lingua);
+    }
+    EXPECT_EQ(anteprime, 4);
+
+    for (const int lingua : {1, 0}) {
+        SCOPED_TRACE(lingua);
+        frame::linguaCorrente = lingua;
+        const std::string posizione = "P" + std::to_string(lingua);
+        {
+            DiscoPieno pieno(std::filesystem::file_size(dir.file("Offerte.db")) - 1);
+            EXPECT_FALSE(offers::salvaPosizioneCondizionatore("OFF", posizione, form));
+        }
+        ASSERT_EQ(ui->mostrati.size(), 1u);
+        EXPECT_EQ(ui->mostrati[0].rfind(messaggio(2401), 0), 0u) << ui->mostrati[0];
+        EXPECT_NE(ui->mostrati[0].find(messaggio(6407) + " " + dir.file("Offerte.db")), std::string::npos)
+            << ui->mostrati[0];
+        ui->mostrati.clear();
+        EXPECT_TRUE(giornali(dir.path()).empty()) << giornali(dir.path()).front();
+        EXPECT_TRUE(offers::salvaPosizioneCondizionatore("OFF", posizione, form));
+        EXPECT_TRUE(ui->mostrati.empty()) << ui->mostrati.front();
+        offers::chiudiOfferte(true);
+    }
+    frame::linguaCorrente = 0;
+}

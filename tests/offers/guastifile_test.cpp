@@ -37,13 +37,6 @@ struct CasoFile {
     const char* nome;
 };
 
-// The message of each kind of damage when the program's own key does not
-// open the file: a file of another password is not one of its files.
-int messaggioCausa(const CasoDanno& d)
-{
-    return d.danno == Danno::AltraPassword ? 6404 : d.messaggio;
-}
-
 class GuastiFile : public CartellaOfferte, public ::testing::WithParamInterface<CasoFile> {
 protected:
     // The handles that the program keeps through a session are closed while
@@ -119,7 +112,7 @@ TEST_P(GuastiFile, OneMessageNamesTheFileThatFailedAndItsCause)
             ASSERT_EQ(ui->mostrati.size(), 1u) << ui->mostrati[1];
             const std::string& testo = ui->mostrati[0];
             // The offer store found damaged says so with its own message.
-            const int causa = messaggioCausa(danno);
+            const int causa = danno.messaggio;
             const bool proprio = offerte && caso.azione == Azione::Salva && causa == 6404;
             const int messaggioAtteso = proprio ? 6202 : caso.messaggio;
             EXPECT_EQ(testo.rfind(frame::testoMessaggio(static_cast<std::int16_t>(messaggioAtteso)), 0), 0u) << testo;

@@ -1,16 +1,20 @@
 // The cause of a database failure, told from the error and the file on disk,
 // and the file named as it is on disk.
+#include "platform/basic/ui.h"
 #include "platform/dao/database.h"
 #include "platform/dao/guasto.h"
+#include "platform/dao/lockwait.h"
 #include "support/contenutofile.h"
 #include "support/filedanneggiati.h"
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 
@@ -99,16 +103,16 @@ TEST(Guasto, AMissingFileIsNamedAsOnDisk)
     EXPECT_EQ(fileDatabase(dir.path().string() + "/TABELLE.MDB"), dir.file("Tabelle.db"));
 }
 
-// A file that the program's own key does not open, whether its first page
-// is garbled, it is cut at a page boundary or it has another password, is no
-// file of the program's: damaged, never a wrong password. Without that key
-// the layer cannot tell, and a file of whole encrypted-looking pages is a
-// wrong password.
+// The program's own key tells damage from another password: a file whose
+// first page the key decrypts (cut after that page) is damaged; one whose
+// first page it does not decrypt, garbled or under another password, has
+// another password, never damage that would send the user to a backup.
 TEST(Guasto, TheProgramsOwnKeyTellsDamageFromAWrongPassword)
 {
     struct Caso {
         const char* nome;
         std::function<void(const std::string&)> guasta;
+        CausaGuasto causa;
     };
     const Caso casi[] = {
         {"first page garbled",
@@ -116,9 +120,12 @@ TEST(Guasto, TheProgramsOwnKeyTellsDamageFromAWrongPassword)
              std::string b = leggiFile(f);
              b.replace(0, 1024, byteCasuali(1024, 7));
              scriviFile(f, b);
-         }},
-        {"cut at a page boundary", [](const std::string& f) { scriviFile(f, leggiFile(f).substr(0, 1024)); }},
-        {"another password", [](const std::string& f) { danneggia(f, Danno::AltraPassword); }},
+         },
+         CausaGuasto::PasswordErrata},
+        {"cut at a page boundary", [](const std::string& f) { scriviFile(f, leggiFile(f).substr(0, 1024)); },
+         CausaGuasto::Danneggiato},
+        {"another password", [](const std::string& f) { danneggia(f, Danno::AltraPassword); },
+         CausaGuasto::PasswordErrata},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -132,7 +139,7 @@ TEST(Guasto, TheProgramsOwnKeyTellsDamageFromAWrongPassword)
             ADD_FAILURE() << "no failure";
         } catch (const DaoError& e) {
             EXPECT_EQ(e.file(), dir.file("Tabelle.db"));
-            EXPECT_EQ(causaGuasto(e, percorso, kKey), CausaGuasto::Danneggiato) << e.what();
+            EXPECT_EQ(causaGuasto(e, percorso, kKey), caso.causa) << e.what();
         }
         releaseIdleConnections();
     }
@@ -221,4 +228,132 @@ TEST(Guasto, AnSqlFailureOnDamagedPagesIsDamage)
     // Without the key the pages cannot be checked: no known kind.
     EXPECT_EQ(causaGuasto(DaoError(platform::VbError::DatabaseError, "SQL logic error"), percorso),
               CausaGuasto::Altro);
+}
+
+namespace {
+// Counts the hourglass: how often it came, and how many stand.
+struct Clessidra : platform::UiService {
+    int accese = 0, inPiedi = 0;
+    void setBusy(bool on) override
+    {
+        accese += on ? 1 : 0;
+        inPiedi += on ? 1 : -1;
+    }
+};
+} // namespace
+
+// A file that another program holds locked when it is first opened: one
+// wait with the hourglass, then it is told as locked, not as a password.
+TEST(Guasto, AFileLockedAtItsFirstOpenIsToldAsLockedAfterOneWait)
+{
+    TempFolder dir;
+    const std::string percorso = tabelle(dir);
+    const std::string file = dir.file("Tabelle.db");
+    sqlite3* altro = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &altro), SQLITE_OK);
+    const std::string chiave = std::string("PRAGMA key = '") + kKey + "'";
+    ASSERT_EQ(sqlite3_exec(altro, chiave.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(altro, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    auto clessidra = std::make_shared<Clessidra>();
+    platform::setUi(clessidra);
+    const auto inizio = std::chrono::steady_clock::now();
+    try {
+        Database::open(percorso, kKey);
+        ADD_FAILURE() << "opened through another program's lock";
+    } catch (const DaoError& e) {
+        EXPECT_EQ(e.code(), platform::VbError::DatabaseLocked) << e.what();
+        EXPECT_EQ(causaGuasto(e, percorso, kKey), CausaGuasto::Bloccato) << e.what();
+    }
+    const auto attesa = std::chrono::steady_clock::now() - inizio;
+    platform::setUi(nullptr);
+    sqlite3_exec(altro, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(altro);
+    EXPECT_GE(attesa, std::chrono::milliseconds(busyTimeoutMs));
+    EXPECT_LT(attesa, std::chrono::milliseconds(busyTimeoutMs * 3 / 2));
+    EXPECT_GE(clessidra->accese, 1);
+    EXPECT_EQ(clessidra->inPiedi, 0);
+}
+
+// A folder on the path that the user may not enter is told as that, for
+// the file in it and for one further down; an ordinary user meets it, in a
+// process of its own.
+TEST(Guasto, AFolderTheUserMayNotEnterIsToldAsThat)
+{
+    TempFolder dir;
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+    fs::create_directories(dir.path() / "Archivi" / "Sotto");
+    for (const char* nome : {"Archivi/selezioni.db", "Archivi/Sotto/selezioni.db"}) {
+        createDatabase(dir.file(nome), kKey).executeScript("CREATE TABLE Posizioni (ID LONG)");
+        fs::permissions(dir.file(nome), fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    }
+    releaseIdleConnections();
+    fs::permissions(dir.path() / "Archivi", fs::perms::none);
+    for (const char* nome : {"Archivi/selezioni.mdb", "Archivi/Sotto/selezioni.mdb"}) {
+        SCOPED_TRACE(nome);
+        const std::string percorso = dir.file(nome);
+        // The child's answer: the cause, 100 when it opened.
+        const pid_t figlio = ::fork();
+        ASSERT_GE(figlio, 0);
+        if (figlio == 0) {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                ::_exit(102);
+            int esito = 100;
+            try {
+                Database::openReadOnly(percorso, kKey);
+            } catch (const DaoError& e) {
+                esito = static_cast<int>(causaGuasto(e, percorso, kKey));
+            }
+            ::_exit(esito);
+        }
+        int stato = 0;
+        ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+        ASSERT_TRUE(WIFEXITED(stato));
+        EXPECT_EQ(WEXITSTATUS(stato), static_cast<int>(CausaGuasto::CartellaSenzaPermesso));
+    }
+    fs::permissions(dir.path() / "Archivi", fs::perms::owner_all);
+}
+
+// The database library takes paths up to its own length: a file at that
+// length opens and is written, one a byte longer is told as a path too long
+// (never opened by a name cut short).
+TEST(Guasto, APathLongerThanTheLibraryTakesIsToldWithItsLength)
+{
+    ASSERT_GT(longestDatabasePath(), 200u);
+    TempFolder dir;
+    for (const std::size_t lunghezza : {longestDatabasePath(), longestDatabasePath() + 1, longestDatabasePath() + 20}) {
+        SCOPED_TRACE(lunghezza);
+        // Folders of up to 200 letters down to the length wanted with "/Tabelle.db".
+        fs::path cartella = dir.path() / std::to_string(lunghezza);
+        std::size_t resto = lunghezza - std::string("/Tabelle.db").size() - cartella.string().size();
+        while (resto > 0) {
+            std::size_t parte = std::min<std::size_t>(201, resto); // "/" and the name
+            if (resto - parte == 1)
+                --parte;
+            cartella /= std::string(parte - 1, 'c');
+            resto -= parte;
+        }
+        ASSERT_EQ(cartella.string().size() + std::string("/Tabelle.db").size(), lunghezza);
+        fs::create_directories(cartella);
+        const std::string file = (cartella / "Tabelle.db").string();
+        {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(dir.file("breve.db").c_str(), &db), SQLITE_OK);
+            sqlite3_exec(db, "CREATE TABLE t (a); INSERT INTO t VALUES (1)", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+            fs::rename(dir.file("breve.db"), file);
+        }
+        try {
+            const auto db = Database::open((cartella / "Tabelle.mdb").string(), "");
+            db.execute("INSERT INTO t VALUES (2)");
+            EXPECT_EQ(db.openQuery("SELECT count(*) FROM t").value(0).integer(), 2);
+            EXPECT_EQ(lunghezza, longestDatabasePath());
+        } catch (const DaoError& e) {
+            EXPECT_GT(lunghezza, longestDatabasePath()) << e.what();
+            EXPECT_EQ(causaGuasto(e, (cartella / "Tabelle.mdb").string()), CausaGuasto::PercorsoTroppoLungo)
+                << e.what();
+            EXPECT_EQ(e.file(), file);
+        }
+        releaseIdleConnections();
+    }
 }

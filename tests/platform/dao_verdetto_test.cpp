@@ -305,6 +305,17 @@ TEST_F(Verdetto, TheVerdictsAreKeptOnlyInAFolderOfTheUsersOwn)
         EXPECT_TRUE(verdictFile(file).empty());
         EXPECT_FALSE(knownSound(file, kKey));
     }
+    // The cache folder named as the root of the disk, with a home folder.
+    const bool radiceProgramma = fs::exists("/orvisel");
+    for (const char* cartella : {"/", "/.", "//", "/tmp/..", suRadice.c_str()}) {
+        SCOPED_TRACE(cartella);
+        Variabile radiceXdg{"XDG_CACHE_HOME", cartella};
+        Variabile casa{"HOME", altrove.path().c_str()};
+        scriviUnaVolta(file);
+        EXPECT_TRUE(verdictFile(file).empty());
+        EXPECT_FALSE(knownSound(file, kKey));
+    }
+    EXPECT_EQ(fs::exists("/orvisel"), radiceProgramma);
     fs::remove(suRadice);
     EXPECT_EQ(fs::exists("/.cache"), radice);
     ::umask(maschera);

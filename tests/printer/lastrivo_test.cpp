@@ -4,6 +4,7 @@
 #include "printer/clsreport_11.h"
 #include "printer/form1.h"
 #include "printer/frmstart.h"
+#include "printer/guastifile.h"
 
 #include "platform/basic/appenv.h"
 #include "platform/basic/regional.h"
@@ -17,6 +18,7 @@
 #include "support/pdftext.h"
 #include "support/suiteoffice.h"
 #include "support/tempfolder.h"
+#include "support/terminazione.h"
 
 #include <QGuiApplication>
 #include <QPrinter>
@@ -25,6 +27,10 @@
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -315,6 +321,123 @@ TEST_F(Lastrivo, ADamagedSelectionsDatabaseIsNamedWithItsCause)
             EXPECT_EQ(testo.find(grezzo), std::string::npos) << grezzo << " in: " << testo;
         platform::dao::releaseIdleConnections();
     }
+}
+
+// The list cannot be read for a reason that is not the database's own: a
+// settings file that is a pipe or the zero device (told at once, never
+// waited on nor read whole), a program folder whose path is longer than the
+// database library takes. Each is told with its cause and the file.
+TEST_F(Lastrivo, TheListTellsASettingsFileOrAPathThatCannotBeUsed)
+{
+    if (std::getenv("LASTRIVO_DB_PASSWORD"))
+        GTEST_SKIP() << "the password comes from the environment";
+    const std::string impostazioni = (dir.path() / "settings.ini").string();
+    ASSERT_EQ(::mkfifo(impostazioni.c_str(), 0600), 0);
+    for (const bool zero : {false, true}) {
+        SCOPED_TRACE(zero ? "the zero device" : "a pipe");
+        if (zero) {
+            fs::remove(impostazioni);
+            fs::create_symlink("/dev/zero", impostazioni);
+        }
+        ui->shown.clear();
+        frmStart f;
+        f.load();
+        EXPECT_EQ(f.lstOff->listCount(), 0);
+        ASSERT_EQ(ui->shown.size(), 1u);
+        EXPECT_NE(ui->shown[0].find("The settings file must be a plain text file of at most 64 KB; replace it or "
+                                    "remove it: " + impostazioni),
+                  std::string::npos)
+            << ui->shown[0];
+    }
+    fs::remove(impostazioni);
+
+    // A program folder down a path as long as the library takes, less the
+    // "/Archivi/selezioni.db" that follows it, and one a letter longer.
+    const std::size_t coda = std::string("/Archivi/selezioni.db").size();
+    for (const std::size_t piu : {0, 1}) {
+        SCOPED_TRACE(piu ? "one letter too long" : "as long as it may be");
+        fs::path cartella = dir.path() / ("p" + std::to_string(piu));
+        std::size_t resto = platform::dao::longestDatabasePath() + piu - coda - cartella.string().size();
+        while (resto > 0) {
+            std::size_t parte = std::min<std::size_t>(201, resto); // "/" and the name
+            if (resto - parte == 1)
+                --parte;
+            cartella /= std::string(parte - 1, 'l');
+            resto -= parte;
+        }
+        fs::create_directories(cartella / "Archivi");
+        fs::copy_file(database(), cartella / "Archivi" / "selezioni.db");
+        platform::setProgramFolder(cartella.string());
+        ui->shown.clear();
+        frmStart f;
+        f.load();
+        platform::setProgramFolder(dir.path().string());
+        const std::string file = (cartella / "Archivi" / "selezioni.db").string();
+        ASSERT_EQ(file.size(), platform::dao::longestDatabasePath() + piu);
+        if (piu == 0) {
+            EXPECT_GT(f.lstOff->listCount(), 0);
+            EXPECT_TRUE(ui->shown.empty());
+            continue;
+        }
+        EXPECT_EQ(f.lstOff->listCount(), 0);
+        ASSERT_EQ(ui->shown.size(), 1u);
+        EXPECT_NE(ui->shown[0].find("The path of the file is too long: it may have at most " +
+                                    std::to_string(platform::dao::longestDatabasePath()) + " characters"),
+                  std::string::npos)
+            << ui->shown[0];
+        EXPECT_EQ(ui->shown[0].substr(ui->shown[0].size() - file.size()), file);
+    }
+}
+
+// Archivi closed to the user: the list tells the folder's permission, not a
+// missing file. An administrator may enter any folder, so an ordinary user
+// reads the list, in a process of its own (which reports the words Lastrivo
+// gives through a pipe).
+TEST_F(Lastrivo, AFolderTheUserMayNotEnterIsToldAsThat)
+{
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(dir.path() / "Archivi", fs::perms::none);
+    int tubo[2];
+    ASSERT_EQ(::pipe(tubo), 0);
+    const std::string selezioni = (dir.path() / "Archivi" / "selezioni.mdb").string();
+    const pid_t figlio = ::fork();
+    ASSERT_GE(figlio, 0);
+    if (figlio == 0) {
+        ::close(tubo[0]);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(2);
+        std::string testo = "opened";
+        try {
+            platform::dao::Database::openReadOnly(selezioni, platform::password(platform::PasswordSetting::Printer));
+        } catch (const std::exception& e) {
+            testo = printer::descriviGuasto(e, selezioni);
+        }
+        const bool scritto = ::write(tubo[1], testo.data(), testo.size()) == static_cast<ssize_t>(testo.size());
+        ::_exit(scritto ? 0 : 3);
+    }
+    ::close(tubo[1]);
+    std::string testo;
+    char buf[512];
+    for (ssize_t n; (n = ::read(tubo[0], buf, sizeof buf)) > 0;)
+        testo.append(buf, static_cast<std::size_t>(n));
+    ::close(tubo[0]);
+    int stato = 0;
+    ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+    fs::permissions(dir.path() / "Archivi", fs::perms::owner_all);
+    ASSERT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0) << stato;
+    EXPECT_EQ(testo, "You have no permission to open a folder on the path of the file: " + database());
+}
+
+// Asked to end by the system (a desktop that logs out, a service manager),
+// Lastrivo ends as closing its window ends it: by returning, with its exit
+// handlers, never by the signal.
+TEST_F(Lastrivo, SigtermEndsItAsClosingItsWindow)
+{
+    const int stato = terminaComeLaSessione(fs::path(ORVISEL_APP_DIR) / "Lastrivo", dir.path());
+    ASSERT_NE(stato, -1) << "Lastrivo did not take the request, or did not end";
+    ASSERT_TRUE(WIFEXITED(stato)) << "ended by signal " << WTERMSIG(stato);
+    EXPECT_EQ(WEXITSTATUS(stato), 0);
 }
 
 // A listed position deleted before it is printed: a message that names it,
