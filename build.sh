@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 
 packages=(build-essential cmake pkg-config qt6-base-dev libgl-dev libsqlcipher-dev libxlsxwriter-dev
           zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core
-          libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils)
+          libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -8,6 +8,7 @@
 
 #include "engine/risultati.h"
 #include "engine/tipicdz.h"
+#include "platform/basic/filenames.h"
 #include "platform/basic/regional.h"
 
 namespace aircond {
@@ -165,6 +166,11 @@ void frmCondizionatoriBase::loadItem(const std::string& offerta)
 
 void frmCondizionatoriBase::cmbOfferte_Click() { loadItem(platform::forms::ss(cmbOfferte->currentText())); }
 
-void frmCondizionatoriBase::CmdDiagramma_Click() { mostraDiagramma(flxResa->grid()); }
+void frmCondizionatoriBase::CmdDiagramma_Click()
+{
+    // Its picture is saved, by default, under the offer and position named on the form.
+    mostraDiagramma(flxResa->grid(), platform::documentFileName({platform::forms::ss(cmbOfferte->currentText()),
+                                                                 platform::forms::ss(cmbPosizioni->currentText())}));
+}
 
 } // namespace aircond

@@ -2,14 +2,17 @@
 
 #include "frame/core/globals.h"
 #include "frame/core/messaggi.h"
+#include "frame/core/scritturafile.h"
 #include "frame/forms/testiform.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace aircond {
 
@@ -103,20 +106,28 @@ void frmgrafico::Form_Load() { frame::caricaTestiForm(frame::linguaCorrente, *th
 bool frmgrafico::salvaImmagine(const std::string& percorso)
 {
     const QSize dimensione = dbPsycro->size() * std::max(1.0, 1200.0 / std::max(1, dbPsycro->width()));
-    std::string motivo;
+    platform::WriteFailure motivo;
     if (dbPsycro->drawing().savePicture(percorso, dimensione, &motivo))
         return true;
-    frame::mostraMessaggio(7000, percorso + "\n" + motivo);
+    frame::mostraMessaggio(7000, frame::descriviScrittura(motivo));
     return false;
+}
+
+std::string frmgrafico::fileProposto() const
+{
+    if (nomeFile_.empty())
+        return dbPsycro->drawing().sheetName(1) + ".png";
+    return (std::filesystem::path(frame::percorsoApp) / "Archivi" / (nomeFile_ + ".png")).string();
 }
 
 void frmgrafico::cmdSalvaImmagine_Click()
 {
-    const std::string proposta = dbPsycro->drawing().sheetName(1) + ".png";
-    const QString file = QFileDialog::getSaveFileName(this, cmdSalvaImmagine->toolTip(), qs(proposta), "PNG (*.png)");
+    const QString file = QFileDialog::getSaveFileName(this, cmdSalvaImmagine->toolTip(),
+                                                      QFile::decodeName(QByteArray::fromStdString(fileProposto())),
+                                                      "PNG (*.png)");
     if (file.isEmpty())
         return;
-    salvaImmagine(ss(file.endsWith(".png", Qt::CaseInsensitive) ? file : file + ".png"));
+    salvaImmagine(QFile::encodeName(file.endsWith(".png", Qt::CaseInsensitive) ? file : file + ".png").toStdString());
 }
 
 } // namespace aircond

@@ -35,9 +35,17 @@ public:
     bool salvaImmagine(const std::string& percorso);
     // Asks for the file (in the program's Archivi folder by default) and saves.
     void cmdSalvaImmagine_Click();
+    // The name, without ending, that saving proposes in Archivi; the chart
+    // sheet's own name when it is empty.
+    void setNomeFile(const std::string& nome) { nomeFile_ = nome; }
+    // The file that saving proposes.
+    std::string fileProposto() const;
 
 protected:
     void Form_Load() override;
+
+private:
+    std::string nomeFile_;
 };
 
 } // namespace aircond

@@ -47,12 +47,13 @@ TrattamentoFreddo trattamentoRiga(int riga)
             r.UrOutBatt};
 }
 
-void mostraDiagramma(const platform::GridModel& flxResa)
+void mostraDiagramma(const platform::GridModel& flxResa, const std::string& nomeFile)
 {
     if (flxResa.rows() <= 0 || flxResa.row() < 0) {
         platform::Beep();
         return;
     }
+    frmgrafico::instance().setNomeFile(nomeFile);
     drawPsycro(true, 0, trattamentoRiga(flxResa.row()));
 }
 

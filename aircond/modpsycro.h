@@ -18,8 +18,9 @@ struct TrattamentoFreddo {
 
 // The chart command of every air-conditioner selection form: the cooling
 // treatment of the picked row of the result grid on the psychrometric chart;
-// a beep when the grid is empty.
-void mostraDiagramma(const platform::GridModel& flxResa);
+// a beep when the grid is empty. Saving its picture proposes `nomeFile`
+// (without ending) in Archivi, the chart's own name when it is empty.
+void mostraDiagramma(const platform::GridModel& flxResa, const std::string& nomeFile = {});
 
 // The treatment of result row `riga`: from the room air it was rated at to
 // its supply air, both as the row holds them.

@@ -7,6 +7,7 @@
 #include "frame/core/guastifile.h"
 #include "frame/core/messaggi.h"
 #include "frame/core/readers.h"
+#include "platform/basic/filenames.h"
 #include "platform/basic/ui.h"
 #include "platform/basic/vbnum.h"
 #include "platform/dao/daoerror.h"
@@ -222,7 +223,7 @@ bool stampaPosizione(const std::string& offerta, const std::string& posizione, c
     clessidra.reset();
     bool mostrata = false;
     if (trovata)
-        mostrata = stampaReport(0, valori.fileReport, formula);
+        mostrata = stampaReport(0, valori.fileReport, formula, platform::documentFileName({offerta, posizione}));
     else
         frame::mostraMessaggio(207);
     chiudiOfferte(false);

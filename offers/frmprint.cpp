@@ -1,4 +1,7 @@
 #include "frmprint.h"
+#include "modreport.h"
+
+#include "frame/core/messaggi.h"
 
 #include <QApplication>
 #include <QVBoxLayout>
@@ -25,6 +28,11 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
     auto* box = new QVBoxLayout(this); // keeps the viewer filling the window at every size
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(crViewer1);
+    // A document not saved, a printer that cannot be used: in the program's words.
+    crViewer1->setFailureTeller([](const std::exception& e) {
+        const bool documento = dynamic_cast<const platform::report::DocumentNotWritten*>(&e) != nullptr;
+        frame::mostraMessaggio(documento ? msgDocumentoNonSalvato : 2402, descriviErroreStampa(e));
+    });
 }
 
 void frmPrint::showModal()

@@ -5,6 +5,7 @@
 #include "frame/core/globals.h"
 #include "frame/core/guastifile.h"
 #include "frame/core/messaggi.h"
+#include "frame/core/scritturafile.h"
 #include "platform/basic/settings.h"
 #include "platform/basic/ui.h"
 #include "platform/report/renderer.h"
@@ -74,7 +75,16 @@ std::string percorsoEsportazioneWord() { return percorsoEsportazione("word_repor
 
 std::string percorsoEsportazionePdf() { return percorsoEsportazione("pdf_report.pdf"); }
 
-bool stampaReport(int modo, const std::string& nomeReport, const std::string& formula)
+std::string descriviErroreStampa(const std::exception& e)
+{
+    if (const auto* d = dynamic_cast<const DocumentNotWritten*>(&e))
+        return frame::descriviScrittura(d->failure);
+    if (dynamic_cast<const PrinterUnavailable*>(&e))
+        return frame::testoMessaggio(msgStampanteNonUsabile);
+    return frame::descriviGuasto(e);
+}
+
+bool stampaReport(int modo, const std::string& nomeReport, const std::string& formula, const std::string& nomeFile)
 {
     DefaultPointer pointer;
     try {
@@ -90,6 +100,7 @@ bool stampaReport(int modo, const std::string& nomeReport, const std::string& fo
             auto doc = renderReport(report, frame::percorsoApp);
             frmPrint form;
             form.crViewer1->setDocument(std::move(doc));
+            form.crViewer1->setFileName(nomeFile);
             form.crViewer1->setVisible(true);
             platform::ui().doEvents();
             form.showModal();
@@ -116,7 +127,7 @@ bool stampaReport(int modo, const std::string& nomeReport, const std::string& fo
     } catch (const std::exception& e) {
         // A layout, table or formula fault, or a data file that cannot be
         // read: the print failed, and why.
-        frame::mostraMessaggio(2402, frame::descriviGuasto(e));
+        frame::mostraMessaggio(2402, descriviErroreStampa(e));
         return false;
     }
 }
@@ -127,7 +138,8 @@ void apriDocumento(const std::string& percorso)
         opener()(percorso);
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(percorso)));
+    // The path's own bytes, escaped: a folder whose name is not UTF-8 is named as it is.
+    QDesktopServices::openUrl(QUrl::fromEncoded("file://" + QByteArray::fromStdString(percorso).toPercentEncoding("/")));
 }
 
 void setApriDocumento(std::function<void(const std::string&)> o) { opener() = std::move(o); }

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/report/report.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -15,7 +16,20 @@ namespace offers {
 // any other: the report is prepared, nothing is shown or written.
 // Errors of the report (layout, tables, formula, export) are shown in a
 // message box; the result tells whether the report was shown or written.
-bool stampaReport(int modo, const std::string& nomeReport, const std::string& formula);
+// `nomeFile` is the name that the preview proposes for a document it saves
+// (the report's name when it is empty).
+bool stampaReport(int modo, const std::string& nomeReport, const std::string& formula,
+                  const std::string& nomeFile = {});
+
+// The preview's document was not saved (the cause follows).
+constexpr std::int16_t msgDocumentoNonSalvato = 2403;
+// The printer chosen cannot be used.
+constexpr std::int16_t msgStampanteNonUsabile = 2405;
+
+// What made a print, or the saving of its document, fail, in the program's
+// words: a document not written, a printer that cannot be used, a data file
+// that cannot be read (the cause and the file); else the failure's own text.
+std::string descriviErroreStampa(const std::exception& e);
 
 // Opens a document in the application the desktop associates with it.
 void apriDocumento(const std::string& percorso);

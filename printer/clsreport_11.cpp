@@ -8,6 +8,7 @@
 #include "platform/basic/ui.h"
 #include "platform/dao/database.h"
 #include "platform/report/renderer.h"
+#include "platform/report/reportdata.h"
 #include "platform/report/reportviewer.h"
 #include "platform/report/rtfwriter.h"
 #include "platform/report/workbookwriter.h"
@@ -69,6 +70,18 @@ void usaA4(platform::report::Report& r)
     r.page.height = r.page.landscape ? 210 : 297;
 }
 
+// The name that saving the data sheet of position `id` proposes: its offer
+// and position, else the position's number.
+std::string nomeDocumento(const platform::report::Record& riga, const std::string& id)
+{
+    auto campo = [&riga](const char* nome) {
+        const auto it = riga.find(nome);
+        return it == riga.end() || it->second.isNull() ? std::string() : it->second.toString();
+    };
+    const std::string nome = platform::documentFileName({campo("posizioni.offerta"), campo("posizioni.posizione")});
+    return nome.empty() ? "Position " + id : nome;
+}
+
 } // namespace
 
 std::string condizioneId(std::int32_t id) { return "{Posizioni.ID} = " + std::to_string(id); }
@@ -92,6 +105,7 @@ bool clsReport_11::mostraReport(QWidget* owner, const std::string& id)
         std::shared_ptr<platform::report::Report> report;
         RenderedDocument doc;
         bool mancante = false;
+        std::string nomeFile;
         {
             platform::Hourglass busy;
             report = std::make_shared<platform::report::Report>(openReport(gl_ReportName));
@@ -110,7 +124,10 @@ bool clsReport_11::mostraReport(QWidget* owner, const std::string& id)
             // out a position that is there.
             platform::report::Report soloId = *report;
             soloId.setRecordSelectionFormula(gl_ReportFormula);
-            mancante = fetchRecords(soloId).empty();
+            const auto righe = fetchRecords(soloId);
+            mancante = righe.empty();
+            if (!mancante)
+                nomeFile = nomeDocumento(righe.front(), id);
             if (!mancante)
                 doc = renderReport(*report, cartellaProgramma());
         }
@@ -122,6 +139,7 @@ bool clsReport_11::mostraReport(QWidget* owner, const std::string& id)
         }
         Form1& f = Form1::instance(owner);
         f.CrystalActiveXReportViewer1->setDocument(std::move(doc));
+        f.CrystalActiveXReportViewer1->setFileName(nomeFile);
         f.adattaAllaPagina();
         f.parentReport = report;
         f.showModal();
@@ -207,7 +225,10 @@ void clsReport_11::esportaReport(QWidget* owner)
         default:
             break;
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        platform::MsgBox(std::string(Export == 3 ? "The report was not printed." : "The report was not exported.") +
+                             "\n" + descriviErroreDocumento(e),
+                         platform::vbCritical, titolo);
     }
 }
 

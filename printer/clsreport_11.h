@@ -45,7 +45,7 @@ public:
     // `Report` by `Export`: 0 a viewer window over `owner`, 1 a PDF document
     // at ExportFileName, 2 a Word document (Rich Text) there, 3 the printer
     // after its set-up dialog, 4 a workbook there (A4 paper, every page, one
-    // sheet a page). Any error ends it silently.
+    // sheet a page). An error ends it, told in a message box.
     void esportaReport(QWidget* owner);
 
 private:

@@ -1,4 +1,5 @@
 #include "printer/form1.h"
+#include "printer/guastifile.h"
 
 #include "platform/basic/ui.h"
 
@@ -20,6 +21,12 @@ Form1::Form1(QWidget* owner) : platform::forms::Form("Form1", owner)
     auto* box = new QVBoxLayout(this); // keeps the viewer filling the window at every size
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(CrystalActiveXReportViewer1);
+    CrystalActiveXReportViewer1->setFailureTeller([](const std::exception& e) {
+        const bool documento = dynamic_cast<const platform::report::DocumentNotWritten*>(&e) != nullptr;
+        platform::MsgBox(std::string(documento ? "The document was not saved." : "The data sheet was not printed.") +
+                             "\n" + descriviErroreDocumento(e),
+                         platform::vbCritical, "Lastrivo");
+    });
 }
 
 Form1& Form1::instance(QWidget* owner)

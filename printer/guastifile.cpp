@@ -3,6 +3,7 @@
 #include "platform/basic/settings.h"
 #include "platform/dao/database.h"
 #include "platform/dao/guasto.h"
+#include "platform/report/report.h"
 
 namespace printer {
 
@@ -57,6 +58,34 @@ std::string descriviGuasto(const std::exception& e, const std::string& percorso)
                std::to_string(platform::dao::longestDatabasePath()) +
                " characters (an accented letter counts as two); move the program folder to a shorter path: " + file;
     return std::string(causa(c)) + " " + file;
+}
+
+std::string descriviScrittura(const platform::WriteFailure& f)
+{
+    using platform::WriteFault;
+    std::string s;
+    switch (f.fault) {
+    case WriteFault::DiskFull: s = "The disk is full; free some space and try again. File:"; break;
+    case WriteFault::FileReadOnly: s = "The file is read-only:"; break;
+    case WriteFault::FolderReadOnly: s = "The folder of the file is read-only, so the file cannot be written:"; break;
+    case WriteFault::NoPermission: s = "You have no permission to write the file:"; break;
+    case WriteFault::FolderMissing: s = "The folder of the file does not exist:"; break;
+    case WriteFault::DiskError: s = "The disk failed to write. File:"; break;
+    case WriteFault::Other: s = "The file could not be written:"; break;
+    }
+    s += " " + f.file;
+    if (f.fault == WriteFault::Other)
+        s += " (" + f.reason + ")";
+    return s;
+}
+
+std::string descriviErroreDocumento(const std::exception& e)
+{
+    if (const auto* d = dynamic_cast<const platform::report::DocumentNotWritten*>(&e))
+        return descriviScrittura(d->failure);
+    if (dynamic_cast<const platform::report::PrinterUnavailable*>(&e))
+        return "The chosen printer cannot be used; check it or choose another one.";
+    return descriviGuasto(e);
 }
 
 } // namespace printer

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/basic/wholefile.h"
+
 #include <exception>
 #include <string>
 
@@ -11,5 +13,14 @@ namespace printer {
 // database as the layout or the list names it); any other failure is told
 // by its own text.
 std::string descriviGuasto(const std::exception& e, const std::string& percorso = {});
+
+// The cause of a file that could not be written, and the file, one line;
+// a failure of no known kind adds the system's words.
+std::string descriviScrittura(const platform::WriteFailure& f);
+
+// What made a document (PDF, Word, workbook) or a print fail: a document not
+// written (its cause and file), a printer that cannot be used, or the
+// failure as descriviGuasto tells it.
+std::string descriviErroreDocumento(const std::exception& e);
 
 } // namespace printer

@@ -7,6 +7,9 @@
 --   207      print of a position that is not in the offer
 --   2401     a save failed and was undone (followed by the reason)
 --   2402     a print failed (followed by the reason)
+--   2403     the preview's document was not saved (followed by the reason)
+--   2404     the folder of a document is not there (followed by the file)
+--   2405     the printer chosen cannot be used
 
 INSERT INTO Messaggi (Codice, Lingua, Messaggio, Symbol, Titolo) VALUES
 ('16', 0, 'Scrivere o scegliere il nome dell''offerta da stampare.', 48, 'Orvisel'),
@@ -22,7 +25,13 @@ INSERT INTO Messaggi (Codice, Lingua, Messaggio, Symbol, Titolo) VALUES
 ('2401', 0, 'La posizione non è stata salvata e l''offerta è rimasta com''era. Causa: ', 16, 'Orvisel'),
 ('2401', 1, 'The position was not saved and the offer is unchanged. Reason: ', 16, 'Orvisel'),
 ('2402', 0, 'La stampa non è riuscita. Causa: ', 16, 'Orvisel'),
-('2402', 1, 'Printing failed. Reason: ', 16, 'Orvisel');
+('2402', 1, 'Printing failed. Reason: ', 16, 'Orvisel'),
+('2403', 0, 'Il documento non è stato salvato. Causa: ', 16, 'Orvisel'),
+('2403', 1, 'The document was not saved. Reason: ', 16, 'Orvisel'),
+('2404', 0, 'La cartella del file non esiste:', 16, 'Orvisel'),
+('2404', 1, 'The folder of the file does not exist:', 16, 'Orvisel'),
+('2405', 0, 'La stampante scelta non si può usare; controllarla o sceglierne un''altra.', 16, 'Orvisel'),
+('2405', 1, 'The chosen printer cannot be used; check it or choose another one.', 16, 'Orvisel');
 
 INSERT INTO Paragrafi (CodParagrafo, Lingua, Titolo, Testo) VALUES
 ('CONDENSATORE', 0, 'Condensatore remoto', 'Condensatore ad aria remoto con batteria in rame e alluminio ed elettroventilatori assiali a basso numero di giri, per installazione all''esterno.'),

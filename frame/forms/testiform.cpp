@@ -1,5 +1,6 @@
 #include "frame/forms/testiform.h"
 #include "frame/core/globals.h"
+#include "frame/core/linguaqt.h"
 #include "frame/core/mod_units.h"
 #include "frame/core/readers.h"
 #include "platform/basic/ui.h"
@@ -29,6 +30,8 @@ std::string campoTesto(const QWidget* w)
 
 bool caricaTestiForm(std::int16_t lingua, Form& frm)
 {
+    // The form's dialogs (a file to save, a printer) speak its language too.
+    usaLinguaQt(lingua);
     auto rs = dbTesti.openTable("TestiVideo");
     rs.setIndex("PrimaryKey");
     impostaCharsetForm(frm);

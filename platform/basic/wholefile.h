@@ -5,11 +5,35 @@
 
 namespace platform {
 
-// Writes `data` as the file `path`: into a temporary file beside it, renamed
-// over the target only once complete, so that a failure (a full disk, a
-// folder that cannot be written) leaves an earlier file of that name as it
-// was and no cut file. Unbuffered, so that a short write shows here. False,
-// with the reason in `why` when given, when the file was not written.
-bool writeWholeFile(const std::string& path, const QByteArray& data, std::string* why = nullptr);
+// Why a file could not be written, as the programs tell it in their own words.
+enum class WriteFault {
+    DiskFull,       // no room left on the disk (or a limit on the file's size)
+    FileReadOnly,   // the file is there and nobody may write it
+    FolderReadOnly, // its folder takes no new file (read-only, or on a read-only disk)
+    NoPermission,   // this user may not write it, or not enter its folder
+    FolderMissing,  // its folder is not there
+    DiskError,      // the disk failed to write
+    Other,          // anything else: `reason` tells it
+};
+
+// A write that failed: the file, the fault and the system's own words.
+struct WriteFailure {
+    std::string file;
+    WriteFault fault = WriteFault::Other;
+    std::string reason;
+};
+
+// The fault of a write of `file` that failed with the system error `errnum`.
+WriteFault writeFault(int errnum, const std::string& file);
+
+// Writes `data` as the file `path` (the file system's own bytes, whatever
+// their encoding): into a temporary file of a short name beside it, renamed
+// over the target only once complete and on disk, so that a failure (a full
+// disk, a folder that cannot be written) leaves an earlier file of that name
+// as it was and no cut file, and a name as long as the folder allows can be
+// replaced. A file that nobody may write is not replaced. A link is followed
+// to the file it names. False, with the failure in `why` when given, when
+// the file was not written.
+bool writeWholeFile(const std::string& path, const QByteArray& data, WriteFailure* why = nullptr);
 
 } // namespace platform

@@ -301,16 +301,16 @@ QImage Drawing::image(const QSize& size) const
     return img;
 }
 
-bool Drawing::savePicture(const std::string& path, const QSize& size, std::string* motivo) const
+bool Drawing::savePicture(const std::string& path, const QSize& size, platform::WriteFailure* motivo) const
 {
-    const bool bmp = QString::fromStdString(path).endsWith(".bmp", Qt::CaseInsensitive);
+    const bool bmp = path.size() >= 4 && QByteArray::fromStdString(path.substr(path.size() - 4)).toLower() == ".bmp";
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
     image(size).save(&buffer, bmp ? "BMP" : "PNG");
     if (data.isEmpty()) {
         if (motivo)
-            *motivo = "no picture";
+            *motivo = {path, platform::WriteFault::Other, "no picture"};
         return false;
     }
     return writeWholeFile(path, data, motivo);

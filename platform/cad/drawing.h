@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/basic/wholefile.h"
+
 #include <QColor>
 #include <QGraphicsScene>
 #include <QImage>
@@ -100,7 +102,7 @@ public:
     // Saves image(size) as a picture file, a BMP under a ".bmp" name and a
     // PNG otherwise; on failure the file at `path` is as it was, and
     // `motivo` (when given) tells why.
-    bool savePicture(const std::string& path, const QSize& size, std::string* motivo = nullptr) const;
+    bool savePicture(const std::string& path, const QSize& size, platform::WriteFailure* motivo = nullptr) const;
 
 signals:
     void fitRequested();

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 namespace platform::report {
@@ -523,6 +524,19 @@ double textAscent(const std::string& family, double pt, bool bold, bool italic)
 
 void registerDrawing(const std::string& name, DrawingPainter painter) { drawingPainters()[name] = std::move(painter); }
 
+namespace {
+
+// A picture read as bytes, so that a path in any encoding opens (Qt's own
+// file names are UTF-8 only).
+QImage pictureFile(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    const std::string data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return QImage::fromData(QByteArray::fromStdString(data));
+}
+
+} // namespace
+
 void paintPage(QPainter& p, const RenderedDocument& d, int page, double pxPerMm)
 {
     if (page < 0 || static_cast<size_t>(page) >= d.pages.size())
@@ -546,7 +560,7 @@ void paintPage(QPainter& p, const RenderedDocument& d, int page, double pxPerMm)
         case PageItem::Kind::Picture: {
             auto found = images.find(it.file);
             if (found == images.end())
-                found = images.emplace(it.file, QImage(qs(it.file))).first;
+                found = images.emplace(it.file, pictureFile(it.file)).first;
             const QImage& img = found->second;
             if (img.isNull())
                 break;
@@ -607,9 +621,9 @@ void writePdf(const RenderedDocument& d, const std::string& path)
         if (!p.end())
             throw ReportError("cannot write the PDF file " + path);
     }
-    std::string why;
+    WriteFailure why;
     if (!writeWholeFile(path, pdf, &why))
-        throw ReportError("cannot write the PDF file " + path + ": " + why);
+        throw DocumentNotWritten(why);
 }
 
 void printDocument(const RenderedDocument& d, QPrinter& printer)
@@ -618,7 +632,7 @@ void printDocument(const RenderedDocument& d, QPrinter& printer)
     printer.setDocName(qs(d.title));
     QPainter p;
     if (!p.begin(&printer))
-        throw ReportError("the printer cannot be opened");
+        throw PrinterUnavailable();
     const double pxPerMm = printer.resolution() / 25.4;
     const int n = static_cast<int>(d.pages.size());
     int from = printer.fromPage() > 0 ? printer.fromPage() : 1;

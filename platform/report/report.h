@@ -1,6 +1,8 @@
 #pragma once
 #include "formula.h"
 
+#include "platform/basic/wholefile.h"
+
 #include <map>
 #include <memory>
 #include <optional>
@@ -24,6 +26,23 @@ class ReportFileMissing : public ReportError {
 public:
     explicit ReportFileMissing(const std::string& file) : ReportError("report file not found: " + file), path(file) {}
     std::string path;
+};
+
+// A document (PDF, Word, workbook) that could not be written, with the
+// fault, so that the caller can tell it in its own words.
+class DocumentNotWritten : public ReportError {
+public:
+    explicit DocumentNotWritten(platform::WriteFailure f)
+        : ReportError("cannot write the document " + f.file + ": " + f.reason), failure(std::move(f))
+    {
+    }
+    platform::WriteFailure failure;
+};
+
+// A printer that cannot be used (none chosen, or one that refuses the job).
+class PrinterUnavailable : public ReportError {
+public:
+    PrinterUnavailable() : ReportError("the printer cannot be opened") {}
 };
 
 // The named connection properties of one table ("Database Name", ...).

@@ -1,7 +1,9 @@
 #include "reportviewer.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,8 +37,9 @@ std::shared_ptr<ReportDialogs>& dialogsSlot()
 
 std::string ReportDialogs::pdfFileName(QWidget* parent, const std::string& suggested)
 {
-    return QFileDialog::getSaveFileName(parent, QString(), QString::fromStdString(suggested), QStringLiteral("PDF (*.pdf)"))
-        .toStdString();
+    const QString file = QFileDialog::getSaveFileName(parent, QString(), QString::fromStdString(suggested),
+                                                      QStringLiteral("PDF (*.pdf)"));
+    return QFile::encodeName(file).toStdString();
 }
 
 bool ReportDialogs::setupPrinter(QWidget* parent, QPrinter& printer)
@@ -47,7 +50,7 @@ bool ReportDialogs::setupPrinter(QWidget* parent, QPrinter& printer)
 
 void ReportDialogs::showError(QWidget* parent, const std::string& text)
 {
-    QMessageBox::critical(parent, QStringLiteral("PreView"), QString::fromStdString(text));
+    QMessageBox::critical(parent, QApplication::applicationName(), QString::fromStdString(text));
 }
 
 ReportDialogs& reportDialogs() { return *dialogsSlot(); }
@@ -229,23 +232,32 @@ bool ReportViewer::printReport()
     try {
         printDocument(doc_, printer);
     } catch (const std::exception& e) {
-        reportDialogs().showError(this, e.what());
+        tell(e);
         return false;
     }
     return true;
+}
+
+void ReportViewer::tell(const std::exception& e)
+{
+    if (teller_)
+        teller_(e);
+    else
+        reportDialogs().showError(this, e.what());
 }
 
 bool ReportViewer::savePdf()
 {
     if (pageCount() == 0)
         return false;
-    const std::string file = reportDialogs().pdfFileName(this, (doc_.title.empty() ? "report" : doc_.title) + ".pdf");
+    const std::string name = !fileName_.empty() ? fileName_ : doc_.title.empty() ? "report" : doc_.title;
+    const std::string file = reportDialogs().pdfFileName(this, name + ".pdf");
     if (file.empty())
         return false;
     try {
         writePdf(doc_, file);
     } catch (const std::exception& e) {
-        reportDialogs().showError(this, e.what());
+        tell(e);
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -61,6 +62,14 @@ public:
     bool printReport();
     bool savePdf();
 
+    // The name that saving proposes, without its ending (the document's
+    // title when none is given).
+    void setFileName(const std::string& name) { fileName_ = name; }
+    // How a failure of printing or saving is told: in the program's own
+    // words, by the program; without a teller, the failure's own text in the
+    // dialog service's error box.
+    void setFailureTeller(std::function<void(const std::exception&)> teller) { teller_ = std::move(teller); }
+
     // Page size on screen in logical pixels at the current zoom.
     QSize pageSizePixels() const;
     // The viewer's size that shows the page whole at zoom `z`: its toolbar,
@@ -69,6 +78,7 @@ public:
 
 private:
     void refresh();
+    void tell(const std::exception& e);
 
     RenderedDocument doc_;
     int page_ = 0;
@@ -77,6 +87,8 @@ private:
     PageView* view_ = nullptr;
     QLabel* pageLabel_ = nullptr;
     QComboBox* zoomBox_ = nullptr;
+    std::string fileName_;
+    std::function<void(const std::exception&)> teller_;
     friend class PageView;
 };
 

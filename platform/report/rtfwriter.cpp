@@ -392,9 +392,9 @@ void writeRtf(const RenderedDocument& d, const std::string& path)
         << "\\margt" << twips(frame.top) << "\\margb" << twips(frame.bottom) << '\n'
         << body.str() << "}\n";
     const std::string rtf = out.str();
-    std::string why;
+    WriteFailure why;
     if (!writeWholeFile(path, QByteArray(rtf.data(), static_cast<qsizetype>(rtf.size())), &why))
-        throw ReportError("cannot write the Word document " + path + ": " + why);
+        throw DocumentNotWritten(why);
 }
 
 } // namespace platform::report

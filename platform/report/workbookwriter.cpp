@@ -13,6 +13,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -235,10 +236,28 @@ std::vector<long> rowTops(const std::vector<FlowBlock>& flow)
     return tops;
 }
 
+// A failure of the library while the workbook is made, with the system's
+// error of that moment: a temporary file that did not fit on the disk.
+class WorkbookFault : public ReportError {
+public:
+    WorkbookFault(const std::string& what, int errnum) : ReportError(what), errnum(errnum) {}
+    int errnum;
+};
+
 void write(lxw_error e, const std::string& what)
 {
     if (e != LXW_NO_ERROR)
-        throw ReportError("cannot write " + what + " into the workbook: " + lxw_strerror(e));
+        throw WorkbookFault("cannot write " + what + " into the workbook: " + lxw_strerror(e), errno);
+}
+
+// The workbook `path` not written for `why`: a full disk or a failing one
+// as such, any other failure in the library's words.
+DocumentNotWritten notWritten(const std::string& path, int errnum, const std::string& why)
+{
+    WriteFault fault = errnum ? writeFault(errnum, path) : WriteFault::Other;
+    if (fault != WriteFault::DiskFull && fault != WriteFault::DiskError)
+        fault = WriteFault::Other;
+    return DocumentNotWritten({path, fault, why});
 }
 
 void writePage(lxw_worksheet* ws, const RenderedDocument& d, int page, Formats& formats, FigureImages& images,
@@ -331,13 +350,14 @@ void writeWorkbook(const RenderedDocument& d, const std::string& path)
     // The workbook is made in a folder of its own and then written beside
     // the target and renamed over it once whole: a failure leaves an earlier
     // workbook of that name as it was.
+    errno = 0;
     const QTemporaryDir work;
     if (!work.isValid())
-        throw ReportError("cannot write the workbook " + path + ": no folder for temporary files");
+        throw notWritten(path, errno, "no folder for temporary files");
     const std::string made = work.filePath("workbook.xlsx").toStdString();
     lxw_workbook* wb = workbook_new(made.c_str());
     if (!wb)
-        throw ReportError("cannot write the workbook " + path);
+        throw notWritten(path, errno, "the workbook cannot be made");
     try {
         if (!d.title.empty()) {
             lxw_doc_properties props{};
@@ -357,23 +377,27 @@ void writeWorkbook(const RenderedDocument& d, const std::string& path)
         }
         if (d.pages.empty())
             workbook_add_worksheet(wb, "Pagina 1");
+        errno = 0;
         const lxw_error e = workbook_close(wb);
         wb = nullptr;
         if (e != LXW_NO_ERROR)
-            throw ReportError("cannot write the workbook " + path + ": " + lxw_strerror(e));
-    } catch (...) {
-        if (wb) {
-            // Closing writes the file; what it writes is thrown away with the folder.
+            throw WorkbookFault(lxw_strerror(e), errno);
+    } catch (const WorkbookFault& f) {
+        // Closing writes the file; what it writes is thrown away with the folder.
+        if (wb)
             workbook_close(wb);
-        }
+        throw notWritten(path, f.errnum, f.what());
+    } catch (...) {
+        if (wb)
+            workbook_close(wb);
         throw;
     }
     QFile file(QString::fromStdString(made));
     if (!file.open(QIODevice::ReadOnly))
-        throw ReportError("cannot write the workbook " + path + ": " + file.errorString().toStdString());
-    std::string why;
+        throw notWritten(path, 0, file.errorString().toStdString());
+    WriteFailure why;
     if (!writeWholeFile(path, file.readAll(), &why))
-        throw ReportError("cannot write the workbook " + path + ": " + why);
+        throw DocumentNotWritten(why);
 }
 
 } // namespace platform::report

@@ -14,11 +14,16 @@
 #include "platform/dao/database.h"
 #include "platform/report/renderer.h"
 #include "properties/psy.h"
+#include "support/discopieno.h"
 #include "support/programma.h"
 #include "support/tempfolder.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QImage>
 #include <QPainter>
+#include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -501,6 +506,81 @@ TEST_F(ComandoDiagramma, FormButtonShowsThePickedRowsTreatment)
     ASSERT_EQ(mostrati.size(), 2u);
     EXPECT_NE(mostrati[0].trattamenti.at(0).x2, mostrati[1].trattamenti.at(0).x2);
     EXPECT_EQ(ui->beeps, 1);
+}
+
+// The chart's "Save picture" dialog proposes the offer and position named
+// on the form, in Archivi, and speaks the interface language; a picture that
+// cannot be saved is told in that language with its cause and file.
+TEST_F(ComandoDiagramma, SavingThePictureProposesTheOfferAndPositionInTheInterfaceLanguage)
+{
+    struct Visto {
+        QStringList proposti, pulsanti;
+    };
+    std::vector<Visto> visti;
+    platform::forms::Form::setModalRunner([&visti](platform::forms::Form& f) {
+        auto* g = qobject_cast<aircond::frmgrafico*>(&f);
+        if (!g)
+            return;
+        Visto v;
+        QTimer guarda;
+        QObject::connect(&guarda, &QTimer::timeout, [&v] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            v.proposti = d->selectedFiles();
+            for (const auto* b : d->findChildren<QPushButton*>())
+                v.pulsanti << b->text().remove('&');
+            d->reject();
+        });
+        guarda.start(10);
+        g->cmdSalvaImmagine_Click();
+        visti.push_back(v);
+    });
+    const int lingua = frame::linguaCorrente;
+    const std::string archivi = frame::percorsoApp + "Archivi/";
+    for (const auto& [numero, annulla] : {std::pair{0, "Annulla"}, std::pair{1, "Cancel"}}) {
+        frame::linguaCorrente = numero;
+        visti.clear();
+        aircond::frmCondizionatori f;
+        f.BelvantaAria = true;
+        f.load();
+        for (int i = 0; i < f.lstSerie->listCount(); ++i)
+            if (f.lstSerie->listText(i) == "VKA")
+                f.lstSerie->setListIndex(i);
+        f.txtPfnom->setText("");
+        f.cmdSeleziona_Click();
+        ASSERT_GE(f.flxResa->grid().rows(), 1);
+        f.flxResa->grid().setRow(0);
+        f.flxResa_Click();
+        for (const char* posizione : {"P:1", "P2"}) {
+            f.cmbOfferte->setEditText("ROSSI/SUD");
+            f.cmbPosizioni->setEditText(posizione);
+            f.CmdDiagramma->click();
+        }
+        ASSERT_EQ(visti.size(), 2u) << numero;
+        EXPECT_EQ(visti[0].proposti, QStringList{QString::fromStdString(archivi + "ROSSI_SUD - P_1.png")});
+        EXPECT_EQ(visti[1].proposti, QStringList{QString::fromStdString(archivi + "ROSSI_SUD - P2.png")});
+        EXPECT_TRUE(visti[0].pulsanti.contains(annulla)) << visti[0].pulsanti.join(", ").toStdString();
+    }
+    EXPECT_TRUE(ui->messaggi.empty());
+
+    // A picture on a full disk.
+    TempFolder dir;
+    const std::string file = dir.file("diagramma.png");
+    for (const auto& [numero, atteso] :
+         {std::pair{0, "Impossibile salvare l'immagine del diagramma: Il disco è pieno; liberare spazio e riprovare. "
+                       "File: "},
+          std::pair{1, "The chart picture cannot be saved: The disk is full; free some space and try again. File: "}}) {
+        frame::linguaCorrente = numero;
+        ui->messaggi.clear();
+        {
+            const DiscoPieno pieno(64);
+            EXPECT_FALSE(aircond::frmgrafico::instance().salvaImmagine(file));
+        }
+        ASSERT_EQ(ui->messaggi.size(), 1u);
+        EXPECT_EQ(ui->messaggi[0].prompt, atteso + file);
+    }
+    frame::linguaCorrente = lingua;
 }
 
 // With the hot-water coil accessory the coil record ends on that coil's

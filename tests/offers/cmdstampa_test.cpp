@@ -5,6 +5,7 @@
 #include "offers/cmdstampa.h"
 #include "platform/report/formula.h"
 #include "platform/report/renderer.h"
+#include "platform/report/reportviewer.h"
 #include "support/discopieno.h"
 
 #include <algorithm>
@@ -113,6 +114,35 @@ TEST_F(Stampa, QuotesInTheOfferNameSelectOnlyThatOffer)
     EXPECT_TRUE(contiene(testi, "VKA 06"));
     EXPECT_FALSE(contiene(testi, "VKB 40"));
     EXPECT_FALSE(contiene(testi, "O'B"));
+}
+
+namespace {
+
+// The names that saving as PDF proposes; the user then cancels.
+struct NomiProposti : platform::report::ReportDialogs {
+    std::vector<std::string> proposti;
+    std::string pdfFileName(QWidget*, const std::string& suggested) override
+    {
+        proposti.push_back(suggested);
+        return {};
+    }
+};
+
+} // namespace
+
+// Each position's preview proposes a file name of its offer and position,
+// made a valid file name.
+TEST_F(Stampa, EachPositionProposesItsOwnFileName)
+{
+    ASSERT_TRUE(offers::salvaPosizioneCondizionatore("O\"B", "1", form));
+    ASSERT_TRUE(offers::salvaPosizioneCondizionatore("O\"B", "2/bis", form));
+    auto dialoghi = std::make_shared<NomiProposti>();
+    platform::report::setReportDialogs(dialoghi);
+    offers::frmPrint::setModalRunner([](offers::frmPrint& f) { f.crViewer1->savePdf(); });
+    EXPECT_TRUE(offers::stampaPosizione("O\"B", "1", offers::stampaCondizionatori));
+    EXPECT_TRUE(offers::stampaPosizione("O\"B", "2/bis", offers::stampaCondizionatori));
+    platform::report::setReportDialogs(nullptr);
+    EXPECT_EQ(dialoghi->proposti, (std::vector<std::string>{"O_B - 1.pdf", "O_B - 2_bis.pdf"}));
 }
 
 // Nothing is marked and nothing printed when there is no position of this

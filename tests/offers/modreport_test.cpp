@@ -8,16 +8,20 @@
 #include "platform/dao/database.h"
 #include "platform/report/formula.h"
 #include "platform/report/renderer.h"
+#include "platform/report/reportviewer.h"
 #include "support/discopieno.h"
 #include "support/documenti.h"
 #include "support/suiteoffice.h"
 #include "support/tempfolder.h"
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -410,3 +414,131 @@ TEST_F(Report, WordExportPrintsAsTheSheetInAnOfficeSuite)
         EXPECT_GE(visti, 1) << titolo;
     }
 }
+
+namespace {
+
+// The preview's save dialog: the name proposed, and the file the user picks.
+struct DialogoPdf : platform::report::ReportDialogs {
+    std::string proposto, scelto;
+    std::string pdfFileName(QWidget*, const std::string& suggested) override
+    {
+        proposto = suggested;
+        return scelto;
+    }
+    void showError(QWidget*, const std::string& e) override { ADD_FAILURE() << "a box of the viewer's own: " << e; }
+};
+
+// Ways a document cannot be written, made in the folder of `file`.
+struct Ostacolo {
+    const char* nome;
+    std::function<void(const std::string& file)> prepara;
+    const char* italiano;
+    const char* inglese;
+    bool discoPieno = false;
+    bool soloAnteprima = false; // the exports make their folder
+};
+
+const std::vector<Ostacolo>& ostacoli()
+{
+    static const std::vector<Ostacolo> o{
+        {"a full disk", [](const std::string&) {}, "Il disco è pieno; liberare spazio e riprovare. File: ",
+         "The disk is full; free some space and try again. File: ", true},
+        {"a read-only file",
+         [](const std::string& file) {
+             std::ofstream(file) << "prima";
+             ::chmod(file.c_str(), 0444);
+         },
+         "Il file è di sola lettura: ", "The file is read-only: "},
+        {"a missing folder", [](const std::string& file) { fs::remove_all(fs::path(file).parent_path()); },
+         "La cartella del file non esiste: ", "The folder of the file does not exist: ", false, true},
+    };
+    return o;
+}
+
+} // namespace
+
+// A document that cannot be written (the Word and PDF exports, the
+// preview's "Save as PDF") is told in the interface language with the
+// program's own cause and the file, never in the system's words.
+TEST_F(Report, AFailedDocumentIsToldInTheInterfaceLanguage)
+{
+    posizione("ROSSI", "1", "VKB 20", 0);
+    auto dialogo = std::make_shared<DialogoPdf>();
+    platform::report::setReportDialogs(dialogo);
+    frmPrint::setModalRunner([](frmPrint& f) { EXPECT_FALSE(f.crViewer1->savePdf()); });
+    const auto lingua = frame::linguaCorrente;
+    for (const Ostacolo& o : ostacoli()) {
+        for (const int numero : {0, 1}) {
+            frame::linguaCorrente = numero;
+            for (const int modo : {0, 2, 3}) {
+                if (o.soloAnteprima && modo != 0)
+                    continue;
+                const std::string file = modo == 2 ? percorsoEsportazioneWord()
+                                         : modo == 3 ? percorsoEsportazionePdf()
+                                                     : dir.file("Documenti/ROSSI 1.pdf");
+                dialogo->scelto = file;
+                fs::create_directories(fs::path(file).parent_path());
+                o.prepara(file);
+                ui->shown.clear();
+                {
+                    const DiscoPieno pieno(o.discoPieno ? 1024 : RLIM_INFINITY);
+                    const bool mostrato = stampaReport(modo, "Condizionatori", formula("ROSSI", "1"));
+                    EXPECT_EQ(mostrato, modo == 0) << o.nome << ", mode " << modo;
+                }
+                const std::string atteso = std::string(modo == 0   ? (numero ? "The document was not saved. Reason: "
+                                                                             : "Il documento non è stato salvato. Causa: ")
+                                                       : numero ? "Printing failed. Reason: "
+                                                                : "La stampa non è riuscita. Causa: ") +
+                                           (numero ? o.inglese : o.italiano) + file;
+                ASSERT_EQ(ui->shown.size(), 1u) << o.nome << ", mode " << modo;
+                EXPECT_EQ(ui->shown[0], atteso) << o.nome << ", mode " << modo;
+                if (fs::exists(file)) {
+                    ::chmod(file.c_str(), 0644);
+                    fs::remove(file);
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(opened.empty());
+    frame::linguaCorrente = lingua;
+    platform::report::setReportDialogs(nullptr);
+}
+
+// A program folder whose name is not UTF-8 (a Latin-1 "é"): the Word and
+// PDF documents are written into its Archivi and opened from there, and
+// written again over the earlier ones.
+TEST_F(Report, ExportsInAProgramFolderNamedInAnotherEncoding)
+{
+    const fs::path latino = dir.path() / "Orvis\xe9l";
+    fs::create_directories(latino / "Archivi");
+    for (const char* f : {"Condizionatori.rpt", "Offerte.db", "testi.db"})
+        fs::copy_file(dir.path() / f, latino / f);
+    fs::copy(dir.path() / "Archivi" / "Image", latino / "Archivi" / "Image", fs::copy_options::recursive);
+    frame::percorsoApp = latino.string() + "/";
+    posizione("ROSSI", "1", "VKB 20", 0);
+    for (int volta = 0; volta < 2; ++volta)
+        for (const int modo : {2, 3})
+            EXPECT_TRUE(stampaReport(modo, "Condizionatori", formula("ROSSI", "1"))) << modo;
+    EXPECT_TRUE(ui->shown.empty()) << ui->shown.front();
+    const std::vector<std::string> attesi{(latino / "Archivi" / "Reportword_report.doc").string(),
+                                          (latino / "Archivi" / "Reportpdf_report.pdf").string()};
+    EXPECT_EQ(opened, (std::vector<std::string>{attesi[0], attesi[1], attesi[0], attesi[1]}));
+    for (const auto& f : attesi)
+        EXPECT_GT(fs::file_size(f), 1000u) << f;
+}
+
+// The preview proposes the name its caller gives (the offer and position),
+// the report's name without one.
+TEST_F(Report, ThePreviewProposesTheNameItIsGiven)
+{
+    posizione("ROSSI", "1", "VKB 20", 0);
+    auto dialogo = std::make_shared<DialogoPdf>();
+    platform::report::setReportDialogs(dialogo);
+    frmPrint::setModalRunner([](frmPrint& f) { f.crViewer1->savePdf(); });
+    ASSERT_TRUE(stampaReport(0, "Condizionatori", formula("ROSSI", "1"), "ROSSI - 1"));
+    EXPECT_EQ(dialogo->proposto, "ROSSI - 1.pdf");
+    ASSERT_TRUE(stampaReport(0, "Condizionatori", formula("ROSSI", "1")));
+    EXPECT_EQ(dialogo->proposto, "Condizionatori.pdf");
+    platform::report::setReportDialogs(nullptr);
+}
+

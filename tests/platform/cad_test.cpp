@@ -145,12 +145,13 @@ TEST(CadView, FitsZoomsAndExports)
     // On a full disk the picture already there stays whole, no partial file
     // is left beside it, and the reason is told.
     const auto prima = std::filesystem::file_size(png);
-    std::string motivo;
+    platform::WriteFailure motivo;
     {
         DiscoPieno pieno(64);
         EXPECT_FALSE(d.savePicture(png, QSize(600, 400), &motivo));
     }
-    EXPECT_FALSE(motivo.empty());
+    EXPECT_EQ(motivo.fault, platform::WriteFault::DiskFull) << motivo.reason;
+    EXPECT_EQ(motivo.file, png);
     EXPECT_EQ(std::filesystem::file_size(png), prima);
     EXPECT_EQ(QImage(QString::fromStdString(png)).size(), QSize(300, 200));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);

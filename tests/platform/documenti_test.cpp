@@ -17,6 +17,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 
 using namespace platform::report;
@@ -238,6 +239,69 @@ TEST_F(Documenti, DocumentsOnAFullDiskKeepTheEarlierFile)
         for ([[maybe_unused]] const auto& f : std::filesystem::directory_iterator(dir.path()))
             ++file;
         EXPECT_EQ(file, 1 + ++documenti) << nome; // logo.png and the documents so far
+    }
+}
+
+namespace {
+
+// Writes `d` as the document its name's ending asks for.
+void scriviDocumento(const RenderedDocument& d, const std::string& file)
+{
+    if (file.ends_with(".doc"))
+        writeRtf(d, file);
+    else if (file.ends_with(".xlsx"))
+        writeWorkbook(d, file);
+    else
+        writePdf(d, file);
+}
+
+} // namespace
+
+// A disk with no room left is told as that for every document, naming the
+// document, though the workbook's pictures go into temporary files of the
+// library first.
+TEST_F(Documenti, AFullDiskIsToldAsSuchNamingTheDocument)
+{
+    const auto d = documento(dir.file("logo.png"));
+    for (const char* nome : {"scheda.doc", "scheda.xlsx", "scheda.pdf"}) {
+        std::optional<platform::WriteFailure> guasto;
+        {
+            const DiscoPieno pieno(64);
+            try {
+                scriviDocumento(d, dir.file(nome));
+            } catch (const DocumentNotWritten& e) {
+                guasto = e.failure;
+            } catch (const ReportError& e) {
+                ADD_FAILURE() << nome << ": " << e.what();
+            }
+        }
+        ASSERT_TRUE(guasto) << nome;
+        EXPECT_EQ(guasto->file, dir.file(nome));
+        EXPECT_EQ(guasto->fault, platform::WriteFault::DiskFull) << nome << ": " << guasto->reason;
+        EXPECT_FALSE(std::filesystem::exists(dir.file(nome)));
+    }
+}
+
+// A folder whose name is not UTF-8 (a Latin-1 "é", as an older system names
+// it): its pictures are drawn and the documents are written into it.
+TEST_F(Documenti, AFolderNamedInAnotherEncoding)
+{
+    const std::filesystem::path latino = dir.path() / "Orvis\xe9l";
+    std::filesystem::create_directories(latino);
+    std::filesystem::copy_file(dir.file("logo.png"), latino / "logo.png");
+    const auto d = documento((latino / "logo.png").string());
+    QImage pagina(840, 1188, QImage::Format_RGB32); // A4 at 4 pixels a millimetre
+    pagina.fill(Qt::white);
+    {
+        QPainter p(&pagina);
+        paintPage(p, d, 0, 4);
+    }
+    EXPECT_EQ(pagina.pixelColor(35 * 4, 60 * 4), QColor(Qt::blue)); // the picture at 15-55 mm, 50-70 mm
+    for (const char* nome : {"scheda.doc", "scheda.xlsx", "scheda.pdf"}) {
+        const std::string file = (latino / nome).string();
+        for (int volta = 0; volta < 2; ++volta)
+            EXPECT_NO_THROW(scriviDocumento(d, file)) << nome;
+        EXPECT_GT(std::filesystem::file_size(file), 1000u) << nome;
     }
 }
 

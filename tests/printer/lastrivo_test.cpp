@@ -13,12 +13,15 @@
 #include "platform/dao/database.h"
 #include "platform/report/renderer.h"
 #include "platform/report/reportviewer.h"
+#include "support/discopieno.h"
 #include "support/documenti.h"
 #include "support/filedanneggiati.h"
 #include "support/pdftext.h"
 #include "support/suiteoffice.h"
 #include "support/tempfolder.h"
 #include "support/terminazione.h"
+
+#include <sys/stat.h>
 
 #include <QGuiApplication>
 #include <QPrinter>
@@ -55,7 +58,12 @@ struct Messages : platform::UiService {
 
 struct FakeDialogs : platform::report::ReportDialogs {
     std::string pdf, printed;
-    std::string pdfFileName(QWidget*, const std::string&) override { return pdf; }
+    std::vector<std::string> proposed;
+    std::string pdfFileName(QWidget*, const std::string& suggested) override
+    {
+        proposed.push_back(suggested);
+        return pdf;
+    }
     bool setupPrinter(QWidget*, QPrinter& p) override
     {
         if (printed.empty())
@@ -551,13 +559,70 @@ TEST_F(Lastrivo, EsportaReportWritesPdfAndShowsOrPrints)
     rep.ExportFileName = dir.file("altro9");
     rep.esportaReport(nullptr);
     EXPECT_FALSE(fs::exists(rep.ExportFileName));
-    for (int kind : {1, 2, 4}) { // an error ends it silently
+    EXPECT_TRUE(ui->shown.empty());
+    for (int kind : {1, 2, 4}) { // an error ends it, told with its cause and file
         rep.Export = static_cast<std::int16_t>(kind);
         rep.ExportFileName = dir.file("manca/cartella/x" + std::to_string(kind));
+        ui->shown.clear();
         rep.esportaReport(nullptr);
         EXPECT_FALSE(fs::exists(rep.ExportFileName));
+        EXPECT_EQ(ui->shown, std::vector<std::string>{"The report was not exported.\nThe folder of the file does not "
+                                                      "exist: " + rep.ExportFileName});
     }
-    EXPECT_TRUE(ui->shown.empty());
+}
+
+// A document that cannot be written, exported or saved from the viewer, is
+// told with its cause and its file, never in the system's words nor not at
+// all; a folder whose name is not UTF-8 takes the documents.
+TEST_F(Lastrivo, AFailedDocumentIsToldWithItsCauseAndFile)
+{
+    printer::clsReport_11 rep;
+    rep.Report = std::make_shared<platform::report::Report>(platform::report::openReport(dir.file("SchedaTecnica.rpt")));
+    rep.SetReport({102}, "");
+    const fs::path latino = dir.path() / "Orvis\xe9l";
+    fs::create_directories(latino);
+    for (int kind : {1, 2, 4}) {
+        rep.Export = static_cast<std::int16_t>(kind);
+        const std::string file = (latino / ("scheda" + std::to_string(kind))).string();
+        rep.ExportFileName = file;
+        for (int volta = 0; volta < 2; ++volta)
+            rep.esportaReport(nullptr);
+        EXPECT_TRUE(ui->shown.empty()) << ui->shown.front();
+        const std::string prima = contenuto(file);
+        EXPECT_GT(prima.size(), 1000u) << kind;
+        {
+            const DiscoPieno pieno(64);
+            rep.esportaReport(nullptr);
+        }
+        ::chmod(file.c_str(), 0444);
+        rep.esportaReport(nullptr);
+        EXPECT_EQ(ui->shown, (std::vector<std::string>{
+                                 "The report was not exported.\nThe disk is full; free some space and try again. "
+                                 "File: " + file,
+                                 "The report was not exported.\nThe file is read-only: " + file}))
+            << kind;
+        EXPECT_TRUE(contenuto(file) == prima) << kind;
+        ui->shown.clear();
+    }
+
+    // Saved from the viewer: the name of the position proposed, the failure told.
+    frmStart f;
+    f.load();
+    stampaNellaFinestra = true;
+    for (const char* id : {"205", "206"}) {
+        scegli(f, id);
+        dialogs->pdf = (latino / (std::string(id) + ".pdf")).string();
+        f.cmdPrint->click();
+        EXPECT_TRUE(salvato) << id;
+    }
+    EXPECT_EQ(dialogs->proposed, (std::vector<std::string>{"OFF-2026-022 - AHU-1.pdf", "OFF-2026-022 - AHU-2.pdf"}));
+    {
+        const DiscoPieno pieno(64);
+        f.cmdPrint->click();
+    }
+    EXPECT_FALSE(salvato);
+    EXPECT_EQ(ui->shown, std::vector<std::string>{"The document was not saved.\nThe disk is full; free some space and "
+                                                  "try again. File: " + dialogs->pdf});
 }
 
 // The Word document and the workbook hold the sheet the viewer shows: every

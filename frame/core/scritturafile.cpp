@@ -1,0 +1,27 @@
+#include "frame/core/scritturafile.h"
+#include "frame/core/guastifile.h"
+#include "frame/core/messaggi.h"
+
+namespace frame {
+
+using platform::WriteFault;
+
+std::string descriviScrittura(const platform::WriteFailure& f)
+{
+    std::int16_t numero = msgErroreFile;
+    switch (f.fault) {
+    case WriteFault::DiskFull: numero = msgDiscoPieno; break;
+    case WriteFault::FileReadOnly: numero = msgFileSolaLettura; break;
+    case WriteFault::FolderReadOnly: numero = msgCartellaSolaLettura; break;
+    case WriteFault::NoPermission: numero = msgFileSenzaPermesso; break;
+    case WriteFault::FolderMissing: numero = msgCartellaMancante; break;
+    case WriteFault::DiskError: numero = msgErroreDisco; break;
+    case WriteFault::Other: break;
+    }
+    std::string s = testoMessaggio(numero) + " " + f.file;
+    if (f.fault == WriteFault::Other)
+        s += " (" + f.reason + ")";
+    return s;
+}
+
+} // namespace frame

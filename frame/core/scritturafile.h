@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/basic/wholefile.h"
+
+#include <cstdint>
+#include <string>
+
+// The program's own words for a file that could not be written (a document,
+// a picture): the cause in the interface language and the file.
+namespace frame {
+
+// A folder of a document that is not there (the file follows).
+constexpr std::int16_t msgCartellaMancante = 2404;
+
+// The cause of `f` and its file, one line in the interface language; a
+// failure of no known kind adds the system's words after the file.
+std::string descriviScrittura(const platform::WriteFailure& f);
+
+} // namespace frame

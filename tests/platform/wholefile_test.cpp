@@ -1,0 +1,161 @@
+// Files written whole: names in any encoding and as long as the folder
+// allows, replaced again and again; each failure told by its fault, with the
+// earlier file kept and nothing left beside it.
+#include "platform/basic/wholefile.h"
+#include "support/discopieno.h"
+#include "support/tempfolder.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+namespace fs = std::filesystem;
+using platform::WriteFailure;
+using platform::WriteFault;
+using platform::writeWholeFile;
+
+namespace {
+
+std::string contenuto(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int fileIn(const fs::path& folder)
+{
+    return static_cast<int>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+} // namespace
+
+// A folder whose name is not UTF-8 (a Latin-1 "é"), and names of 249 to 255
+// bytes: the file is written, and written over again.
+TEST(WholeFile, NamesOfAnyEncodingAndFullLengthAreReplaced)
+{
+    TempFolder dir;
+    const fs::path latino = dir.path() / "Programmi Orvis\xe9l";
+    fs::create_directories(latino);
+    std::vector<std::string> file{(latino / "Reportpdf_report.pdf").string(), (latino / "scheda \xe0.doc").string()};
+    for (const size_t lunghezza : {249, 255})
+        file.push_back((dir.path() / (std::string(lunghezza - 4, 'n') + ".pdf")).string());
+    for (const std::string& f : file) {
+        for (const char* testo : {"prima", "seconda, più lunga"}) {
+            WriteFailure why;
+            ASSERT_TRUE(writeWholeFile(f, testo, &why)) << f.size() << ": " << why.reason;
+            EXPECT_EQ(contenuto(f), testo) << f;
+        }
+    }
+    EXPECT_EQ(fileIn(latino), 2);
+    EXPECT_EQ(fileIn(dir.path()), 3); // the folder and the two long names
+}
+
+// The file an earlier document's name links to is replaced; its rights stay.
+TEST(WholeFile, ALinkIsFollowedAndTheRightsKept)
+{
+    TempFolder dir;
+    const std::string vero = dir.file("vero.pdf");
+    ASSERT_TRUE(writeWholeFile(vero, "prima"));
+    fs::permissions(vero, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink(vero, dir.file("link.pdf"));
+    ASSERT_TRUE(writeWholeFile(dir.file("link.pdf"), "seconda"));
+    EXPECT_TRUE(fs::is_symlink(dir.file("link.pdf")));
+    EXPECT_EQ(contenuto(vero), "seconda");
+    EXPECT_EQ(fs::status(vero).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// Each way a write fails, tried by an ordinary user in a process of its own
+// (an administrator may write anywhere): the fault told, the file named, an
+// earlier file as it was, no temporary file left.
+TEST(WholeFile, EachFailureIsToldByItsFault)
+{
+    struct Caso {
+        const char* nome;
+        // Makes the place in `cartella` and returns the file to write.
+        std::function<std::string(const fs::path& cartella)> prepara;
+        WriteFault atteso;
+    };
+    const auto perms = [](const fs::path& p, int modo) { ::chmod(p.c_str(), static_cast<mode_t>(modo)); };
+    const auto prima = [](const fs::path& p) {
+        std::ofstream(p, std::ios::binary) << "prima";
+        return p.string();
+    };
+    const std::vector<Caso> casi{
+        {"a full disk",
+         [&](const fs::path& c) {
+             perms(c, 0777);
+             const std::string f = prima(c / "x.pdf");
+             perms(f, 0666);
+             return f;
+         },
+         WriteFault::DiskFull},
+        {"a read-only file",
+         [&](const fs::path& c) {
+             perms(c, 0777);
+             const std::string f = prima(c / "x.pdf");
+             perms(f, 0444);
+             return f;
+         },
+         WriteFault::FileReadOnly},
+        {"another user's file",
+         [&](const fs::path& c) {
+             perms(c, 0777);
+             const std::string f = prima(c / "x.pdf");
+             perms(f, 0644);
+             return f;
+         },
+         WriteFault::NoPermission},
+        {"a read-only folder", [&](const fs::path& c) { perms(c, 0555); return (c / "x.pdf").string(); },
+         WriteFault::FolderReadOnly},
+        {"a writable file in a read-only folder",
+         [&](const fs::path& c) {
+             const std::string f = prima(c / "x.pdf");
+             perms(f, 0666);
+             perms(c, 0555);
+             return f;
+         },
+         WriteFault::FolderReadOnly},
+        {"another user's folder", [&](const fs::path& c) { perms(c, 0755); return (c / "x.pdf").string(); },
+         WriteFault::NoPermission},
+        {"a folder that may not be entered", [&](const fs::path& c) { perms(c, 0700); return (c / "x.pdf").string(); },
+         WriteFault::NoPermission},
+        {"a missing folder", [&](const fs::path& c) { perms(c, 0777); return (c / "manca" / "x.pdf").string(); },
+         WriteFault::FolderMissing},
+    };
+    for (const Caso& caso : casi) {
+        TempFolder dir;
+        perms(dir.path(), 0755);
+        const fs::path cartella = dir.path() / "documenti";
+        fs::create_directory(cartella);
+        const std::string file = caso.prepara(cartella);
+        const bool cera = fs::exists(file);
+        const pid_t figlio = ::fork();
+        ASSERT_GE(figlio, 0);
+        if (figlio == 0) {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                ::_exit(100);
+            const DiscoPieno pieno(caso.atteso == WriteFault::DiskFull ? 4 : RLIM_INFINITY);
+            WriteFailure why;
+            if (writeWholeFile(file, "un documento più lungo di prima", &why))
+                ::_exit(101);
+            ::_exit(why.file != file ? 102 : static_cast<int>(why.fault));
+        }
+        int stato = 0;
+        ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+        perms(cartella, 0755);
+        ASSERT_TRUE(WIFEXITED(stato)) << caso.nome;
+        EXPECT_EQ(WEXITSTATUS(stato), static_cast<int>(caso.atteso)) << caso.nome;
+        if (cera) {
+            EXPECT_EQ(contenuto(file), "prima") << caso.nome;
+        }
+        if (fs::exists(cartella)) {
+            EXPECT_EQ(fileIn(cartella), cera ? 1 : 0) << caso.nome;
+        }
+    }
+}
