@@ -76,30 +76,41 @@ std::vector<std::string> wrap(const std::string& text, double widthMm, const std
     std::vector<std::string> lines;
     for (const QString& para : qs(text).split('\n')) {
         QString line;
-        for (QString word : para.split(' ', Qt::SkipEmptyParts)) {
+        for (const QString& word : para.split(' ', Qt::SkipEmptyParts)) {
             const QString tryLine = line.isEmpty() ? word : line + ' ' + word;
             if (fits(tryLine)) {
                 line = tryLine;
                 continue;
             }
-            if (!line.isEmpty())
+            if (fits(word)) {
                 lines.push_back(printed(line));
-            line.clear();
-            // A word too wide for a line of its own: as many of its letters
-            // (a letter with its accents is one) as a line holds, then the rest.
-            while (!word.isEmpty() && !fits(word)) {
-                QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, word);
+                line = word;
+                continue;
+            }
+            // A word too wide for a line of its own: broken between its
+            // letters (a letter with its accents is one), from where the
+            // line has room.
+            QString start = line.isEmpty() ? QString() : line + ' ', rest = word;
+            while (!rest.isEmpty() && !fits(start + rest)) {
+                QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, rest);
                 qsizetype cut = 0;
-                for (qsizetype at = letters.toNextBoundary(); at > 0 && fits(word.left(at)); at = letters.toNextBoundary())
+                for (qsizetype at = letters.toNextBoundary(); at > 0 && fits(start + rest.left(at));
+                     at = letters.toNextBoundary())
                     cut = at;
+                if (cut == 0 && !start.isEmpty()) { // no room left here: the next line
+                    lines.push_back(printed(line));
+                    start.clear();
+                    continue;
+                }
                 if (cut == 0) { // not even one letter fits: it stands alone
                     letters.toStart();
                     cut = std::max<qsizetype>(1, letters.toNextBoundary());
                 }
-                lines.push_back(printed(word.left(cut)));
-                word = word.mid(cut);
+                lines.push_back(printed(start + rest.left(cut)));
+                start.clear();
+                rest = rest.mid(cut);
             }
-            line = word;
+            line = start + rest;
         }
         if (!line.isEmpty())
             lines.push_back(printed(line));

@@ -9,6 +9,7 @@
 #include "platform/dao/database.h"
 #include "platform/report/formula.h"
 #include "platform/report/renderer.h"
+#include "platform/report/workbookwriter.h"
 #include "support/discopieno.h"
 #include "support/documenti.h"
 #include "support/suiteoffice.h"
@@ -578,5 +579,156 @@ TEST_F(Report, WordExportPrintsAsTheSheetInAnOfficeSuite)
                 EXPECT_GE(contrastoParola(pdf[0], p), 100) << titolo;
             }
         EXPECT_GE(visti, 1) << titolo;
+    }
+}
+
+namespace {
+
+// The words of `parole` as lines, top to bottom, each left to right, run
+// together without blanks.
+std::string inRighe(std::vector<ParolaPdf> parole)
+{
+    std::sort(parole.begin(), parole.end(), [](const ParolaPdf& a, const ParolaPdf& b) { return a.y0 < b.y0; });
+    std::vector<std::vector<ParolaPdf>> righe;
+    for (const ParolaPdf& p : parole)
+        if (!righe.empty() && p.y0 - righe.back().front().y0 < 2)
+            righe.back().push_back(p);
+        else
+            righe.push_back({p});
+    std::string s;
+    for (auto& r : righe) {
+        std::sort(r.begin(), r.end(), [](const ParolaPdf& a, const ParolaPdf& b) { return a.x0 < b.x0; });
+        for (const ParolaPdf& p : r)
+            s += p.testo;
+    }
+    return s;
+}
+
+// The first word `testo` of a page at or below `sotto` (points).
+const ParolaPdf* primaParola(const std::vector<ParolaPdf>& parole, const std::string& testo, double sotto = 0)
+{
+    const ParolaPdf* out = nullptr;
+    for (const ParolaPdf& p : parole)
+        if (p.testo == testo && p.y0 >= sotto && (!out || p.y0 < out->y0))
+            out = &p;
+    return out;
+}
+
+} // namespace
+
+// Read by an office suite, the Word document and the workbook of sheets with
+// long offer and position names print them whole, as the sheet's PDF does:
+// in the header box and in the footer of every page, in both languages, with
+// nothing printed over anything else. The workbook keeps each page's footer
+// at the page's foot, on a page with little on it too, and the rules under
+// the header and over the footer.
+TEST_F(Report, LongNamesPrintWholeInAnOfficeSuite)
+{
+    if (const std::string manca = suiteOfficeMancante(); !manca.empty())
+        GTEST_SKIP() << "not checked with an office suite: " << manca;
+    paragrafi();
+    const QString parole = QString::fromUtf8("OSPEDALE SAN NICOLÒ, REPARTO CARDIOLOGIA «ALA EST», CITTÀ DI CASTELLO ");
+    const QString lettere = QString::fromUtf8("WMWMWMWMWÀ");
+    const std::vector<std::vector<std::pair<std::string, std::string>>> nomi{
+        {{"CONDOMINIO VIA GARIBALDI 12 MILANO", "1"}, {taglio(parole, lunghezzaMassimaNome), taglio(parole, 90)}},
+        {{taglio(lettere, 120), taglio(parole, lunghezzaMassimaNome)},
+         {taglio(parole, 200), taglio(lettere, lunghezzaMassimaNome)}}};
+    const double pt = 72 / 25.4;
+    for (const int lingua : {0, 1}) {
+        SCOPED_TRACE(lingua);
+        {
+            auto db = platform::dao::Database::open(dir.file("Offerte.mdb"), password());
+            db.execute("DELETE FROM Posizioni");
+            db.execute("DELETE FROM Offerte");
+            for (const auto& [o, p] : nomi[static_cast<size_t>(lingua)])
+                posizione(db, o, p, "VKA 12 R", lingua);
+        }
+        ASSERT_TRUE(stampaReport(0, "Condizionatori", ""));
+        const std::string n = std::to_string(lingua);
+        const std::string pdf = dir.file("scheda" + n + ".pdf"), word = dir.file("scheda" + n + ".doc"),
+                          cartella = dir.file("cartella" + n + ".xlsx");
+        platform::report::writePdf(doc, pdf);
+        platform::report::writeWorkbook(doc, cartella);
+        ASSERT_TRUE(stampaReport(2, "Condizionatori", ""));
+        fs::copy_file(percorsoEsportazioneWord(), word);
+        const auto stampe = stampaInPdf({word, cartella}, dir.file("stampe" + n));
+
+        // The names each page should show: its position's, from the sheet.
+        std::vector<std::pair<std::string, std::string>> perPagina;
+        for (const auto& pagina : doc.pages) {
+            std::string o, q;
+            for (const PageItem& it : pagina.items)
+                if (it.band == PageItem::Band::Body && it.size == 11)
+                    (it.x < 100 ? o : q) += it.text;
+            perPagina.push_back(o.empty() ? perPagina.back() : std::make_pair(senzaSpazi(o), senzaSpazi(q)));
+        }
+        const std::string offerta = lingua ? "Offer" : "Offerta", posizione = lingua ? "position" : "posizione",
+                          pagina = lingua ? "Page" : "Pagina";
+        for (const std::string& file : {pdf, stampe[0], stampe[1]}) {
+            SCOPED_TRACE(file);
+            ASSERT_EQ(paginePdf(file), static_cast<int>(doc.pages.size()));
+            const auto tutte = parolePdf(file);
+            for (int p = 1; p <= static_cast<int>(doc.pages.size()); ++p) {
+                std::vector<ParolaPdf> parolePagina;
+                for (const ParolaPdf& w : tutte)
+                    if (w.pagina == p)
+                        parolePagina.push_back(w);
+                const auto& [o, q] = perPagina[static_cast<size_t>(p - 1)];
+                // The footer: the left text from the line of the page number down.
+                const ParolaPdf* numero = nullptr;
+                for (const ParolaPdf& w : parolePagina)
+                    if (w.testo == pagina && (!numero || w.y0 > numero->y0))
+                        numero = &w;
+                ASSERT_TRUE(numero) << "page " << p;
+                std::vector<ParolaPdf> piede;
+                for (const ParolaPdf& w : parolePagina)
+                    if (w.y0 > numero->y0 - 2 && w.x0 < (15 + 150) * pt) // not the page number
+                        piede.push_back(w);
+                EXPECT_EQ(inRighe(piede), offerta + o + "-" + posizione + q) << "page " << p;
+                // The header box, on a position's first page.
+                const ParolaPdf* etichetta = primaParola(parolePagina, offerta);
+                const ParolaPdf* modello = etichetta ? primaParola(parolePagina, "VKA", etichetta->y1) : nullptr;
+                if (etichetta && modello && etichetta->y0 < numero->y0 - 2) {
+                    std::vector<ParolaPdf> colonna[2];
+                    for (const ParolaPdf& w : parolePagina)
+                        if (w.y0 > etichetta->y1 - 1 && w.y1 < modello->y0 + 1)
+                            colonna[w.x0 < (15 + 90) * pt].push_back(w);
+                    EXPECT_EQ(inRighe(colonna[1]), o) << "page " << p;
+                    EXPECT_EQ(inRighe(colonna[0]), q) << "page " << p;
+                }
+                for (const auto& coppia : paroleSovrapposte(file, p))
+                    ADD_FAILURE() << "page " << p << ": " << coppia;
+                for (const auto& coppia : paroleAccavallate(file, p))
+                    ADD_FAILURE() << "page " << p << ": " << coppia;
+            }
+        }
+        // The workbook's footers and rules where the sheet has them, on a
+        // page that a reader may scale to fit its width: measured from the
+        // page's first word, at the scale of the page number's distance
+        // from it across.
+        const auto foglio = parolePdf(stampe[1]), scheda = parolePdf(pdf);
+        for (int p = 1; p <= static_cast<int>(doc.pages.size()); ++p) {
+            auto segni = [&](const std::vector<ParolaPdf>& parole) {
+                const ParolaPdf *primo = nullptr, *numero = nullptr;
+                for (const ParolaPdf& w : parole)
+                    if (w.pagina == p) {
+                        if (!primo || w.y0 < primo->y0)
+                            primo = &w;
+                        if (w.testo == pagina && (!numero || w.y0 > numero->y0))
+                            numero = &w;
+                    }
+                return std::make_pair(primo, numero);
+            };
+            const auto [primoF, numeroF] = segni(foglio);
+            const auto [primoS, numeroS] = segni(scheda);
+            ASSERT_TRUE(primoF && numeroF && primoS && numeroS) << "page " << p;
+            const double scala = (numeroF->x1 - primoF->x0) / (numeroS->x1 - primoS->x0);
+            auto atteso = [&](double y) { return primoF->y0 + scala * (y - primoS->y0); };
+            EXPECT_NEAR(numeroF->y0, atteso(numeroS->y0), 2.0) << "page " << p << " scaled " << scala;
+            const auto righe = righeOrizzontali(stampe[1], p), attese = righeOrizzontali(pdf, p);
+            ASSERT_EQ(righe.size(), attese.size()) << "page " << p;
+            for (size_t i = 0; i < righe.size(); ++i)
+                EXPECT_NEAR(righe[i], atteso(attese[i]), 3.0) << "page " << p;
+        }
     }
 }
