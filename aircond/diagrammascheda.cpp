@@ -8,11 +8,18 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace aircond {
 
 namespace {
 
-void disegnaScheda(QPainter& p, const QRectF& area, const std::vector<platform::dao::Value>& v)
+// A line weight of 1 (the grid's; the treatment's is 3) on paper, in
+// points: thin lines that still print and show in every viewer. Never below
+// one device pixel, so the grid stays visible on the screen.
+constexpr double puntiPerPeso = 0.35;
+
+void disegnaScheda(QPainter& p, const QRectF& area, const std::vector<platform::dao::Value>& v, double pxPerMm)
 {
     if (v.size() < 5)
         return;
@@ -31,7 +38,7 @@ void disegnaScheda(QPainter& p, const QRectF& area, const std::vector<platform::
     disegno.setDrawMode(1);
     grafico.drawDiagramma();
     grafico.addTrattamento(1, temperatura(v[0]), urIn, temperatura(v[2]), urOut, "Freddo");
-    disegno.paint(p, area);
+    disegno.paint(p, area, std::max(1.0, puntiPerPeso * 25.4 / 72 * pxPerMm));
 }
 
 } // namespace

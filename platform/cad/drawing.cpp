@@ -24,6 +24,7 @@ public:
     TextItem(const QString& text, const std::string& alignment, double height) : text_(text)
     {
         font_.setPixelSize(kFontPixels);
+        font_.setStyleStrategy(QFont::PreferNoShaping); // letters, not ligatures, in a PDF
         const QFontMetricsF fm(font_);
         const double cap = fm.capHeight() > 0 ? fm.capHeight() : fm.ascent() * 0.7;
         scale_ = height / cap;
@@ -192,7 +193,7 @@ void Drawing::add(Entity e, QGraphicsItem* g)
     last_ = e.handle;
 }
 
-void Drawing::applyColour(Item& it)
+void Drawing::applyColour(const Item& it, double pxPerWeight) const
 {
     const Sheet& s = sheets_[it.e.sheet - 1];
     const QColor c = tableColour(it.e.colour != 0 ? it.e.colour : s.layerColour, background_);
@@ -202,7 +203,7 @@ void Drawing::applyColour(Item& it)
     }
     QPen pen(c);
     pen.setCosmetic(true); // as thick at every zoom and screen scaling
-    pen.setWidthF(s.weight);
+    pen.setWidthF(s.weight * pxPerWeight);
     pen.setCapStyle(Qt::RoundCap);
     if (auto* l = dynamic_cast<QGraphicsLineItem*>(it.g))
         l->setPen(pen);
@@ -278,7 +279,7 @@ void Drawing::setTextsVisible(bool on)
             it.g->setVisible(on);
 }
 
-void Drawing::paint(QPainter& p, const QRectF& target) const
+void Drawing::paint(QPainter& p, const QRectF& target, double pxPerWeight) const
 {
     p.fillRect(target, background_);
     QRectF source = extent();
@@ -286,11 +287,20 @@ void Drawing::paint(QPainter& p, const QRectF& target) const
         return;
     const double m = 0.02 * std::max(source.width(), source.height());
     source.adjust(-m, -m, m, m);
+    // The pens for this device, then back as the views draw them.
+    auto pens = [this](double scale) {
+        for (const auto& [h, it] : items_)
+            applyColour(it, scale);
+    };
+    if (pxPerWeight != 1)
+        pens(pxPerWeight);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const_cast<QGraphicsScene&>(scene_).render(&p, target, source, Qt::KeepAspectRatio);
     p.restore();
+    if (pxPerWeight != 1)
+        pens(1);
 }
 
 QImage Drawing::image(const QSize& size) const

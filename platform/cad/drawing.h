@@ -96,8 +96,9 @@ public:
     std::vector<Entity> entities(int sheet = 0) const; // 0: both sheets
     void setTextsVisible(bool on);
     // The whole drawing on its background, fitted into `target` (a small
-    // margin round it, the proportions kept).
-    void paint(QPainter& p, const QRectF& target) const;
+    // margin round it, the proportions kept), each line weight of 1 drawn
+    // `pxPerWeight` device pixels wide (a screen's pixel by default).
+    void paint(QPainter& p, const QRectF& target, double pxPerWeight = 1) const;
     QImage image(const QSize& size) const;
     // Saves image(size) as a picture file, a BMP under a ".bmp" name and a
     // PNG otherwise; on failure the file at `path` is as it was, and
@@ -118,7 +119,7 @@ private:
         int weight = 1;
     };
     void add(Entity e, QGraphicsItem* g);
-    void applyColour(Item& it);
+    void applyColour(const Item& it, double pxPerWeight = 1) const;
     void remove(const std::string& handle);
 
     QGraphicsScene scene_;

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -44,6 +45,9 @@ QFont makeFont(const std::string& family, double pt, bool bold, bool italic, dou
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(pt / 72.0 * 25.4 * pxPerMm))));
     f.setBold(bold);
     f.setItalic(italic);
+    // Letters one by one, never a ligature glyph: text copied or searched
+    // in a PDF then reads "Offerta", not "O\uFB00erta".
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 
@@ -52,24 +56,65 @@ double lineHeight(const std::string& family, double pt, bool bold, bool italic)
     return QFontMetricsF(makeFont(family, pt, bold, italic, kRefPxPerMm)).lineSpacing() / kRefPxPerMm;
 }
 
+constexpr char16_t noBreakSpace = 0x00a0;
+
+// The text as printed: a no-break space, which only keeps words together
+// on a line, is a blank.
+std::string printed(const QString& line)
+{
+    QString s = line;
+    return s.replace(QChar(noBreakSpace), QChar(' ')).toStdString();
+}
+
+// The lines of a text in a box `widthMm` wide: broken at blanks, not at
+// no-break spaces; a word wider than the box is broken between its letters,
+// so that nothing reaches past the box.
 std::vector<std::string> wrap(const std::string& text, double widthMm, const std::string& family, const ReportObject& o)
 {
     const QFontMetricsF fm(makeFont(family, o.size, o.bold, o.italic, kRefPxPerMm));
     const double limit = widthMm * kRefPxPerMm;
+    auto fits = [&](const QString& s) { return fm.horizontalAdvance(s) <= limit; };
     std::vector<std::string> lines;
     for (const QString& para : qs(text).split('\n')) {
         QString line;
         for (const QString& word : para.split(' ', Qt::SkipEmptyParts)) {
             const QString tryLine = line.isEmpty() ? word : line + ' ' + word;
-            if (!line.isEmpty() && fm.horizontalAdvance(tryLine) > limit) {
-                lines.push_back(line.toStdString());
-                line = word;
-            } else {
+            if (fits(tryLine)) {
                 line = tryLine;
+                continue;
             }
+            if (fits(word)) {
+                lines.push_back(printed(line));
+                line = word;
+                continue;
+            }
+            // A word too wide for a line of its own: broken between its
+            // letters (a letter with its accents is one), from where the
+            // line has room.
+            QString start = line.isEmpty() ? QString() : line + ' ', rest = word;
+            while (!rest.isEmpty() && !fits(start + rest)) {
+                QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, rest);
+                qsizetype cut = 0;
+                for (qsizetype at = letters.toNextBoundary(); at > 0 && fits(start + rest.left(at));
+                     at = letters.toNextBoundary())
+                    cut = at;
+                if (cut == 0 && !start.isEmpty()) { // no room left here: the next line
+                    lines.push_back(printed(line));
+                    start.clear();
+                    continue;
+                }
+                if (cut == 0) { // not even one letter fits: it stands alone
+                    letters.toStart();
+                    cut = std::max<qsizetype>(1, letters.toNextBoundary());
+                }
+                lines.push_back(printed(start + rest.left(cut)));
+                start.clear();
+                rest = rest.mid(cut);
+            }
+            line = start + rest;
         }
         if (!line.isEmpty())
-            lines.push_back(line.toStdString());
+            lines.push_back(printed(line));
     }
     return lines;
 }
@@ -81,9 +126,9 @@ std::string fitLine(const std::string& text, double widthMm, const std::string& 
 {
     if (widthMm <= 0 || text.find("{PageNumber}") != std::string::npos ||
         text.find("{TotalPages}") != std::string::npos)
-        return text;
+        return printed(qs(text));
     const QFontMetricsF fm(makeFont(family, o.size, o.bold, o.italic, kRefPxPerMm));
-    return fm.elidedText(qs(text), Qt::ElideRight, widthMm * kRefPxPerMm).toStdString();
+    return printed(fm.elidedText(qs(text), Qt::ElideRight, widthMm * kRefPxPerMm));
 }
 
 std::string valueText(const Value& v, const std::string& format)
@@ -149,7 +194,8 @@ public:
     // two alternative rows at one height leave one row when one shows, and
     // take one row's height away, not two, when neither does. Decorations
     // (boxes, lines) and objects that reach down from above do not hold a
-    // row. A hidden fixed object leaves its place empty.
+    // row; a growing box stretches round the rows that grew within it. A
+    // hidden fixed object leaves its place empty.
     double section(const Report& r, const Section& s, const Record& rec, int lang, double x0, double y0,
                    int recIndex, std::vector<Placed>& out)
     {
@@ -173,10 +219,9 @@ public:
             posti.push_back({o, h, item, out.size(), block, blocks_.size()});
         }
 
-        auto cresce = [](const ReportObject& o) { return o.grow || o.kind == ObjectKind::Subreport; };
-        auto occupa = [](const Posto& p) {
-            return p.h > 0 && p.o->kind != ObjectKind::Box && p.o->kind != ObjectKind::Line;
-        };
+        auto decorazione = [](const ReportObject& o) { return o.kind == ObjectKind::Box || o.kind == ObjectKind::Line; };
+        auto cresce = [&](const ReportObject& o) { return (o.grow && !decorazione(o)) || o.kind == ObjectKind::Subreport; };
+        auto occupa = [&](const Posto& p) { return p.h > 0 && !decorazione(*p.o); };
         // Rows given back: the designed spans of the hidden growing objects,
         // less what a shown object starting within them holds.
         std::vector<std::pair<double, double>> liberi;
@@ -226,12 +271,17 @@ public:
         };
 
         double bottom = 0;
-        for (const Posto& p : posti) {
+        for (Posto& p : posti) {
             const double dy = shiftAt(p.o->y);
+            // A growing box reaches round what grew inside it.
+            if (p.o->kind == ObjectKind::Box && p.o->grow && p.h > 0)
+                p.h = std::max(0.0, p.o->h + shiftAt(p.o->y + p.o->h) - dy);
             for (size_t k = p.firstItem; k < p.lastItem; ++k) {
                 out[k].item.y += dy;
                 if (out[k].item.kind == PageItem::Kind::Line)
                     out[k].item.h += dy;
+                else if (out[k].item.kind == PageItem::Kind::Box)
+                    out[k].item.h = p.h;
             }
             for (size_t k = p.firstBlock; k < p.lastBlock; ++k) {
                 blocks_[k].first += dy;
@@ -435,12 +485,23 @@ RenderedDocument renderReport(const Report& r, const std::string& programFolder)
         band(SectionKind::Detail, records[i], static_cast<int>(i));
     band(SectionKind::ReportFooter, records.empty() ? none : records.back(), static_cast<int>(records.size()) - 1);
 
-    double headerH = 0, footerH = 0;
-    for (const Section& s : r.sections) {
-        if (s.kind == SectionKind::PageHeader)
-            headerH += s.height;
-        if (s.kind == SectionKind::PageFooter)
-            footerH += s.height;
+    // The page header and footer of each record, which may grow with its
+    // texts (a long offer name): the body keeps clear of the tallest.
+    std::vector<std::pair<double, double>> bandBlocks;
+    Layouter bandLay(programFolder, r.fontFamily, bandBlocks);
+    auto bandHeight = [&](SectionKind kind, const Record& rec) {
+        double h = 0;
+        for (const Section& s : r.sections)
+            if (s.kind == kind) {
+                std::vector<Placed> scratch;
+                h += std::max(s.height, bandLay.section(r, s, rec, lang, x0, h, 0, scratch));
+            }
+        return h;
+    };
+    double headerH = bandHeight(SectionKind::PageHeader, none), footerH = bandHeight(SectionKind::PageFooter, none);
+    for (const Record& rec : records) {
+        headerH = std::max(headerH, bandHeight(SectionKind::PageHeader, rec));
+        footerH = std::max(footerH, bandHeight(SectionKind::PageFooter, rec));
     }
     const double bodyTop = r.page.top + headerH;
     const double bodyBottom = r.page.height - r.page.bottom - footerH;
@@ -498,7 +559,7 @@ RenderedDocument renderReport(const Report& r, const std::string& programFolder)
         const Record& rec = records.empty() ? none : records[static_cast<size_t>(firstRecord[p])];
         std::vector<Placed> extra;
         double hy = r.page.top;
-        double fy = r.page.height - r.page.bottom - footerH;
+        double fy = r.page.height - r.page.bottom - bandHeight(SectionKind::PageFooter, rec);
         for (const Section& s : r.sections) {
             const size_t from = extra.size();
             if (s.kind == SectionKind::PageHeader)
@@ -520,6 +581,11 @@ RenderedDocument renderReport(const Report& r, const std::string& programFolder)
 double textAscent(const std::string& family, double pt, bool bold, bool italic)
 {
     return QFontMetricsF(makeFont(family, pt, bold, italic, kRefPxPerMm)).ascent() / kRefPxPerMm;
+}
+
+double textWidth(const std::string& family, double pt, bool bold, bool italic, const std::string& text)
+{
+    return QFontMetricsF(makeFont(family, pt, bold, italic, kRefPxPerMm)).horizontalAdvance(qs(text)) / kRefPxPerMm;
 }
 
 void registerDrawing(const std::string& name, DrawingPainter painter) { drawingPainters()[name] = std::move(painter); }
@@ -575,7 +641,7 @@ void paintPage(QPainter& p, const RenderedDocument& d, int page, double pxPerMm)
             if (painter != drawingPainters().end()) {
                 p.save();
                 p.setClipRect(rect);
-                painter->second(p, rect, it.values);
+                painter->second(p, rect, it.values, pxPerMm);
                 p.restore();
             }
             break;

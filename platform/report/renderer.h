@@ -34,8 +34,11 @@ struct PageItem {
     enum class Band { Body, PageHeader, PageFooter } band = Band::Body;
 };
 
-// Paints a drawing object into `area` (device pixels) from its values.
-using DrawingPainter = std::function<void(QPainter&, const QRectF& area, const std::vector<platform::dao::Value>&)>;
+// Paints a drawing object into `area` (device pixels) from its values;
+// `pxPerMm` device pixels make a millimetre of the page, so that lines keep
+// their widths on paper and on the screen.
+using DrawingPainter =
+    std::function<void(QPainter&, const QRectF& area, const std::vector<platform::dao::Value>&, double pxPerMm)>;
 // Registers the painter of the drawings named `name`; a drawing without a
 // painter paints nothing.
 void registerDrawing(const std::string& name, DrawingPainter painter);
@@ -64,6 +67,8 @@ std::string pathInside(const std::string& folder, const std::string& relative);
 
 // How far below its top a text's baseline is drawn, in millimetres.
 double textAscent(const std::string& family, double pt, bool bold, bool italic);
+// How wide a one-line text is drawn, in millimetres.
+double textWidth(const std::string& family, double pt, bool bold, bool italic, const std::string& text);
 
 // Draws one page with `pxPerMm` device pixels a millimetre.
 void paintPage(QPainter& p, const RenderedDocument& d, int page, double pxPerMm);

@@ -156,6 +156,27 @@ public:
         formats_.emplace(key, f);
         return f;
     }
+    // The format of an empty cell under a rule of the page (a line across
+    // it): its top border, as thick and in the colour of the line.
+    lxw_format* rule(const PageItem& line)
+    {
+        uint8_t style = LXW_BORDER_THICK;
+        if (line.lineWidth < 0.35)
+            style = LXW_BORDER_THIN;
+        else if (line.lineWidth < 0.7)
+            style = LXW_BORDER_MEDIUM;
+        const lxw_color_t colour = rgb(line.colour, 0);
+        const auto key = std::make_pair(style, colour);
+        auto found = rules_.find(key);
+        if (found != rules_.end())
+            return found->second;
+        lxw_format* f = workbook_add_format(wb_);
+        format_set_font_name(f, sheetFont);
+        format_set_font_size(f, sheetFontPoints);
+        format_set_top(f, style);
+        format_set_top_color(f, colour);
+        return rules_.emplace(key, f).first->second;
+    }
     // The format of an empty cell on a box filled with `fill`.
     lxw_format* blank(const std::string& fill)
     {
@@ -187,6 +208,15 @@ private:
     std::string font_;
     std::map<std::tuple<long, bool, bool, int, lxw_color_t, std::string, std::string>, lxw_format*> formats_;
     std::map<std::string, lxw_format*> blanks_;
+    std::map<std::pair<uint8_t, lxw_color_t>, lxw_format*> rules_;
+};
+
+// A row of the sheet: a block of the page's flow, or a rule of the page (a
+// line across it, under the header, above the footer), which the row below
+// it shows as its cells' top border.
+struct Row {
+    const FlowBlock* block = nullptr;
+    const PageItem* rule = nullptr;
 };
 
 double blockTop(const FlowBlock& b) { return b.figure ? b.figure->y : b.line.y; }
@@ -199,6 +229,22 @@ double blockHeight(const FlowBlock& b)
     for (const PageItem* t : b.line.texts)
         h = std::max(h, t->h);
     return h;
+}
+
+double rowTop(const Row& r) { return r.block ? blockTop(*r.block) : r.rule->y; }
+double rowHeight(const Row& r) { return r.block ? blockHeight(*r.block) : 0; }
+
+// The page's rows, top to bottom: its blocks and its horizontal rules.
+std::vector<Row> rowsOf(const RenderedPage& page, const std::vector<FlowBlock>& flow)
+{
+    std::vector<Row> rows;
+    for (const FlowBlock& b : flow)
+        rows.push_back({&b, nullptr});
+    for (const PageItem& it : page.items)
+        if (it.kind == PageItem::Kind::Line && std::abs(it.h - it.y) < 0.01 && std::abs(it.w - it.x) > 0.01)
+            rows.push_back({nullptr, &it});
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return rowTop(a) < rowTop(b); });
+    return rows;
 }
 
 // The right edge of the page's contents.
@@ -221,18 +267,18 @@ double rightEdge(const std::vector<FlowBlock>& flow)
 // of the last: each row where the page has its line, but never above the
 // bottom of the tallest line of the row before, so the lines of a wrapped
 // text do not print into one another; a picture lies over the rows below.
-std::vector<long> rowTops(const std::vector<FlowBlock>& flow)
+std::vector<long> rowTops(const std::vector<Row>& rows)
 {
     // Whole pixels enough for `mm`, a rounding error in `mm` not adding one.
     auto pixels = [](double mm) { return static_cast<long>(std::ceil(mm * pxPerMm - 0.01)); };
     std::vector<long> tops;
     long reach = 0; // the lowest the next row may start
-    for (const FlowBlock& b : flow) {
-        tops.push_back(std::max(std::lround(blockTop(b) * pxPerMm), reach));
-        reach = tops.back() + (b.figure ? 1 : pixels(blockHeight(b)));
+    for (const Row& r : rows) {
+        tops.push_back(std::max(std::lround(rowTop(r) * pxPerMm), reach));
+        reach = tops.back() + (r.block && !r.block->figure ? pixels(rowHeight(r)) : 1);
     }
-    if (!flow.empty())
-        tops.push_back(tops.back() + pixels(blockHeight(flow.back())));
+    if (!rows.empty())
+        tops.push_back(tops.back() + std::max(1L, pixels(rowHeight(rows.back()))));
     return tops;
 }
 
@@ -287,13 +333,29 @@ void writePage(lxw_worksheet* ws, const RenderedDocument& d, int page, Formats& 
     worksheet_fit_to_pages(ws, 1, 0);
 
     // Each row reaches down to the next one, so the sheet keeps the page's
-    // spacing and its height.
-    const std::vector<long> tops = rowTops(flow);
-    for (size_t i = 0; i < flow.size(); ++i) {
-        const FlowBlock& b = flow[i];
-        const auto row = static_cast<lxw_row_t>(i);
+    // spacing and its height; a space taller than a row can be (the gap
+    // above the footer of a page with little on it) takes empty rows after
+    // it, so that the footer stays at the page's foot.
+    const std::vector<Row> rows = rowsOf(d.pages[static_cast<size_t>(page)], flow);
+    const std::vector<long> tops = rowTops(rows);
+    const long tallest = static_cast<long>(maxRowPoints / pointsPerPx);
+    lxw_row_t next = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const auto row = next;
         const long height = std::max(1L, tops[i + 1] - tops[i]);
-        worksheet_set_row(ws, row, std::min(maxRowPoints, static_cast<double>(height) * pointsPerPx), nullptr);
+        const long parts = (height + tallest - 1) / tallest;
+        for (long k = 0; k < parts; ++k)
+            worksheet_set_row(ws, next++, static_cast<double>(height / parts + (k < height % parts)) * pointsPerPx,
+                              nullptr);
+        if (rows[i].rule) {
+            const PageItem& line = *rows[i].rule;
+            for (size_t c = 0; c < starts.size(); ++c)
+                if (starts[c] >= std::min(line.x, line.w) - sameColumnMm / 2 &&
+                    starts[c] < std::max(line.x, line.w) - sameColumnMm / 2)
+                    worksheet_write_blank(ws, row, static_cast<lxw_col_t>(c), formats.rule(line));
+            continue;
+        }
+        const FlowBlock& b = *rows[i].block;
         if (b.figure) {
             const QByteArray png = images.png(page, *b.figure);
             if (png.isEmpty())

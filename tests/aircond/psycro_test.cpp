@@ -15,6 +15,7 @@
 #include "platform/report/renderer.h"
 #include "properties/psy.h"
 #include "support/discopieno.h"
+#include "support/pdftext.h"
 #include "support/programma.h"
 #include "support/tempfolder.h"
 
@@ -28,6 +29,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <sstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -612,11 +615,12 @@ TEST_F(ComandoDiagramma, ChilledWaterUnitWithHotWaterCoilStartsAtTheRoomAir)
 
 // ---- the pictures
 
-// The data sheet draws each position's own treatment, its temperatures in
-// the unit the position was filed with.
-TEST(Psycro, DataSheetDrawsThePositionsTreatment)
+namespace {
+
+// A data sheet of three positions, one a page, each with its chart: in °C,
+// the same in °F, and one without a supply state.
+platform::report::RenderedDocument schedaConDiagrammi(const TempFolder& dir)
 {
-    TempFolder dir;
     {
         auto db = platform::dao::createDatabase(dir.file("Offerte.db"), "k");
         db.executeScript(R"(
@@ -637,7 +641,17 @@ section Detail height 100 newpage
 )");
     r.tables[0].add("Database Name", dir.file("Offerte.mdb"));
     r.tables[0].add("Database Password", "k");
-    const auto doc = platform::report::renderReport(r, dir.path().string());
+    return platform::report::renderReport(r, dir.path().string());
+}
+
+} // namespace
+
+// The data sheet draws each position's own treatment, its temperatures in
+// the unit the position was filed with.
+TEST(Psycro, DataSheetDrawsThePositionsTreatment)
+{
+    TempFolder dir;
+    const auto doc = schedaConDiagrammi(dir);
     ASSERT_EQ(doc.pages.size(), 3u);
     std::vector<QImage> pagine;
     for (int i = 0; i < 3; ++i) {
@@ -664,6 +678,27 @@ section Detail height 100 newpage
         for (int x = 0; x < pagine[2].width(); ++x)
             scuri += qGray(pagine[2].pixel(x, y)) < 128;
     EXPECT_EQ(scuri, 0); // no supply state, no chart
+}
+
+// In the sheet's PDF the chart's grid and treatment are drawn with lines that
+// read on paper and in every viewer: the grid a third of a point, the
+// treatment line about a point, whatever the resolution the PDF is made at.
+TEST(Psycro, DataSheetChartLinesHaveWidthsThatRead)
+{
+    TempFolder dir;
+    const auto doc = schedaConDiagrammi(dir);
+    platform::report::writePdf(doc, dir.file("scheda.pdf"));
+    const auto larghezze = pdfLineWidths(dir.file("scheda.pdf"));
+    std::map<double, int> quante; // width, rounded to a hundredth of a point, and how many strokes
+    for (const double w : larghezze)
+        ++quante[std::round(w * 100) / 100];
+    ASSERT_FALSE(quante.empty());
+    std::ostringstream elenco;
+    for (const auto& [w, n] : quante)
+        elenco << w << " pt: " << n << "\n";
+    EXPECT_GE(quante.begin()->first, 0.3) << elenco.str();
+    EXPECT_GE(quante.rbegin()->first, 1.0) << elenco.str();
+    EXPECT_LE(quante.rbegin()->first, 1.5) << elenco.str();
 }
 
 TEST(Psycro, RenderedChartMatchesItsReferencePicture)

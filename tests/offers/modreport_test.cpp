@@ -1,6 +1,7 @@
 // The report step of the print commands and the shipped data-sheet layout.
 #include "frame/core/globals.h"
 #include "offers/frmprint.h"
+#include "offers/modofferte.h"
 #include "offers/modreport.h"
 #include "platform/basic/regional.h"
 #include "platform/basic/settings.h"
@@ -9,16 +10,21 @@
 #include "platform/report/formula.h"
 #include "platform/report/renderer.h"
 #include "platform/report/reportviewer.h"
+#include "platform/report/workbookwriter.h"
 #include "support/discopieno.h"
 #include "support/documenti.h"
 #include "support/suiteoffice.h"
 #include "support/tempfolder.h"
 
 #include <sys/stat.h>
+#include <QRectF>
+#include <QStandardPaths>
+#include <QString>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -76,7 +82,13 @@ protected:
     void posizione(const std::string& offerta, const std::string& pos, const std::string& serieMod, int lingua,
                    const std::string& refrigerante = "R410A")
     {
-        auto db = platform::dao::Database::open(dir.file("Offerte.mdb"), password());
+        posizione(platform::dao::Database::open(dir.file("Offerte.mdb"), password()), offerta, pos, serieMod, lingua,
+                  refrigerante);
+    }
+    // The same into an open store, so that many positions go in one transaction.
+    void posizione(const platform::dao::Database& db, const std::string& offerta, const std::string& pos,
+                   const std::string& serieMod, int lingua, const std::string& refrigerante = "R410A")
+    {
         db.execute("INSERT OR IGNORE INTO Offerte (Offerta, Report, Lingua) VALUES (?, 'Condizionatori', ?)",
                    {offerta, lingua});
         db.execute(R"(INSERT INTO Posizioni (Offerta, Posizione, Lingua, Tipo, codDescr, Cod, Serie, Modello, SerieMod,
@@ -307,34 +319,192 @@ TEST_F(Report, OtherModesShowNothingAndErrorsReachTheUser)
     EXPECT_GT(pageOf("VKB 20"), 0);
 }
 
-// A long offer name is cut to its box on the sheet rather than printed over
-// its neighbours; a layout that names a field its table lacks is a layout
-// error, named, not a blank on the sheet.
+// A long offer name of one word is printed whole, broken between its letters
+// within its box rather than printed over its neighbours; a layout that
+// names a field its table lacks is a layout error, named, not a blank on
+// the sheet.
 TEST_F(Report, LongTextsKeepToTheirBoxAndMissingFieldsAreLayoutErrors)
 {
     const std::string lungo(300, 'N');
     posizione(lungo, "P1", "VKA 12 R", 0);
     ASSERT_TRUE(stampaReport(0, "Condizionatori", formula(lungo, "P1")));
-    EXPECT_FALSE(contains(lungo));
-    bool tagliato = false;
-    for (const auto& t : doc.texts())
-        tagliato = tagliato || (t.rfind("NNNN", 0) == 0 && t.size() < lungo.size() && t.find("…") != std::string::npos);
-    EXPECT_TRUE(tagliato);
+    std::string righe;
+    for (const auto& it : doc.pages[0].items)
+        if (it.band == platform::report::PageItem::Band::Body && it.size == 11 && it.x < 50) {
+            EXPECT_LE(platform::report::textWidth(doc.fontFamily, it.size, it.bold, it.italic, it.text), it.w) << it.text;
+            righe += it.text;
+        }
+    EXPECT_EQ(righe, lungo);
+    EXPECT_FALSE(contains("…"));
 
     {
         std::ifstream in(dir.file("Condizionatori.rpt"));
         std::stringstream s;
         s << in.rdbuf();
         std::string layout = s.str();
-        const auto at = layout.find("bold \"{Posizioni.Offerta}\"");
+        const auto at = layout.find("bold grow \"{Posizioni.Offerta}\"");
         ASSERT_NE(at, std::string::npos);
-        layout.replace(at, std::string("bold \"{Posizioni.Offerta}\"").size(), "bold \"{Posizioni.Committente}\"");
+        layout.replace(at, std::string("bold grow \"{Posizioni.Offerta}\"").size(), "bold grow \"{Posizioni.Committente}\"");
         std::ofstream(dir.file("Condizionatori.rpt"), std::ios::trunc) << layout;
     }
     ui->shown.clear();
     EXPECT_FALSE(stampaReport(0, "Condizionatori", formula(lungo, "P1")));
     ASSERT_EQ(ui->shown.size(), 1u);
     EXPECT_NE(ui->shown[0].find("Committente"), std::string::npos) << ui->shown[0];
+}
+
+namespace {
+
+using platform::report::PageItem;
+
+// `s` without its blanks.
+std::string senzaSpazi(std::string s)
+{
+    s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+    return s;
+}
+
+// The first `n` characters of `testo`, repeated as often as needed.
+std::string taglio(const QString& testo, int n)
+{
+    QString s;
+    while (s.size() < n)
+        s += testo;
+    return s.left(n).toStdString();
+}
+
+// Where a text of the page prints: its box as wide as its letters, placed
+// as it is aligned.
+QRectF doveStampa(const platform::report::RenderedDocument& d, const PageItem& t)
+{
+    const double w = platform::report::textWidth(d.fontFamily, t.size, t.bold, t.italic, t.text);
+    const double x = t.align == 2 ? t.x + t.w - w : t.align == 1 ? t.x + (t.w - w) / 2 : t.x;
+    return {x, t.y, w, t.h};
+}
+
+// The pairs of texts of page `p` that print over each other.
+std::vector<std::string> sovrapposti(const platform::report::RenderedDocument& d, size_t p)
+{
+    std::vector<std::pair<QRectF, const PageItem*>> testi;
+    for (const PageItem& it : d.pages[p].items)
+        if (it.kind == PageItem::Kind::Text && !it.text.empty())
+            testi.emplace_back(doveStampa(d, it).adjusted(0.05, 0.05, -0.05, -0.05), &it);
+    std::vector<std::string> out;
+    for (size_t i = 0; i < testi.size(); ++i)
+        for (size_t j = i + 1; j < testi.size(); ++j)
+            if (testi[i].first.intersects(testi[j].first))
+                out.push_back(testi[i].second->text + " / " + testi[j].second->text);
+    return out;
+}
+
+} // namespace
+
+// Offer and position names of every length the store keeps, in both
+// languages: each prints whole on its position's sheet, in the header box,
+// which grows round them, and in the footer of each of its pages; nothing
+// prints over anything else.
+TEST_F(Report, NamesOfEveryLengthPrintWholeInTheHeaderAndFooter)
+{
+    const QString offerte = QString::fromUtf8("CONDOMINIO VIA GARIBALDI 12 MILANO, SCALA B, PIANO 3º, CITTÀ ");
+    const QString posizioni = QString::fromUtf8("POSIZIONE 7 — LOCALE TECNICO NORD, ÉDIFICE ");
+    for (const int lingua : {0, 1}) {
+        SCOPED_TRACE(lingua);
+        std::set<std::pair<std::string, std::string>> attesi;
+        {
+            auto db = platform::dao::Database::open(dir.file("Offerte.mdb"), password());
+            db.beginTrans();
+            db.execute("DELETE FROM Posizioni");
+            db.execute("DELETE FROM Offerte");
+            for (int n = 1; n <= lunghezzaMassimaNome; ++n) {
+                const std::string offerta = taglio(offerte, n), pos = taglio(posizioni, n);
+                posizione(db, offerta, pos, "VKA 12 R", lingua);
+                attesi.emplace(senzaSpazi(offerta), senzaSpazi(pos));
+            }
+            db.commitTrans();
+        }
+        ASSERT_TRUE(stampaReport(0, "Condizionatori", ""));
+        const std::string parolaOfferta = lingua ? "Offer" : "Offerta", parolaPosizione = lingua ? "position" : "posizione";
+        std::set<std::pair<std::string, std::string>> letti;
+        std::string offerta, pos;
+        for (size_t p = 0; p < doc.pages.size(); ++p) {
+            const PageItem *box = nullptr, *modello = nullptr;
+            std::string o, q, piede;
+            double fondoNomi = 0;
+            for (const PageItem& it : doc.pages[p].items) {
+                if (it.kind == PageItem::Kind::Box && it.fill == "#e8eef5")
+                    box = &it;
+                else if (it.band == PageItem::Band::Body && it.size == 15)
+                    modello = &it;
+                else if (it.band == PageItem::Band::Body && it.size == 11) {
+                    (it.x < 100 ? o : q) += it.text;
+                    fondoNomi = std::max(fondoNomi, it.y + it.h);
+                } else if (it.band == PageItem::Band::PageFooter && it.x < 20)
+                    piede += it.text;
+            }
+            if (box) { // a position's first page
+                ASSERT_TRUE(modello);
+                offerta = senzaSpazi(o);
+                pos = senzaSpazi(q);
+                letti.emplace(offerta, pos);
+                EXPECT_LE(fondoNomi, box->y + box->h + 1e-6) << offerta;
+                EXPECT_GE(modello->y, box->y + box->h - 1e-6) << offerta;
+            }
+            EXPECT_EQ(senzaSpazi(piede), parolaOfferta + offerta + "-" + parolaPosizione + pos) << "page " << p + 1;
+            for (const auto& coppia : sovrapposti(doc, p))
+                ADD_FAILURE() << "page " << p + 1 << ": " << coppia;
+        }
+        EXPECT_EQ(letti, attesi);
+    }
+}
+
+// An accessory text longer than its box wraps, and its figure stays whole
+// on the last line, in both languages.
+TEST_F(Report, LongAccessoryTextsKeepTheirFigure)
+{
+    const std::string umidificatore = "UMIDIFICATORE A ELETTRODI IMMERSI CON CONTROLLO PROPORZIONALE 8 kg/h";
+    for (const int lingua : {0, 1}) {
+        const std::string offerta = "UMIDO " + std::to_string(lingua);
+        posizione(offerta, "1", "VKA 12 R", lingua);
+        platform::dao::Database::open(dir.file("Offerte.mdb"), password())
+            .execute("UPDATE Posizioni SET Umidificazione = ?, CorrUM = '3,0' WHERE Offerta = ?", {umidificatore, offerta});
+        ASSERT_TRUE(stampaReport(0, "Condizionatori", formula(offerta, "1")));
+        std::string tutto;
+        bool figura = false;
+        for (size_t p = 0; p < doc.pages.size(); ++p) {
+            for (const auto& t : doc.texts(static_cast<int>(p))) {
+                tutto += t;
+                figura = figura || t.ends_with("- 3,0 [kW]");
+            }
+            for (const auto& coppia : sovrapposti(doc, p))
+                ADD_FAILURE() << coppia;
+        }
+        EXPECT_TRUE(figura) << lingua;
+        EXPECT_NE(senzaSpazi(tutto).find(senzaSpazi(umidificatore + " - 3,0 [kW]")), std::string::npos) << lingua;
+        EXPECT_FALSE(contains("…"));
+    }
+}
+
+// Text read from the sheet's PDF spells its words in letters, in both
+// languages: no ligature characters ("Oﬀerta") that a search would miss.
+TEST_F(Report, PdfTextHasNoLigatures)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "no pdftotext installed (poppler-utils reads the PDF)";
+    for (const int lingua : {0, 1}) {
+        const std::string offerta = "Efficienza " + std::to_string(lingua);
+        posizione(offerta, "1", "VKA 12 R", lingua);
+        ASSERT_TRUE(stampaReport(0, "Condizionatori", formula(offerta, "1")));
+        const std::string pdf = dir.file("scheda" + std::to_string(lingua) + ".pdf");
+        platform::report::writePdf(doc, pdf);
+        std::set<std::string> parole;
+        for (const auto& p : parolePdf(pdf)) {
+            parole.insert(p.testo);
+            for (const char32_t c : QString::fromStdString(p.testo).toUcs4())
+                EXPECT_FALSE(c >= 0xfb00 && c <= 0xfb4f) << p.testo;
+        }
+        for (const char* attesa : lingua ? std::vector<const char*>{"Offer", "flow:"} : std::vector<const char*>{"Offerta", "Efficienza"})
+            EXPECT_TRUE(parole.count(attesa)) << attesa;
+    }
 }
 
 // Mode 2: the data sheet as a Word document in Archivi, opened in its
@@ -455,6 +625,36 @@ const std::vector<Ostacolo>& ostacoli()
     return o;
 }
 
+// The words of `parole` as lines, top to bottom, each left to right, run
+// together without blanks.
+std::string inRighe(std::vector<ParolaPdf> parole)
+{
+    std::sort(parole.begin(), parole.end(), [](const ParolaPdf& a, const ParolaPdf& b) { return a.y0 < b.y0; });
+    std::vector<std::vector<ParolaPdf>> righe;
+    for (const ParolaPdf& p : parole)
+        if (!righe.empty() && p.y0 - righe.back().front().y0 < 2)
+            righe.back().push_back(p);
+        else
+            righe.push_back({p});
+    std::string s;
+    for (auto& r : righe) {
+        std::sort(r.begin(), r.end(), [](const ParolaPdf& a, const ParolaPdf& b) { return a.x0 < b.x0; });
+        for (const ParolaPdf& p : r)
+            s += p.testo;
+    }
+    return s;
+}
+
+// The first word `testo` of a page at or below `sotto` (points).
+const ParolaPdf* primaParola(const std::vector<ParolaPdf>& parole, const std::string& testo, double sotto = 0)
+{
+    const ParolaPdf* out = nullptr;
+    for (const ParolaPdf& p : parole)
+        if (p.testo == testo && p.y0 >= sotto && (!out || p.y0 < out->y0))
+            out = &p;
+    return out;
+}
+
 } // namespace
 
 // A document that cannot be written (the Word and PDF exports, the
@@ -542,3 +742,119 @@ TEST_F(Report, ThePreviewProposesTheNameItIsGiven)
     platform::report::setReportDialogs(nullptr);
 }
 
+// Read by an office suite, the Word document and the workbook of sheets with
+// long offer and position names print them whole, as the sheet's PDF does:
+// in the header box and in the footer of every page, in both languages, with
+// nothing printed over anything else. The workbook keeps each page's footer
+// at the page's foot, on a page with little on it too, and the rules under
+// the header and over the footer.
+TEST_F(Report, LongNamesPrintWholeInAnOfficeSuite)
+{
+    if (const std::string manca = suiteOfficeMancante(); !manca.empty())
+        GTEST_SKIP() << "not checked with an office suite: " << manca;
+    paragrafi();
+    const QString parole = QString::fromUtf8("OSPEDALE SAN NICOLÒ, REPARTO CARDIOLOGIA «ALA EST», CITTÀ DI CASTELLO ");
+    const QString lettere = QString::fromUtf8("WMWMWMWMWÀ");
+    const std::vector<std::vector<std::pair<std::string, std::string>>> nomi{
+        {{"CONDOMINIO VIA GARIBALDI 12 MILANO", "1"}, {taglio(parole, lunghezzaMassimaNome), taglio(parole, 90)}},
+        {{taglio(lettere, 120), taglio(parole, lunghezzaMassimaNome)},
+         {taglio(parole, 200), taglio(lettere, lunghezzaMassimaNome)}}};
+    const double pt = 72 / 25.4;
+    for (const int lingua : {0, 1}) {
+        SCOPED_TRACE(lingua);
+        {
+            auto db = platform::dao::Database::open(dir.file("Offerte.mdb"), password());
+            db.execute("DELETE FROM Posizioni");
+            db.execute("DELETE FROM Offerte");
+            for (const auto& [o, p] : nomi[static_cast<size_t>(lingua)])
+                posizione(db, o, p, "VKA 12 R", lingua);
+        }
+        ASSERT_TRUE(stampaReport(0, "Condizionatori", ""));
+        const std::string n = std::to_string(lingua);
+        const std::string pdf = dir.file("scheda" + n + ".pdf"), word = dir.file("scheda" + n + ".doc"),
+                          cartella = dir.file("cartella" + n + ".xlsx");
+        platform::report::writePdf(doc, pdf);
+        platform::report::writeWorkbook(doc, cartella);
+        ASSERT_TRUE(stampaReport(2, "Condizionatori", ""));
+        fs::copy_file(percorsoEsportazioneWord(), word);
+        const auto stampe = stampaInPdf({word, cartella}, dir.file("stampe" + n));
+
+        // The names each page should show: its position's, from the sheet.
+        std::vector<std::pair<std::string, std::string>> perPagina;
+        for (const auto& pagina : doc.pages) {
+            std::string o, q;
+            for (const PageItem& it : pagina.items)
+                if (it.band == PageItem::Band::Body && it.size == 11)
+                    (it.x < 100 ? o : q) += it.text;
+            perPagina.push_back(o.empty() ? perPagina.back() : std::make_pair(senzaSpazi(o), senzaSpazi(q)));
+        }
+        const std::string offerta = lingua ? "Offer" : "Offerta", posizione = lingua ? "position" : "posizione",
+                          pagina = lingua ? "Page" : "Pagina";
+        for (const std::string& file : {pdf, stampe[0], stampe[1]}) {
+            SCOPED_TRACE(file);
+            ASSERT_EQ(paginePdf(file), static_cast<int>(doc.pages.size()));
+            const auto tutte = parolePdf(file);
+            for (int p = 1; p <= static_cast<int>(doc.pages.size()); ++p) {
+                std::vector<ParolaPdf> parolePagina;
+                for (const ParolaPdf& w : tutte)
+                    if (w.pagina == p)
+                        parolePagina.push_back(w);
+                const auto& [o, q] = perPagina[static_cast<size_t>(p - 1)];
+                // The footer: the left text from the line of the page number down.
+                const ParolaPdf* numero = nullptr;
+                for (const ParolaPdf& w : parolePagina)
+                    if (w.testo == pagina && (!numero || w.y0 > numero->y0))
+                        numero = &w;
+                ASSERT_TRUE(numero) << "page " << p;
+                std::vector<ParolaPdf> piede;
+                for (const ParolaPdf& w : parolePagina)
+                    if (w.y0 > numero->y0 - 2 && w.x0 < (15 + 150) * pt) // not the page number
+                        piede.push_back(w);
+                EXPECT_EQ(inRighe(piede), offerta + o + "-" + posizione + q) << "page " << p;
+                // The header box, on a position's first page.
+                const ParolaPdf* etichetta = primaParola(parolePagina, offerta);
+                const ParolaPdf* modello = etichetta ? primaParola(parolePagina, "VKA", etichetta->y1) : nullptr;
+                if (etichetta && modello && etichetta->y0 < numero->y0 - 2) {
+                    std::vector<ParolaPdf> colonna[2];
+                    for (const ParolaPdf& w : parolePagina)
+                        if (w.y0 > etichetta->y1 - 1 && w.y1 < modello->y0 + 1)
+                            colonna[w.x0 < (15 + 90) * pt].push_back(w);
+                    EXPECT_EQ(inRighe(colonna[1]), o) << "page " << p;
+                    EXPECT_EQ(inRighe(colonna[0]), q) << "page " << p;
+                }
+                for (const auto& coppia : paroleSovrapposte(file, p))
+                    ADD_FAILURE() << "page " << p << ": " << coppia;
+                for (const auto& coppia : paroleAccavallate(file, p))
+                    ADD_FAILURE() << "page " << p << ": " << coppia;
+            }
+        }
+        // The workbook's footers and rules where the sheet has them, on a
+        // page that a reader may scale to fit its width: measured from the
+        // page's first word, at the scale of the page number's distance
+        // from it across.
+        const auto foglio = parolePdf(stampe[1]), scheda = parolePdf(pdf);
+        for (int p = 1; p <= static_cast<int>(doc.pages.size()); ++p) {
+            auto segni = [&](const std::vector<ParolaPdf>& parole) {
+                const ParolaPdf *primo = nullptr, *numero = nullptr;
+                for (const ParolaPdf& w : parole)
+                    if (w.pagina == p) {
+                        if (!primo || w.y0 < primo->y0)
+                            primo = &w;
+                        if (w.testo == pagina && (!numero || w.y0 > numero->y0))
+                            numero = &w;
+                    }
+                return std::make_pair(primo, numero);
+            };
+            const auto [primoF, numeroF] = segni(foglio);
+            const auto [primoS, numeroS] = segni(scheda);
+            ASSERT_TRUE(primoF && numeroF && primoS && numeroS) << "page " << p;
+            const double scala = (numeroF->x1 - primoF->x0) / (numeroS->x1 - primoS->x0);
+            auto atteso = [&](double y) { return primoF->y0 + scala * (y - primoS->y0); };
+            EXPECT_NEAR(numeroF->y0, atteso(numeroS->y0), 2.0) << "page " << p << " scaled " << scala;
+            const auto righe = righeOrizzontali(stampe[1], p), attese = righeOrizzontali(pdf, p);
+            ASSERT_EQ(righe.size(), attese.size()) << "page " << p;
+            for (size_t i = 0; i < righe.size(); ++i)
+                EXPECT_NEAR(righe[i], atteso(attese[i]), 3.0) << "page " << p;
+        }
+    }
+}

@@ -79,7 +79,7 @@ protected:
         QImage blu(80, 40, QImage::Format_RGB32);
         blu.fill(Qt::blue);
         blu.save(QString::fromStdString(dir.file("logo.png")));
-        registerDrawing("prova", [](QPainter& p, const QRectF& r, const auto&) { p.fillRect(r, Qt::red); });
+        registerDrawing("prova", [](QPainter& p, const QRectF& r, const auto&, double) { p.fillRect(r, Qt::red); });
     }
     void TearDown() override { platform::Regional::useSystemLocale(); }
     TempFolder dir;

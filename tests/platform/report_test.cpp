@@ -295,6 +295,114 @@ section Detail height 20
     EXPECT_TRUE(finePage > lastPage || (finePage == lastPage && fine > lastLine));
 }
 
+// Names of every kind as long as a store keeps them: beside each other in a
+// box, each wraps within its own column, a word wider than its column broken
+// between its letters, and the box grows round them and pushes what follows
+// down; the page footer grows with them and keeps clear of the body. A no-break
+// space keeps a figure whole on its line and prints as a blank.
+TEST(Render, LongNamesWrapWholeInTheirBoxesAndTheFooterGrows)
+{
+    TempFolder dir;
+    const auto file = offerte(dir);
+    std::string parole, lettere, accenti;
+    while (parole.size() < 255)
+        parole += "CONDOMINIO VIA GARIBALDI 12 MILANO ";
+    parole.resize(255);
+    for (int i = 0; i < 255; ++i)
+        lettere += i % 2 ? 'M' : 'W';
+    for (int i = 0; i < 60; ++i)
+        accenti += "CITTÀ ";
+    const std::vector<std::pair<std::string, std::string>> nomi{
+        {parole, "P1"}, {lettere, "P2"}, {"CONDOMINIO VIA GARIBALDI 12 MILANO", lettere.substr(0, 100)},
+        {accenti, "Q"}, {"A", "B"}};
+    {
+        auto db = platform::dao::Database::open(file, kKey);
+        db.execute("DELETE FROM Posizioni");
+        for (const auto& [o, pos] : nomi)
+            db.execute("INSERT INTO Posizioni VALUES (?, ?, 1, ?)", {o, pos, std::string("lunga descrizione ") + o});
+    }
+    Report r = parseReport(R"(
+report Nomi
+table Posizioni
+order {Posizioni.Testo}
+section PageFooter height 9
+  line 0 1 180 1 width 0.2
+  text 0 3 120 5 size 8 grow "Offerta {Posizioni.Offerta} - posizione {Posizioni.Posizione}"
+  text 120 3 60 5 size 8 align right "Pagina {PageNumber} di {TotalPages}"
+section Detail height 30 newpage
+  box 0 0 180 15 fill #e8eef5 grow
+  text 3 6.5 85 6 size 11 bold grow "{Posizioni.Offerta}"
+  text 93 6.5 85 6 size 11 bold grow "{Posizioni.Posizione}"
+  text 0 19 112 8 size 15 bold "Sotto"
+  text 112 24 66 5.2 size 9 bold grow align right "{Posizioni.Testo} -)" "\u00a0" "3,0" "\u00a0" R"([kW]"
+)");
+    r.tables[0].add("Database Name", file);
+    r.tables[0].add("Database Password", kKey);
+    const auto doc = renderReport(r, dir.path().string());
+    ASSERT_EQ(doc.pages.size(), nomi.size());
+    auto unite = [](const std::vector<const PageItem*>& righe) {
+        std::string s;
+        for (const PageItem* t : righe)
+            for (const char c : t->text)
+                s += c == ' ' ? std::string() : std::string(1, c);
+        return s;
+    };
+    auto senzaSpazi = [](std::string s) {
+        s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+        return s;
+    };
+    auto larghezza = [&](const PageItem& t) { return textWidth(doc.fontFamily, t.size, t.bold, t.italic, t.text); };
+    std::map<std::string, std::string> letti;
+    for (const auto& pagina : doc.pages) {
+        std::vector<const PageItem*> offerta, posizione, piede, figura;
+        const PageItem *box = nullptr, *sotto = nullptr, *riga = nullptr;
+        for (const PageItem& it : pagina.items) {
+            if (it.kind == PageItem::Kind::Box)
+                box = &it;
+            else if (it.kind == PageItem::Kind::Line)
+                riga = &it;
+            else if (it.band == PageItem::Band::PageFooter && it.x < 20)
+                piede.push_back(&it);
+            else if (it.text == "Sotto")
+                sotto = &it;
+            else if (it.size == 11)
+                (it.x < 50 ? offerta : posizione).push_back(&it);
+            else if (it.size == 9)
+                figura.push_back(&it);
+            if (it.kind == PageItem::Kind::Text && it.text.find("\u00a0") != std::string::npos)
+                ADD_FAILURE() << "a no-break space printed: " << it.text;
+        }
+        ASSERT_TRUE(box && sotto && riga && !offerta.empty() && !posizione.empty() && !piede.empty() && !figura.empty());
+        const std::string o = unite(offerta), pos = unite(posizione);
+        letti[o] = pos;
+        EXPECT_EQ(unite(piede), senzaSpazi("Offerta " + o + " - posizione " + pos));
+        for (const auto* colonna : {&offerta, &posizione})
+            for (const PageItem* t : *colonna) {
+                EXPECT_LE(larghezza(*t), t->w + 0.01) << t->text;
+                EXPECT_LE(t->y + t->h, box->y + box->h + 0.01) << t->text; // on the box
+            }
+        EXPECT_GE(sotto->y, box->y + box->h - 0.01);
+        for (const PageItem* t : piede) {
+            EXPECT_LE(larghezza(*t), t->w + 0.01) << t->text;
+            EXPECT_LE(t->y + t->h, doc.height + 0.01);
+        }
+        EXPECT_LT(riga->y, piede.front()->y);
+        for (const PageItem& it : pagina.items) {
+            if (it.band == PageItem::Band::Body) {
+                EXPECT_LE(it.y + it.h, riga->y + 0.01) << it.text; // the body above the footer
+            }
+        }
+        // The figure whole on the last line, right-aligned in its box.
+        EXPECT_TRUE(figura.back()->text.ends_with("- 3,0 [kW]")) << figura.back()->text;
+        for (const PageItem* t : figura)
+            EXPECT_LE(larghezza(*t), t->w + 0.01) << t->text;
+    }
+    std::map<std::string, std::string> attesi;
+    for (const auto& [o, pos] : nomi)
+        attesi[senzaSpazi(o)] = senzaSpazi(pos);
+    EXPECT_EQ(letti, attesi);
+}
+
 // Rows that stand in for each other at one height: a hidden one moves what
 // follows once, by its own height, and not at all while its alternative
 // shows; a value beside a shown row keeps the row.
@@ -363,7 +471,7 @@ section Detail height 40
     r.setRecordSelectionFormula("{Posizioni.Offerta} = 'ROSSI'");
     std::vector<std::string> dipinti;
     QRectF area;
-    registerDrawing("Prova", [&](QPainter& p, const QRectF& a, const std::vector<platform::dao::Value>& v) {
+    registerDrawing("Prova", [&](QPainter& p, const QRectF& a, const std::vector<platform::dao::Value>& v, double) {
         ASSERT_EQ(v.size(), 2u);
         dipinti.push_back(v[0].toString() + " " + platform::vb::formatFixed(v[1].toDouble(), 1, '.'));
         area = a;

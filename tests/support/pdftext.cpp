@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QRegularExpression>
 
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -161,5 +162,52 @@ std::string noBlanks(const std::string& s)
     for (const char c : s)
         if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
             out += c;
+    return out;
+}
+
+std::vector<double> pdfLineWidths(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::vector<double> out;
+    for (const auto& [n, o] : objects(QByteArray::fromStdString(ss.str()))) {
+        if (o.stream.isEmpty() || o.dict.contains("/Subtype") || o.dict.contains("/Length1"))
+            continue; // pictures, fonts
+        // The graphics state: the transformation's scale and the line width.
+        struct Stato {
+            double a = 1, b = 0, c = 0, d = 1, larghezza = 1;
+        };
+        std::vector<Stato> pila{Stato{}};
+        std::vector<double> numeri;
+        bool testo = false; // inside BT ... ET, whose operands are no numbers
+        for (const QByteArray& t : o.stream.simplified().split(' ')) {
+            bool ok = false;
+            const double v = t.toDouble(&ok);
+            if (ok) {
+                numeri.push_back(v);
+                continue;
+            }
+            Stato& s = pila.back();
+            if (t == "BT")
+                testo = true;
+            else if (t == "ET")
+                testo = false;
+            else if (testo) {
+            } else if (t == "q")
+                pila.push_back(s);
+            else if (t == "Q" && pila.size() > 1)
+                pila.pop_back();
+            else if (t == "cm" && numeri.size() >= 6) {
+                const double* m = numeri.data() + numeri.size() - 6;
+                s = {m[0] * s.a + m[1] * s.c, m[0] * s.b + m[1] * s.d, m[2] * s.a + m[3] * s.c,
+                     m[2] * s.b + m[3] * s.d, s.larghezza};
+            } else if (t == "w" && !numeri.empty())
+                s.larghezza = numeri.back();
+            else if (t == "S" || t == "s" || t == "B" || t == "b" || t == "B*" || t == "b*")
+                out.push_back(s.larghezza * std::sqrt(std::abs(s.a * s.d - s.b * s.c)));
+            numeri.clear();
+        }
+    }
     return out;
 }

@@ -120,6 +120,24 @@ std::vector<std::string> paroleSovrapposte(const std::string& pdf, int pagina)
     return coppie;
 }
 
+std::vector<std::string> paroleAccavallate(const std::string& pdf, int pagina)
+{
+    std::vector<ParolaPdf> parole;
+    for (const ParolaPdf& p : parolePdf(pdf))
+        if (p.pagina == pagina)
+            parole.push_back(p);
+    std::vector<std::string> coppie;
+    for (size_t i = 0; i < parole.size(); ++i)
+        for (size_t j = i + 1; j < parole.size(); ++j) {
+            const ParolaPdf &a = parole[i], &b = parole[j];
+            const double across = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
+            const double down = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+            if (across > 0.5 && down > 0.5 * std::min(a.y1 - a.y0, b.y1 - b.y0))
+                coppie.push_back(a.x0 <= b.x0 ? a.testo + " / " + b.testo : b.testo + " / " + a.testo);
+        }
+    return coppie;
+}
+
 namespace {
 
 // A page printed in grey: pdftoppm's binary grey map.
@@ -242,4 +260,45 @@ int contrastoParola(const std::string& pdf, const ParolaPdf& parola)
     const int mediano = ordinati[ordinati.size() / 2];
     const auto [min, max] = std::minmax_element(grigi.begin(), grigi.end());
     return std::max(*max - mediano, mediano - *min);
+}
+
+std::vector<double> righeOrizzontali(const std::string& pdf, int pagina)
+{
+    constexpr int dpi = 144;
+    constexpr int buco = 2; // pixels of a gap that a rule drawn in pieces may show
+    const PaginaGrigia g = stampaInGrigio(pdf, pagina, dpi);
+    auto scuro = [&](int x, int y) { return g.grigio(x, y) < 200; };
+    auto piena = [&](int y) {
+        int lunga = 0, inizio = -1, ultimo = -1;
+        for (int x = 0; x < g.larghezza; ++x)
+            if (scuro(x, y)) {
+                if (inizio < 0 || x - ultimo > buco + 1)
+                    inizio = x;
+                ultimo = x;
+                lunga = std::max(lunga, x - inizio + 1);
+            }
+        return lunga >= 0.8 * g.larghezza;
+    };
+    // Light on both sides: a rule, not the edge of a bar or of a picture.
+    auto chiara = [&](int y) {
+        if (y < 0 || y >= g.altezza)
+            return true;
+        int n = 0;
+        for (int x = 0; x < g.larghezza; ++x)
+            n += scuro(x, y);
+        return n < 0.2 * g.larghezza;
+    };
+    std::vector<double> righe;
+    int da = -1;
+    for (int y = 0; y <= g.altezza; ++y) {
+        const bool p = y < g.altezza && piena(y);
+        if (p && da < 0)
+            da = y;
+        else if (!p && da >= 0) {
+            if ((y - da) / g.scala <= 3 && chiara(da - 2) && chiara(y + 1))
+                righe.push_back((da + y) / 2.0 / g.scala);
+            da = -1;
+        }
+    }
+    return righe;
 }

@@ -33,6 +33,16 @@ std::vector<ParolaPdf> parolePdf(const std::string& pdf);
 // spacing, or a little more), as "upper / lower".
 std::vector<std::string> paroleSovrapposte(const std::string& pdf, int pagina);
 
+// The words of page `pagina` that print over a word of the same line: each
+// pair whose boxes overlap across by more than half a point and down by
+// more than half the smaller one's height, as "left / right".
+std::vector<std::string> paroleAccavallate(const std::string& pdf, int pagina);
+
+// The thin rules across page `pagina` (a line under a header, over a
+// footer): where, in points from the page's top, a dark line no thicker
+// than 3 points runs across at least four fifths of the page's width.
+std::vector<double> righeOrizzontali(const std::string& pdf, int pagina);
+
 // The words that page `pagina` of both PDFs shows as often ("word", then
 // "word (2)" and on for its later places, top to bottom), with how far
 // (points) the second PDF puts each word's letters below the first's (read
