@@ -4,10 +4,11 @@
 // the same query as the run before, and reading it again cost as much as
 // rating its models.
 #include "platform/dao/database.h"
-#include "platform/dao/keptbystamp.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 namespace engine {
 
@@ -19,13 +20,23 @@ public:
     // The rows of `sql` as the file now holds them, on the first one.
     std::shared_ptr<platform::dao::Recordset> righe(const platform::dao::Database& db, const std::string& sql);
 
+    // Queries read from the file so far (the others were kept).
+    long letture() const { return letture_; }
+
 private:
-    // Queries kept at most; past that it starts over.
-    static constexpr std::size_t massimo = 256;
+    struct Tenuta {
+        std::shared_ptr<platform::dao::Recordset> righe;
+        long peso = 0;         // its rows, at least 1
+        std::uint64_t uso = 0; // when last asked for
+    };
     std::string tabella_;
     platform::dao::Recordset aperta_; // the table, kept open for its stamp
     std::string file_;                // of the database it was opened on
-    platform::dao::KeptByStamp<std::shared_ptr<platform::dao::Recordset>> tenute_;
+    std::uint64_t stamp_ = 0;         // of the table, as the kept rows read it
+    std::unordered_map<std::string, Tenuta> tenute_;
+    long pesoTenuto_ = 0;
+    std::uint64_t usi_ = 0;
+    long letture_ = 0;
 };
 
 } // namespace engine

@@ -118,6 +118,7 @@ struct Connection {
     // text (see KeptStatement); finalised before the file is closed
     // (statement.cpp).
     std::unordered_map<std::string, KeptQuery> keptStatements;
+    std::uint64_t keptUses = 0; // hand-backs so far, for KeptQuery::used
 
     void dropKeptStatements();
 };

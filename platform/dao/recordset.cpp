@@ -55,9 +55,9 @@ void writeSameRow(Connection& c, const std::string& table, std::int64_t rowid, c
         c.exec("BEGIN IMMEDIATE");
     try {
         c.checkSameRow(table, rowid, read);
-        Statement st(c.db, sql);
-        st.bind(params);
-        st.step();
+        KeptStatement st(c, sql);
+        st->bind(params);
+        st->step();
         if (alone)
             c.exec("COMMIT");
     } catch (...) {
@@ -505,9 +505,9 @@ void Recordset::update()
     const bool adding = s.mode == RecordsetState::Mode::AddNew;
     s.conn->beforeWrite();
     if (adding) {
-        Statement st(s.conn->db, sql);
-        st.bind(params);
-        st.step();
+        KeptStatement st(*s.conn, sql);
+        st->bind(params);
+        st->step();
     } else {
         writeSameRow(*s.conn, s.tableName, s.current().rowid, s.read, sql, params);
     }

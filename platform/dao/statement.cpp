@@ -8,8 +8,15 @@
 
 namespace platform::dao {
 
+namespace {
+std::uint64_t prepared = 0;
+} // namespace
+
+std::uint64_t statementsPrepared() { return prepared; }
+
 Statement::Statement(sqlite3* db, const std::string& sql)
 {
+    ++prepared;
     const LockWaitScope wait;
     if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &st, nullptr) != SQLITE_OK)
         fail(db, "SQL error in \"" + sql + "\"");
@@ -18,8 +25,11 @@ Statement::Statement(sqlite3* db, const std::string& sql)
 Statement::~Statement() { sqlite3_finalize(st); }
 
 namespace {
-// Enough for every query text a session repeats (one model query per
-// series code, the look-ups per model); past it the kept ones start again.
+// Past this many kept texts the one used longest ago is finalised: the texts
+// run again and again (look-ups, the writes of a table's rows) stay, while a
+// sweep of texts each run once (the model query of each series code, which
+// its caller keeps the rows of) passes through. A query of many fields holds
+// some 50 kB.
 constexpr size_t maxKeptStatements = 256;
 } // namespace
 
@@ -31,6 +41,7 @@ KeptStatement::KeptStatement(Connection& c, const std::string& sql) : c_(c), nod
         return;
     }
     newSql_ = sql;
+    ++prepared;
     const LockWaitScope wait;
     if (sqlite3_prepare_v2(c.db, sql.c_str(), static_cast<int>(sql.size()), &st_.st, nullptr) != SQLITE_OK)
         fail(c.db, "SQL error in \"" + sql + "\"");
@@ -85,9 +96,14 @@ KeptStatement::~KeptStatement()
         return;
     }
     sqlite3_clear_bindings(st);
-    if (c_.keptStatements.size() >= maxKeptStatements)
-        c_.dropKeptStatements();
+    if (c_.keptStatements.size() >= maxKeptStatements) {
+        const auto oldest = std::min_element(c_.keptStatements.begin(), c_.keptStatements.end(),
+                                             [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
+        sqlite3_finalize(oldest->second.st);
+        c_.keptStatements.erase(oldest);
+    }
     kept_.st = st;
+    kept_.used = ++c_.keptUses;
     if (node_.empty()) {
         c_.keptStatements.emplace(newSql_, std::move(kept_));
     } else {

@@ -3,6 +3,7 @@
 // connection keeps prepared for the next run of the same text.
 #include "tablecopy.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -27,7 +28,12 @@ struct QueryShape {
 struct KeptQuery {
     sqlite3_stmt* st = nullptr;
     std::shared_ptr<const QueryShape> shape;
+    std::uint64_t used = 0; // when last handed back, in the connection's count of uses
 };
+
+// Statements prepared on every connection since the start: a text that a
+// KeptStatement runs again while kept is not prepared again.
+std::uint64_t statementsPrepared();
 
 // A prepared statement that finalises itself.
 struct Statement {

@@ -286,7 +286,8 @@ const std::vector<Value>& Connection::values(TableData& t, Row& row)
     if (!row.values.empty())
         return row.values;
     noticeOtherWriters(); // a copy gone stale is read afresh by the next move
-    Statement st(db, "SELECT * FROM " + quoted(t.name) + " WHERE rowid = ?");
+    KeptStatement kept(*this, "SELECT * FROM " + quoted(t.name) + " WHERE rowid = ?");
+    Statement& st = *kept;
     st.bind({Value(static_cast<long long>(row.rowid))});
     const bool found = st.step();
     if (found && sqlite3_column_count(st.st) != static_cast<int>(t.columns.size()))
@@ -313,7 +314,8 @@ std::optional<Row> Connection::rowWritten(const std::string& table, std::int64_t
     writtenInTransaction = true;
     auto it = tables.find(lower(table));
     std::shared_ptr<TableData> t = it != tables.end() && !it->second->stale ? it->second : nullptr;
-    Statement st(db, "SELECT rowid, * FROM " + quoted(table) + " WHERE rowid = ?");
+    KeptStatement kept(*this, "SELECT rowid, * FROM " + quoted(table) + " WHERE rowid = ?");
+    Statement& st = *kept;
     st.bind({Value(static_cast<long long>(rowid))});
     std::optional<Row> row;
     if (st.step()) {
@@ -361,7 +363,8 @@ std::vector<int> Connection::identifyingColumns(const std::string& table)
 void Connection::checkSameRow(const std::string& table, std::int64_t rowid, const std::vector<Value>& read)
 {
     const std::vector<int> columns = identifyingColumns(table);
-    Statement st(db, "SELECT * FROM " + quoted(table) + " WHERE rowid = ?");
+    KeptStatement kept(*this, "SELECT * FROM " + quoted(table) + " WHERE rowid = ?");
+    Statement& st = *kept;
     st.bind({Value(static_cast<long long>(rowid))});
     bool same = st.step() && sqlite3_column_count(st.st) == static_cast<int>(read.size());
     const auto it = tables.find(lower(table));
