@@ -122,24 +122,29 @@ protected:
     UiDiProva ui;
 };
 
-// Across the dry/wet edge, by 0.1 % of room humidity at 24 °C and by 0.1 K
+// Across the dry/wet edge, by 0.1 % of room humidity at 24 °C and by 0.05 K
 // of room air at the humidity of the edge, the listed sensible capacity moves
 // by no more than 2 % of the listed total from one step to the next; it is
-// the total where the coil removes no moisture and never above it.
+// the total where the coil removes no moisture and never above it. Where a
+// dry coil listed its total and a wet one its sensible capacity times a
+// factor of 0.93, the listing dropped by 6 to 9 % in 0.1 % of humidity.
 TEST_F(SensibileElencata, FollowsTheRoomAirAcrossTheDryWetEdge)
 {
     const struct {
         const char* cod;
         Via via;
     } casi[] = {
-        {"VKA06", principale},     {"VKA16", principale},        {"VKA06-50463001", principale},
-        {"VKB40", principale},     {"VKC20", principale},        {"VKH20", principale},
-        {"VKL10-110", principale}, {"VKFC25", principale},       {"VKR16", principale},
-        {"VKDF25", principale},    {"VKW12-10", principale},     {"VKW57-10", principale},
-        {"VKWT20-10", principale}, {"VKD20-10", principale},     {"VMI12-10", principale},
-        {"VMP08-10", principale},  {"VMV32-10", principale},     {"VMS13-10", principale},
-        {"VKDF10", seconda},       {"VKDF25", seconda},          {"VKDF40", seconda},
-        {"VKFC10", seconda},       {"VKD20-10", seconda},
+        {"VKA06", principale},     {"VKA16", principale},     {"VKA06-50463001", principale},
+        {"VKB40", principale},     {"VKB25-50461000", principale}, {"VKC20", principale},
+        {"VKH20", principale},     {"VKL10-110", principale}, {"VKFC25", principale},
+        {"VKR16", principale},     {"VKDF25", principale},    {"VKW12-10", principale},
+        {"VKW57-10", principale},  {"VKWT20-10", principale}, {"VKD20-10", principale},
+        {"VMI12-10", principale},  {"VMP08-10", principale},  {"VMV32-10", principale},
+        {"VMS13-10", principale},  {"VKDF06", seconda},       {"VKDF10", seconda},
+        {"VKDF16", seconda},       {"VKDF25", seconda},       {"VKDF40", seconda},
+        {"VKDF10-00461070", seconda}, {"VKFC06", seconda},    {"VKFC10", seconda},
+        {"VKFC25", seconda},       {"VKD06-10", seconda},     {"VKD20-10", seconda},
+        {"VKD57-10", seconda},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.cod);
@@ -166,16 +171,17 @@ TEST_F(SensibileElencata, FollowsTheRoomAirAcrossTheDryWetEdge)
                 EXPECT_LE(e.ps, e.pf) << cosa << " step " << i;
                 EXPECT_GT(e.ps, 0) << cosa << " step " << i;
                 (e.ps < e.pf ? umidi : secchi)++;
-                if (i > 0)
+                if (i > 0) {
                     EXPECT_LE(std::fabs(e.ps - prima.ps), 0.02 * std::max(e.pf, prima.pf))
                         << cosa << " step " << i << ": " << prima.ps << " -> " << e.ps << " kW of " << e.pf;
+                }
                 prima = e;
             }
             EXPECT_GT(secchi, 0) << cosa;
             EXPECT_GT(umidi, 0) << cosa;
         };
         percorri("humidity", [&](int i) { return elenca(24, bordo - 2.5 + 0.1 * i); }, 30);
-        percorri("room air", [&](int i) { return elenca(22.5 + 0.1 * i, bordo - 1); }, 30);
+        percorri("room air", [&](int i) { return elenca(22.5 + 0.05 * i, bordo - 1); }, 60);
     }
 }
 
