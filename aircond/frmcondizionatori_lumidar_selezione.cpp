@@ -105,7 +105,8 @@ frmCondizionatori_Lumidar::Aggiuntiva frmCondizionatori_Lumidar::conFattori(cons
     const double kPf = numeroDaTesto(frame::utilita.getField(rs, "kCorrPfDual"));
     const double kPs = numeroDaTesto(frame::utilita.getField(rs, "kCorrPsDual"));
     // Water flow in m³/h, as the unit's own, before the display unit.
-    return {kPf * Qt, exchangers::sensibileCorretta(Qt, Qs, kPf, kPs), qwLH / 1000 * (flussoTrovato ? kPf : 1), dpw, true};
+    const double Ps = kPs == 0 ? 0 : exchangers::sensibileCorretta(Qt, Qs, kPf, kPs);
+    return {kPf * Qt, Ps, qwLH / 1000 * (flussoTrovato ? kPf : 1), dpw, true};
 }
 
 // The water leaving an added coil: its inlet warmed by the coil's capacity

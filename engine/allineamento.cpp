@@ -83,12 +83,12 @@ bool allineaRiga(const Tabella& t, const platform::dao::Database& db, Recordset&
     bool allineato = v.valutata;
     if (allineato) {
         for (const auto& g : v.grandezze) {
-            const float catalogo = frame::leggiCampoNumero(righe, g.catalogo);
+            const auto [catalogo, calcolata] = daAllineare(g, righe);
             if (catalogo <= 0)
                 continue; // nothing to match: the factor stays as it was set above
-            if (g.calcolata > 0)
-                nuovi[g.fattore] = g.singola ? Value(platform::vb::CSng(catalogo / platform::vb::CSng(g.calcolata)))
-                                             : Value(catalogo / g.calcolata);
+            if (calcolata > 0)
+                nuovi[g.fattore] = g.singola ? Value(platform::vb::CSng(catalogo / platform::vb::CSng(calcolata)))
+                                             : Value(catalogo / calcolata);
             else
                 allineato = false;
         }

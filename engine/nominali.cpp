@@ -1,6 +1,7 @@
 #include "nominali.h"
 
 #include "bilanciamento.h"
+#include "exchangers/getkcorr.h"
 #include "frame/core/readers.h"
 
 namespace engine {
@@ -24,6 +25,17 @@ void impostaLimiti(const platform::dao::Recordset& riga, const platform::dao::Re
     TevMax = leggiCampoNumero(da, "TevMax" + stagione);
     TcMin = leggiCampoNumero(da, "TcMin" + stagione);
     TcMax = leggiCampoNumero(da, "TcMax" + stagione);
+}
+
+std::pair<double, double> daAllineare(const GrandezzaNominale& g, const platform::dao::Recordset& riga)
+{
+    const double catalogo = leggiCampoNumero(riga, g.catalogo);
+    if (!g.catalogoTotale)
+        return {catalogo, g.calcolata};
+    // A listing without latent load gives nothing to match; a coil without
+    // one at the rating point leaves nothing to correct.
+    return {exchangers::rapportoLatente(leggiCampoNumero(riga, g.catalogoTotale), catalogo),
+            exchangers::rapportoLatente(g.calcolataTotale, g.calcolata)};
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A catalogue model rated at the fixed nominal conditions of its kind, with
@@ -23,7 +24,19 @@ struct GrandezzaNominale {
     // apply; for a factor applied after the rating (the second water coil,
     // the hot-water coil), `calcolata` times the factor as stored.
     double mostrata;
+    // A sensible capacity: the catalogue field of the total it is listed
+    // beside ("PfNom") and that total as rated. Its factor corrects the
+    // latent-to-sensible ratio (exchangers::sensibileElencata), so the
+    // calibration matches that ratio.
+    const char* catalogoTotale = nullptr;
+    double calcolataTotale = 0;
 };
+
+// What the calibration divides for `g` on the model row `riga`: the
+// catalogue's figure and the rated one, of the quantity itself or, for a
+// sensible capacity, of its latent-to-sensible ratio. The catalogue's figure
+// is 0 or less when it gives nothing to match.
+std::pair<double, double> daAllineare(const GrandezzaNominale& g, const platform::dao::Recordset& riga);
 
 struct ValutazioneNominale {
     // False when the model's series is missing from Serie or no rating

@@ -137,7 +137,7 @@ ValutazioneNominale valutaCondizionatore(const platform::dao::Database& db, cons
     if (Pf <= 0)
         Pf = Ps = Pa = 0;
     v.grandezze.push_back({"kCorrPf", "PfNom", Pf, false, Pf});
-    v.grandezze.push_back({"kCorrPs", "PsNom", Ps, false, Ps});
+    v.grandezze.push_back({"kCorrPs", "PsNom", Ps, false, Ps, "PfNom", Pf});
     if (conPa)
         v.grandezze.push_back({"kCorrPa", "PaNom", Pa, false, Pa});
     // The selection shows the hot-water coil times its factor as stored,
@@ -175,12 +175,14 @@ ValutazioneNominale valutaCondizionatore(const platform::dao::Database& db, cons
     // The second coil is rated without its factors, which the selection
     // applies afterwards: through getKCorr on the Dual Coils units, as
     // stored (0 gives 0) on the others.
-    const auto mostrata = [&](const char* fattore, double q) {
-        return q * (*rating == RatingCDZ::AcquaRefrigerata ? exchangers::getKCorr(riga, fattore)
-                                                           : leggiCampoNumero(riga, fattore));
+    const auto fattore = [&](const char* campo) {
+        return *rating == RatingCDZ::AcquaRefrigerata ? exchangers::getKCorr(riga, campo)
+                                                      : static_cast<double>(leggiCampoNumero(riga, campo));
     };
-    v.grandezze.push_back({"kCorrPfDual", "PfNomDual", PfDual, true, mostrata("kCorrPfDual", PfDual)});
-    v.grandezze.push_back({"kCorrPsDual", "PsNomDual", PsDual, true, mostrata("kCorrPsDual", PsDual)});
+    const double kPfDual = fattore("kCorrPfDual"), kPsDual = fattore("kCorrPsDual");
+    const double PsMostrata = kPsDual == 0 ? 0 : exchangers::sensibileCorretta(PfDual, PsDual, kPfDual, kPsDual);
+    v.grandezze.push_back({"kCorrPfDual", "PfNomDual", PfDual, true, PfDual * kPfDual});
+    v.grandezze.push_back({"kCorrPsDual", "PsNomDual", PsDual, true, PsMostrata, "PfNomDual", PfDual});
     return v;
 }
 

@@ -136,6 +136,13 @@ void cls_Coils::azzeraRisultati()
     condensa = 0;
 }
 
+Single cls_Coils::caloreSensibile() const
+{
+    // Enthalpy of moist air as the air calculator has it, kJ/kg over 4.186:
+    // dry air and its vapour cool together.
+    return CSng((Tain - Taout) * (1 + 1.805 * Xin) / 4.186 * kghAria / 860);
+}
+
 Single cls_Coils::DTMLG() const
 {
     const bool contro = tipoFlusso == "ControCorrente";

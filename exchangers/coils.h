@@ -109,6 +109,9 @@ public:
     bool Calcolo();
 
     Single DTMLG() const; // air against water, K
+    // Sensible heat, kW, of the air cooled from Tain to Taout at its inlet
+    // moisture: the whole capacity of a coil that removes none.
+    Single caloreSensibile() const;
     // Zone log-mean differences of the refrigerant coils, K. The condensing
     // ones return 0, and keep returning 0 until a solver starts again, once
     // a zone's air and refrigerant temperatures cross.
@@ -177,6 +180,7 @@ private:
     void cercaRanghi(bool fredda);
     bool verificaRanghi(bool fredda, Integer circuiti);
     void lineaDeumidifica(Single Ts0);
+    double pendenzaUmida(double Xi) const;
     void proprietaAcqua();
     void latoAcqua(bool fredda);
     void caricoRaffreddamento();

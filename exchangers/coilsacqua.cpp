@@ -74,18 +74,19 @@ double cls_Coils::areaRichiesta() const
 
 // Capacities of the current outlet state, the water side that carries them
 // and the air-side resistance. Air that would lose less enthalpy than its
-// sensible heat leaves at its own moisture; nearly all sensible counts as dry.
+// sensible heat leaves at its own moisture, and air that keeps its moisture
+// lost sensible heat alone. A coil that removes a little moisture keeps its
+// little latent load: the sensible heat is that of the moist air, so that
+// the sensible share reaches 1 just as the coil dries, without a step.
 void cls_Coils::caricoRaffreddamento()
 {
-    Qs = CSng((Tain - Taout) * kghAria * 0.24 / 860);
+    Qs = caloreSensibile();
     Qt = CSng((Hin - Hout) * kghAria / 860);
-    if (Qt < Qs) {
+    if (Qt < Qs || CSng(Xin) <= Xout) {
         Qt = Qs;
         Hout = Hin - Qs * 860.0 / kghAria;
         URout = aria_.getUr(Taout, Hout * 4.186);
         Xout = CSng(aria_.getX_T_H(Taout, Hout));
-    } else if (Qs / Qt > 0.985) {
-        Qs = Qt;
     }
     latoAcqua(true);
     proprietaAcqua();
@@ -186,7 +187,9 @@ void cls_Coils::risolviBAC()
 }
 
 // Puts the outlet air on the straight line from the inlet air to saturated
-// air at the mean surface temperature of the coil.
+// air at the mean surface temperature of the coil; on a water coil, once its
+// resistances are known, on the line that the coil's slices draw
+// (pendenzaUmida).
 void cls_Coils::lineaDeumidifica(Single Ts0)
 {
     kDeum = Geometria.kDeum;
@@ -227,8 +230,10 @@ void cls_Coils::lineaDeumidifica(Single Ts0)
         Ts = aria_.getTBS_UR_X(100, Xi);
         Xs = Xi;
     }
-    // Saturated inlet air at the surface temperature: no line to follow.
-    Xout = Tain == Ts ? CSng(Xi) : CSng(Xs + (Taout - Ts) * (Xi - Xs) / (Tain - Ts));
+    if (tipoBatteria != "BED" && qWater != 0 && Ts0 <= 0 && Re > 0 && Taout < Tain)
+        Xout = CSng(Xi - pendenzaUmida(Xi) * (Tain - Taout));
+    else // saturated inlet air at the surface temperature: no line to follow
+        Xout = Tain == Ts ? CSng(Xi) : CSng(Xs + (Taout - Ts) * (Xi - Xs) / (Tain - Ts));
     URout = aria_.getUR_T_X(Taout, Xout);
     if (URout > 100) {
         Xout = aria_.getX_T_Ur(Taout, 100);
@@ -243,6 +248,34 @@ void cls_Coils::lineaDeumidifica(Single Ts0)
         ur = URout;
         Hout = aria_.getEntalpia(Taout, -100, ur, x);
     }
+}
+
+// Moisture that a water coil removes per kelvin of cooling, kg/kg K: the air
+// crosses the coil in slices, each facing the surface between its water and
+// its air; a slice whose surface lies above the air's dew point cools the air
+// alone, a colder one draws the air straight towards saturation at its
+// surface. A coil whose cold end condenses while its warm end stays dry thus
+// removes the moisture that one mean surface temperature would miss.
+double cls_Coils::pendenzaUmida(double Xi) const
+{
+    constexpr int fette = 20;
+    const bool contro = tipoFlusso == "ControCorrente";
+    const double k = static_cast<double>(Geometria.kDeum) * getKGE();
+    const double acquaEntrata = contro ? Twout : Twin, acquaUscita = contro ? Twin : Twout;
+    const double caldo = acquaEntrata + (Tain - acquaEntrata) * k;
+    const double freddo = acquaUscita + (Taout - acquaUscita) * k;
+    // Heat and moisture cross the air film alike: its dry coefficient.
+    const double ntu = Aa / getRe(1) / (kghAria / 3600.0 * 1006);
+    const double e = std::exp(-ntu / fette);
+    double t = Tain, x = Xi;
+    for (int i = 0; i < fette; ++i) {
+        const double ts = caldo + (freddo - caldo) * (i + 0.5) / fette;
+        const double xs = aria_.getX_T_Ur(ts, 100);
+        t = ts + (t - ts) * e;
+        if (x > xs)
+            x = xs + (x - xs) * e;
+    }
+    return t < Tain ? (Xi - x) / (Tain - t) : 0;
 }
 
 } // namespace exchangers

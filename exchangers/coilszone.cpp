@@ -272,7 +272,7 @@ void cls_Coils::risolviEVAP()
         lineaDeumidifica(0);
         Re = getRe(0);
         Qt = CSng((Hin - Hout) * kghAria / 860);
-        Qs = CSng((Tain - Taout) * kghAria * 0.24 / 860);
+        Qs = caloreSensibile();
         if (CSng(Xin) <= Xout)
             Qt = Qs;
         qf = CSng(Qt / static_cast<double>(dhTot));

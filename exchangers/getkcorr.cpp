@@ -13,14 +13,22 @@ double getKCorr(const platform::dao::Recordset& riga, const std::string& nomeCam
 
 double sensibileElencata(double Pf, double Qt, double Qs, double kPs)
 {
-    if (Qs >= Qt)
+    if (!(Qs < Qt))
         return Pf;
-    return std::min(Qs * kPs, Pf);
+    if (!(Qs > 0))
+        return 0;
+    const double latente = std::max(kPs, 0.0) * (Qt - Qs);
+    return Pf * Qs / (Qs + latente);
 }
 
 double sensibileCorretta(double Qt, double Qs, double kPf, double kPs)
 {
     return sensibileElencata(Qt * kPf, Qt, Qs, kPs);
+}
+
+double rapportoLatente(double Pf, double Ps)
+{
+    return Ps > 0 && Ps < Pf ? (Pf - Ps) / Ps : 0;
 }
 
 } // namespace exchangers

@@ -11,13 +11,20 @@ namespace exchangers {
 double getKCorr(const platform::dao::Recordset& riga, const std::string& nomeCampo);
 
 // The sensible capacity listed beside the total Pf for a coil that rated Qt
-// total and Qs sensible (any one unit): Qs × kPs, never above Pf. A coil that
-// removes no moisture (Qs not below Qt) lists Pf, so that separate factors,
-// or a total taken from the compressors, cannot give a dry coil a latent
-// load.
+// total and Qs sensible (any one unit). The sensible factor kPs corrects the
+// coil's process line: the moisture that the coil removes per degree of
+// cooling, its latent-to-sensible ratio, is taken kPs times, and Pf is split
+// at the sensible share that ratio gives. The listed sensible thus follows
+// the coil without a step as the coil wets, is Pf where the coil removes no
+// moisture (Qs not below Qt), never exceeds Pf and never falls below 0.
 double sensibileElencata(double Pf, double Qt, double Qs, double kPs);
 
 // sensibileElencata() of a coil listed at its total × kPf.
 double sensibileCorretta(double Qt, double Qs, double kPf, double kPs);
+
+// The latent-to-sensible ratio of a capacity Pf with sensible part Ps, the
+// quantity that the sensible factor corrects: 0 where nothing is latent or
+// nothing is sensible.
+double rapportoLatente(double Pf, double Ps);
 
 } // namespace exchangers

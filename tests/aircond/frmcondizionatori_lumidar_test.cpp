@@ -596,7 +596,7 @@ TEST_F(FrmCondizionatoriLumidar, AddedCoilFactorsAndTheirFormats)
         seleziona("");
         const int r0 = riga();
         ASSERT_GE(r0, 0);
-        const std::string ps = cella(r0, 6);
+        const double ps = numero(r0, 6);
         const double pf = numero(r0, 5);
         if (c.kPf)
             frame::dbRefrigeratori.execute("UPDATE Condizionatori SET kCorrPfDual = ? WHERE Cod = ?",
@@ -615,9 +615,11 @@ TEST_F(FrmCondizionatoriLumidar, AddedCoilFactorsAndTheirFormats)
         }
         if (c.quota > 1)
             EXPECT_GE(numero(r, 5), 100);
-        // The sensible factor is untouched, the sensible capacity never above
-        // the total.
-        EXPECT_EQ(cella(r, 6), c.quota == 0 ? "0.0" : ps);
+        // The sensible capacity keeps its share of the total.
+        if (c.quota == 0)
+            EXPECT_EQ(cella(r, 6), "0.0");
+        else
+            EXPECT_NEAR(numero(r, 6), c.quota * ps, 0.6 * c.quota);
         frame::dbRefrigeratori.execute("UPDATE Condizionatori SET kCorrPfDual = 1 WHERE Cod = ?",
                                        {std::string(c.cod)});
     }

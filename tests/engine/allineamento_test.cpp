@@ -7,6 +7,7 @@
 #include "engine/calcolocdzaria.h"
 #include "engine/calcolomotocond.h"
 #include "engine/nominali.h"
+#include "exchangers/getkcorr.h"
 #include "frame/core/globals.h"
 #include "frame/core/readers.h"
 #include "frame/forms/frmpassword.h"
@@ -222,19 +223,23 @@ GrandezzaNominale grandezza(const std::string& cod, const std::string& fattore)
 }
 
 // The band of a calibrated factor: the chillers' factors and the air
-// conditioners' capacity and input within 10 %, the sensible and added or
-// second coils' within 15 %. The sample figures of a few series rest on a
-// basis that the program's ratings do not follow as closely; they are named
-// with the sample catalogue in the README, each with its own band.
+// conditioners' capacity and input within 10 %, the added or second coils'
+// within 15 %. The sensible factors correct the latent-to-sensible ratio, a
+// small part of the capacity that the coil models follow less closely: from
+// 0.6 to 1.25. The sample figures of a few series rest on a basis that the
+// program's ratings do not follow as closely; they are named with the sample
+// catalogue in the README, each with its own band.
 std::pair<double, double> fascia(const std::string& tabella, const std::string& cod, const std::string& campo)
 {
     static const std::map<std::pair<std::string, std::string>, std::pair<double, double>> eccezioni = {
-        {{"VKWT", "kCorrPf"}, {1.10, 1.20}}, {{"VKWT", "kCorrPs"}, {1.10, 1.20}},
+        {{"VKWT", "kCorrPf"}, {1.10, 1.20}},
         {{"VMP", "kCorrPtAgg"}, {0.85, 1.16}}, {{"VMS", "kCorrPtAgg"}, {0.85, 1.16}},
     };
     const std::string serie = cod.substr(0, cod.find_first_of("0123456789"));
     if (const auto e = eccezioni.find({serie, campo}); e != eccezioni.end())
         return e->second;
+    if (campo == "kCorrPs" || campo == "kCorrPsDual")
+        return {0.60, 1.25};
     if (tabella == "Condizionatori" && campo != "kCorrPf" && campo != "kCorrPa")
         return {0.85, 1.15};
     return {0.90, 1.10};
@@ -348,9 +353,13 @@ TEST_F(Allineamento, ModelThatCannotBeRatedKeepsItsFactorsAndIsNamed)
 // (factors applied as stored) and on the Dual Coils units (through getKCorr).
 TEST_F(Allineamento, ChecksAndSecondCoilsAreWhatTheSelectionShows)
 {
+    std::map<std::string, double> kPs;
     for (const char* cod : {"VKDF10", "VKD06-10"}) {
         const double pf = grandezza(cod, "kCorrPfDual").calcolata, ps = grandezza(cod, "kCorrPsDual").calcolata;
         ASSERT_GT(pf, 0) << cod;
+        ASSERT_LT(ps, pf) << cod;
+        // The sensible factor corrects the latent-to-sensible ratio.
+        kPs[cod] = exchangers::rapportoLatente(1.1 * pf, 0.9 * ps) / exchangers::rapportoLatente(pf, ps);
         sql("UPDATE Condizionatori SET PfNomDual = " + std::to_string(1.1 * pf) + ", PsNomDual = " +
             std::to_string(0.9 * ps) + " WHERE Cod = '" + cod + "';");
     }
@@ -363,7 +372,7 @@ TEST_F(Allineamento, ChecksAndSecondCoilsAreWhatTheSelectionShows)
     const Fattori f = fattori("Condizionatori", fattoriCondizionatori);
     for (const char* cod : {"VKDF10", "VKD06-10"}) {
         EXPECT_NEAR(f.at(cod).at("kCorrPfDual"), 1.1, 1e-3) << cod;
-        EXPECT_NEAR(f.at(cod).at("kCorrPsDual"), 0.9, 1e-3) << cod;
+        EXPECT_NEAR(f.at(cod).at("kCorrPsDual"), kPs.at(cod), 1e-3 * kPs.at(cod)) << cod;
     }
     verificaNominali("Condizionatori", valutaCondizionatore);
 

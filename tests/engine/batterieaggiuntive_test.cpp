@@ -287,3 +287,37 @@ TEST_F(BatterieAggiuntive, DualFluidCoilsRateEveryWaterTemperatureWithoutJumps)
         EXPECT_LE(e.gradino, 3) << b.codice << " " << l.Tain << " °C " << l.URin << " % at water " << e.dove;
     }
 }
+
+// Where the Dual Fluid coils move most with the water (a wet coil whose water
+// flow, following its capacity, enters the laminar-turbulent range), their
+// capacity moves as the coil's physics does: sampled every 0.01 K, no 0.05 K
+// of water moves it by more than 5 %. A coil wetted at one mean surface
+// temperature moved twice as steeply there: VKDF25 in 25 °C / 70 % from
+// 10.12 to 9.19 kW between water at 12.92 and 12.97 °C.
+TEST_F(BatterieAggiuntive, DualFluidCoilsMoveWithTheWaterAsTheirPhysicsDoes)
+{
+    const std::pair<const char*, exchangers::Integer> batterie[] = {
+        {"BFAVKDF06", 1250}, {"BFAVKDF10", 1950}, {"BFAVKDF16", 3100}, {"BFAVKDF25", 4800}, {"BFAVKDF40", 7400},
+    };
+    for (const auto& [codice, aria] : batterie)
+        for (const double Tain : {24.0, 25.0, 26.0}) {
+            // The water inlets where these coils reach the laminar range in
+            // air of 70 %, every 0.01 K.
+            const double da = Tain - 12.5;
+            std::vector<double> q;
+            for (int i = 0; i <= 350; ++i) {
+                engine::calcoloBFAggiuntiva(da + 0.01 * i, da + 0.01 * i + 5, Tain, 0, codice, 1, aria, 70);
+                q.push_back(BatteriaBFAgg.QtBFAgg);
+            }
+            double gradino = 0, dove = 0;
+            for (std::size_t i = 5; i < q.size(); ++i) {
+                ASSERT_GT(q[i], 0) << codice << " " << Tain << " °C, water " << da + 0.01 * i;
+                const double g = 100 * std::fabs(q[i] - q[i - 5]) / std::max(q[i], q[i - 5]);
+                if (g > gradino) {
+                    gradino = g;
+                    dove = da + 0.01 * i;
+                }
+            }
+            EXPECT_LE(gradino, 5) << codice << " " << Tain << " °C / 70 %, water " << dove - 0.05 << " -> " << dove;
+        }
+}

@@ -814,8 +814,8 @@ TEST_F(BilanciInGriglia, AirConditionersAtAGivenCondensingTemperature)
 // direct-expansion road (air-cooled VKA, water-cooled VKL and VKFC, at a
 // given condensing temperature VKR and VKDF), with the factors as shipped,
 // dry rooms to humid: the sensible capacity of their indoor coils at the
-// listed point times kCorrPs, never above the listed total; a coil that
-// removes no moisture there lists its total.
+// listed point, split from the listed total at the coil's latent-to-sensible
+// ratio times kCorrPs; a coil that removes no moisture there lists its total.
 TEST_F(BilanciInGriglia, SensibleCapacityFollowsTheCoilAtTheListedPoint)
 {
     enum class Via { Aria, Acqua, Remota };
@@ -860,7 +860,7 @@ TEST_F(BilanciInGriglia, SensibleCapacityFollowsTheCoilAtTheListedPoint)
                     EXPECT_EQ(ps, pf) << "a dry coil at TE " << te;
                 } else {
                     ++umidi;
-                    EXPECT_NEAR(ps, std::min(kPs * qs, pf), 0.01 * pf) << "TE " << te;
+                    EXPECT_NEAR(ps, pf * qs / (qs + kPs * (qt - qs)), 0.01 * pf) << "TE " << te;
                 }
             }
         }

@@ -151,15 +151,22 @@ TEST_F(CondAriaVarianti, CorrectionFactorsMultiplyAndZeroOrEmptyCountsAsOne)
     variante("A", "K1", "kCorrPf = 0.9, kCorrPs = 0, kCorrPa = NULL");
     variante("A", "K2", "kCorrPf = 0, kCorrPs = 1.1, kCorrPa = 1.2");
     variante("A", "K3", "kCorrPs = 5");
+    ASSERT_LT(base.ps, base.pf); // a coil that removes moisture
     const auto k1 = valuta("K1");
     EXPECT_NEAR(k1.pf, static_cast<double>(0.9f) * base.pf, 1e-9); // the stored single, widened
-    EXPECT_NEAR(k1.ps, base.ps, 1e-9);
+    // The sensible capacity keeps its share of the corrected total.
+    EXPECT_NEAR(k1.ps, static_cast<double>(0.9f) * base.ps, 1e-9);
     EXPECT_NEAR(k1.pa, base.pa, 1e-9);
+    // The sensible factor multiplies the latent-to-sensible ratio.
     const auto k2 = valuta("K2");
     EXPECT_NEAR(k2.pf, base.pf, 1e-9);
-    EXPECT_NEAR(k2.ps, static_cast<double>(1.1f) * base.ps, 1e-9);
+    EXPECT_NEAR(exchangers::rapportoLatente(k2.pf, k2.ps),
+                static_cast<double>(1.1f) * exchangers::rapportoLatente(base.pf, base.ps), 1e-9);
     EXPECT_NEAR(k2.pa, static_cast<double>(1.2f) * base.pa, 1e-6);
-    EXPECT_EQ(valuta("K3").ps, base.pf); // the sensible capacity never exceeds the total
+    // However large, it leaves some sensible capacity.
+    const auto k3 = valuta("K3");
+    EXPECT_GT(k3.ps, 0);
+    EXPECT_LT(k3.ps, base.ps);
 }
 
 TEST_F(CondAriaVarianti, OutsideTheLimitsNoResult)
