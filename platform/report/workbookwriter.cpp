@@ -283,7 +283,9 @@ std::vector<long> rowTops(const std::vector<Row>& rows)
 }
 
 // A failure of the library while the workbook is made, with the system's
-// error of that moment: a temporary file that did not fit on the disk.
+// error of that moment: a temporary file that did not fit on the disk (a
+// picture goes through one, and then reads back as no picture). Only a full
+// or failing disk is taken from it, and it is cleared as the workbook starts.
 class WorkbookFault : public ReportError {
 public:
     WorkbookFault(const std::string& what, int errnum) : ReportError(what), errnum(errnum) {}

@@ -21,6 +21,8 @@
 #include <QStandardPaths>
 #include <QString>
 
+#include <QPrinter>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -589,11 +591,18 @@ namespace {
 
 // The preview's save dialog: the name proposed, and the file the user picks.
 struct DialogoPdf : platform::report::ReportDialogs {
-    std::string proposto, scelto;
+    std::string proposto, scelto, stampante;
     std::string pdfFileName(QWidget*, const std::string& suggested) override
     {
         proposto = suggested;
         return scelto;
+    }
+    // A printer that prints into the file `stampante`.
+    bool setupPrinter(QWidget*, QPrinter& p) override
+    {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(QString::fromStdString(stampante));
+        return true;
     }
     void showError(QWidget*, const std::string& e) override { ADD_FAILURE() << "a box of the viewer's own: " << e; }
 };
@@ -857,4 +866,26 @@ TEST_F(Report, LongNamesPrintWholeInAnOfficeSuite)
                 EXPECT_NEAR(righe[i], atteso(attese[i]), 3.0) << "page " << p;
         }
     }
+}
+
+// A printer that cannot be used is told in the interface language.
+TEST_F(Report, APrinterThatCannotBeUsedIsToldInTheInterfaceLanguage)
+{
+    posizione("ROSSI", "1", "VKB 20", 0);
+    auto dialogo = std::make_shared<DialogoPdf>();
+    dialogo->stampante = dir.file("manca/stampa.pdf");
+    platform::report::setReportDialogs(dialogo);
+    frmPrint::setModalRunner([](frmPrint& f) { EXPECT_FALSE(f.crViewer1->printReport()); });
+    const auto lingua = frame::linguaCorrente;
+    for (const auto& [numero, atteso] :
+         {std::pair{0, "La stampa non è riuscita. Causa: La stampante scelta non si può usare; controllarla o "
+                       "sceglierne un'altra."},
+          std::pair{1, "Printing failed. Reason: The chosen printer cannot be used; check it or choose another one."}}) {
+        frame::linguaCorrente = numero;
+        ui->shown.clear();
+        EXPECT_TRUE(stampaReport(0, "Condizionatori", formula("ROSSI", "1")));
+        EXPECT_EQ(ui->shown, std::vector<std::string>{atteso});
+    }
+    frame::linguaCorrente = lingua;
+    platform::report::setReportDialogs(nullptr);
 }

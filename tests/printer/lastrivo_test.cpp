@@ -623,6 +623,15 @@ TEST_F(Lastrivo, AFailedDocumentIsToldWithItsCauseAndFile)
     EXPECT_FALSE(salvato);
     EXPECT_EQ(ui->shown, std::vector<std::string>{"The document was not saved.\nThe disk is full; free some space and "
                                                   "try again. File: " + dialogs->pdf});
+
+    // A printer that cannot be used.
+    ui->shown.clear();
+    dialogs->pdf.clear();
+    dialogs->printed = dir.file("manca/stampa.pdf");
+    f.cmdPrint->click();
+    EXPECT_FALSE(stampato);
+    EXPECT_EQ(ui->shown, std::vector<std::string>{"The data sheet was not printed.\nThe chosen printer cannot be used; "
+                                                  "check it or choose another one."});
 }
 
 // The Word document and the workbook hold the sheet the viewer shows: every
