@@ -170,8 +170,13 @@ void frmCondizionatori::calcSelezione(double richiesta)
                 Pf = engine::calcoloCDZCondAria(db, rs, serie, get_TaEsterna(), get_TaInterna(), get_URInterna(), TE,
                                                 TC, Pa, Ps);
             } else {
+                const auto sottoLimite = engine::condensazioneSottoLimite;
                 Pf = engine::calcoloCDZCondAcqua(db, rs, serie, get_TwInCND(), get_TwOutCND(), fluidoCondensatore(),
                                                  0, get_TaInterna(), get_URInterna(), qw, dpw, TE, TC, Pa, Ps);
+                // The condensing limit explains an empty list only for a
+                // unit that the margin would have listed.
+                if (const auto& c = engine::condensazioneSottoLimite; Pf == 0 && c && !nelMargine(c->Pf, richiesta))
+                    engine::condensazioneSottoLimite = sottoLimite;
             }
             if (Ps > Pf)
                 Ps = Pf;

@@ -152,6 +152,11 @@ void proprietaFluido(float t)
 
 bool frmCondizionatoriBase::calcolaBatteriaFredda(const Recordset& rs)
 {
+    // Water asked to leave no colder than the room air enters cannot cool
+    // it: the coil rates nothing rather than a flow that never warms so far.
+    const bool uscitaData = !txtCondizioni(1)->text().trimmed().isEmpty();
+    if (uscitaData && get_TwOut() >= get_TaInterna())
+        return false;
     proprietaFluido(9.5f);
     if (!engine::setBatteriaBFA(frame::leggiCampoTesto(rs, "BattIndoorW"), get_TwIn(), get_TwOut(), get_TaInterna(),
                                 get_URInterna(), frame::leggiCampoNumero(rs, "PortataAriaIndoor"),

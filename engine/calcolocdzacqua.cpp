@@ -154,16 +154,16 @@ double calcoloCDZCondAcqua(const platform::dao::Database& db, const platform::da
         segnalaNonBilanciato(TE, TC, serie, modello.modello);
         return 0;
     }
+    const double kPf = exchangers::getKCorr(riga, "kCorrPf");
+    const double g = kResaGlicoleEvap(codFluido);
+    const double pf = kPf * comp * g;
     if (!entroLimiti(TE, TC)) {
         if (TC < TcMin)
-            condensazioneSottoLimite = CondensazioneSottoLimite{TC, TcMin, TwIn, TwOut};
+            condensazioneSottoLimite = CondensazioneSottoLimite{TC, TcMin, TwIn, TwOut, pf};
         return 0;
     }
 
-    const double kPf = exchangers::getKCorr(riga, "kCorrPf");
     const double kPs = exchangers::getKCorr(riga, "kCorrPs");
-    const double g = kResaGlicoleEvap(codFluido);
-    const double pf = kPf * comp * g;
     Ps = exchangers::sensibileElencata(pf, evap * g, Ps * g, kPs);
     Pa = exchangers::getKCorr(riga, "kCorrPa") * potenza;
 

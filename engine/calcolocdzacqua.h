@@ -14,10 +14,12 @@ extern double portataCondNominale;
 
 // A water-cooled rating that gave nothing because its condensing temperature
 // fell below the model's limit: TC and the limit, with the condenser water
-// (in, out, °C) that put it there. The last of a run is kept until the run
+// (in, out, °C) that put it there, and the cooling capacity (kW, corrected)
+// the balance gave there, so that a run can tell whether the limit kept out
+// a unit it would have listed. The last of a run is kept until the run
 // clears it, so that a run that lists nothing can say why.
 struct CondensazioneSottoLimite {
-    double TC = 0, TcMin = 0, TwIn = 0, TwOut = 0;
+    double TC = 0, TcMin = 0, TwIn = 0, TwOut = 0, Pf = 0;
 };
 extern std::optional<CondensazioneSottoLimite> condensazioneSottoLimite;
 

@@ -98,12 +98,15 @@ INSERT INTO ListinoCdz (Cod, Versione_RR) VALUES
 ('VKD57-41', 21190),
 ('VKD57-42', 23590),
 ('VKD57-43', 22510),
-('VKDF06', 5920),
 ('VKFC06', 5920),
-('VKDF10', 7180),
 ('VKFC10', 7180),
-('VKDF16', 9410),
 ('VKFC16', 9410),
-('VKDF25', 13720),
-('VKFC25', 13720),
-('VKDF40', 18680);
+('VKFC25', 13720);
+
+-- Dual Fluid with the VKT remote condenser of its size and the condenser's fan speed control.
+INSERT INTO ListinoCdz (Cod, Versione_RR, Cond_VJQ, RegGiriVent) VALUES
+('VKDF06', 5920, 1470, 260),
+('VKDF10', 7180, 1780, 260),
+('VKDF16', 9410, 2320, 260),
+('VKDF25', 13720, 3180, 380),
+('VKDF40', 18680, 4420, 380);

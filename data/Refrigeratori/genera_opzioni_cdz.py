@@ -12,21 +12,45 @@ conditions, its figures; each option changes what it changes alone:
   condenser with low-noise fans of the same air flow; same figures;
   list price of the condenser + 10 % and + 20 %;
 - condensers for 46 degC outdoor air "VKT (SV)" and "VKT SL (SL)" (digit 1 =
-  5, 6): the VKT condenser one size up (about 15 % more face at the same
-  face velocity), condensing 13 K above the outdoor air where the VKT
-  condenses 15 K above it; figures of the air-cooled units scaled by the
-  compressors' EN 12900 polynomials from condensing 50 degC to 59 degC;
-  the Dual Fluid units, rated at the condensing temperature the
-  calibration raises to 48 degC (outdoor air + 2 K), from 45 to 48 degC;
-  each at the evaporating temperature where the compressors' capacity
-  meets the indoor coil's (the coil by the wet-coil method of
-  batteria_umida.py, R410A evaporating, indoor air 24 degC / 50 %), as
-  the evaporator floats up when less refrigerant is pumped; list price of
-  the condenser + 25 %;
+  5, 6): the hot climate T3 of ISO 5151, rated at 46 degC outdoor air,
+  whose units must run up to 52 degC (its maximum cooling operating
+  condition, 43 degC for the climate T1 of the VKT units): the condenser
+  keeps the compressors within their condensing limit of 60 degC
+  (TcMaxEst) there, condensing 8 K above the air where the VKT coil
+  condenses 15 K above it (58 degC at 43 degC). A coil f times larger at
+  the same face velocity and rows (f times the air, the same
+  effectiveness) condenses 15 K / f above the air, so the coil is the VKT
+  coil made 15/8 times longer at the same height, rows and circuits, with
+  15/8 of its air and of its fans' power (the same face velocity and
+  pressure drop), condensing at 54 degC in air at 46 degC. Figures of the
+  air-cooled units moved from condensing 50 degC (the VKT coil at 35
+  degC) to 54 degC; the Dual Fluid units, rated at the condensing
+  temperature the calibration raises to 48 degC (outdoor air + 2 K), from
+  45 to 48 degC; each at the evaporating temperature where the
+  compressors' capacity meets the indoor coil's (the coil by the wet-coil
+  method of batteria_umida.py, R410A evaporating, indoor air 24 degC /
+  50 %), as the evaporator floats up when less refrigerant is pumped:
+  capacity and input by the compressors' EN 12900 polynomials, the
+  sensible capacity by that coil's there. List price of the condenser:
+  the VKT price list read at its air flow (interpolated between the VKT
+  sizes, log-log, by air flow), and the low-noise one (digit 1 = 6) that
+  + 10 %, as VKT SL over VKT;
+- the maker's condensers of the Dual Fluid units: the VKT of the unit's
+  size (the air-cooled unit whose indoor coil it has) is named in the
+  designation and priced with it (genera_varianti.py), with the
+  premiums above;
 - the customer's condenser (digit 1 = 3): the VKR unit on the standard
-  form, the VKDF unit for Dual Fluid, without change;
-- underfloor discharge, the other fan, the other compressor choice and the
-  versions with electric heater and humidifier: the options of the VKW
+  form; the VKDF unit for Dual Fluid without the maker's condenser and its
+  price;
+- the scroll compressors (digit 8 = 0) of the units whose base has
+  inverter-driven ones (VKR, VKDF): the same scroll compressors at the
+  speed of their polynomials, on the mains without the drive, so the
+  same figures (the drive's losses, 2 to 3 %, and the permanent-magnet
+  motor's gain over the induction motor's are of one size), and the list
+  price without the drive with its filter and control: the unit's price
+  less the share the drive adds, PREZZO_INVERTER;
+- underfloor discharge, the other fan and the versions with electric
+  heater and humidifier: the options of the VKW
   units (genera_condizionatori_acqua.py: plug fans 80 % of the centrifugal
   fans' power and 8 % of the price, so a centrifugal copy of a plug-fan
   unit takes 8 % of the centrifugal price off; underfloor plenum, heater
@@ -45,19 +69,27 @@ base's paragraphs with those of its fans and compressors. Run it again
 after changing a model of the other generators."""
 import csv
 import functools
+import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import batteria_umida  # noqa: E402
 import genera_accessori_cdz as accessori  # noqa: E402
+import genera_condizionatori as vk  # noqa: E402
 import genera_condizionatori_acqua as vkw  # noqa: E402
 import genera_condizionatori_wc as wc  # noqa: E402
 import genera_dati_elettrici_cdz as elettrici  # noqa: E402
 
-TC_VKT, TC_46 = 50.0, 59.0
+TA_VKT, DTC_VKT = 35.0, 15.0
+TC_MAX_COMPRESSORI = 60.0
+TA_46, TA_MASSIMA_46 = 46.0, 52.0  # ISO 5151 climate T3: rating and maximum operating outdoor air
+DTC_46 = TC_MAX_COMPRESSORI - TA_MASSIMA_46
+TC_VKT, TC_46 = TA_VKT + DTC_VKT, TA_46 + DTC_46
+FACCIA_46 = DTC_VKT / DTC_46  # 15/8 of the VKT coil
 TC_DUAL_FLUID, TC_DUAL_FLUID_46 = 45.0, 48.0
-PREZZO_CONDENSATORE = {"1": 0.10, "2": 0.20, "5": 0.25, "6": 0.25}
+PREZZO_CONDENSATORE = {"1": 0.10, "2": 0.20}  # VKT SL, VKT SSL over VKT
+PREZZO_INVERTER = 0.07  # the compressors' drive with its filter and control, share of the unit's price
 
 # The digits of the options the forms offer for the remote-condensation and
 # special-variant units: the remote condensers (the customer's is VKR's, and
@@ -161,19 +193,55 @@ def una_volta(calcolo):
 
 
 @una_volta
+def punto_condensazione(riga, tc):
+    """Capacity, sensible capacity and input (kW) of the row's compressors
+    condensing at tc, at the evaporating temperature where they balance the
+    indoor coils in indoor air 24 degC / 50 %: the sensible capacity is the
+    coils' there (the wet-coil method of batteria_umida.py)."""
+    coil, n = riga["BattIndoorED"], int(float(riga["nBattIndoorED"]))
+    aria = float(riga["PortataAriaIndoor"])
+    te = wc.evaporazione(compressori(riga), coil, n, aria, vkw.TAI, vkw.URI, tc)
+    pf, pa = wc.prestazioni_esatte(compressori(riga), te, tc)
+    batteria = batteria_umida.Batteria("20", *wc.batteria_interna(coil))
+    qs = n * batteria_umida.valuta_espansione_diretta(batteria, aria / n, vkw.TAI, vkw.URI, "R410A", te, tc).Qs
+    return pf, qs, pa
+
+
 def figure_condensazione(riga, tc_da, tc_a):
     """PfNom, PsNom, PaNom of the row moved from condensing at tc_da to tc_a,
-    each at the evaporating temperature where its compressors and indoor
-    coils balance in the indoor air of the rating."""
-    rapporto_pf, rapporto_pa = wc.rapporti_condensazione(compressori(riga), riga["BattIndoorED"],
-                                                         int(float(riga["nBattIndoorED"])),
-                                                         float(riga["PortataAriaIndoor"]), tc_da, tc_a)
-    return riportate(riga, 1, 1, rapporto_pf, rapporto_pa)
+    each in the ratio of its quantity at the two points (punto_condensazione),
+    to 10 W as the input (a rounding to 100 W would move a figure by up to
+    1 %, as much as the option changes it); the sensible capacity never
+    above the capacity."""
+    da, a = punto_condensazione(riga, tc_da), punto_condensazione(riga, tc_a)
+    pf, ps, pa = (float(riga[c]) * a[i] / da[i] for i, c in enumerate(("PfNom", "PsNom", "PaNom")))
+    return round(pf, 2), round(min(ps, pf), 2), round(pa, 2)
 
 
-def riportate(riga, pf_da, pa_da, pf_a, pa_a):
-    pf, ps, pa = (float(riga[c]) for c in ("PfNom", "PsNom", "PaNom"))
-    return round(pf * pf_a / pf_da, 1), round(ps * pf_a / pf_da, 1), round(pa * pa_a / pa_da, 2)
+def modello_aria(riga):
+    """The air-cooled model (genera_condizionatori.MODELLI) whose indoor coil the row has."""
+    serie_nome = riga["BattIndoorED"].split("-")[0]
+    return next(m for m in vk.MODELLI if m[0] + m[1] == serie_nome)
+
+
+def batteria_46(riga):
+    """(code, SQL values) of the outdoor coil of the 46 degC condenser of an air-cooled row."""
+    serie, nome, _, _, (lung, alt, ranghi, circuiti, _, _), *_ = modello_aria(riga)
+    codice = f"{serie}{nome}-CD46"
+    return codice, (f"({testo(codice)}, 'Batteria condensante {serie}{nome} per 46 gradi', {ranghi}, {circuiti}, "
+                    f"9.52, '20', {round(lung * FACCIA_46)}, {alt}, 0, 2.1)")
+
+
+def prezzo_condensatore(aria, prezzi):
+    """The VKT condenser's list price at the air flow `aria` (m³/h): the
+    VKT sizes of the price list interpolated log-log by their air flow,
+    the end segments carried on beyond them."""
+    punti = sorted((m[4][5], prezzi[m[0] + m[1]]["Cond_VJQ"]) for m in vk.MODELLI
+                   if m[0] in ("VKA", "VKB") and prezzi.get(m[0] + m[1], {}).get("Cond_VJQ"))
+    i = min(max(1, next((k for k, (a, _) in enumerate(punti) if a >= aria), len(punti) - 1)), len(punti) - 1)
+    (a0, p0), (a1, p1) = punti[i - 1], punti[i]
+    return math.exp(math.log(p0) + (math.log(p1) - math.log(p0)) * (math.log(aria) - math.log(a0))
+                    / (math.log(a1) - math.log(a0)))
 
 
 def batteria_aggiunta(cod, batterie):
@@ -221,7 +289,16 @@ def cambi(riga, base, codice):
             pf, ps, pa = figure_condensazione(riga, TC_DUAL_FLUID, TC_DUAL_FLUID_46)
         else:
             pf, ps, pa = figure_condensazione(riga, TC_VKT, TC_46)
+            esterni = round(float(riga["PnVentOutdoor"]) * FACCIA_46, 2)
+            n_cond = int(float(riga["nBattOutdoor"]))
+            nuovi.update({"BattOutdoor": testo(batteria_46(riga)[0]),
+                          "PortataAriaOutdoor": round(float(riga["PortataAriaOutdoor"]) * FACCIA_46, -1),
+                          "PnVentOutdoor": esterni,
+                          "InVentOutdoor": round(esterni / n_cond * 1000 /
+                                                 (elettrici.V_MONOFASE * elettrici.COS_PHI_CONDENSATORE), 2)})
         nuovi.update({"PfNom": pf, "PsNom": ps, "PaNom": pa})
+    if codice[0] == "3" and base[0] != "3":
+        nuovi["SiglaCondRemoto"] = "NULL"
     if codice[1] == "2" and base[1] != "2":
         nuovi.update(figure_torre(riga))
     ventilatori = float(riga["PnVenttotIndoor"])
@@ -246,9 +323,21 @@ def prezzo(riga, base, codice, prezzi, vicina):
     """(column: price) of the copy."""
     p = dict(prezzi[riga["Cod"]])
     unita = p["Versione_RR"]
-    if codice[0] in PREZZO_CONDENSATORE and "Cond_VJQ" in p:
-        colonna = {"1": "Cond_VJQSL", "2": "Cond_VJQSSL"}.get(codice[0], "Cond_VJQ")
-        p[colonna] = round(p.pop("Cond_VJQ") * (1 + PREZZO_CONDENSATORE[codice[0]]), -1)
+    if p.get("Cond_VJQ"):
+        # the base has the maker's condenser
+        if codice[0] == "3":
+            p["Cond_VJQ"] = p["RegGiriVent"] = 0
+        elif codice[0] in PREZZO_CONDENSATORE:
+            colonna = {"1": "Cond_VJQSL", "2": "Cond_VJQSSL"}[codice[0]]
+            p[colonna] = round(p.pop("Cond_VJQ") * (1 + PREZZO_CONDENSATORE[codice[0]]), -1)
+        elif codice[0] in "56":
+            aria = modello_aria(riga)[4][5] * FACCIA_46
+            sl = codice[0] == "6"
+            p.pop("Cond_VJQ")
+            p["Cond_VJQSL" if sl else "Cond_VJQ"] = \
+                round(prezzo_condensatore(aria, prezzi) * (1 + PREZZO_CONDENSATORE["1"] if sl else 1), -1)
+    if base[7] == "1" and codice[7] == "0":
+        p["Versione_RR"] -= round(unita * PREZZO_INVERTER / (1 + PREZZO_INVERTER), -1)
     if (codice[4] in "34") and base[4] not in "34":
         p["Versione_RR"] += round(unita * vkw.PREZZO_PLUG_FAN, -1)
     elif base[4] in "34" and codice[4] not in "34":
@@ -277,7 +366,7 @@ def main():
     testi = ["-- Written by data/Refrigeratori/genera_opzioni_cdz.py: the data-sheet",
              "-- descriptions of the air conditioners whose fans or compressors differ from",
              "-- those of the model they are copied from.", ""]
-    descritte = set()
+    descritte, batterie = set(), {}
     for (serie, base), scelte in SCELTE.items():
         for codice in scelte:
             descritta = descrizione(righe_per_serie[(serie, base)][0], base, codice)
@@ -288,6 +377,8 @@ def main():
                        f"SELECT '{codice}', Serie, TevMinEst, TevMaxEst, TcMinEst, TcMaxEst FROM Serie "
                        f"WHERE codSerie = '{base}' AND Serie = '{serie}';")
             for riga in righe_per_serie[(serie, base)]:
+                if codice[0] in "56" and serie != "VKDF":
+                    batterie.setdefault(*batteria_46(riga))
                 nuovi, vicina = cambi(riga, base, codice)
                 sql.append(f"CREATE TEMP TABLE copia AS SELECT * FROM Condizionatori WHERE Cod = {testo(riga['Cod'])};")
                 sql.append("UPDATE copia SET " + ", ".join(f"{c} = {v}" for c, v in nuovi.items()) + ";")
@@ -296,6 +387,9 @@ def main():
                 p = prezzo(riga, base, codice, prezzi, vicina)
                 listino.append(f"INSERT INTO ListinoCdz (Cod, {', '.join(p)}) VALUES ({nuovi['Cod']}, "
                                f"{', '.join(f'{v:g}' for v in p.values())});")
+    sql += ["", "-- The outdoor coils of the condensers for 46 degC outdoor air.",
+            "INSERT INTO Batterie (Cod, Descrizione, NumRanghi, Alim, DiamTubi, Geom, A, B, Kv, PassoAlette) VALUES",
+            ",\n".join(batterie.values()) + ";"]
     with open(os.path.join(cartella, "96_opzioni_cdz.sql"), "w", encoding="utf-8") as f:
         f.write("\n".join(sql) + "\n")
     with open(os.path.join(cartella, "..", "Listino", "96_prezzi_opzioni_cdz.sql"), "w", encoding="utf-8") as f:

@@ -7,7 +7,11 @@ Dual Fluid, series VKDF: the VKR direct-expansion units for a condenser the
 customer provides (genera_condizionatori_wc.py: compressors, indoor coil, air
 flow and the nominal figures of the compressors' polynomials at evaporating
 7 degC and condensing 45 degC), with an added chilled-water coil on their
-own air stream. Code of the Dual Fluid form's defaults: 0 0 4 6 3 0 7 1.
+own air stream. Code of the Dual Fluid form's defaults: 0 0 4 6 3 0 7 1,
+with the maker's VKT remote condenser of the unit's size (that of the
+air-cooled unit whose indoor coil it has, "VKT06" for VKDF06), named in
+its designation and priced with it as in the VKA and VKB price list
+(condenser and its fan speed control, ../Listino/20_prezzi_cdz.sql).
 
 Free Cooling, series VKFC: the same compressors and indoor coils, water
 cooled by the plate condenser of the smallest VKH size whose heat at
@@ -15,8 +19,9 @@ cooled by the plate condenser of the smallest VKH size whose heat at
 least the unit's; nominal figures as VKL's of unit type 1 (condensing at
 40 degC, evaporating where the compressors balance the indoor coil rated by
 the wet-coil method, genera_condizionatori_wc.py); a size that no VKH condenser carries (40) has no Free Cooling
-unit. The added free-cooling coil takes the condenser's water. Code of
-the Free Cooling form's defaults: 4 1 4 6 3 0 8 0.
+unit. The added free-cooling coil takes the condenser's water. Its limits
+are VKL's, whose compressors and plate condensers it has (condensing down
+to 25 degC). Code of the Free Cooling form's defaults: 4 1 4 6 3 0 8 0.
 
 The added water coil of both has the indoor coil's face (so the unit's air
 flow passes it at the indoor coil's face velocity) and four rows; its
@@ -46,7 +51,8 @@ adds the second coil, its valves and its header: 22 % of the VKW price.
 
 The input masks of the special codes are those of the standard codes with
 the same unit type (air-cooled, water-cooled, chilled water), with the coil
-variant as digit 7. Run it again after changing a model."""
+variant as digit 7; Free Cooling on tower or dry-cooler water (unit type 2)
+has coil variant 9 as well as 8. Run it again after changing a model."""
 import math
 import os
 import sys
@@ -83,15 +89,27 @@ def portata_condensatore(calore):
     return calore * 1000 / (cp * 5) / rho * 3600
 
 
-def varianti_dx():
+def prezzi_condensatori(cartella):
+    """Cod: (Cond_VJQ, RegGiriVent) of the air-cooled units' price list."""
+    prezzi = {}
+    with open(os.path.join(cartella, "..", "Listino", "20_prezzi_cdz.sql"), encoding="utf-8") as f:
+        for riga in f:
+            if riga.startswith("('"):
+                cod, _, cond, regolatore = riga.strip().rstrip(",;").strip("()").split(", ")
+                prezzi[cod.strip("'")] = (float(cond), float(regolatore))
+    return prezzi
+
+
+def varianti_dx(cartella):
     """SQL of the Dual Fluid and Free Cooling series: series rows, added coils,
     models and list prices."""
     righe = ["", "-- Dual Fluid VKDF and Free Cooling VKFC: the VKR units with an added water coil.",
              "INSERT INTO Serie (codSerie, Serie, TevMinEst, TevMaxEst, TcMinEst, TcMaxEst) VALUES"]
-    limiti = wc.SERIE["VKR"][2]
-    righe.append(",\n".join(f"({wc.testo(c)}, {wc.testo(s)}, {', '.join(str(v) for v in limiti)})"
+    limiti = {DUAL_FLUID: wc.SERIE["VKR"][2], FREE_COOLING: wc.SERIE["VKL"][2]}
+    righe.append(",\n".join(f"({wc.testo(c)}, {wc.testo(s)}, {', '.join(str(v) for v in limiti[s])})"
                             for c, s in ((CODICE_DUAL_FLUID, DUAL_FLUID), (CODICE_FREE_COOLING, FREE_COOLING))) + ";")
-    batterie, modelli, prezzi = [], [], []
+    condensatori = prezzi_condensatori(cartella)
+    batterie, modelli, prezzi, prezzi_df = [], [], [], []
     for i, (nome, compr, coil, n, aria, vent, prezzo) in enumerate(wc.VKR):
         lung, alt, _, _ = wc.batteria_interna(coil)
         pf_df = wc.prestazioni(compr, wc.TE_NOMINALE, wc.TC_VKR)[0]
@@ -117,20 +135,27 @@ def varianti_dx():
                      "BattAggFcDual": wc.testo(batteria), "nBattAggFcDual": 1,
                      "PfNomDual": round(dual.Qt, 1), "PsNomDual": round(dual.Qs, 1),
                      "kCorrPfDual": 1, "kCorrPsDual": 1, "codDescrizione": wc.testo(f"{serie}-STD")}
+            unita = int(round(prezzo * (1 + PREZZO_BATTERIA_AGGIUNTA), -1))
+            if serie == DUAL_FLUID:
+                altri["SiglaCondRemoto"] = wc.testo(f"VKT{nome}")
+                cond_vkt, regolatore = condensatori[coil.split("-")[0]]
+                prezzi_df.append(f"({wc.testo(serie + nome)}, {unita}, {cond_vkt:g}, {regolatore:g})")
+            else:
+                prezzi.append(f"({wc.testo(serie + nome)}, {unita})")
             if serie == FREE_COOLING:
                 pf, ps, pa = wc.nominali_r410a(compr, coil, n, aria, vkw.TAI, vkw.URI, TC_FREE_COOLING)
                 tipoCond, codCond, piastre = cond
                 altri.update({"PfNom": pf, "PsNom": ps, "PaNom": pa,
                               "tipoCond": wc.testo(tipoCond), "Cond1": wc.testo(codCond), "NCond1": 1,
                               "nPiastreCond1": piastre, "Dtc": 5, "CodImage": wc.testo("VKH")})
+                altri.update(zip(("TevMinEst", "TevMaxEst", "TcMinEst", "TcMaxEst"), limiti[FREE_COOLING]))
             modelli.append(wc.riga_modello(i, "VKR", nome, compr, coil, n, aria, vent, altri)[1])
-            prezzi.append(f"({wc.testo(serie + nome)}, {int(round(prezzo * (1 + PREZZO_BATTERIA_AGGIUNTA), -1))})")
     righe.append("")
     righe.append("INSERT INTO Batterie (Cod, Descrizione, NumRanghi, Alim, DiamTubi, Geom, A, B, Kv, PassoAlette, "
                  "kBatterie, KdpAria) VALUES")
     righe.append(",\n".join(batterie) + ";")
     righe.append("")
-    return righe + modelli, prezzi
+    return righe + modelli, prezzi, prezzi_df
 
 
 def main():
@@ -181,7 +206,7 @@ def main():
                 + (round(riscaldamento * vkw.PREZZO_RISCALDAMENTO, -1) if conRiscaldamento else 0) \
                 + (umidif * vkw.PREZZO_UMIDIFICATORE if conUmidificatore else 0)
             prezzi.append(f"({vkw.testo(cod)}, {int(round(listino, -1))})")
-    dx, prezzi_dx = varianti_dx()
+    dx, prezzi_dx, prezzi_df = varianti_dx(cartella)
     righe += dx
     prezzi += prezzi_dx
     righe += ["",
@@ -194,14 +219,22 @@ def main():
               "WHEN '3' THEN '9' ELSE '8' END || substr(codSerie, 8, 1),",
               "CASE substr(codSerie, 2, 1) WHEN '0' THEN substr(DatiInput, 1, 18) || '1' ELSE DatiInput END",
               "FROM SequenzeInput WHERE length(codSerie) = 8 AND substr(codSerie, 7, 1) = '0'",
-              "AND substr(codSerie, 2, 1) IN ('0', '1', '2', '3');"]
+              "AND substr(codSerie, 2, 1) IN ('0', '1', '2', '3');",
+              "-- Free Cooling on tower or dry-cooler water, coil variant 9.",
+              "INSERT INTO SequenzeInput (codSerie, DatiInput)",
+              "SELECT substr(codSerie, 1, 6) || '9' || substr(codSerie, 8, 1), DatiInput",
+              "FROM SequenzeInput WHERE length(codSerie) = 8 AND substr(codSerie, 7, 1) = '0'",
+              "AND substr(codSerie, 2, 1) = '2';"]
     with open(os.path.join(cartella, "60_varianti.sql"), "w", encoding="utf-8") as f:
         f.write("\n".join(righe) + "\n")
 
     listino = ["-- Written by data/Refrigeratori/genera_varianti.py: list prices of the",
                "-- special air-conditioner variants (euro, one unit, as configured by its code).", "",
                "INSERT INTO ListinoCdz (Cod, Versione_RR) VALUES",
-               ",\n".join(prezzi) + ";"]
+               ",\n".join(prezzi) + ";", "",
+               "-- Dual Fluid with the VKT remote condenser of its size and the condenser's fan speed control.",
+               "INSERT INTO ListinoCdz (Cod, Versione_RR, Cond_VJQ, RegGiriVent) VALUES",
+               ",\n".join(prezzi_df) + ";"]
     with open(os.path.join(cartella, "..", "Listino", "26_prezzi_varianti.sql"), "w", encoding="utf-8") as f:
         f.write("\n".join(listino) + "\n")
 

@@ -286,3 +286,42 @@ TEST_F(FrmCondizionatoriAcqua, ADryCoilListsNoLatentLoad)
     EXPECT_NEAR(r.UrOutBatt, properties::psyUR_T_X(r.TbsOutBatt, xIn), 0.5);
     EXPECT_LT(r.TbsOutBatt, 20);
 }
+
+// Water that is to leave no colder than the room air enters cannot cool it:
+// a model that would cool nothing is no result. With the high-temperature
+// units on water 15 -> 20 °C, from rooms that the water cools to rooms it
+// cannot: every listed model cools the air, and where none can the run
+// lists nothing and says that no model meets the request.
+TEST_F(FrmCondizionatoriAcqua, AModelThatCoolsNothingIsNotListed)
+{
+    auto& f = *form;
+    f.optTip(5)->setValue(true);
+    ASSERT_EQ(f.lstSerie->listCount(), 1) << f.lblCodSerie->caption();
+    ASSERT_EQ(f.lstSerie->listText(0), "VKWT");
+    const struct {
+        const char* ambiente;
+        bool elencati;
+    } casi[] = {{"22", true}, {"20.1", true}, {"20", false}, {"19", false}, {"18", false}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string("room ") + c.ambiente + " °C");
+        f.lstSerie->setListIndex(0);
+        f.txtPfnom->setText("");
+        f.txtCondizioni(0)->setText("15");
+        f.txtCondizioni(1)->setText("20");
+        f.txtCondizioni(10)->setText(c.ambiente);
+        f.txtCondizioni(12)->setText("50");
+        ui->messaggi.clear();
+        f.cmdSeleziona_Click();
+        if (!c.elencati) {
+            EXPECT_EQ(cella(0, 0), "");
+            EXPECT_EQ(ui->messaggi.size(), 1u);
+            continue;
+        }
+        ASSERT_EQ(f.flxResa->grid().rows(), 6);
+        for (int r = 0; r < 6; ++r) {
+            EXPECT_GT(numero(r, 1), 0) << cella(r, 0);
+            EXPECT_GT(engine::vRisultati[r].qwCond, 0) << cella(r, 0);
+        }
+        EXPECT_TRUE(ui->messaggi.empty());
+    }
+}

@@ -787,36 +787,56 @@ TEST_F(FrmCondizionatori, CondenserWaterOutsideTheSeriesRangeIsRefused)
 // Condenser water the form accepts may still be too cold for the units:
 // their condensing temperature falls below their limit, and a run that
 // lists nothing says so once, with the water, in the interface language.
+// It says so only when the limit is why: when the units it kept out would
+// not have lain within the margin of the capacity asked either, the run
+// says that no model meets the request. The Free Cooling units condense
+// as low as the VKL units, whose compressors and condensers they have.
 TEST_F(FrmCondizionatori, CondenserWaterTooColdForTheUnitsIsTold)
 {
     frame::linguaCorrente = 1;
+    enum class Esito { Elencati, Limite, Margine };
     const struct {
-        const char *codice, *serie, *in, *out;
-        bool detta;
-    } casi[] = {{"41463000", "VKL", "10", "15", true},  {"41263000", "VKH", "10", "15", true},
-                {"41463000", "VKL", "15", "20", false}, {"41263000", "VKH", "15", "20", false},
-                {"41463000", "VKL", "5", "12", true}};
+        const char *codice, *serie, *in, *out, *richiesta;
+        Esito esito;
+    } casi[] = {{"41463000", "VKL", "10", "15", "", Esito::Limite},
+                {"41263000", "VKH", "10", "15", "", Esito::Limite},
+                {"41463000", "VKL", "15", "20", "", Esito::Elencati},
+                {"41263000", "VKH", "15", "20", "", Esito::Elencati},
+                {"41463000", "VKL", "5", "12", "", Esito::Limite},
+                {"41463080", "VKFC", "15", "20", "", Esito::Elencati},
+                {"41463080", "VKFC", "10", "15", "", Esito::Limite},
+                // VKH08, VKH32 and VKH40 rate, outside the margin; VKH13
+                // and VKH20 are kept out by the limit, 8 kW or not.
+                {"41263000", "VKH", "13", "18", "", Esito::Elencati},
+                {"41263000", "VKH", "13", "18", "8", Esito::Margine},
+                {"41263000", "VKH", "13", "18", "100", Esito::Margine},
+                {"41263000", "VKH", "13", "18", "17", Esito::Limite}};
     for (const auto& c : casi) {
-        SCOPED_TRACE(std::string(c.serie) + " " + c.in + " -> " + c.out);
+        SCOPED_TRACE(std::string(c.serie) + " " + c.in + " -> " + c.out + ", " + c.richiesta + " kW");
         auto& f = apri(Modo::Acqua);
         f.lblCodSerie->setCaption(c.codice);
         scegliSerie(c.serie);
         ASSERT_GT(f.lstModelli->listCount(), 0);
-        f.txtPfnom->setText("");
+        f.txtPfnom->setText(c.richiesta);
         f.txtCondizioni(10)->setText("27");
         f.txtCondizioni(12)->setText("50");
         f.txtCondizioni(14)->setText(c.in);
         f.txtCondizioni(15)->setText(c.out);
         ui->messaggi.clear();
         f.cmdSeleziona_Click();
-        if (!c.detta) {
+        if (c.esito == Esito::Elencati) {
             EXPECT_TRUE(ui->messaggi.empty()) << ui->messaggi[0].prompt;
             EXPECT_GT(f.flxResa->grid().rows(), 0);
+            EXPECT_NE(cella(0, 0), "");
             continue;
         }
         EXPECT_EQ(cella(0, 0), "");
         ASSERT_EQ(ui->messaggi.size(), 1u);
         const std::string& testo = ui->messaggi[0].prompt;
+        if (c.esito == Esito::Margine) {
+            EXPECT_EQ(testo.rfind("No model meets the request", 0), 0u) << testo;
+            continue;
+        }
         EXPECT_NE(testo.find("the condensing temperature falls below the unit's limit"), std::string::npos) << testo;
         EXPECT_NE(testo.find(std::string(c.in) + ".0 -> " + c.out + ".0 °C"), std::string::npos) << testo;
         EXPECT_NE(testo.find("< 25.0 °C"), std::string::npos) << testo;

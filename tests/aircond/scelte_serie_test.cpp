@@ -2,11 +2,13 @@
 // each form is opened as the unit-type chooser opens it, one shown and
 // enabled option is checked with the other groups at their defaults, or one
 // of every group in turn, and the series list of the code it builds must
-// not be empty.
+// not be empty, nor the code without the input mask that shows its
+// condition boxes.
 #include "aircond/frmcondizionatori.h"
 #include "aircond/frmcondizionatori_lumidar.h"
 #include "aircond/frmcondizionatori_m.h"
 
+#include "frame/core/globals.h"
 #include "platform/basic/regional.h"
 #include "platform/basic/ui.h"
 #include "support/programma.h"
@@ -55,16 +57,32 @@ protected:
     template <class F>
     using Gruppo = std::pair<const char*, ControlArray<OptionButton> F::*>;
 
-    // The choices of one opening of a form that list no series, as
-    // "group(i) caption: code"; the form's defaults first.
+    // Whether the catalogue holds the input mask of a series code.
+    static bool conMaschera(const std::string& codice)
+    {
+        return !frame::apriDatabase("Refrigeratori.mdb")
+                    .openQuery("SELECT DatiInput FROM SequenzeInput WHERE codSerie = ?", {codice})
+                    .eof();
+    }
+    // What a choice that builds `codice` misses, "" when nothing.
+    static std::string manca(const frmCondizionatoriBase& form, const std::string& codice)
+    {
+        if (form.lstSerie->listCount() == 0)
+            return "no series";
+        return conMaschera(codice) ? "" : "no input mask";
+    }
+
+    // The choices of one opening of a form that list no series or have no
+    // input mask, as "group(i) caption: code: what is missing"; the form's
+    // defaults first.
     template <class F>
     static std::vector<std::string> scelteVuote(const std::function<std::unique_ptr<F>()>& apri,
                                                 const std::vector<Gruppo<F>>& gruppi)
     {
         std::vector<std::string> vuote;
         auto primo = apri();
-        if (primo->lstSerie->listCount() == 0)
-            vuote.push_back("defaults: " + primo->lblCodSerie->caption());
+        if (const std::string m = manca(*primo, primo->lblCodSerie->caption()); !m.empty())
+            vuote.push_back("defaults: " + primo->lblCodSerie->caption() + ": " + m);
         for (const auto& [nome, gruppo] : gruppi) {
             std::vector<int> indici;
             for (const auto& [i, opzione] : ((*primo).*gruppo).items())
@@ -74,16 +92,16 @@ protected:
                 auto form = apri();
                 OptionButton* opzione = ((*form).*gruppo)(i);
                 opzione->setValue(true);
-                if (form->lstSerie->listCount() == 0)
+                if (const std::string m = manca(*form, form->lblCodSerie->caption()); !m.empty())
                     vuote.push_back(std::string(nome) + "(" + std::to_string(i) + ") " + opzione->text().toStdString() +
-                                    ": " + form->lblCodSerie->caption());
+                                    ": " + form->lblCodSerie->caption() + ": " + m);
             }
         }
         return vuote;
     }
 
     // The combinations of the choices of one opening of a form that list no
-    // series, as "code: group(i) ...". The groups walked are those where the
+    // series or have no input mask, as "code: what is missing: group(i) ...". The groups walked are those where the
     // opening shows more than one enabled option, the unit type first (it
     // decides what the others show); a combination is made by checking one
     // option of each group in that order, and is not one the form offers
@@ -120,8 +138,9 @@ protected:
                 scelte += std::string(" ") + g.first + "(" + std::to_string(indici[scelta[k]]) + ")";
             }
             const std::string codice = form->lblCodSerie->caption();
-            if (offerte && visti.insert(codice).second && form->lstSerie->listCount() == 0)
-                vuote.push_back(codice + ":" + scelte);
+            if (offerte && visti.insert(codice).second)
+                if (const std::string m = manca(*form, codice); !m.empty())
+                    vuote.push_back(codice + ": " + m + ":" + scelte);
             ancora = false;
             for (std::size_t k = walk.size(); k-- > 0 && !ancora;) {
                 ancora = ++scelta[k] < walk[k].second.size();

@@ -60,6 +60,48 @@ TEST_F(CondAria, EveryShippedModelMeetsItsCatalogueAtNominalConditions)
     EXPECT_TRUE(ui.ui->messaggi.empty());
 }
 
+// A unit sold with the condenser for 46 °C outdoor air (condenser digit 5 or
+// 6) has a larger outdoor coil than the same unit with the standard VKT
+// condenser (digit 0): wherever both are rated it lists at least the
+// capacity and the sensible capacity of the standard unit, and no more
+// input, at every outdoor temperature and in dry and humid rooms.
+TEST_F(CondAria, HotClimateCondenserListsAtLeastTheStandardUnit)
+{
+    auto copie = frame::dbRefrigeratori.openQuery(
+        "select * from Condizionatori where substr(codSerie, 1, 1) in ('5', '6') and Serie in ('VKA', 'VKB')");
+    int confronti = 0;
+    for (; !copie.eof(); copie.moveNext()) {
+        const std::string cod = frame::leggiCampoTesto(copie, "Cod");
+        const std::string codSerie = frame::leggiCampoTesto(copie, "codSerie");
+        const std::string modello = cod.substr(0, cod.find('-'));
+        // The standard unit of the same options: the series' own row, or its copy.
+        auto standard = frame::dbRefrigeratori.openQuery(
+            "select * from Condizionatori where codSerie = ? and (Cod = ? or Cod = ?)",
+            {"0" + codSerie.substr(1), modello, modello + "-0" + codSerie.substr(1)});
+        ASSERT_FALSE(standard.eof()) << cod;
+        for (const double tae : {25.0, 35.0, 40.0, 46.0})
+            for (const auto& [tai, uri] : {std::pair{24.0, 50.0}, std::pair{27.0, 60.0}, std::pair{26.0, 35.0}}) {
+                SCOPED_TRACE(::testing::Message() << cod << " Tae " << tae << " room " << tai << " / " << uri);
+                double te = 0, tc = 0, pa = 0, ps = 0, teS = 0, tcS = 0, paS = 0, psS = 0;
+                catalogo.impostaLimiti(standard);
+                const double pfS = calcoloCDZCondAria(frame::dbRefrigeratori, standard, "VK", tae, tai, uri, teS,
+                                                      tcS, paS, psS);
+                catalogo.impostaLimiti(copie);
+                const double pf =
+                    calcoloCDZCondAria(frame::dbRefrigeratori, copie, "VK", tae, tai, uri, te, tc, pa, ps);
+                if (pfS == 0)
+                    continue;
+                ASSERT_GT(pf, 0);
+                EXPECT_GE(pf, pfS);
+                EXPECT_GE(ps, psS);
+                EXPECT_LE(pa, paS);
+                ++confronti;
+            }
+    }
+    EXPECT_GT(confronti, 272 * 10);
+    EXPECT_TRUE(ui.ui->messaggi.empty());
+}
+
 namespace {
 
 // Model rows of our own beside the shipped catalogue, which still gives the
