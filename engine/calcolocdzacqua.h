@@ -34,9 +34,10 @@ extern std::optional<CondensazioneSottoLimite> condensazioneSottoLimite;
 // condensers, water that does not heat, a balance that does not close or a
 // point outside the limits set before the call). qw: condenser water flow
 // (m³/h) of the corrected heat; dpw: its pressure drop (kPa); TE, TC of the
-// balance; Pa compressor power × kCorrPa; Ps sensible capacity × kCorrPs,
-// never above the result, and the result itself where the coils remove no
-// moisture. Batteria.Taout and URout: the supply air.
+// balance; Pa compressor power × kCorrPa; Ps the sensible part of the
+// result at the coils' latent-to-sensible ratio × kCorrPs
+// (exchangers::sensibileElencata): the result itself where the coils remove
+// no moisture. Batteria.Taout and URout: the supply air.
 double calcoloCDZCondAcqua(const platform::dao::Database& db, const platform::dao::Recordset& riga,
                            const std::string& serie, double TwIn, double TwOut, platform::vb::Integer codFluido,
                            double rf, double Tai, double URi, double& qw, double& dpw, double& TE, double& TC,

@@ -14,9 +14,10 @@ namespace engine {
 // cannot be rated (a broken catalogue link, no coils or indoor air, a balance
 // that does not close within the tolerance, a balance point outside
 // TevMin..TcMax). TE and TC of the last pass; Pa the
-// compressors' power × kCorrPa; Ps the indoor coils' sensible capacity ×
-// kCorrPs, never above the result, and the result itself where the coils
-// remove no moisture. The limits must be set before the call.
+// compressors' power × kCorrPa; Ps the sensible part of the result at the
+// indoor coils' latent-to-sensible ratio × kCorrPs
+// (exchangers::sensibileElencata): the result itself where the coils remove
+// no moisture. The limits must be set before the call.
 double calcoloCDZCondAria(const platform::dao::Database& db, const platform::dao::Recordset& riga,
                           const std::string& serie, double Tae, double Tai, double URi, double& TE, double& TC,
                           double& Pa, double& Ps);

@@ -11,8 +11,9 @@ namespace engine {
 // variable) and TE is bisected against the indoor direct-expansion coils.
 // Tae outdoor air, Tai and URi indoor air. Returns the cooling capacity, kW,
 // × kCorrPf; 0 when the model cannot be rated. Pa compressor power ×
-// kCorrPa; Ps sensible capacity × kCorrPs, never above the result, and the
-// result itself where the coils remove no moisture.
+// kCorrPa; Ps the sensible part of the result at the coils' latent-to-
+// sensible ratio × kCorrPs (exchangers::sensibileElencata): the result itself
+// where the coils remove no moisture.
 double calcoloCDZCondRemota(const platform::dao::Database& db, const platform::dao::Recordset& riga,
                             const std::string& serie, double Tae, double Tai, double URi, double& TE, double& TC,
                             double& Pa, double& Ps);
