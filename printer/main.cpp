@@ -5,8 +5,13 @@
 #include "platform/forms/application.h"
 #include "platform/forms/desktopui.h"
 
+#include <csignal>
+
 int main(int argc, char** argv)
 {
+    // A write past a file-size limit fails (EFBIG) and is told as a write
+    // without room, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     platform::forms::Application app(argc, argv);
     QApplication::setApplicationName("Lastrivo");
     platform::forms::installDesktopUi();

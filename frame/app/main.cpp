@@ -6,10 +6,14 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <csignal>
 #include <exception>
 
 int main(int argc, char** argv)
 {
+    // A write past a file-size limit fails (EFBIG) and is told as a write
+    // without room, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     platform::forms::Application app(argc, argv);
     QApplication::setApplicationName("Orvisel");
     platform::forms::installDesktopUi();

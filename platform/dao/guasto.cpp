@@ -58,7 +58,10 @@ bool scrivibile(const fs::path& p)
     return !ec && (permessi & scrittura) != fs::perms::none && ::access(p.c_str(), W_OK) == 0;
 }
 
-bool intestazioneSqlite(const std::string& t) { return t.size() >= 16 && std::memcmp(t.data(), "SQLite format 3", 16) == 0; }
+bool intestazioneSqlite(const std::string& t)
+{
+    return t.size() >= 16 && std::memcmp(t.data(), "SQLite format 3", 16) == 0;
+}
 
 // `file` opened for reading with `chiave` (none for a file that is not
 // encrypted), when its first page reads with it; else null.
@@ -80,9 +83,10 @@ sqlite3* primaPaginaLetta(const std::string& file, const std::string& chiave)
 
 // What the bytes of a file that did not open tell. A first page that the
 // program's key decrypts makes the file the program's own, and pages that do
-// not hold after it are damage; a first page that no key given decrypts is
-// another password, whatever the caller's key (a sound file of another
-// installation, or one re-keyed, must not send the user to a backup).
+// not hold after it are damage; whole encrypted pages whose first the key
+// does not decrypt are another password, even under the program's key (a
+// sound file of another installation, or one re-keyed, must not send the
+// user to a backup).
 CausaGuasto causaContenuto(const std::string& file, VbError::Code codice, const std::string& chiave)
 {
     std::error_code ec;

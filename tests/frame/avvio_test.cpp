@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -204,4 +207,72 @@ TEST(Avvio, TheBuiltInMessagesAreTheTextsOfTheTextsFile)
     }
     EXPECT_EQ(testoIncorporato(msgAvvioNonRiuscito, 3), testoIncorporato(msgAvvioNonRiuscito, 0));
     EXPECT_FALSE(testoIncorporato(2402, 0));
+}
+
+// A folder of the program folder that the user may not enter, and a path
+// longer than the database library takes, are told by those causes in the
+// interface language, naming the file (and, for the path, how long it may
+// be). An administrator may enter any folder: an ordinary user opens the
+// file, in a process of its own that hands back the words through a pipe.
+TEST(Avvio, AClosedFolderAndAPathTooLongAreToldByTheirCause)
+{
+    namespace fs = std::filesystem;
+    CartellaProgramma cartella;
+    fs::permissions(cartella.file(""), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                          fs::perms::others_read | fs::perms::others_exec);
+    fs::create_directory(cartella.file("Archivi"));
+    fs::copy_file(fs::path(ORVISEL_APP_DIR) / "Archivi" / "Refrigeranti.db", cartella.file("Archivi/Refrigeranti.db"));
+    fs::permissions(cartella.file("Archivi"), fs::perms::none);
+    const std::string file = cartella.file("Archivi/Refrigeranti.db");
+    int tubo[2];
+    ASSERT_EQ(::pipe(tubo), 0);
+    const pid_t figlio = ::fork();
+    ASSERT_GE(figlio, 0);
+    if (figlio == 0) {
+        ::close(tubo[0]);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(2);
+        std::string testi;
+        for (const int lingua : {0, 1}) {
+            linguaCorrente = lingua;
+            try {
+                platform::dao::Database::open(percorsoApp + "Archivi\\Refrigeranti.mdb",
+                                              platform::password(platform::PasswordSetting::Second));
+                testi += "opened";
+            } catch (const std::exception& e) {
+                testi += descriviGuasto(e);
+            }
+            testi += '\n';
+        }
+        const bool scritto = ::write(tubo[1], testi.data(), testi.size()) == static_cast<ssize_t>(testi.size());
+        ::_exit(scritto ? 0 : 3);
+    }
+    ::close(tubo[1]);
+    std::string testi;
+    char buf[512];
+    for (ssize_t n; (n = ::read(tubo[0], buf, sizeof buf)) > 0;)
+        testi.append(buf, static_cast<std::size_t>(n));
+    ::close(tubo[0]);
+    int stato = 0;
+    ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+    fs::permissions(cartella.file("Archivi"), fs::perms::owner_all);
+    ASSERT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0) << stato;
+    EXPECT_EQ(testi, *testoIncorporato(msgCartellaSenzaPermesso, 0) + " " + file + "\n" +
+                         *testoIncorporato(msgCartellaSenzaPermesso, 1) + " " + file + "\n");
+
+    // The path too long, with the length it may have.
+    const std::string lungo = cartella.file(std::string(250, 'x') + "/" + std::string(250, 'y') + "/Offerte.db");
+    fs::create_directories(fs::path(lungo).parent_path());
+    fs::copy_file(fs::path(ORVISEL_APP_DIR) / "Offerte.db", lungo);
+    for (const int lingua : {0, 1}) {
+        linguaCorrente = lingua;
+        std::string atteso = *testoIncorporato(msgPercorsoTroppoLungo, lingua);
+        atteso.replace(atteso.find("%1"), 2, std::to_string(platform::dao::longestDatabasePath()));
+        try {
+            platform::dao::Database::open(lungo, platform::password(platform::PasswordSetting::Database));
+            ADD_FAILURE() << "opened";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(descriviGuasto(e), atteso + " " + lungo);
+        }
+    }
 }

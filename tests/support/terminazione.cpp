@@ -30,7 +30,7 @@ bool prendeSigterm(pid_t pid)
 
 } // namespace
 
-int terminaComeLaSessione(const fs::path& eseguibile, const fs::path& cartella)
+int terminaComeLaSessione(const fs::path& eseguibile, const fs::path& cartella, rlim_t limiteFile)
 {
     const fs::path copia = cartella / eseguibile.filename();
     std::error_code ec;
@@ -47,8 +47,23 @@ int terminaComeLaSessione(const fs::path& eseguibile, const fs::path& cartella)
     env.push_back(nullptr);
     std::string percorso = copia.string();
     char* argv[] = {percorso.data(), nullptr};
+    posix_spawnattr_t attributi;
+    posix_spawnattr_init(&attributi);
+    sigset_t predefiniti;
+    sigemptyset(&predefiniti);
+    sigaddset(&predefiniti, SIGXFSZ); // as a program started from a desktop has it
+    posix_spawnattr_setsigdefault(&attributi, &predefiniti);
+    posix_spawnattr_setflags(&attributi, POSIX_SPAWN_SETSIGDEF);
+    rlimit prima{};
+    ::getrlimit(RLIMIT_FSIZE, &prima);
+    rlimit figlioLimite = prima;
+    figlioLimite.rlim_cur = limiteFile;
+    ::setrlimit(RLIMIT_FSIZE, &figlioLimite); // inherited by the program
     pid_t figlio = 0;
-    if (::posix_spawn(&figlio, percorso.c_str(), nullptr, nullptr, argv, env.data()) != 0)
+    const int avvio = ::posix_spawn(&figlio, percorso.c_str(), nullptr, &attributi, argv, env.data());
+    ::setrlimit(RLIMIT_FSIZE, &prima);
+    posix_spawnattr_destroy(&attributi);
+    if (avvio != 0)
         return -1;
 
     using namespace std::chrono;
