@@ -42,9 +42,9 @@ void Connection::lookForOtherWriters()
 
 void Connection::noticeWritesAndStamp()
 {
-    // Taken first: a write during the look leaves another stamp, and the
-    // next look reads the file again.
     ++looksTaken().full;
+    // Taken first: a write during the look leaves another stamp or change
+    // counter, and the next look reads the file again.
     look.quiet.reset();
     const auto stamp = sqlite3_get_autocommit(db) ? stampOf(file) : std::nullopt;
     const auto counter = stamp ? changeCounter() : std::nullopt;

@@ -78,7 +78,7 @@ void RecordsetState::resync()
         // must hold them still, else another program deleted it (and may have
         // given its row id to a row of its own) or gave it other keys.
         std::optional<std::vector<Value>> keysRead;
-        if (hasCurrent())
+        if (hasCurrent() && (found || anchorFresh))
             keysRead = identifyingKeys(*table, current());
         table = conn->table(tableName);
         index = indexName.empty() ? nullptr : table->findIndex(indexName);
@@ -92,6 +92,7 @@ void RecordsetState::resync()
                 anchor = -1;
             }
         }
+        anchorFresh = anchor >= 0;
     }
     seen = table->generation;
     // A row that is gone leaves the position where it was.
@@ -530,6 +531,8 @@ void Recordset::update()
     if (s.table->stale) { // read afresh by the next move
         if (s.found && !adding)
             s.found = row;
+        else if (!adding)
+            s.anchorFresh = false; // the stale copy holds the row as it was before the edit
         return;
     }
     s.syncGeneration();

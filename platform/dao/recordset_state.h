@@ -21,6 +21,10 @@ struct RecordsetState {
     long pos = 0; // -1: before the first row; size(): after the last
     std::uint64_t seen = 0;  // generation of the table copy that `pos` is for
     std::int64_t anchor = -1; // row id of the current row, found again after a write
+    // The current row was taken from a copy in step with the file (or found
+    // in the file): when the copy is read afresh it must still be there under
+    // its keys. A row taken from a stale copy is only placed again.
+    bool anchorFresh = false;
     bool noMatch = false;
     bool currentDeleted = false;
     // The current row as a seek found it in the file while the table copy
@@ -73,7 +77,11 @@ struct RecordsetState {
     // when the keys cannot be compared there as the copy compares them.
     bool seekInFile(const std::vector<Value>& keys);
     // Notes the current row after a move.
-    void remember() { anchor = isTable() && hasCurrent() ? current().rowid : -1; }
+    void remember()
+    {
+        anchor = isTable() && hasCurrent() ? current().rowid : -1;
+        anchorFresh = anchor >= 0 && !table->stale;
+    }
     void moveToFirst();
     void loadQuery(const std::string& sql, const std::vector<Value>& params, bool withRowid);
     int fieldIndex(const std::string& name) const;
