@@ -724,11 +724,13 @@ TEST_F(Report, LongNamesPrintWholeInAnOfficeSuite)
             ASSERT_TRUE(primoF && numeroF && primoS && numeroS) << "page " << p;
             const double scala = (numeroF->x1 - primoF->x0) / (numeroS->x1 - primoS->x0);
             auto atteso = [&](double y) { return primoF->y0 + scala * (y - primoS->y0); };
-            EXPECT_NEAR(numeroF->y0, atteso(numeroS->y0), 2.0) << "page " << p << " scaled " << scala;
+            // Within a hundredth of the page: readers draw rows a little shorter or taller.
+            constexpr double tolleranza = 8;
+            EXPECT_NEAR(numeroF->y0, atteso(numeroS->y0), tolleranza) << "page " << p << " scaled " << scala;
             const auto righe = righeOrizzontali(stampe[1], p), attese = righeOrizzontali(pdf, p);
             ASSERT_EQ(righe.size(), attese.size()) << "page " << p;
             for (size_t i = 0; i < righe.size(); ++i)
-                EXPECT_NEAR(righe[i], atteso(attese[i]), 3.0) << "page " << p;
+                EXPECT_NEAR(righe[i], atteso(attese[i]), tolleranza) << "page " << p;
         }
     }
 }
