@@ -53,7 +53,7 @@ protected:
     void SetUp() override
     {
         const fs::path app(ORVISEL_APP_DIR);
-        for (const char* f : {"Condizionatori.rpt", "Offerte.db", "testi.db"})
+        for (const char* f : {"Condizionatori.rpt", "Refrigeratori.rpt", "Offerte.db", "testi.db"})
             fs::copy_file(app / f, dir.path() / f);
         fs::create_directories(dir.path() / "Archivi");
         fs::copy(app / "Archivi" / "Image", dir.path() / "Archivi" / "Image", fs::copy_options::recursive);
@@ -397,15 +397,16 @@ std::vector<std::string> sovrapposti(const platform::report::RenderedDocument& d
 } // namespace
 
 // Offer and position names of every length the store keeps, in both
-// languages: each prints whole on its position's sheet, in the header box,
-// which grows round them, and in the footer of each of its pages; nothing
-// prints over anything else.
+// languages, on the air-conditioner and the chiller sheet: each prints whole
+// on its position's sheet, in the header box, which grows round them, and in
+// the footer of each of its pages; nothing prints over anything else.
 TEST_F(Report, NamesOfEveryLengthPrintWholeInTheHeaderAndFooter)
 {
     const QString offerte = QString::fromUtf8("CONDOMINIO VIA GARIBALDI 12 MILANO, SCALA B, PIANO 3º, CITTÀ ");
     const QString posizioni = QString::fromUtf8("POSIZIONE 7 — LOCALE TECNICO NORD, ÉDIFICE ");
-    for (const int lingua : {0, 1}) {
-        SCOPED_TRACE(lingua);
+    for (const auto& [lingua, scheda] : {std::pair{0, "Condizionatori"}, std::pair{1, "Condizionatori"},
+                                         std::pair{0, "Refrigeratori"}, std::pair{1, "Refrigeratori"}}) {
+        SCOPED_TRACE(std::string(scheda) + " " + std::to_string(lingua));
         std::set<std::pair<std::string, std::string>> attesi;
         {
             auto db = platform::dao::Database::open(dir.file("Offerte.mdb"), password());
@@ -419,7 +420,7 @@ TEST_F(Report, NamesOfEveryLengthPrintWholeInTheHeaderAndFooter)
             }
             db.commitTrans();
         }
-        ASSERT_TRUE(stampaReport(0, "Condizionatori", ""));
+        ASSERT_TRUE(stampaReport(0, scheda, ""));
         const std::string parolaOfferta = lingua ? "Offer" : "Offerta", parolaPosizione = lingua ? "position" : "posizione";
         std::set<std::pair<std::string, std::string>> letti;
         std::string offerta, pos;
