@@ -174,7 +174,7 @@ public:
         format_set_font_name(f, sheetFont);
         format_set_font_size(f, sheetFontPoints);
         format_set_top(f, style);
-        format_set_top_color(f, colour);
+        format_set_top_color(f, colour == 0 ? static_cast<lxw_color_t>(LXW_COLOR_BLACK) : colour); // 0 is "none" here
         return rules_.emplace(key, f).first->second;
     }
     // The format of an empty cell on a box filled with `fill`.

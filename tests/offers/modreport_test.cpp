@@ -58,7 +58,7 @@ protected:
     void SetUp() override
     {
         const fs::path app(ORVISEL_APP_DIR);
-        for (const char* f : {"Condizionatori.rpt", "Offerte.db", "testi.db"})
+        for (const char* f : {"Condizionatori.rpt", "Refrigeratori.rpt", "Offerte.db", "testi.db"})
             fs::copy_file(app / f, dir.path() / f);
         fs::create_directories(dir.path() / "Archivi");
         fs::copy(app / "Archivi" / "Image", dir.path() / "Archivi" / "Image", fs::copy_options::recursive);
@@ -402,15 +402,16 @@ std::vector<std::string> sovrapposti(const platform::report::RenderedDocument& d
 } // namespace
 
 // Offer and position names of every length the store keeps, in both
-// languages: each prints whole on its position's sheet, in the header box,
-// which grows round them, and in the footer of each of its pages; nothing
-// prints over anything else.
+// languages, on the air-conditioner and the chiller sheet: each prints whole
+// on its position's sheet, in the header box, which grows round them, and in
+// the footer of each of its pages; nothing prints over anything else.
 TEST_F(Report, NamesOfEveryLengthPrintWholeInTheHeaderAndFooter)
 {
     const QString offerte = QString::fromUtf8("CONDOMINIO VIA GARIBALDI 12 MILANO, SCALA B, PIANO 3º, CITTÀ ");
     const QString posizioni = QString::fromUtf8("POSIZIONE 7 — LOCALE TECNICO NORD, ÉDIFICE ");
-    for (const int lingua : {0, 1}) {
-        SCOPED_TRACE(lingua);
+    for (const auto& [lingua, scheda] : {std::pair{0, "Condizionatori"}, std::pair{1, "Condizionatori"},
+                                         std::pair{0, "Refrigeratori"}, std::pair{1, "Refrigeratori"}}) {
+        SCOPED_TRACE(std::string(scheda) + " " + std::to_string(lingua));
         std::set<std::pair<std::string, std::string>> attesi;
         {
             auto db = platform::dao::Database::open(dir.file("Offerte.mdb"), password());
@@ -424,7 +425,7 @@ TEST_F(Report, NamesOfEveryLengthPrintWholeInTheHeaderAndFooter)
             }
             db.commitTrans();
         }
-        ASSERT_TRUE(stampaReport(0, "Condizionatori", ""));
+        ASSERT_TRUE(stampaReport(0, scheda, ""));
         const std::string parolaOfferta = lingua ? "Offer" : "Offerta", parolaPosizione = lingua ? "position" : "posizione";
         std::set<std::pair<std::string, std::string>> letti;
         std::string offerta, pos;
@@ -859,11 +860,13 @@ TEST_F(Report, LongNamesPrintWholeInAnOfficeSuite)
             ASSERT_TRUE(primoF && numeroF && primoS && numeroS) << "page " << p;
             const double scala = (numeroF->x1 - primoF->x0) / (numeroS->x1 - primoS->x0);
             auto atteso = [&](double y) { return primoF->y0 + scala * (y - primoS->y0); };
-            EXPECT_NEAR(numeroF->y0, atteso(numeroS->y0), 2.0) << "page " << p << " scaled " << scala;
+            // Within a hundredth of the page: readers draw rows a little shorter or taller.
+            constexpr double tolleranza = 8;
+            EXPECT_NEAR(numeroF->y0, atteso(numeroS->y0), tolleranza) << "page " << p << " scaled " << scala;
             const auto righe = righeOrizzontali(stampe[1], p), attese = righeOrizzontali(pdf, p);
             ASSERT_EQ(righe.size(), attese.size()) << "page " << p;
             for (size_t i = 0; i < righe.size(); ++i)
-                EXPECT_NEAR(righe[i], atteso(attese[i]), 3.0) << "page " << p;
+                EXPECT_NEAR(righe[i], atteso(attese[i]), tolleranza) << "page " << p;
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/report/workbookwriter.h"
 #include "support/discopieno.h"
 #include "support/documenti.h"
+#include "support/suiteoffice.h"
 #include "support/tempfolder.h"
 
 #include <QImage>
@@ -418,4 +419,51 @@ TEST_F(Documenti, WorkbookRowsHoldTheirTallestLine)
         EXPECT_NEAR(std::fmod(h + 0.001, 0.75), 0.001, 0.002) << h;
     // "Sotto" stays where the page has it, as the rows above leave room.
     EXPECT_NEAR(alte[0] + alte[1] + alte[2], (60 - 30) * punti, 0.75);
+}
+
+// Read by an office suite, a workbook page with little on it prints as the
+// page does: its footer at the page's foot, not after the last row a sheet
+// can make tall, and the rules under the header and over the footer where
+// the page has them.
+TEST_F(Documenti, WorkbookPrintsTheFooterAtThePageFootAndTheRules)
+{
+    if (const std::string manca = suiteOfficeMancante(); !manca.empty())
+        GTEST_SKIP() << "not checked with an office suite: " << manca;
+    RenderedDocument d = conIntestazioni();
+    PageItem riga = d.pages[0].items.back(); // the header's rule; one over the footer too
+    riga.band = PageItem::Band::PageFooter;
+    riga.y = riga.h = 277;
+    riga.lineWidth = 0.2;
+    riga.colour = "#888888";
+    d.pages[0].items.push_back(riga);
+    writePdf(d, dir.file("pagina.pdf"));
+    writeWorkbook(d, dir.file("cartella.xlsx"));
+    const auto stampa = stampaInPdf({dir.file("cartella.xlsx")}, dir.file("stampe"));
+    ASSERT_EQ(paginePdf(stampa[0]), 1);
+    auto dove = [](const std::string& pdf, const std::string& testo) {
+        for (const ParolaPdf& p : parolePdf(pdf))
+            if (p.testo == testo)
+                return p;
+        ADD_FAILURE() << testo << " not in " << pdf;
+        return ParolaPdf{};
+    };
+    // Measured from the header, at the scale a reader may print the sheet at
+    // (that of the words' widths: the workbook names the sheet's font).
+    const ParolaPdf testaF = dove(stampa[0], "ORVISEL"), testaP = dove(dir.file("pagina.pdf"), "ORVISEL");
+    const ParolaPdf piedeF = dove(stampa[0], "Pagina"), piedeP = dove(dir.file("pagina.pdf"), "Pagina");
+    double largaF = 0, largaP = 0;
+    for (const char* parola : {"ORVISEL", "Prestazioni", "Portata", "Pagina"}) {
+        largaF += dove(stampa[0], parola).x1 - dove(stampa[0], parola).x0;
+        largaP += dove(dir.file("pagina.pdf"), parola).x1 - dove(dir.file("pagina.pdf"), parola).x0;
+    }
+    const double scala = largaF / largaP;
+    auto atteso = [&](double y) { return testaF.y0 + scala * (y - testaP.y0); };
+    // Within a hundredth of the page: readers draw rows a little shorter or taller.
+    constexpr double tolleranza = 8;
+    EXPECT_NEAR(piedeF.y0, atteso(piedeP.y0), tolleranza) << "scaled " << scala;
+    const auto righe = righeOrizzontali(stampa[0], 1), attese = righeOrizzontali(dir.file("pagina.pdf"), 1);
+    ASSERT_EQ(attese.size(), 2u);
+    ASSERT_EQ(righe.size(), attese.size());
+    for (size_t i = 0; i < righe.size(); ++i)
+        EXPECT_NEAR(righe[i], atteso(attese[i]), tolleranza) << i;
 }

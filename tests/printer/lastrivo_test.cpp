@@ -26,6 +26,7 @@
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -779,6 +780,34 @@ TEST_F(Lastrivo, ExportsPrintAsTheSheetInAnOfficeSuite)
         }
     }
     EXPECT_GE(numeri, 15); // the sheet's 17 figures with one number each
+}
+
+// Text read from the sheet's PDF spells its words in letters, in both
+// languages: no ligature characters ("Eﬃcienza") that a search would miss.
+TEST_F(Lastrivo, PdfTextHasNoLigatures)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "no pdftotext installed (poppler-utils reads the PDF)";
+    for (const int lingua : {0, 1}) {
+        platform::dao::Database::open(database(), platform::password(platform::PasswordSetting::Printer))
+            .execute("UPDATE Posizioni SET Lingua = ?, Offerta = 'Offerta efficiente' WHERE ID = 102", {lingua});
+        printer::clsReport_11 rep;
+        rep.Report = std::make_shared<platform::report::Report>(platform::report::openReport(dir.file("SchedaTecnica.rpt")));
+        rep.SetReport({102}, "");
+        rep.Export = 0;
+        rep.esportaReport(nullptr);
+        const std::string pdf = dir.file("scheda" + std::to_string(lingua) + ".pdf");
+        platform::report::writePdf(documento, pdf);
+        std::vector<std::string> parole;
+        for (const auto& p : parolePdf(pdf)) {
+            parole.push_back(p.testo);
+            for (const char32_t c : QString::fromStdString(p.testo).toUcs4())
+                EXPECT_FALSE(c >= 0xfb00 && c <= 0xfb4f) << p.testo;
+        }
+        for (const char* attesa : lingua ? std::vector<const char*>{"efficiente", "Specific", "flow"}
+                                         : std::vector<const char*>{"Offerta", "efficiente", "Efficienza"})
+            EXPECT_NE(std::find(parole.begin(), parole.end(), attesa), parole.end()) << attesa;
+    }
 }
 
 TEST_F(Lastrivo, DeleteOffertaDeletesOneSelectionAllOrNothing)
