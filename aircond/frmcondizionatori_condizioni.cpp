@@ -116,7 +116,7 @@ bool frmCondizionatori::condizioniValide()
     const auto& reg = platform::Regional::current();
     const std::string pfnom = platform::forms::ss(txtPfnom->text());
     if (pfnom.find_first_not_of(' ') != std::string::npos && !reg.parseTyped(pfnom)) {
-        frame::mostraMessaggio(2301, " " + lblPfnom->caption());
+        frame::mostraNumeroNonValido(lblPfnom->caption());
         txtPfnom->setFocus();
         return false;
     }
@@ -128,7 +128,7 @@ bool frmCondizionatori::condizioniValide()
         if (i == 1 && s.find_first_not_of(' ') == std::string::npos)
             continue;
         if (!reg.parseTyped(s)) {
-            frame::mostraMessaggio(2301, " " + rigaCondizione(i)->caption());
+            frame::mostraNumeroNonValido(rigaCondizione(i)->caption());
             t->setFocus();
             t->selectAll();
             return false;
@@ -184,10 +184,12 @@ bool frmCondizionatori::condizioniValide()
         txtCondizioni(out)->selectAll();
         return true;
     };
-    if (engine::isTipoAcquaRefrigerata(codice) && (uguali(0, 1) || versoSbagliato(0, 1, false)))
+    // The checks of the water the code's rating takes: a unit on tower water
+    // whose code also names a chilled-water variant is rated water-cooled.
+    const auto rating = engine::scegliRatingCDZ(codice);
+    if (rating == engine::RatingCDZ::AcquaRefrigerata && (uguali(0, 1) || versoSbagliato(0, 1, false)))
         return false;
-    if (!engine::isCondensazioneRemota(codice) && engine::isTipoEspansioneDiretta(codice) &&
-        !engine::isCondensazioneAria(codice)) {
+    if (rating == engine::RatingCDZ::CondAcqua) {
         if (uguali(14, 15))
             return false;
         // The condenser heats its water: colder water out would rate no unit.

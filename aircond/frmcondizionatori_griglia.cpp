@@ -66,15 +66,15 @@ void frmCondizionatoriBase::flxResa_Click()
         g.setCol(0);
         g.setRowSel(r);
         g.setColSel(g.cols() - 1);
-        // A run that lists no model leaves one empty row: its record is an
-        // earlier run's, whose figures must not show as this run's.
+        // A row without a designation holds no result of this run: its
+        // record is an earlier run's, whose figures must not show.
         if (r <= engine::ultimaRigaRisultati && !g.textMatrix(r, 0).empty()) {
             const auto& v = engine::vRisultati[r];
             for (int i = 0; i < 4; ++i)
                 lbRis(i)->setCaption("");
             // A chilled-water unit has no refrigerant, so no such temperatures.
             const std::string codice = lblCodSerie->caption();
-            if (!engine::isTipoAcquaRefrigerata(codice)) {
+            if (engine::scegliRatingCDZ(codice) != engine::RatingCDZ::AcquaRefrigerata) {
                 lbRis(0)->setCaption(temperaturaVista(v.Te));
                 lbRis(1)->setCaption(temperaturaVista(v.Tc));
                 if (engine::isTipoPompaCalore(codice)) {

@@ -240,6 +240,10 @@ void frmCondizionatori_Lumidar::Form_Unload()
 
 // The standard unit-type rules, then what the type means for the variant:
 // air-cooled Dual Fluid, water-cooled Free Cooling, chilled-water Dual Coils.
+// Tower or dry-cooler water is the Free Cooling unit on that water: the
+// catalogue lists it under the Dual Coils digit, but it is rated as a
+// water-cooled unit with its free-cooling coil, so the form shows the
+// water-cooled unit's inputs: the fluid, and the free-cooling water of box 21.
 void frmCondizionatori_Lumidar::optTip_Click(int i)
 {
     setTipologia(i);
@@ -249,15 +253,20 @@ void frmCondizionatori_Lumidar::optTip_Click(int i)
     }
     if (i > 3)
         return;
-    // The tower-water type has no fluid of its own here; the chilled-water
-    // type titles its fluids.
-    PicFC->setVisible(i != 2);
+    // The chilled-water type titles its fluids.
+    PicFC->show();
     PicFC->raise();
     if (i != 2) {
         PicAltro->setVisible(i == 3);
         PicAltro->lower();
     }
-    mostraVariante(i);
+    mostraVariante(i == 2 ? 1 : i);
+    if (i == 1 || i == 2) {
+        // The condenser takes the added coil's fluid on this form: the type's
+        // fluid goes there, and the standard form's list stays out of sight.
+        cmbFluidoPrimario->hide();
+        cmbFluidoBattAgg->setListIndex(cmbFluidoPrimario->listIndex());
+    }
     if (i == 3) {
         scriviTemperatura(19, 7);
         scriviTemperatura(20, 12);

@@ -98,6 +98,10 @@ private:
     Aggiuntiva calcolaFreeCooling(platform::dao::Recordset& rs, double qw) const;
     // The coil that the checked variant shows in columns 5 and 6.
     const Aggiuntiva& aggiuntivaMostrata() const;
+    // Whether the unit carries the free-cooling coil: the Free Cooling
+    // variant, on condenser water or on tower or dry-cooler water (unit type
+    // 2, which the catalogue lists under the Dual Coils digit).
+    bool conFreeCooling() const { return optBatt(8)->value() || optTip(2)->value(); }
 
     Aggiuntiva dualFluid_, freeCooling_, dualCoils_;
     // Air leaving the main chilled-water coil as its rating left it.

@@ -79,7 +79,7 @@ void frmCondizionatori_Lumidar::dopoEspansioneDiretta(platform::dao::Recordset& 
     dualFluid_ = freeCooling_ = {};
     if (rating == engine::RatingCDZ::CondRemota)
         dualFluid_ = calcolaDualFluid(rs);
-    else if (rating == engine::RatingCDZ::CondAcqua && optBatt(8)->value())
+    else if (rating == engine::RatingCDZ::CondAcqua && conFreeCooling())
         freeCooling_ = calcolaFreeCooling(rs, qw);
 }
 
@@ -212,7 +212,10 @@ void frmCondizionatori_Lumidar::calcolaSecondaBatteria(platform::dao::Recordset&
 const frmCondizionatori_Lumidar::Aggiuntiva& frmCondizionatori_Lumidar::aggiuntivaMostrata() const
 {
     static const Aggiuntiva nessuna;
-    return optBatt(9)->value() ? dualCoils_ : optBatt(8)->value() ? freeCooling_ : optBatt(7)->value() ? dualFluid_ : nessuna;
+    return conFreeCooling()        ? freeCooling_
+           : optBatt(9)->value() ? dualCoils_
+           : optBatt(7)->value() ? dualFluid_
+                                 : nessuna;
 }
 
 // The additional coils in the row's result, in display units, and the
@@ -229,9 +232,10 @@ void frmCondizionatori_Lumidar::scriviAggiuntive(engine::RisultatoSelezione& ris
     inUnita(freeCooling_, ris.Pfc, ris.PsFC, ris.qwFC, ris.dpwFC);
     inUnita(dualCoils_, ris.PfDC, ris.PsDC, ris.qwDC, ris.dpwDC);
     const Aggiuntiva& a = aggiuntivaMostrata();
-    const double Twin = optBatt(8)->value() ? get_TwInFC() : get_TwInDcoils();
-    const auto fluido = optBatt(9)->value() ? static_cast<platform::vb::Integer>(std::max(0, cmbFluidi->listIndex()))
-                                            : fluidoAggiuntiva();
+    const double Twin = conFreeCooling() ? get_TwInFC() : get_TwInDcoils();
+    const auto fluido = optBatt(9)->value() && !conFreeCooling()
+                            ? static_cast<platform::vb::Integer>(std::max(0, cmbFluidi->listIndex()))
+                            : fluidoAggiuntiva();
     ris.TwOutBattAgg = inUnitaUtente("TEMP", uscitaAcqua(a, Twin, fluido));
     auto& g = flxResa->grid();
     const double Pf = inUnitaUtente("CAP", a.Pf), Ps = inUnitaUtente("CAP", a.Ps);
@@ -259,7 +263,7 @@ bool frmCondizionatori_Lumidar::altreCondizioniValide()
         TextBox* t = txtCondizioni(i);
         if (t->isHidden() || reg.parseTyped(platform::forms::ss(t->text())))
             continue;
-        frame::mostraMessaggio(2301, " " + rigaCondizione(i)->caption());
+        frame::mostraNumeroNonValido(rigaCondizione(i)->caption());
         t->setFocus();
         t->selectAll();
         return false;

@@ -5,6 +5,8 @@
 #include "valoriofferta.h"
 
 #include "engine/querycdz.h"
+#include "engine/risultati.h"
+#include "frame/core/messaggi.h"
 #include "offers/cmdstampa.h"
 #include "offers/modofferte.h"
 #include "platform/basic/ui.h"
@@ -16,6 +18,9 @@ using platform::forms::qs;
 using platform::forms::ss;
 
 namespace {
+
+// Save with no unit rated and picked.
+constexpr std::int16_t msgNessunaUnitaScelta = 2352;
 
 // The form as the offer store and the position writer read it.
 class FormOffertaCdz : public offers::FormCondizionatoreOfferta {
@@ -63,10 +68,21 @@ private:
 
 } // namespace
 
+// A row of the grid that a run rated and the user picked (the run picks its
+// first row).
+bool frmCondizionatoriBase::rigaScelta()
+{
+    auto& g = flxResa->grid();
+    const int r = g.rowSel();
+    return r >= 0 && r < g.rows() && r <= engine::ultimaRigaRisultati && !g.textMatrix(r, 0).empty();
+}
+
+// Only a unit that was rated and picked is filed; otherwise the user is told
+// to pick one.
 void frmCondizionatoriBase::cmdSalvaOfferta_Click()
 {
-    if (flxResa->grid().rows() <= 0) {
-        platform::Beep();
+    if (!rigaScelta()) {
+        frame::mostraMessaggio(msgNessunaUnitaScelta);
         return;
     }
     FormOffertaCdz form(*this);

@@ -3,6 +3,7 @@
 #include "frmcondizionatori.h"
 
 #include "engine/querycdz.h"
+#include "engine/tipicdz.h"
 #include "frame/core/globals.h"
 #include "frame/core/guastifile.h"
 #include "frame/core/readers.h"
@@ -15,6 +16,19 @@ namespace aircond {
 namespace {
 // Condition boxes 0 to 18 follow the mask; 19 and 20 belong to the hot-gas coil.
 constexpr int boxMaschera = 19;
+
+// The condition boxes that the rating of a series code reads.
+std::vector<int> boxDellaValutazione(const std::string& codice)
+{
+    using engine::RatingCDZ;
+    switch (engine::scegliRatingCDZ(codice).value_or(RatingCDZ::Dual)) {
+    case RatingCDZ::CondRemota: return {8, 10, 12, 18};
+    case RatingCDZ::CondAria: return {8, 10, 12};
+    case RatingCDZ::CondAcqua: return {10, 12, 14, 15};
+    case RatingCDZ::AcquaRefrigerata: return {0, 1, 10, 12};
+    default: return {};
+    }
+}
 } // namespace
 
 void frmCondizionatoriBase::lblCodSerie_Change()
@@ -25,6 +39,12 @@ void frmCondizionatoriBase::lblCodSerie_Change()
     if (!maschera_) {
         for (int i = 0; i < boxMaschera - 1; ++i)
             txtCondizioni(i)->hide();
+        // Series listed without a mask are still rated: the boxes their
+        // rating reads show, so that no unit is rated at values out of sight.
+        if (lstSerie->listCount() > 0)
+            for (int i : boxDellaValutazione(codice))
+                if (TextBox* t = txtCondizioni(i))
+                    t->show();
     } else {
         for (int i = 0; i < boxMaschera; ++i)
             txtCondizioni(i)->setVisible(mostraBox(*maschera_, i));

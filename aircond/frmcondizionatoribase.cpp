@@ -190,6 +190,9 @@ void frmCondizionatoriBase::creaRisultati(const std::vector<Colonna>& colonne, c
     flxResa->grid().setFixedCols(0);
     flxResa->grid().setFixedRows(0);
     flxResa->grid().setRows(0);
+    // The designation shows whole, on a second line when the column is too
+    // narrow for the remote condenser's name and size.
+    flxResa->setRigheATesto(true);
 
     // Technical details of the picked row (internal levels only).
     picDati = nuovo<QWidget>(this, "picDati", -1, xDettagli_, 7800, 6360, 660);

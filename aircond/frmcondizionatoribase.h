@@ -234,6 +234,8 @@ protected:
 
     // grid (frmcondizionatori_griglia.cpp)
     void initGriglia(bool svuotaModelli);
+    // Whether the grid's picked row holds a unit that a run rated.
+    bool rigaScelta();
     void svuotaModelliSerie();
 
     // Steps of the selection runs (frmcondizionatoribase_selezione.cpp).
@@ -267,7 +269,9 @@ protected:
     void eseguiSelezione(const std::function<void()>& selezione);
     // Empties the grid and opens the run on the form's series code: nullptr
     // when there is nothing to rate, or (after saying so) when the code's
-    // units have no rating yet. The grid has its first row, current.
+    // units have no rating yet. The grid gets a row for each model listed
+    // (nuovaRiga) and none else: a run that lists nothing leaves no row to
+    // pick or to file.
     std::unique_ptr<Corsa> avviaSelezione(double richiesta);
     // Whether this form's run rates the units of `rating`: air-cooled and
     // chilled-water units on every form.
@@ -278,6 +282,8 @@ protected:
     // Whether model `i` of the query is rated: every model when a capacity
     // is required, else the models ticked in the list.
     bool daValutare(int i, double richiesta) const;
+    // Whether any model of the list is ticked.
+    bool modelloSpuntato() const;
     // The operating limits of the model of `rs`: its own, or its series'
     // (`tabSerie` on the series row) when it has none.
     static void limitiModello(const platform::dao::Recordset& rs, const platform::dao::Recordset& tabSerie);

@@ -75,7 +75,9 @@ std::unique_ptr<frmCondizionatoriBase::Corsa> frmCondizionatoriBase::avviaSelezi
         return nullptr;
     }
     const std::string sql = engine::getSQLCondizionatori(contratto());
-    if (sql.empty() || (lstModelli->listCount() < 1 && richiesta <= 0)) {
+    // Without a capacity the ticked models are rated: with none ticked the
+    // user has to tick some, whatever the list holds.
+    if (sql.empty() || (richiesta <= 0 && !modelloSpuntato())) {
         frame::mostraMessaggio(msgNienteDaValutare, "");
         return nullptr;
     }
@@ -98,9 +100,6 @@ std::unique_ptr<frmCondizionatoriBase::Corsa> frmCondizionatoriBase::avviaSelezi
     c->tabSerie.setIndex("PrimaryKey");
     if (c->modelli->eof())
         return nullptr;
-    auto& g = flxResa->grid();
-    g.setRows(1);
-    g.setRow(0);
     return c;
 }
 
@@ -114,6 +113,14 @@ unsigned frmCondizionatoriBase::coloreGriglia(const QWidget* w)
     const QColor c = w->palette().color(QPalette::WindowText);
     return static_cast<unsigned>(c.red()) | (static_cast<unsigned>(c.green()) << 8) |
            (static_cast<unsigned>(c.blue()) << 16);
+}
+
+bool frmCondizionatoriBase::modelloSpuntato() const
+{
+    for (int i = 0; i < lstModelli->listCount(); ++i)
+        if (lstModelli->selected(i))
+            return true;
+    return false;
 }
 
 bool frmCondizionatoriBase::daValutare(int i, double richiesta) const
@@ -188,8 +195,7 @@ engine::RisultatoSelezione* frmCondizionatoriBase::nuovaRiga(bool& primaRiga, co
     engine::RisultatoSelezione* ris = engine::nuovaRigaRisultati(riga, frame::leggiCampoTesto(rs, "Cod"));
     if (!ris)
         return nullptr;
-    if (!primaRiga)
-        g.setRows(riga + 1);
+    g.setRows(riga + 1);
     primaRiga = false;
     g.setRow(riga);
     return ris;

@@ -54,8 +54,11 @@ std::string frmRefrigeratoriBase::nomeBox(int i) const
 bool frmRefrigeratoriBase::richiesteLeggibili()
 {
     const auto& reg = platform::Regional::current();
-    auto rifiuta = [](TextBox* t, const std::string& nome) {
-        frame::mostraMessaggio(msgNonNumerico, " " + nome);
+    auto rifiuta = [](TextBox* t, const std::string& nome, bool numero) {
+        if (numero)
+            frame::mostraMessaggio(msgNonNumerico, " " + nome);
+        else
+            frame::mostraNumeroNonValido(nome);
         t->setFocus();
         t->selectAll();
         return false;
@@ -63,13 +66,13 @@ bool frmRefrigeratoriBase::richiesteLeggibili()
     auto inBianco = [](TextBox* t) { return t->text().trimmed().isEmpty(); };
     // A blank required capacity means the models ticked in the list.
     if (!inBianco(txtPfnom) && !reg.parseTyped(ss(txtPfnom->text())))
-        return rifiuta(txtPfnom, lbTitoloRichieste->caption());
+        return rifiuta(txtPfnom, lbTitoloRichieste->caption(), false);
     for (TextBox* t : {txtFSporcEvap, txtFSporcCond}) {
         if (t->isHidden())
             continue;
         const auto v = reg.parseTyped(ss(t->text()));
         if (!v || *v < 0)
-            return rifiuta(t, lbSporcamento->caption());
+            return rifiuta(t, lbSporcamento->caption(), v.has_value());
     }
     return true;
 }

@@ -15,7 +15,6 @@ namespace engine {
 namespace {
 
 constexpr int ultimaCondizione = 27;
-constexpr std::int16_t msgNonNumero = 2301;
 constexpr std::int16_t msgUscitaNonPiuFredda = 2311;
 constexpr std::int16_t msgUscitaNonPiuCalda = 2312;
 constexpr std::int16_t msgFluidoNonArriva = 2313;
@@ -34,7 +33,7 @@ bool condizioniNumeriche(const FormRefrigeratori& frm)
     const auto& reg = platform::Regional::current();
     for (int i = 0; i <= ultimaCondizione; ++i) {
         if (visibile(frm, i) && !reg.parseTyped(frm.txtCondizioni(i)->valueText())) {
-            frame::mostraMessaggio(msgNonNumero, " " + frm.nomeCondizione(i));
+            frame::mostraNumeroNonValido(frm.nomeCondizione(i));
             return false;
         }
     }

@@ -198,7 +198,9 @@ void scriviPosizioneCondizionatore(Recordset& rs, FormCondizionatoreOfferta& frm
     rs.set("Modello", ris.Modello);
     rs.set("TipoCompr", ris.TipoCompr);
     const auto battAgg = frm.cmbFluidoBattAgg();
-    scriviFluido("codFluido1", "Fluido1", frm.optTip(1) && battAgg ? *battAgg : frm.cmbFluidoPrimario());
+    // The special variants' water-cooled units take the added coil's fluid.
+    const bool raffreddataAdAcqua = frm.optTip(1) || frm.optTip(2);
+    scriviFluido("codFluido1", "Fluido1", raffreddataAdAcqua && battAgg ? *battAgg : frm.cmbFluidoPrimario());
     scriviFluido("codFluido2", "Fluido2", frm.cmbFluidi());
     rs.set("SerieMod", frm.descrizioneCDZ(ris.Serie, ris.Modello, ris.SiglaCondRemoto));
 
@@ -275,7 +277,8 @@ void scriviPosizioneCondizionatore(Recordset& rs, FormCondizionatoreOfferta& frm
             rs.set("dpwBattFCdual", ris.dpwDF);
             rs.set("TwinBattAggFCdual", box(19));
             rs.set("TwOutBattAggFCdual", ris.TwOutBattAgg);
-        } else if (frm.optTip(1)) {
+        } else if (raffreddataAdAcqua) {
+            // The Free Cooling unit, on condenser or on tower water.
             rs.set("UsoBattFCdual", "FC");
             rs.set("PfBattFCdual", ris.Pfc);
             rs.set("PsBattFCdual", ris.PsFC);

@@ -138,12 +138,13 @@ frmPrincipaleAGE::frmPrincipaleAGE() : Form("frmPrincipaleAGE")
     carattere(belvanta, "Arial", 8.25, true);
     lbScelta.add(13, belvanta);
 
-    Label* esci = etichetta("lbScelta", 3, "Esci", "d6", 9622, 7500, 2295, 195);
+    // The commands at the right edge end inside the window.
+    Label* esci = etichetta("lbScelta", 3, "Esci", "d6", 9622, 7500, 2220, 195);
     coloreTesto(esci, grigioChiaro);
     carattere(esci, "Arial", 8, false);
     lbScelta.add(3, esci);
 
-    lbUM = etichetta("lbUM", -1, "Unità di misura", "d26", 9622, 7800, 2295, 360);
+    lbUM = etichetta("lbUM", -1, "Unità di misura", "d26", 9622, 7800, 2220, 360);
     coloreTesto(lbUM, bianco);
     carattere(lbUM, "Verdana", 8.25, true);
 

@@ -3,6 +3,7 @@
 #include "frame/core/globals.h"
 #include "frame/core/readers.h"
 #include "frame/core/testiavvio.h"
+#include "platform/basic/regional.h"
 #include "platform/basic/ui.h"
 #include "platform/basic/vbnum.h"
 
@@ -65,6 +66,14 @@ std::int16_t mostraMessaggio(std::int16_t numero, const std::string& testo)
     // A question that could not be read was not answered: the caller takes
     // its cautious way (No).
     return static_cast<std::int16_t>(m.letto ? risposta : platform::vbNo);
+}
+
+std::int16_t mostraNumeroNonValido(const std::string& nomeBox)
+{
+    constexpr std::int16_t msgNonNumero = 2301;
+    constexpr std::int16_t msgFormatoNumero = 2304;
+    const std::string esempio = platform::Regional::current().fixed(12.5, 1);
+    return mostraMessaggio(msgNonNumero, " " + nomeBox + ". " + testoMessaggio(msgFormatoNumero) + " " + esempio);
 }
 
 std::int16_t mostraErrore(const std::string& codice, std::int16_t pulsanti)

@@ -17,6 +17,11 @@ std::int16_t mostraMessaggio(std::int16_t numero, const std::string& testo = {})
 // file cannot be read.
 std::string testoMessaggio(std::int16_t numero);
 
+// Refuses a box that holds no number as the user's regional settings write
+// one: message 2301 naming the box, then how those settings write a number
+// with decimals (a user typing the other decimal mark sees which one to use).
+std::int16_t mostraNumeroNonValido(const std::string& nomeBox);
+
 // Shows the message of code `codice` in the current language (no fallback)
 // with the caller's buttons and icon; a title naming the code.
 std::int16_t mostraErrore(const std::string& codice, std::int16_t pulsanti);

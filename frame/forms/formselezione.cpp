@@ -22,7 +22,11 @@ namespace {
 // label's own size until it fits.
 class TitoloIntero : public QObject {
 public:
-    explicit TitoloIntero(QLabel& l) : QObject(&l), base_(l.font().pointSizeF()) {}
+    explicit TitoloIntero(QLabel& l)
+        : QObject(&l), base_(l.font().pointSizeF()),
+          suolo_(l.parentWidget() ? l.parentWidget()->font().pointSizeF() : base_)
+    {
+    }
 
     bool eventFilter(QObject* o, QEvent* e) override
     {
@@ -38,15 +42,19 @@ private:
         // A negative indent is Qt's default: half an "x" inside a frame, none without.
         const int rientro = l.indent() >= 0 ? l.indent() : l.frameWidth() > 0 ? l.fontMetrics().horizontalAdvance('x') / 2 : 0;
         const int spazio = l.contentsRect().width() - 2 * rientro;
-        double punti = base_;
+        // The label's own size follows its panel's, which a window shown
+        // smaller to fit the screen makes smaller too.
+        const double k = l.parentWidget() && suolo_ > 0 ? l.parentWidget()->font().pointSizeF() / suolo_ : 1.0;
+        double punti = base_ * k;
         f.setPointSizeF(punti);
-        while (punti > 6 && QFontMetrics(f).horizontalAdvance(l.text()) > spazio)
-            f.setPointSizeF(punti -= 0.5);
+        while (punti > 6 * k && QFontMetrics(f).horizontalAdvance(l.text()) > spazio)
+            f.setPointSizeF(punti -= 0.5 * k);
         if (f.pointSizeF() != l.font().pointSizeF())
             l.setFont(f); // repaints with the size that fits
     }
 
     double base_;
+    double suolo_; // the panel's size when the label took its own
 };
 
 // Shows a heading while a member of its group shows, hides it otherwise.

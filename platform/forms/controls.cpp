@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -150,6 +151,18 @@ void TextBox::keyReleaseEvent(QKeyEvent* e)
 
 OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent)
 {
+    // The buttons of one container form one group, and only they: a group in
+    // a container inside it is a group of its own. Qt's automatic exclusion
+    // would take in the inner buttons too, and with them a click on the
+    // checked button would uncheck it.
+    if (parent) {
+        auto* gruppo = parent->findChild<QButtonGroup*>(QStringLiteral("gruppoOpzioni"), Qt::FindDirectChildrenOnly);
+        if (!gruppo) {
+            gruppo = new QButtonGroup(parent);
+            gruppo->setObjectName(QStringLiteral("gruppoOpzioni"));
+        }
+        gruppo->addButton(this);
+    }
     connect(this, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             emit Click();
@@ -165,10 +178,11 @@ void OptionButton::setValue(bool v)
         return;
     }
     // Unchecking one button of an exclusive group needs the exclusivity lifted.
-    const bool exclusive = autoExclusive();
-    setAutoExclusive(false);
+    QButtonGroup* gruppo = group();
+    const bool exclusive = gruppo ? gruppo->exclusive() : autoExclusive();
+    gruppo ? gruppo->setExclusive(false) : setAutoExclusive(false);
     setChecked(false);
-    setAutoExclusive(exclusive);
+    gruppo ? gruppo->setExclusive(exclusive) : setAutoExclusive(exclusive);
 }
 
 CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent)

@@ -70,6 +70,11 @@ public:
     // Places the form in the middle of the screen.
     void centre();
 
+    // The factor the form is shown at: below 1 when it was made smaller to
+    // fit the screen. Its grids read it (property "zoom" of the window) to
+    // size their columns, which are kept in twips.
+    double zoom() const { return zoom_; }
+
     // How modal forms are shown. The default loads the form and waits in its
     // own event loop; tests install a runner that records the form and returns
     // (loading it only when it calls load() itself).
@@ -107,11 +112,18 @@ protected:
 
 private:
     friend class FormCanvas;
-    // A form drawn larger than the screen (high scaling, small screens)
-    // shows its controls in a scrolling area instead of off the screen.
+    // A form drawn larger than the screen's free area (high scaling, small
+    // screens) is shown smaller, whole, while its text stays readable; a
+    // smaller screen still shows its controls in a scrolling area instead
+    // of off the screen.
     void fitToScreen();
+    void riduci(double k);
 
     bool loaded_ = false;
+    // The form's size as drawn, and the factor it is shown at (1 unless
+    // it was shown smaller to fit the screen).
+    QSize disegno_;
+    double zoom_ = 1.0;
     bool fitted_ = false;
     bool unloaded_ = false;
     std::vector<QWidget*> controls_;

@@ -1,11 +1,15 @@
 #include "flexgrid.h"
 
 #include <QApplication>
+
+#include <algorithm>
+#include <cmath>
 #include <QFont>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QProxyStyle>
 
 namespace platform {
 
@@ -66,9 +70,28 @@ private:
     const QWidget& view_;
 };
 
+namespace {
+// The room a cell keeps beside its text shrinks with a window shown smaller
+// to fit the screen, as the columns do.
+class StileGriglia : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override
+    {
+        const int v = QProxyStyle::pixelMetric(m, o, w);
+        if (m != PM_FocusFrameHMargin || !w)
+            return v;
+        const QVariant zoom = w->window()->property("zoom");
+        return zoom.isValid() ? static_cast<int>(std::lround(v * zoom.toDouble())) : v;
+    }
+};
+} // namespace
+
 FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), adapter_(new Adapter(grid_, *this))
 {
     adapter_->setParent(this);
+    auto* stile = new StileGriglia;
+    stile->setParent(this);
+    setStyle(stile);
     setModel(adapter_);
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -85,9 +108,19 @@ void FlexGrid::changeEvent(QEvent* e)
 {
     QTableView::changeEvent(e);
     if (e->type() == QEvent::FontChange) {
-        verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+        // The room around a row's text shrinks with a window shown smaller.
+        const QVariant zoom = window()->property("zoom");
+        const double k = zoom.isValid() ? zoom.toDouble() : 1.0;
+        verticalHeader()->setDefaultSectionSize(fontMetrics().height() + static_cast<int>(std::lround(6 * k)));
         refresh();
     }
+}
+
+void FlexGrid::setRigheATesto(bool on)
+{
+    righeATesto_ = on;
+    setWordWrap(on);
+    refresh();
 }
 
 void FlexGrid::refresh()
@@ -95,11 +128,18 @@ void FlexGrid::refresh()
     adapter_->reset();
     if (parentWidget()) // a grid without a parent would open as a window of its own
         setVisible(grid_.visible());
-    // Column widths are kept in twips: 15 to a pixel at 96 dots per inch.
-    const double pxPerTwip = logicalDpiX() / 1440.0;
+    // Column widths are kept in twips: 15 to a pixel at 96 dots per inch, on
+    // a window shown smaller to fit the screen as much smaller ("zoom").
+    const QVariant zoom = window()->property("zoom");
+    const double pxPerTwip = logicalDpiX() / 1440.0 * (zoom.isValid() ? zoom.toDouble() : 1.0);
     for (int c = 0; c < grid_.cols(); ++c)
         if (grid_.colWidth(c) >= 0)
             setColumnWidth(c, static_cast<int>(grid_.colWidth(c) * pxPerTwip));
+    if (righeATesto_) {
+        const int riga = verticalHeader()->defaultSectionSize();
+        for (int r = 0; r < grid_.rows(); ++r)
+            setRowHeight(r, std::max(riga, sizeHintForRow(r)));
+    }
 }
 
 void FlexGrid::pick(const QModelIndex& index)

@@ -15,6 +15,9 @@ public:
     explicit FlexGrid(QWidget* parent = nullptr);
     GridModel& grid() { return grid_; }
     const GridModel& grid() const { return grid_; }
+    // Rows as tall as their text: a text wider than its column goes on to
+    // further lines of its row rather than being cut.
+    void setRigheATesto(bool on);
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -28,6 +31,7 @@ private:
 
     GridModel grid_;
     Adapter* adapter_;
+    bool righeATesto_ = false;
 };
 
 } // namespace platform

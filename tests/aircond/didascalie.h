@@ -251,10 +251,14 @@ inline std::string celleTagliate(const platform::forms::Form& form)
                 f.setBold(g.isBold(r, c));
                 const QFontMetrics fm(f);
                 const QString dove = nome + QString("%1,%2 ").arg(r).arg(c) + testo;
-                if (fm.horizontalAdvance(testo) > v->columnWidth(c) - 2 * margine)
-                    tagliate += riga(v, dove, fm.horizontalAdvance(testo), v->columnWidth(c) - 2 * margine, "across ");
-                if (fm.height() > v->rowHeight(r))
-                    tagliate += riga(v, dove, fm.height(), v->rowHeight(r), "down ");
+                // A grid that wraps its text shows it on as many lines as it needs.
+                const int spazio = v->columnWidth(c) - 2 * margine;
+                const QRect serve = v->wordWrap() ? fm.boundingRect(QRect(0, 0, spazio, 100000), Qt::TextWordWrap, testo)
+                                                  : QRect(0, 0, fm.horizontalAdvance(testo), fm.height());
+                if (serve.width() > spazio)
+                    tagliate += riga(v, dove, serve.width(), spazio, "across ");
+                if (serve.height() > v->rowHeight(r))
+                    tagliate += riga(v, dove, serve.height(), v->rowHeight(r), "down ");
             }
     }
     return tagliate;

@@ -153,13 +153,14 @@ TEST_F(FrmCondizionatoriLumidar, EachVariantChecksItsCoilAndUnitTypeAlone)
         EXPECT_TRUE(ui->messaggi.empty());
     }
     // Free cooling hides the inverter; its water-cooled types are 1 and 2,
-    // and the tower water has no fluid lists.
+    // and on tower water the condenser's fluid stays in sight.
     auto& fc = apri(Variante::FreeCooling);
     EXPECT_TRUE(fc.optCompr(1)->isHidden());
     EXPECT_FALSE(fc.optTip(2)->isHidden());
     EXPECT_TRUE(fc.optTip(0)->isHidden());
     fc.optTip(2)->setValue(true);
-    EXPECT_TRUE(fc.PicFC->isHidden());
+    EXPECT_FALSE(fc.PicFC->isHidden());
+    EXPECT_FALSE(fc.cmbFluidoBattAgg->isHidden());
     fc.optTip(1)->setValue(true);
     EXPECT_FALSE(fc.PicFC->isHidden());
     EXPECT_TRUE(fc.PicAltro->isHidden());
@@ -786,4 +787,111 @@ TEST_F(FrmCondizionatoriLumidar, ChoicesKeepTheVariantsInputsAndTheSeriesPickabl
     QTest::mouseClick(d.lstSerie->viewport(), Qt::LeftButton, {},
                       d.lstSerie->visualItemRect(d.lstSerie->item(0)).center());
     EXPECT_GT(d.lstModelli->listCount(), 0);
+}
+
+// The unit-type buttons act as one group of option buttons, apart from the
+// coil variant's buttons in their frame: a click on the checked one leaves
+// it checked with the variant as it was, so the next option click still
+// lists the variant's series.
+TEST_F(FrmCondizionatoriLumidar, AClickOnTheCheckedUnitTypeLeavesItChecked)
+{
+    const struct {
+        Variante v;
+        int tipo, batt;
+    } casi[] = {{Variante::FreeCooling, 1, 8}, {Variante::DualCoils, 3, 9}, {Variante::DualFluid, 0, 7}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.tipo);
+        auto& f = apri(c.v);
+        f.show();
+        QApplication::processEvents();
+        const std::string codice = f.lblCodSerie->caption();
+        // A click on a button's circle.
+        auto clic = [](QWidget* o) { QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(6, o->height() / 2)); };
+        clic(f.optTip(c.tipo));
+        EXPECT_TRUE(f.optTip(c.tipo)->value());
+        EXPECT_TRUE(f.optBatt(c.batt)->value());
+        EXPECT_EQ(f.lblCodSerie->caption(), codice);
+        clic(f.optVers(1));
+        ASSERT_TRUE(f.optVers(1)->value());
+        clic(f.optVers(0));
+        EXPECT_EQ(f.lblCodSerie->caption(), codice);
+        ui->messaggi.clear();
+        seleziona("");
+        EXPECT_TRUE(ui->messaggi.empty()) << ui->messaggi[0].prompt;
+        EXPECT_GE(f.flxResa->grid().rows(), 1);
+    }
+}
+
+// Free Cooling on tower or dry-cooler water: the unit is rated as the
+// water-cooled unit with its free-cooling coil at the conditions the form
+// shows. The boxes its rating reads, the free-cooling water and the fluid
+// stay in sight; boxes out of sight change nothing; the free-cooling figures
+// are listed in columns 5 and 6; the position files what was shown.
+TEST_F(FrmCondizionatoriLumidar, FreeCoolingOnTowerWaterRatesAndFilesWhatTheFormShows)
+{
+    auto& f = apri(Variante::FreeCooling);
+    f.show();
+    QApplication::processEvents();
+    QTest::mouseClick(f.optTip(2), Qt::LeftButton, {}, QPoint(6, f.optTip(2)->height() / 2));
+    ASSERT_TRUE(f.optTip(2)->value());
+    for (int i : {10, 12, 14, 15, 21})
+        EXPECT_TRUE(f.txtCondizioni(i)->isVisible()) << i;
+    EXPECT_TRUE(f.lbDescr(0)->isVisible());
+    EXPECT_TRUE(f.cmbFluidoBattAgg->isVisible());
+    EXPECT_FALSE(f.cmbFluidoPrimario->isVisible()); // the condenser takes the added coil's fluid
+    EXPECT_EQ(f.txtCondizioni(14)->text(), "35.0");
+    EXPECT_EQ(f.txtCondizioni(15)->text(), "40.0");
+
+    seleziona("");
+    ASSERT_TRUE(ui->messaggi.empty()) << ui->messaggi[0].prompt;
+    const int righe = f.flxResa->grid().rows();
+    ASSERT_GE(righe, 1);
+    const std::vector<engine::RisultatoSelezione> primi(engine::vRisultati.begin(), engine::vRisultati.begin() + righe);
+    for (int r = 0; r < righe; ++r) {
+        SCOPED_TRACE(engine::vCodRisultati[r]);
+        EXPECT_GT(primi[r].Pfc, 0);
+        EXPECT_GT(primi[r].qwCond, 0);
+        EXPECT_EQ(cella(r, 5), formatoResa(primi[r].Pfc));
+        EXPECT_EQ(cella(r, 6), formatoResa(primi[r].PsFC));
+    }
+
+    // Boxes out of sight are not what the unit is rated at.
+    std::vector<int> nascosti;
+    for (auto& [i, t] : f.txtCondizioni.items())
+        if (!t->isVisible()) {
+            nascosti.push_back(i);
+            t->setText("3");
+        }
+    EXPECT_FALSE(nascosti.empty());
+    seleziona("");
+    ASSERT_TRUE(ui->messaggi.empty()) << ui->messaggi[0].prompt;
+    ASSERT_EQ(f.flxResa->grid().rows(), righe);
+    for (int r = 0; r < righe; ++r) {
+        EXPECT_EQ(engine::vRisultati[r].Pf, primi[r].Pf) << r;
+        EXPECT_EQ(engine::vRisultati[r].Pfc, primi[r].Pfc) << r;
+    }
+    // The free-cooling water in sight is.
+    f.txtCondizioni(21)->setText("14");
+    seleziona("");
+    ASSERT_EQ(f.flxResa->grid().rows(), righe);
+    for (int r = 0; r < righe; ++r)
+        EXPECT_LT(engine::vRisultati[r].Pfc, primi[r].Pfc) << r;
+
+    f.flxResa->grid().setRow(0);
+    f.flxResa->grid().click();
+    f.cmbOfferte->setEditText("BIANCHI");
+    f.cmbPosizioni->setEditText("TORRE");
+    f.cmdSalvaOfferta_Click();
+    EXPECT_TRUE(ui->messaggi.empty()) << ui->messaggi[0].prompt;
+    auto db = frame::apriDatabase("Offerte.mdb");
+    auto rs = db.openTable("Posizioni");
+    rs.setIndex("PrimaryKey");
+    rs.seek("=", {std::string("BIANCHI"), std::string("TORRE")});
+    ASSERT_FALSE(rs.noMatch());
+    EXPECT_EQ(rs.value("UsoBattFCdual").toString(), "FC");
+    EXPECT_NEAR(rs.value("PfBattFCdual").toDouble(), engine::vRisultati[0].Pfc, 1e-3);
+    EXPECT_NEAR(rs.value("TwinBattAggFCdual").toDouble(), 14, 1e-6);
+    EXPECT_NEAR(rs.value("TEstCondIn").toDouble(), 35, 1e-6);
+    EXPECT_NEAR(rs.value("TEstCondOut").toDouble(), 40, 1e-6);
+    EXPECT_EQ(rs.value("Fluido1").toString(), f.cmbFluidoBattAgg->currentText().toStdString());
 }

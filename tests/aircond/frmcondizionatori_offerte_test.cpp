@@ -1,9 +1,11 @@
 // The offer commands of the standard air-conditioner form, driven headless
 // from a selection of a shipped model to its printed data sheet.
 #include "aircond/frmcondizionatori.h"
+#include "aircond/frmcondizionatori_lumidar.h"
 #include "aircond/frmcondizionatori_m.h"
 
 #include "frame/core/globals.h"
+#include "frame/core/messaggi.h"
 #include "frame/core/mod_units.h"
 #include "offers/frmprint.h"
 #include "offers/listini.h"
@@ -25,9 +27,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <set>
 
 using aircond::frmCondizionatori;
 namespace fs = std::filesystem;
@@ -216,11 +220,14 @@ TEST_F(OfferteCondizionatori, CommandsWithoutAResultOrAnOfferOnlyWarn)
     form->load();
     ASSERT_EQ(form->flxResa->grid().rows(), 0);
     nomi("ROSSI", "1");
+    // Save tells the user to pick a unit; copy only beeps.
     form->cmdSalvaOfferta_Click();
     form->cmdCopia_Click();
-    EXPECT_EQ(ui->beeps, 2);
-    EXPECT_TRUE(ui->messaggi.empty());
+    EXPECT_EQ(ui->beeps, 1);
+    ASSERT_EQ(ui->messaggi.size(), 1u);
+    EXPECT_EQ(ui->messaggi[0], frame::testoMessaggio(2352));
     EXPECT_TRUE(posizione("ROSSI", "1").empty());
+    ui->messaggi.clear();
 
     // Print with no offer name: a message, and no preview.
     nomi("  ", "1");
@@ -232,6 +239,93 @@ TEST_F(OfferteCondizionatori, CommandsWithoutAResultOrAnOfferOnlyWarn)
     form->cmdStampa_Click();
     EXPECT_EQ(ui->messaggi.size(), 2u);
     EXPECT_EQ(anteprime, 0);
+}
+
+// A run that lists nothing leaves no row: none highlighted, nothing to pick,
+// no heater grid of the model an earlier run picked. Save then files no
+// position and tells the user to pick a unit, on every form that saves, in
+// both languages.
+TEST_F(OfferteCondizionatori, ARunThatListsNothingLeavesNoUnitToFile)
+{
+    std::unique_ptr<aircond::frmCondizionatoriBase> aperta;
+    auto standard = [&](bool acqua, bool acquaRef) -> aircond::frmCondizionatoriBase& {
+        auto f = std::make_unique<frmCondizionatori>();
+        f->BelvantaAria = !acqua && !acquaRef;
+        f->BelvantaAcqua = acqua;
+        f->BelvantaAcquaRef = acquaRef;
+        f->load();
+        if (acqua)
+            f->optRefr(2)->setValue(true); // the catalogue's water-cooled units are R407C units
+        aperta = std::move(f);
+        return *aperta;
+    };
+    auto varianti = [&](int v) -> aircond::frmCondizionatoriBase& {
+        auto f = std::make_unique<aircond::frmCondizionatori_Lumidar>();
+        f->DualFluid = v == 0;
+        f->FreeCooling = v == 1;
+        f->DualCoils = v == 2;
+        f->load();
+        aperta = std::move(f);
+        return *aperta;
+    };
+    const struct {
+        const char* nome;
+        std::function<aircond::frmCondizionatoriBase&()> apri;
+        int versione; // with electric heating the pick shows the heater grid
+    } casi[] = {
+        {"air-cooled", [&]() -> aircond::frmCondizionatoriBase& { return standard(false, false); }, 2},
+        {"water-cooled", [&]() -> aircond::frmCondizionatoriBase& { return standard(true, false); }, 0},
+        {"chilled water", [&]() -> aircond::frmCondizionatoriBase& { return standard(false, true); }, 0},
+        {"Dual Fluid", [&]() -> aircond::frmCondizionatoriBase& { return varianti(0); }, 0},
+        {"Free Cooling", [&]() -> aircond::frmCondizionatoriBase& { return varianti(1); }, 0},
+        {"Dual Coils", [&]() -> aircond::frmCondizionatoriBase& { return varianti(2); }, 0},
+        {"monoblock",
+         [&]() -> aircond::frmCondizionatoriBase& {
+             auto f = std::make_unique<aircond::frmCondizionatori_M>();
+             f->load();
+             aperta = std::move(f);
+             return *aperta;
+         },
+         0},
+    };
+    std::set<std::string> testi;
+    for (const int lingua : {0, 1})
+        for (const auto& c : casi) {
+            SCOPED_TRACE(std::string(c.nome) + ", language " + std::to_string(lingua));
+            frame::linguaCorrente = lingua;
+            auto& f = c.apri();
+            f.optVers(c.versione)->setValue(true);
+            ASSERT_GT(f.lstSerie->listCount(), 0);
+            f.lstSerie->setListIndex(0);
+            f.txtPfnom->setText("");
+            f.cmdSeleziona_Click();
+            auto& g = f.flxResa->grid();
+            ASSERT_GE(g.rows(), 1);
+            auto* standard = dynamic_cast<frmCondizionatori*>(&f);
+            if (c.versione == 2)
+                ASSERT_TRUE(standard->GridBattEL->grid().visible());
+            ui->messaggi.clear();
+
+            // No model comes near 9999 kW.
+            f.txtPfnom->setText("9999");
+            f.cmdSeleziona_Click();
+            EXPECT_EQ(ui->messaggi.size(), 1u); // no model meets the request
+            EXPECT_EQ(g.rows(), 0);
+            if (standard) {
+                EXPECT_FALSE(standard->GridBattEL->grid().visible());
+                EXPECT_FALSE(standard->GridUmid->grid().visible());
+            }
+            f.cmbOfferte->setEditText("BIANCHI");
+            f.cmbPosizioni->setEditText("VUOTA");
+            ui->messaggi.clear();
+            f.cmdSalvaOfferta_Click();
+            ASSERT_EQ(ui->messaggi.size(), 1u);
+            EXPECT_EQ(ui->messaggi[0], frame::testoMessaggio(2352));
+            testi.insert(ui->messaggi[0]);
+            EXPECT_TRUE(posizione("BIANCHI", "VUOTA").empty());
+        }
+    frame::linguaCorrente = 0;
+    EXPECT_EQ(testi.size(), 2u);
 }
 
 TEST_F(OfferteCondizionatori, CopyPutsTheWholeGridOnTheClipboard)

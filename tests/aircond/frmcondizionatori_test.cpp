@@ -484,6 +484,105 @@ TEST_F(FrmCondizionatori, MisreadOrImpossibleConditionsStopTheRunNamingTheBox)
     EXPECT_EQ(f.flxResa->grid().rows(), 1);
 }
 
+// The first column shows the whole designation, the remote condenser and
+// its size included: one too wide for the column goes on to a second line
+// of its row, in both languages.
+TEST_F(FrmCondizionatori, TheFirstColumnShowsTheWholeDesignation)
+{
+    for (const int lingua : {0, 1}) {
+        SCOPED_TRACE(lingua);
+        frame::linguaCorrente = lingua;
+        // The form at its design size (a screen smaller than the form would
+        // show it smaller, fonts and columns alike).
+        auto& f = apri(Modo::Aria);
+        // Scroll units, which go with the maker's remote condensers, with the
+        // condenser of the longest name.
+        f.OptTipoFan(0)->setValue(true);
+        f.optCompr(0)->setValue(true);
+        f.optCondensazione(6)->setValue(true);
+        f.optVers(2)->setValue(true);
+        ASSERT_GT(f.lstSerie->listCount(), 0);
+        f.lstSerie->setListIndex(0);
+        f.txtPfnom->setText("");
+        f.cmdSeleziona_Click();
+        auto& g = f.flxResa->grid();
+        ASSERT_GE(g.rows(), 1);
+        const std::string sigla = engine::vRisultati[0].SiglaCondRemoto;
+        ASSERT_FALSE(sigla.empty());
+        EXPECT_EQ(cella(0, 0).substr(cella(0, 0).size() - sigla.size()), sigla);
+        const QFontMetrics fm(f.flxResa->font());
+        EXPECT_GT(fm.horizontalAdvance(QString::fromStdString(cella(0, 0))), f.flxResa->columnWidth(0)) << cella(0, 0);
+        QApplication::processEvents();
+        EXPECT_EQ(celleTagliate(f), "");
+    }
+    frame::linguaCorrente = 0;
+}
+
+// A number typed with the other decimal mark than the regional settings
+// write: refused naming the box and showing how a number is written here,
+// in the interface's language; where the comma is the decimal mark the same
+// text is the number it reads as.
+TEST_F(FrmCondizionatori, ANumberWithTheOtherDecimalMarkIsRefusedShowingTheFormTaken)
+{
+    const struct {
+        int box; // -1: the required capacity
+        const char* testo;
+    } casi[] = {{-1, "9,5"}, {10, "24,5"}};
+    for (const int lingua : {0, 1})
+        for (const auto& c : casi) {
+            SCOPED_TRACE(std::string(c.testo) + ", language " + std::to_string(lingua));
+            frame::linguaCorrente = lingua;
+            auto& f = apri(Modo::Aria);
+            scegliSerie("VKA");
+            f.txtPfnom->setText("9.3");
+            (c.box < 0 ? static_cast<QLineEdit*>(f.txtPfnom) : f.txtCondizioni(c.box))->setText(c.testo);
+            ui->messaggi.clear();
+            f.cmdSeleziona_Click();
+            ASSERT_EQ(ui->messaggi.size(), 1u);
+            const std::string& m = ui->messaggi[0].prompt;
+            EXPECT_EQ(m.rfind(frame::testoMessaggio(2301), 0), 0u) << m;
+            EXPECT_NE(m.find((c.box < 0 ? f.lblPfnom : f.Label3)->caption()), std::string::npos) << m;
+            EXPECT_NE(m.find(frame::testoMessaggio(2304) + " 12.5"), std::string::npos) << m;
+            EXPECT_EQ(f.flxResa->grid().rows(), 0);
+        }
+    frame::linguaCorrente = 0;
+    platform::Regional::setCurrent({',', '.'});
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.testo);
+        auto& f = apri(Modo::Aria);
+        scegliSerie("VKA");
+        f.txtPfnom->setText("9,3");
+        (c.box < 0 ? static_cast<QLineEdit*>(f.txtPfnom) : f.txtCondizioni(c.box))->setText(c.testo);
+        ui->messaggi.clear();
+        f.cmdSeleziona_Click();
+        EXPECT_TRUE(ui->messaggi.empty()) << ui->messaggi[0].prompt;
+        EXPECT_GE(f.flxResa->grid().rows(), 1);
+    }
+}
+
+// Without a required capacity the ticked models are rated: with none ticked
+// the user is told to tick some (or give a capacity), not that no model
+// meets the request; in both languages.
+TEST_F(FrmCondizionatori, NoModelTickedAndNoCapacityAsksForModels)
+{
+    for (const int lingua : {0, 1}) {
+        SCOPED_TRACE(lingua);
+        frame::linguaCorrente = lingua;
+        auto& f = apri(Modo::Aria);
+        scegliSerie("VKA");
+        ASSERT_GT(f.lstModelli->listCount(), 0);
+        f.cmdNoModelli_Click();
+        f.txtPfnom->setText("");
+        ui->messaggi.clear();
+        f.cmdSeleziona_Click();
+        ASSERT_EQ(ui->messaggi.size(), 1u);
+        EXPECT_EQ(ui->messaggi[0].prompt, frame::testoMessaggio(2350));
+        EXPECT_NE(frame::testoMessaggio(2350), frame::testoMessaggio(2000));
+        EXPECT_EQ(f.flxResa->grid().rows(), 0);
+    }
+    frame::linguaCorrente = 0;
+}
+
 // Coil water entered the way round the coil cannot move heat, and outdoor
 // air wetter than saturated: each stops the run before anything is rated,
 // with the chiller run's message naming the row, in the interface language.
@@ -830,7 +929,7 @@ TEST_F(FrmCondizionatori, CondenserWaterTooColdForTheUnitsIsTold)
             EXPECT_NE(cella(0, 0), "");
             continue;
         }
-        EXPECT_EQ(cella(0, 0), "");
+        EXPECT_EQ(f.flxResa->grid().rows(), 0);
         ASSERT_EQ(ui->messaggi.size(), 1u);
         const std::string& testo = ui->messaggi[0].prompt;
         if (c.esito == Esito::Margine) {

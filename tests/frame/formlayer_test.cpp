@@ -4,6 +4,8 @@
 #include "platform/forms/form.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QPainter>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -118,6 +120,97 @@ TEST(FormLayer, AFormLargerThanTheScreenScrolls)
     f.cmdFine->setFocus();
     QTest::keyClick(f.cmdFine, Qt::Key_Return); // Enter clicks a command
     EXPECT_EQ(clicks, 1);
+}
+
+namespace {
+// A form drawn a fifth larger than the screen's free area, with a command in
+// its far corner and a label filling a panel.
+class FormLarga : public platform::forms::Form {
+public:
+    explicit FormLarga(QSize s) : Form("FormLarga"), disegno(s)
+    {
+        resize(s);
+        cmdFine = add(new platform::forms::CommandButton(this), "cmdFine");
+        cmdFine->setGeometry(s.width() - 110, s.height() - 40, 100, 30);
+        pannello = add(new QWidget(this), "pannello");
+        pannello->setGeometry(10, 10, s.width() / 2, 100);
+        interno = add(new platform::forms::Label(pannello), "interno");
+        interno->setGeometry(0, 0, s.width() / 2, 20);
+    }
+    QSize disegno;
+    platform::forms::CommandButton* cmdFine;
+    QWidget* pannello;
+    platform::forms::Label* interno;
+    QSize dipinto;
+
+protected:
+    void paintPicture(QPainter&, const QRect& area) override { dipinto = area.size(); }
+};
+} // namespace
+
+// A form somewhat larger than the screen's free area is shown smaller and
+// whole: no scrolling, the window and its far command within the free area,
+// places, sizes and fonts in proportion, its picture drawn at its design.
+TEST(FormLayer, AFormSomewhatLargerThanTheScreenIsShownSmallerWhole)
+{
+    const QRect libero = QGuiApplication::primaryScreen()->availableGeometry();
+    FormLarga f(libero.size() * 6 / 5);
+    const double punti = f.font().pointSizeF();
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.findChild<QScrollArea*>("scrollForm"), nullptr);
+    EXPECT_TRUE(libero.contains(f.frameGeometry()));
+    EXPECT_GT(f.zoom(), 0.7);
+    EXPECT_LT(f.zoom(), 0.85);
+    EXPECT_TRUE(f.rect().contains(f.cmdFine->geometry()));
+    EXPECT_TRUE(f.pannello->rect().contains(f.interno->geometry()));
+    EXPECT_NEAR(f.pannello->width(), f.disegno.width() / 2 * f.zoom(), 1.0);
+    EXPECT_LT(f.font().pointSizeF(), punti * (f.zoom() + 0.01));
+    f.grab();
+    EXPECT_EQ(f.dipinto, f.disegno);
+}
+
+// Option buttons exclude the others of their own container only: a group in
+// a panel inside it keeps its choice; a click on the checked button leaves
+// it checked; code can still uncheck one.
+TEST(OptionButton, EachContainerIsAGroupOfItsOwn)
+{
+    using platform::forms::OptionButton;
+    QWidget fuori;
+    fuori.resize(300, 120);
+    auto opzione = [](QWidget* p, int y) {
+        auto* o = new OptionButton(p);
+        o->setText("opzione");
+        o->setGeometry(0, y, 120, 20);
+        return o;
+    };
+    auto* a = opzione(&fuori, 0);
+    auto* b = opzione(&fuori, 30);
+    auto* pannello = new QWidget(&fuori);
+    pannello->setGeometry(150, 0, 150, 60);
+    auto* c = opzione(pannello, 0);
+    auto* d = opzione(pannello, 30);
+    fuori.show();
+    int clicA = 0;
+    QObject::connect(a, &OptionButton::Click, [&] { ++clicA; });
+    a->setValue(true);
+    c->setValue(true);
+    EXPECT_EQ(clicA, 1);
+    const QPoint cerchio(6, 10);
+    QTest::mouseClick(a, Qt::LeftButton, {}, cerchio);
+    EXPECT_TRUE(a->value());
+    EXPECT_TRUE(c->value());
+    EXPECT_EQ(clicA, 1);
+    QTest::mouseClick(b, Qt::LeftButton, {}, cerchio);
+    EXPECT_TRUE(b->value());
+    EXPECT_FALSE(a->value());
+    EXPECT_TRUE(c->value());
+    d->setValue(true);
+    EXPECT_FALSE(c->value());
+    EXPECT_TRUE(b->value());
+    b->setValue(false);
+    EXPECT_FALSE(b->value());
+    EXPECT_FALSE(a->value());
 }
 
 // A command's button drops clicks and keys that arrive while its command

@@ -1,0 +1,139 @@
+// Every window of the program fits the screen's free area: the main menu,
+// each selection form as the unit-type chooser opens it, and the chart. The
+// commands of a form show within its window, with no scrolling to reach
+// them. ctest runs these on the screen of a small notebook and of a desk at
+// 150 % as well.
+#include "cartellaprogramma.h"
+#include "testui.h"
+#include "aircond/frmcondizionatori.h"
+#include "aircond/frmcondizionatori_lumidar.h"
+#include "aircond/frmcondizionatori_m.h"
+#include "aircond/frmgrafico.h"
+#include "frame/app/avvioprogramma.h"
+#include "frame/app/frmfiltro.h"
+#include "frame/app/frmprincipaleage.h"
+#include "frame/core/avvio.h"
+#include "frame/core/globals.h"
+#include "frame/core/mod_units.h"
+#include "frame/forms/cls_liveupdate.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using platform::forms::Form;
+using platform::forms::SharedForm;
+
+namespace {
+
+std::string testo(const QRect& r)
+{
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+
+// What a user would miss: the window beyond the screen's free area, a
+// command out of sight (hidden by its window's edge, its panel's, or a
+// scrolling area).
+std::string fuoriVista(Form& f, const std::vector<QWidget*>& comandi)
+{
+    QApplication::processEvents();
+    std::string errori;
+    const QRect libero = f.screen()->availableGeometry();
+    if (!libero.contains(f.frameGeometry()))
+        errori += f.name() + " " + testo(f.frameGeometry()) + " beyond " + testo(libero) + "\n";
+    if (f.findChild<QScrollArea*>("scrollForm"))
+        errori += f.name() + " scrolls\n";
+    for (QWidget* c : comandi) {
+        bool inVista = c->isVisible();
+        for (QWidget* w = c; inVista && w != &f; w = w->parentWidget())
+            inVista = w->parentWidget()->rect().contains(w->geometry());
+        if (!inVista)
+            errori += f.name() + " " + c->objectName().toStdString() + " " +
+                      std::to_string(platform::forms::controlIndex(c)) + " " + testo(c->geometry()) + " out of sight\n";
+    }
+    return errori;
+}
+
+struct Schermo : ::testing::Test {
+    CartellaProgramma cartella;
+    TestUiScope ui;
+
+    void SetUp() override
+    {
+        Form::setModalRunner([](Form&) {});
+    }
+    void TearDown() override
+    {
+        Form::setModalRunner(nullptr);
+        SharedForm<frame::frmPrincipaleAGE>::unload();
+        SharedForm<frame::FrmFiltro>::unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        frame::liveUpdate.reset();
+        frame::utilitaUM.reset();
+    }
+};
+
+} // namespace
+
+TEST_F(Schermo, EveryWindowFitsTheScreenWithItsCommandsInSight)
+{
+    frame::Main();
+    auto& menu = frame::frmPrincipaleAGE::instance();
+    ASSERT_TRUE(menu.isVisible());
+    const QScreen* schermo = menu.screen();
+    SCOPED_TRACE("screen " + testo(schermo->geometry()) + " free " + testo(schermo->availableGeometry()) + " at " +
+                 std::to_string(schermo->devicePixelRatio()));
+    std::vector<QWidget*> voci;
+    for (auto& [i, l] : menu.lbScelta.items())
+        if (!l->isHidden())
+            voci.push_back(l);
+    voci.push_back(menu.lbUM);
+    voci.push_back(menu.cmbLingue);
+    EXPECT_EQ(fuoriVista(menu, voci), "");
+
+    auto standard = [](bool aria, bool acqua, bool acquaRef) {
+        auto f = std::make_unique<aircond::frmCondizionatori>();
+        f->BelvantaAria = aria;
+        f->BelvantaAcqua = acqua;
+        f->BelvantaAcquaRef = acquaRef;
+        return std::unique_ptr<aircond::frmCondizionatoriBase>(std::move(f));
+    };
+    auto varianti = [](bool df, bool fc, bool dc) {
+        auto f = std::make_unique<aircond::frmCondizionatori_Lumidar>();
+        f->DualFluid = df;
+        f->FreeCooling = fc;
+        f->DualCoils = dc;
+        return std::unique_ptr<aircond::frmCondizionatoriBase>(std::move(f));
+    };
+    const std::vector<std::function<std::unique_ptr<aircond::frmCondizionatoriBase>()>> forme = {
+        [&] { return standard(true, false, false); },
+        [&] { return standard(false, true, false); },
+        [&] { return standard(false, false, true); },
+        [&] { return varianti(true, false, false); },
+        [&] { return varianti(false, true, false); },
+        [&] { return varianti(false, false, true); },
+        [] { return std::unique_ptr<aircond::frmCondizionatoriBase>(std::make_unique<aircond::frmCondizionatori_M>()); },
+    };
+    for (const auto& crea : forme) {
+        auto f = crea();
+        f->load();
+        f->show();
+        SCOPED_TRACE(f->name() + " " + f->lblCodSerie->caption());
+        EXPECT_EQ(fuoriVista(*f, {f->cmdSeleziona, f->cmdSalvaOfferta, f->cmdStampa, f->Command1, f->cmdCopia,
+                                  f->CmdDiagramma, f->cmbOfferte, f->cmbPosizioni, f->flxResa}),
+                  "");
+    }
+
+    aircond::frmgrafico grafico;
+    grafico.load();
+    grafico.show();
+    EXPECT_EQ(fuoriVista(grafico, {grafico.cmdAdatta, grafico.cmdSalvaImmagine}), "");
+}
