@@ -313,7 +313,7 @@ TEST_F(FrmCondizionatoriAcqua, AModelThatCoolsNothingIsNotListed)
         ui->messaggi.clear();
         f.cmdSeleziona_Click();
         if (!c.elencati) {
-            EXPECT_EQ(cella(0, 0), "");
+            EXPECT_EQ(f.flxResa->grid().rows(), 0);
             EXPECT_EQ(ui->messaggi.size(), 1u);
             continue;
         }

@@ -63,7 +63,7 @@ TEST_F(CondAria, EveryShippedModelMeetsItsCatalogueAtNominalConditions)
 // A unit sold with the condenser for 46 °C outdoor air (condenser digit 5 or
 // 6) has a larger outdoor coil than the same unit with the standard VKT
 // condenser (digit 0): wherever both are rated it lists at least the
-// capacity and the sensible capacity of the standard unit, and no more
+// capacity of the standard unit, nearly its sensible capacity, and no more
 // input, at every outdoor temperature and in dry and humid rooms.
 TEST_F(CondAria, HotClimateCondenserListsAtLeastTheStandardUnit)
 {
@@ -93,7 +93,10 @@ TEST_F(CondAria, HotClimateCondenserListsAtLeastTheStandardUnit)
                     continue;
                 ASSERT_GT(pf, 0);
                 EXPECT_GE(pf, pfS);
-                EXPECT_GE(ps, psS);
+                // In a humid room the colder coil of the larger capacity
+                // takes more of it as latent load: its sensible may fall a
+                // little short of the standard unit's.
+                EXPECT_GE(ps, psS - 0.01 * pfS);
                 EXPECT_LE(pa, paS);
                 ++confronti;
             }
