@@ -4,7 +4,8 @@
 // air-conditioner selection. The water-cooled units at indoor air 24 °C /
 // 50 % and condenser water 30 -> 35 °C. Two R407C balances far from where
 // their search starts: VKC08 at outdoor air 40 °C, indoor 30 °C / 55 %, and
-// VKH13 at indoor 30 °C / 40 %, condenser water 27.5 -> 32.5 °C.
+// VKH13 at indoor 30 °C / 40 %, condenser water 27.5 -> 32.5 °C. Every
+// water-cooled R410A row one after the other, per balance.
 #include "engine/bilanciamento.h"
 #include "engine/calcolocdzacqua.h"
 #include "engine/calcolocdzaria.h"
@@ -83,8 +84,9 @@ int main(int argc, char** argv)
     auto serie = frame::dbRefrigeratori.openTable("Serie");
     serie.setIndex("PrimaryKey");
 
-    std::vector<Modello> modelli, modelliAcqua;
-    auto elenco = frame::dbRefrigeratori.openQuery("select Cod, Serie, codSerie from Condizionatori order by Serie, Indice");
+    std::vector<Modello> modelli, modelliAcqua, acquaR410A;
+    auto elenco = frame::dbRefrigeratori.openQuery(
+        "select Cod, Serie, codSerie, Refrigerante from Condizionatori order by Serie, Indice");
     for (; !elenco.eof(); elenco.moveNext()) {
         const auto rating = engine::scegliRatingCDZ(frame::leggiCampoTesto(elenco, "codSerie"));
         const Modello m{frame::leggiCampoTesto(elenco, "Cod"), frame::leggiCampoTesto(elenco, "Serie")};
@@ -92,6 +94,8 @@ int main(int argc, char** argv)
             modelli.push_back(m);
         else if (rating == engine::RatingCDZ::CondAcqua)
             modelliAcqua.push_back(m);
+        if (rating == engine::RatingCDZ::CondAcqua && frame::leggiCampoNumero(elenco, "Refrigerante") == 3)
+            acquaR410A.push_back(m);
     }
 
     for (const auto& m : modelli)
@@ -111,6 +115,17 @@ int main(int argc, char** argv)
             for (auto _ : st)
                 benchmark::DoNotOptimize(bilanciaAcqua(righe, serie, m));
         })->Unit(benchmark::kMillisecond);
+
+    // Every water-cooled R410A row (VKL, VKFC and their option combinations).
+    benchmark::RegisterBenchmark("CondAcqua/R410A", [&](benchmark::State& st) {
+        for (auto _ : st)
+            for (const auto& m : acquaR410A)
+                benchmark::DoNotOptimize(bilanciaAcqua(righe, serie, m));
+        st.counters["modelli"] = static_cast<double>(acquaR410A.size());
+        st.counters["per_modello"] = benchmark::Counter(static_cast<double>(acquaR410A.size()),
+                                                       benchmark::Counter::kIsIterationInvariantRate |
+                                                           benchmark::Counter::kInvert);
+    })->Unit(benchmark::kMillisecond);
 
     benchmark::RegisterBenchmark("CondAria/VKC08/A40I30U55", [&](benchmark::State& st) {
         for (auto _ : st)

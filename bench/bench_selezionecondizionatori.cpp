@@ -3,8 +3,8 @@
 // series code is rated (the model query, each model's balance, its supply
 // air and its row). One code of each mode of the form, and every series code
 // of the catalogue one after the other in the mode that rates it (the whole
-// catalogue). A first selection before the timing opens the files, as the
-// program's first selection does once.
+// catalogue, or every second or third code of it). A first selection before
+// the timing opens the files, as the program's first selection does once.
 #include "aircond/frmcondizionatori.h"
 
 #include "engine/querycdz.h"
@@ -57,15 +57,19 @@ void BM_SelezioneCondizionatori(benchmark::State& state)
 }
 BENCHMARK(BM_SelezioneCondizionatori)->DenseRange(Aria, AcquaRef)->Unit(benchmark::kMillisecond);
 
-// Every series code of the catalogue, in the first mode whose rating takes it.
+// Every series code of the catalogue, in the first mode whose rating takes
+// it; with an argument, only every n-th code (a part of the catalogue), so
+// that the time per model of a part and of the whole compare.
 void BM_SelezioneCatalogo(benchmark::State& state)
 {
     platform::Regional::setCurrent({'.', ','});
     ProgrammaAperto programma(ORVISEL_APP_DIR);
     std::vector<std::string> codici;
+    long n = 0;
     for (auto q = frame::dbRefrigeratori.openQuery("SELECT DISTINCT codSerie FROM Condizionatori ORDER BY codSerie");
          !q.eof(); q.moveNext())
-        codici.push_back(q.value(0).toString());
+        if (n++ % state.range(0) == 0)
+            codici.push_back(q.value(0).toString());
     std::unique_ptr<aircond::frmCondizionatori> forms[] = {apri(Aria), apri(Acqua), apri(AcquaRef)};
     // Each code with the form of the mode that rates it.
     std::vector<std::pair<aircond::frmCondizionatori*, std::string>> corse;
@@ -92,9 +96,11 @@ void BM_SelezioneCatalogo(benchmark::State& state)
         seleziona();
     state.counters["codici"] = static_cast<double>(corse.size());
     state.counters["modelli"] = static_cast<double>(modelli);
+    state.counters["per_modello"] = benchmark::Counter(
+        static_cast<double>(modelli), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     for (auto& f : forms)
         f.reset();
 }
-BENCHMARK(BM_SelezioneCatalogo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelezioneCatalogo)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

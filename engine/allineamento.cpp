@@ -123,6 +123,7 @@ EsitoAllineamento allinea(const Tabella& t)
     } fine;
     const platform::dao::DataRun letture; // each file looked at once for another program's write
     const exchangers::BatterieTenute batterie; // the coil database opened once for the whole run
+    const SecondeBatterieTenute seconde;
 
     try {
         properties::caricaFluido(0);

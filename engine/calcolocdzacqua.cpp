@@ -11,10 +11,12 @@
 #include "properties/psy.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
 double portataCondNominale = 0;
+int passiCondensatoriR410A = 0;
 std::optional<CondensazioneSottoLimite> condensazioneSottoLimite;
 
 using exchangers::Batteria;
@@ -117,9 +119,14 @@ double calcoloCDZCondAcqua(const platform::dao::Database& db, const platform::da
         if (!bilanciaTE(compressori, serie, modello.modello, tol, interne, Tai, TC, TE, TE, comp, potenza))
             return 0;
         Ps = interne.sensibile;
-        // The condensers only carry the compressors' heat to the water.
-        int passi = 0;
+        // The condensers only carry the compressors' heat to the water. TE
+        // and TC stay: a pass that ends as the one before did would only
+        // repeat it.
+        passiCondensatoriR410A = 0;
+        double compPrima = std::nan(""), condPrima = std::nan("");
         do {
+            compPrima = comp;
+            condPrima = cond;
             comp = compressori.resaInBilancio(TE, TC, potenza, serie, modello.modello);
             if (comp == 0)
                 return 0;
@@ -132,9 +139,9 @@ double calcoloCDZCondAcqua(const platform::dao::Database& db, const platform::da
             dpw = std::max(cond1.dpw, cond2.dpw);
             if (!compressoreFisso)
                 comp = cond - potenza;
-            ++passi;
+            ++passiCondensatoriR410A;
         } while ((squilibrato(comp - evap, tol) || squilibrato(comp + potenza - cond, tol)) &&
-                 passi <= limitePassi);
+                 !(comp == compPrima && cond == condPrima) && passiCondensatoriR410A <= limitePassi);
     } else {
         // Each side depends on both temperatures: the balance is solved nested.
         const auto condensatori = [&](double te, double tc) {

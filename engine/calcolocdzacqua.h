@@ -12,6 +12,9 @@ namespace engine {
 // temperatures.
 extern double portataCondNominale;
 
+// Passes of the condenser loop of the last water-cooled "R410A" rating.
+extern int passiCondensatoriR410A;
+
 // A water-cooled rating that gave nothing because its condensing temperature
 // fell below the model's limit: TC and the limit, with the condenser water
 // (in, out, °C) that put it there, and the cooling capacity (kW, corrected)

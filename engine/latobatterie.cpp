@@ -125,7 +125,24 @@ bool bilanciaTE(Compressori& compressori, const std::string& serie, const std::s
         return comp - interne.valuta(te, TC);
     };
     const Ricerca te = ricercaTE(Tai, teInizio);
-    TE = cercaRadice(squilibrio, te.basso, te.alto, te.inizio, te.passo, true, tol).t;
+    // The imbalance is nearly straight in TE: the line through the start and
+    // a point one step toward the balance puts the search's start next to
+    // it, where it mostly closes at once. What the last rating left belongs
+    // to the TE handed back.
+    double inizio = std::clamp(te.inizio, te.basso, te.alto);
+    const double f0 = squilibrio(inizio);
+    bool chiuso = !std::isnan(f0) && !squilibrato(f0, tol);
+    if (!std::isnan(f0) && !chiuso) {
+        const double t1 = std::clamp(inizio + (f0 > 0 ? -te.passo : te.passo), te.basso, te.alto);
+        const double f1 = t1 != inizio ? squilibrio(t1) : std::nan("");
+        if (!std::isnan(f1) && !squilibrato(f1, tol)) {
+            chiuso = true;
+            inizio = t1;
+        } else if (!std::isnan(f1) && (f1 - f0) / (t1 - inizio) > 0) {
+            inizio = std::clamp(t1 - f1 * (t1 - inizio) / (f1 - f0), te.basso, te.alto);
+        }
+    }
+    TE = chiuso ? inizio : cercaRadice(squilibrio, te.basso, te.alto, inizio, te.passo / 2, true, tol).t;
     if (senzaCompressori) {
         segnalaCollegamento(msgMancaCompressore, serie, modello, true);
         return false;

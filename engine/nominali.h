@@ -67,4 +67,15 @@ ValutazioneNominale valutaRefrigeratore(const platform::dao::Database& db, const
 ValutazioneNominale valutaCondizionatore(const platform::dao::Database& db, const platform::dao::Recordset& riga,
                                          platform::dao::Recordset& tabSerie);
 
+// While one lives (a calibration run, which writes no coil row), a second
+// water coil rated at the nominal conditions is rated once per coil, count
+// and air flow: the option copies of a model share their base's.
+class SecondeBatterieTenute {
+public:
+    SecondeBatterieTenute();
+    ~SecondeBatterieTenute();
+    SecondeBatterieTenute(const SecondeBatterieTenute&) = delete;
+    SecondeBatterieTenute& operator=(const SecondeBatterieTenute&) = delete;
+};
+
 } // namespace engine

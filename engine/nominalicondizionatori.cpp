@@ -15,8 +15,11 @@
 #include "platform/basic/regional.h"
 #include "platform/basic/vbnum.h"
 #include "properties/modfluidi.h"
+#include "properties/psy.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace engine {
 
@@ -75,7 +78,34 @@ bool batteriaFredda(const platform::dao::Recordset& riga, bool altaTemperatura, 
     return true;
 }
 
+// The Dual Fluid second coils rated in the live SecondeBatterieTenute, by
+// coil, count and air flow, with the altitude they were rated at.
+int tenute = 0;
+std::map<std::tuple<std::string, Integer, Integer, Integer>, exchangers::DatiBatteria> secondeTenute;
+
+// calcoloBFAggiuntiva at water 7 -> 12 °C and the nominal indoor air, into BatteriaBFAgg.
+void secondaFredda(const std::string& codice, Integer nBatterie, Integer qAria)
+{
+    const auto chiave = std::tuple{codice, nBatterie, qAria, properties::altitudine};
+    if (tenute > 0)
+        if (const auto it = secondeTenute.find(chiave); it != secondeTenute.end()) {
+            exchangers::BatteriaBFAgg = it->second;
+            return;
+        }
+    calcoloBFAggiuntiva(7, 12, TaiNom, acqua, codice, nBatterie, qAria, URiNom);
+    if (tenute > 0)
+        secondeTenute[chiave] = exchangers::BatteriaBFAgg;
+}
+
 } // namespace
+
+SecondeBatterieTenute::SecondeBatterieTenute() { ++tenute; }
+
+SecondeBatterieTenute::~SecondeBatterieTenute()
+{
+    if (--tenute == 0)
+        secondeTenute.clear();
+}
 
 ValutazioneNominale valutaCondizionatore(const platform::dao::Database& db, const platform::dao::Recordset& riga,
                                          platform::dao::Recordset& tabSerie)
@@ -151,7 +181,7 @@ ValutazioneNominale valutaCondizionatore(const platform::dao::Database& db, cons
     if (conSeconda) {
         switch (*rating) {
         case RatingCDZ::CondRemota:
-            calcoloBFAggiuntiva(7, 12, TaiNom, acqua, seconda, nSeconde, platform::vb::CInt(qAria), URiNom);
+            secondaFredda(seconda, nSeconde, platform::vb::CInt(qAria));
             PfDual = exchangers::BatteriaBFAgg.QtBFAgg;
             PsDual = exchangers::BatteriaBFAgg.QsBFAgg;
             break;

@@ -167,6 +167,22 @@ TEST_F(CondizionatoriWC, R410ALaTCDallAcquaLaTEDallaBatteria)
     EXPECT_TRUE(ui.ui->messaggi.empty());
 }
 
+// "R410A" whose indoor coil never meets its compressors: no result, and in
+// calibration mode the box says why, after the condenser loop stopped at the
+// first pass that repeated the one before; a unit that balances takes one.
+TEST_F(CondizionatoriWC, R410ASenzaBilancioNonRipeteIPassi)
+{
+    variante("W", "R", "Refrigerante = 3, Compr1 = 'SCA130', Dtc = 6");
+    variante("R", "G", "NCompr1 = 6, PortataAriaIndoor = 800");
+    modoAllineamento = true;
+    EXPECT_EQ(acqua("G").pf, 0);
+    EXPECT_LE(passiCondensatoriR410A, 2);
+    ASSERT_EQ(ui.ui->messaggi.size(), 1u);
+    EXPECT_NE(ui.ui->messaggi[0].prompt.find("Bilanciamento non raggiunto"), std::string::npos);
+    EXPECT_GT(acqua("R").pf, 0);
+    EXPECT_EQ(passiCondensatoriR410A, 1);
+}
+
 // A missing or dead condenser is named; no condensers, or water that does
 // not heat, give no result.
 TEST_F(CondizionatoriWC, CondensatoreMancanteOAcquaFerma)
