@@ -12,6 +12,8 @@
 #include "platform/basic/regional.h"
 #include "tests/support/programma.h"
 
+#include <QCoreApplication>
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -50,6 +52,8 @@ void BM_SelezioneCondizionatori(benchmark::State& state)
     form->cmdSeleziona_Click();
     for (auto _ : state) {
         form->cmdSeleziona_Click();
+        // The grid's rows take their heights once the fill is done.
+        QCoreApplication::processEvents();
         benchmark::DoNotOptimize(form->flxResa->grid().rows());
     }
     state.counters["modelli"] = static_cast<double>(modelliDelCodice(form->lblCodSerie->caption()));
@@ -89,6 +93,7 @@ void BM_SelezioneCatalogo(benchmark::State& state)
             f->optResa(2)->setValue(true);
             f->txtPfnom->setText("20");
             f->cmdSeleziona_Click();
+            QCoreApplication::processEvents();
         }
     };
     seleziona();

@@ -135,11 +135,21 @@ void FlexGrid::refresh()
     for (int c = 0; c < grid_.cols(); ++c)
         if (grid_.colWidth(c) >= 0)
             setColumnWidth(c, static_cast<int>(grid_.colWidth(c) * pxPerTwip));
-    if (righeATesto_) {
-        const int riga = verticalHeader()->defaultSectionSize();
-        for (int r = 0; r < grid_.rows(); ++r)
-            setRowHeight(r, std::max(riga, sizeHintForRow(r)));
+    // Measuring every cell's text is dear and a fill writes cell by cell:
+    // the rows take their heights once, when the fill has returned to the
+    // event loop.
+    if (righeATesto_ && !altezzeDaFare_) {
+        altezzeDaFare_ = true;
+        QMetaObject::invokeMethod(this, [this] { adattaAltezze(); }, Qt::QueuedConnection);
     }
+}
+
+void FlexGrid::adattaAltezze()
+{
+    altezzeDaFare_ = false;
+    const int riga = verticalHeader()->defaultSectionSize();
+    for (int r = 0; r < grid_.rows(); ++r)
+        setRowHeight(r, std::max(riga, sizeHintForRow(r)));
 }
 
 void FlexGrid::pick(const QModelIndex& index)

@@ -27,11 +27,13 @@ protected:
 private:
     class Adapter;
     void refresh();
+    void adattaAltezze();
     void pick(const QModelIndex& index);
 
     GridModel grid_;
     Adapter* adapter_;
     bool righeATesto_ = false;
+    bool altezzeDaFare_ = false;
 };
 
 } // namespace platform
