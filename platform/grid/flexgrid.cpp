@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QProxyStyle>
 
 namespace platform {
@@ -148,8 +150,20 @@ void FlexGrid::adattaAltezze()
 {
     altezzeDaFare_ = false;
     const int riga = verticalHeader()->defaultSectionSize();
-    for (int r = 0; r < grid_.rows(); ++r)
-        setRowHeight(r, std::max(riga, sizeHintForRow(r)));
+    QFont grassetto = font();
+    grassetto.setBold(true);
+    const QFontMetrics normale(font()), marcato(grassetto);
+    // Only a row with a text wider than its column is laid out again.
+    const int margine = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    for (int r = 0; r < grid_.rows(); ++r) {
+        bool stretta = false;
+        for (int c = 0; c < grid_.cols() && !stretta; ++c) {
+            const QString testo = QString::fromStdString(grid_.textMatrix(r, c));
+            const QFontMetrics& fm = grid_.isBold(r, c) ? marcato : normale;
+            stretta = !testo.isEmpty() && fm.horizontalAdvance(testo) + margine > columnWidth(c);
+        }
+        setRowHeight(r, stretta ? std::max(riga, sizeHintForRow(r)) : riga);
+    }
 }
 
 void FlexGrid::pick(const QModelIndex& index)
