@@ -179,7 +179,7 @@ private:
     void cercaCircuiti(bool fredda);
     void cercaRanghi(bool fredda);
     bool verificaRanghi(bool fredda, Integer circuiti);
-    void lineaDeumidifica(Single Ts0);
+    void lineaDeumidifica();
     double pendenzaUmida(double Xi) const;
     void proprietaAcqua();
     void latoAcqua(bool fredda);

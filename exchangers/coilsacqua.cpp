@@ -194,7 +194,7 @@ void cls_Coils::risolviBAF()
         for (int i = 0; i < passiInterni; ++i) {
             const double prima = Hout;
             caricoRaffreddamento();
-            lineaDeumidifica(0);
+            lineaDeumidifica();
             if (std::fabs(prima - Hout) < tolleranzaEntalpia)
                 break;
         }
@@ -266,7 +266,7 @@ void cls_Coils::risolviBAC()
 // air at the mean surface temperature of the coil; on a water coil, once its
 // resistances are known, on the line that the coil's slices draw
 // (pendenzaUmida).
-void cls_Coils::lineaDeumidifica(Single Ts0)
+void cls_Coils::lineaDeumidifica()
 {
     kDeum = Geometria.kDeum;
     double Ts = 0;
@@ -291,14 +291,8 @@ void cls_Coils::lineaDeumidifica(Single Ts0)
         // tube-side resistance; with the water flow following the capacity
         // (outlet water given) the wet coil then has several balances, and
         // its rating jumps between them or finds none.
-        const double k = getKGE();
         const double acqua = (Twin + Twout) / 2.0, aria = (Tain + Taout) / 2.0;
-        if (Ts0 > 0) {
-            kDeum = CSng((Ts0 - acqua) / ((aria - acqua) * k));
-            Ts = Ts0;
-        } else {
-            Ts = acqua + (aria - acqua) * static_cast<double>(kDeum) * k;
-        }
+        Ts = acqua + (aria - acqua) * static_cast<double>(kDeum) * getKGE();
     }
     double Xs = aria_.getX_T_Ur(Ts, 100);
     const double Xi = aria_.getX_T_Ur(Tain, URin);
@@ -306,7 +300,7 @@ void cls_Coils::lineaDeumidifica(Single Ts0)
         Ts = aria_.getTBS_UR_X(100, Xi);
         Xs = Xi;
     }
-    if (tipoBatteria != "BED" && qWater != 0 && Ts0 <= 0 && Re > 0 && Taout < Tain)
+    if (tipoBatteria != "BED" && qWater != 0 && Re > 0 && Taout < Tain)
         Xout = CSng(Xi - pendenzaUmida(Xi) * (Tain - Taout));
     else // saturated inlet air at the surface temperature: no line to follow
         Xout = Tain == Ts ? CSng(Xi) : CSng(Xs + (Taout - Ts) * (Xi - Xs) / (Tain - Ts));
