@@ -443,3 +443,68 @@ TEST_F(BatterieAggiuntive, WaterCoilsFollowTheRoomsEnthalpy)
             EXPECT_NEAR(elencata / r.Qt, 1, 0.05) << elencata << " kW against " << r.Qt;
         }
 }
+
+// The same coils swept across the dry/wet edge: by 0.1 % RH around the
+// driest room air that wets them (at 20, 24 and 27 °C), and by 0.05 K of
+// room air at 50 % from 18 to 30 °C. The total moves as the room does: no
+// step over 0.5 % of the capacity per 0.1 % RH (a wet coil gains about
+// 0.2 %, a dry one nothing), nor over four times what a dry coil gains per
+// 0.05 K (capacity / its gap to the mean water; to the water inlet for free
+// cooling): a Dual Fluid coil whose water, following its capacity, nears the
+// laminar range gains up to three times that.
+TEST_F(BatterieAggiuntive, WaterCoilsCrossTheDryWetEdgeWithoutSteps)
+{
+    struct Caso {
+        const char* codice;
+        double aria, qw;
+    };
+    const Caso casi[] = {
+        {"BFAVKDF06", 1250, 0}, {"BFAVKDF16", 3100, 0}, {"BFAVKDF25", 4800, 0}, {"BFAVKDF40", 7400, 0},
+        {"BCAVKFC06", 1250, 1.6}, {"BCAVKFC25", 4800, 6.2},
+    };
+    // Total and sensible capacity, kW.
+    auto resa = [&](const Caso& k, double Tain, double URin) {
+        if (k.qw > 0) {
+            Batteria.Tain = static_cast<float>(Tain);
+            engine::calcoloBCAggiuntiva(10, 0, k.codice, 1, k.aria, k.qw, URin);
+            return std::pair{BatteriaBCAgg.QtBCAgg, BatteriaBCAgg.QsBCAgg};
+        }
+        engine::calcoloBFAggiuntiva(7, 12, Tain, 0, k.codice, 1, static_cast<exchangers::Integer>(k.aria), URin);
+        return std::pair{BatteriaBFAgg.QtBFAgg, BatteriaBFAgg.QsBFAgg};
+    };
+    for (const auto& k : casi) {
+        for (const double Tain : {20.0, 24.0, 27.0}) {
+            SCOPED_TRACE(testing::Message() << k.codice << " " << Tain << " °C");
+            double bordo = 0;
+            for (int ur = 10; ur <= 90 && bordo == 0; ++ur)
+                if (const auto [qt, qs] = resa(k, Tain, ur); qt > qs)
+                    bordo = ur;
+            ASSERT_GT(bordo, 10);
+            double prima = resa(k, Tain, bordo - 3).first, gradino = 0, dove = 0;
+            for (int i = 1; i <= 60; ++i) {
+                const double ur = bordo - 3 + 0.1 * i;
+                const double q = resa(k, Tain, ur).first;
+                ASSERT_GT(q, 0) << ur << " %";
+                if (const double g = std::fabs(q - prima) / std::max(q, prima); g > gradino) {
+                    gradino = g;
+                    dove = ur;
+                }
+                prima = q;
+            }
+            EXPECT_LE(100 * gradino, 0.5) << "at " << dove << " %";
+        }
+        int secchi = 0, umidi = 0;
+        auto [prima, s] = resa(k, 18, 50);
+        for (int i = 1; i <= 240; ++i) {
+            const double Tain = 18 + 0.05 * i;
+            const auto [q, qs] = resa(k, Tain, 50);
+            ASSERT_GT(q, 0) << k.codice << " " << Tain << " °C";
+            (q > qs ? umidi : secchi)++;
+            const double secco = 0.05 * std::max(q, prima) / (Tain - (k.qw > 0 ? 10 : 9.5));
+            EXPECT_LE(std::fabs(q - prima), 4 * secco) << k.codice << " " << prima << " -> " << q << " kW at " << Tain;
+            prima = q;
+        }
+        EXPECT_GT(secchi, 0) << k.codice;
+        EXPECT_GT(umidi, 0) << k.codice;
+    }
+}
