@@ -121,7 +121,11 @@ ValutazioneNominale valutaCondizionatore(const platform::dao::Database& db, cons
 
     const char cifra1 = codice.empty() ? '\0' : codice[0];
     const char cifra2 = codice.size() < 2 ? '\0' : codice[1];
-    const double Tae = cifra1 == '5' || cifra1 == '6' ? 46 : 35;
+    // A unit for a remote condenser is rated at its condensing temperature,
+    // whichever condenser it is sold with: the one for 46 °C outdoor air
+    // changes the air it condenses in, not the unit.
+    const bool caldo = (cifra1 == '5' || cifra1 == '6') && *rating != RatingCDZ::CondRemota;
+    const double Tae = caldo ? 46 : 35;
     const std::string seconda = leggiCampoTesto(riga, "BattAggFcDual");
     Integer nSeconde = 0;
     double qAria = 0;

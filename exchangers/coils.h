@@ -179,20 +179,22 @@ private:
     void cercaCircuiti(bool fredda);
     void cercaRanghi(bool fredda);
     bool verificaRanghi(bool fredda, Integer circuiti);
-    void lineaDeumidifica(Single Ts0);
+    void lineaDeumidifica();
     double pendenzaUmida(double Xi) const;
     void proprietaAcqua();
     void latoAcqua(bool fredda);
     void caricoRaffreddamento();
     double areaRichiesta() const;
+    double areaRaffreddamento() const;
     void mostraErroreBatteria() const;
     void azzeraRisultati();
 
     double getSupAria() const;
     Single getReAria() const;
     Single cpAriaApparente(Integer Dry) const;
-    Single getAlfaAriaFascio(Integer Dry) const;
-    Single getAlfaAriaAlettato(Integer Dry) const;
+    Single getAlfaAriaFascio(double cp) const;
+    Single getAlfaAriaAlettato(double cp) const;
+    Single resistenzaAria(double cp) const; // air side at the given specific heat, J/kg K
     double getEtaAletta(double alfa) const;
     Single getReAcqua() const;
     Single velAcqua(Single flow) const;

@@ -4,6 +4,7 @@
 // dehumidification line; hot water heats at constant humidity ratio.
 #include "coils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -23,6 +24,15 @@ constexpr int passiInterni = 100;
 // Outlet enthalpy steady on the dehumidification line, kcal/kg: well inside
 // what moves the capacity by the area tolerance.
 constexpr double tolleranzaEntalpia = 1e-5;
+
+double mediaLogaritmica(double d1, double d2)
+{
+    if (!(d1 > 0 && d2 > 0))
+        return 0;
+    if (std::fabs(d1 - d2) <= 1e-9 * d1)
+        return d1;
+    return (d1 - d2) / std::log(d1 / d2);
+}
 
 } // namespace
 
@@ -72,6 +82,72 @@ double cls_Coils::areaRichiesta() const
     return Qt * 1000.0 / (dt / (Re + Ri + Rw));
 }
 
+// Area that the chilled-water capacity needs at the current outlet. While the
+// surface stays above the room air's dew point the coil cools on the
+// temperature difference; past the point where the surface reaches it, heat
+// and moisture leave the air together on the difference between the air's
+// enthalpy and that of saturated air at the water (Threlkeld; Braun, Klein &
+// Mitchell): the air film's conductance over the moist air's specific heat,
+// the wall and tube side scaled by the slope of the saturated air's
+// enthalpy. A single temperature difference would credit the wet surface
+// with only the small gain that the moist air's apparent specific heat
+// gives the film coefficient. Both parts take the film of the air cooled at
+// its own moisture, so that the wet part grows from nothing as the room air
+// moves.
+double cls_Coils::areaRaffreddamento() const
+{
+    constexpr double infinita = std::numeric_limits<double>::infinity();
+    const bool contro = tipoFlusso == "ControCorrente";
+    const double cw = Twout > Twin ? Qt / (Twout - Twin) : 0; // kW/K
+    if (!(cw > 0))
+        return infinita;
+    const double cp = 1 + 1.805 * Xin; // kJ/kg K, as caloreSensibile
+    const double mcp = kghAria / 860.0 * cp / 4.186; // kW/K
+    const double ra = resistenzaAria(1000 * cp);
+    const double rt = Ri + Rw;
+    // Water at the air inlet, and how it moves as the air cools: colder in
+    // counter-flow, warmer in parallel flow.
+    const double acquaIngressoAria = contro ? Twout : Twin;
+    const double verso = contro ? 1 : -1;
+    // On the dry part the surface lies at (1 - k) tw + k t.
+    const double k = rt / (ra + rt);
+    const double rugiada = aria_.getTBS_UR_X(100, Xin);
+    const double superficie = acquaIngressoAria + (Tain - acquaIngressoAria) * k;
+    const double pendenza = (1 - k) * verso * mcp / cw + k; // surface per kelvin of air
+    double confine = Taout; // the air where the surface reaches the dew point
+    if (superficie <= rugiada)
+        confine = Tain;
+    else if (pendenza > 0)
+        confine = std::clamp(Tain - (superficie - rugiada) / pendenza, static_cast<double>(Taout),
+                             static_cast<double>(Tain));
+    const double qSecco = mcp * (Tain - confine);
+    const double acquaConfine = acquaIngressoAria - verso * qSecco / cw;
+    double area = 0;
+    if (qSecco > 0) {
+        const double d = mediaLogaritmica(Tain - acquaIngressoAria, confine - acquaConfine);
+        if (!(d > 0))
+            return infinita;
+        area += qSecco * 1000 * (ra + rt) / d;
+    }
+    const double qUmido = Qt - qSecco;
+    if (qUmido > 1e-6 * Qt) {
+        const double acquaUscitaAria = contro ? Twin : Twout;
+        const double hs1 = aria_.getEntalpiaUR(acquaConfine, 100), hs2 = aria_.getEntalpiaUR(acquaUscitaAria, 100);
+        const double hConfine = Hin - qSecco * 860 / kghAria;
+        const double d = 4.186 * mediaLogaritmica(hConfine - hs1, Hout - hs2); // kJ/kg
+        if (!(d > 0))
+            return infinita;
+        // Slope of the saturated air's enthalpy over the water of the wet part.
+        const double dt = acquaConfine - acquaUscitaAria;
+        const double b = std::fabs(dt) > 0.01
+                             ? 4.186 * (hs1 - hs2) / dt
+                             : 4.186 * (aria_.getEntalpiaUR(acquaUscitaAria + 0.05, 100) -
+                                        aria_.getEntalpiaUR(acquaUscitaAria - 0.05, 100)) / 0.1;
+        area += qUmido * 1000 * (cp * ra + b * rt) / d;
+    }
+    return area;
+}
+
 // Capacities of the current outlet state, the water side that carries them
 // and the air-side resistance. Air that would lose less enthalpy than its
 // sensible heat leaves at its own moisture, and air that keeps its moisture
@@ -118,7 +194,7 @@ void cls_Coils::risolviBAF()
         for (int i = 0; i < passiInterni; ++i) {
             const double prima = Hout;
             caricoRaffreddamento();
-            lineaDeumidifica(0);
+            lineaDeumidifica();
             if (std::fabs(prima - Hout) < tolleranzaEntalpia)
                 break;
         }
@@ -130,7 +206,7 @@ void cls_Coils::risolviBAF()
         }
         Ri = getRi();
         Re = getRe(0);
-        area = areaRichiesta();
+        area = areaRaffreddamento();
         if (std::fabs(Aa - area) < tolleranzaArea)
             bilanciato = true;
         else if (area >= Aa)
@@ -190,7 +266,7 @@ void cls_Coils::risolviBAC()
 // air at the mean surface temperature of the coil; on a water coil, once its
 // resistances are known, on the line that the coil's slices draw
 // (pendenzaUmida).
-void cls_Coils::lineaDeumidifica(Single Ts0)
+void cls_Coils::lineaDeumidifica()
 {
     kDeum = Geometria.kDeum;
     double Ts = 0;
@@ -215,14 +291,8 @@ void cls_Coils::lineaDeumidifica(Single Ts0)
         // tube-side resistance; with the water flow following the capacity
         // (outlet water given) the wet coil then has several balances, and
         // its rating jumps between them or finds none.
-        const double k = getKGE();
         const double acqua = (Twin + Twout) / 2.0, aria = (Tain + Taout) / 2.0;
-        if (Ts0 > 0) {
-            kDeum = CSng((Ts0 - acqua) / ((aria - acqua) * k));
-            Ts = Ts0;
-        } else {
-            Ts = acqua + (aria - acqua) * static_cast<double>(kDeum) * k;
-        }
+        Ts = acqua + (aria - acqua) * static_cast<double>(kDeum) * getKGE();
     }
     double Xs = aria_.getX_T_Ur(Ts, 100);
     const double Xi = aria_.getX_T_Ur(Tain, URin);
@@ -230,7 +300,7 @@ void cls_Coils::lineaDeumidifica(Single Ts0)
         Ts = aria_.getTBS_UR_X(100, Xi);
         Xs = Xi;
     }
-    if (tipoBatteria != "BED" && qWater != 0 && Ts0 <= 0 && Re > 0 && Taout < Tain)
+    if (tipoBatteria != "BED" && qWater != 0 && Re > 0 && Taout < Tain)
         Xout = CSng(Xi - pendenzaUmida(Xi) * (Tain - Taout));
     else // saturated inlet air at the surface temperature: no line to follow
         Xout = Tain == Ts ? CSng(Xi) : CSng(Xs + (Taout - Ts) * (Xi - Xs) / (Tain - Ts));

@@ -36,10 +36,10 @@ Single cls_Coils::cpAriaApparente(Integer Dry) const
     return CSng((Hin - Hout) * 4186 / (Tain - Taout));
 }
 
-Single cls_Coils::getAlfaAriaFascio(Integer Dry) const
+Single cls_Coils::getAlfaAriaFascio(double cp) const
 {
     const double rey = getReAria();
-    const double pr = getPr(lAria, cpAriaApparente(Dry), muAria);
+    const double pr = getPr(lAria, cp, muAria);
     const double f = Geometria.fk(NRanghi);
     const double l = Geometria.PRanghi / 1000.0;
     const double nuLam = 0.664 * std::sqrt(rey) * std::cbrt(pr);
@@ -48,10 +48,10 @@ Single cls_Coils::getAlfaAriaFascio(Integer Dry) const
     return CSng(nu * lAria / l);
 }
 
-Single cls_Coils::getAlfaAriaAlettato(Integer Dry) const
+Single cls_Coils::getAlfaAriaAlettato(double cp) const
 {
     const double rey = getReAria();
-    const double pr = getPr(lAria, cpAriaApparente(Dry), muAria);
+    const double pr = getPr(lAria, cp, muAria);
     double c = 0;
     if (Geometria.confTubi == 1)
         c = NRanghi <= 2 ? 0.33 : NRanghi == 3 ? 0.36 : 0.38;
@@ -109,12 +109,14 @@ Single cls_Coils::getEffAlette(Single AR) const
     return CSng(1 - (Af / A) * (1 - eta));
 }
 
-Single cls_Coils::getRe(Integer Dry) const
+Single cls_Coils::getRe(Integer Dry) const { return resistenzaAria(cpAriaApparente(Dry)); }
+
+Single cls_Coils::resistenzaAria(double cp) const
 {
-    const double alfa1 = getAlfaAriaFascio(Dry);
+    const double alfa1 = getAlfaAriaFascio(cp);
     double x = alfa1 * getEtaAletta(alfa1);
     if (tipoBatteria == "BED") {
-        const double alfa2 = getAlfaAriaAlettato(Dry);
+        const double alfa2 = getAlfaAriaAlettato(cp);
         x = (getEffAlette(CSng(alfa2)) * alfa2 + x) / 2;
     }
     return CSng(1 / x);

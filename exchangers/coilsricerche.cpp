@@ -53,7 +53,7 @@ bool cls_Coils::verificaRanghi(bool fredda, Integer circuiti)
     NCircuiti = circuiti;
     NTS = tubiPerCircuito(NTubi, NRanghi, circuiti);
     if (fredda) {
-        lineaDeumidifica(0);
+        lineaDeumidifica();
         Re = getRe(0);
         Qt = CSng((Hin - Hout) * kghAria / 860);
         Qs = CSng((Tain - Taout) * kghAria * 0.24 / 860);

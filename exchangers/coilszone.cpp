@@ -269,7 +269,7 @@ void cls_Coils::risolviEVAP()
         if (Tain - 0.1 < TaGas)
             TaGas = CSng(Tain - 0.1);
         TaLiq = CSng(TaGas - (Tain - Taout) * (static_cast<double>(dhTot) - dhGas) / dhTot);
-        lineaDeumidifica(0);
+        lineaDeumidifica();
         Re = getRe(0);
         Qt = CSng((Hin - Hout) * kghAria / 860);
         Qs = caloreSensibile();

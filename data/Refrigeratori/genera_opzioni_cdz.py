@@ -24,14 +24,15 @@ conditions, its figures; each option changes what it changes alone:
   15/8 of its air and of its fans' power (the same face velocity and
   pressure drop), condensing at 54 degC in air at 46 degC. Figures of the
   air-cooled units moved from condensing 50 degC (the VKT coil at 35
-  degC) to 54 degC; the Dual Fluid units, rated at the condensing
-  temperature the calibration raises to 48 degC (outdoor air + 2 K), from
-  45 to 48 degC; each at the evaporating temperature where the
+  degC) to 54 degC, at the evaporating temperature where the
   compressors' capacity meets the indoor coil's (the coil by the wet-coil
   method of batteria_umida.py, R410A evaporating, indoor air 24 degC /
   50 %), as the evaporator floats up when less refrigerant is pumped:
   capacity and input by the compressors' EN 12900 polynomials, the
-  sensible capacity by that coil's there. List price of the condenser:
+  sensible capacity by that coil's there. The Dual Fluid units, like
+  every unit for a remote condenser, are rated at their condensing
+  temperature (45 degC), whichever condenser they are sold with: they keep
+  their base's figures. List price of the condenser:
   the VKT price list read at its air flow (interpolated between the VKT
   sizes, log-log, by air flow), and the low-noise one (digit 1 = 6) that
   + 10 %, as VKT SL over VKT;
@@ -87,7 +88,6 @@ TA_46, TA_MASSIMA_46 = 46.0, 52.0  # ISO 5151 climate T3: rating and maximum ope
 DTC_46 = TC_MAX_COMPRESSORI - TA_MASSIMA_46
 TC_VKT, TC_46 = TA_VKT + DTC_VKT, TA_46 + DTC_46
 FACCIA_46 = DTC_VKT / DTC_46  # 15/8 of the VKT coil
-TC_DUAL_FLUID, TC_DUAL_FLUID_46 = 45.0, 48.0
 PREZZO_CONDENSATORE = {"1": 0.10, "2": 0.20}  # VKT SL, VKT SSL over VKT
 PREZZO_INVERTER = 0.07  # the compressors' drive with its filter and control, share of the unit's price
 
@@ -284,19 +284,18 @@ def cambi(riga, base, codice):
     if descritta:
         nuovi["codDescrizione"] = testo(descritta[0])
     serie = riga["Serie"]
-    if codice[0] in "56" and base[0] not in "56":
-        if serie == "VKDF":
-            pf, ps, pa = figure_condensazione(riga, TC_DUAL_FLUID, TC_DUAL_FLUID_46)
-        else:
-            pf, ps, pa = figure_condensazione(riga, TC_VKT, TC_46)
-            esterni = round(float(riga["PnVentOutdoor"]) * FACCIA_46, 2)
-            n_cond = int(float(riga["nBattOutdoor"]))
-            nuovi.update({"BattOutdoor": testo(batteria_46(riga)[0]),
-                          "PortataAriaOutdoor": round(float(riga["PortataAriaOutdoor"]) * FACCIA_46, -1),
-                          "PnVentOutdoor": esterni,
-                          "InVentOutdoor": round(esterni / n_cond * 1000 /
-                                                 (elettrici.V_MONOFASE * elettrici.COS_PHI_CONDENSATORE), 2)})
-        nuovi.update({"PfNom": pf, "PsNom": ps, "PaNom": pa})
+    # A Dual Fluid unit is rated at its condensing temperature whichever
+    # remote condenser it is sold with: its figures stay its base's.
+    if codice[0] in "56" and base[0] not in "56" and serie != "VKDF":
+        pf, ps, pa = figure_condensazione(riga, TC_VKT, TC_46)
+        esterni = round(float(riga["PnVentOutdoor"]) * FACCIA_46, 2)
+        n_cond = int(float(riga["nBattOutdoor"]))
+        nuovi.update({"BattOutdoor": testo(batteria_46(riga)[0]),
+                      "PortataAriaOutdoor": round(float(riga["PortataAriaOutdoor"]) * FACCIA_46, -1),
+                      "PnVentOutdoor": esterni,
+                      "InVentOutdoor": round(esterni / n_cond * 1000 /
+                                             (elettrici.V_MONOFASE * elettrici.COS_PHI_CONDENSATORE), 2),
+                      "PfNom": pf, "PsNom": ps, "PaNom": pa})
     if codice[0] == "3" and base[0] != "3":
         nuovi["SiglaCondRemoto"] = "NULL"
     if codice[1] == "2" and base[1] != "2":

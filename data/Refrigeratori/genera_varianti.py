@@ -26,9 +26,15 @@ to 25 degC). Code of the Free Cooling form's defaults: 4 1 4 6 3 0 8 0.
 The added water coil of both has the indoor coil's face (so the unit's air
 flow passes it at the indoor coil's face velocity) and four rows; its
 circuits keep the water at about 0.8 m/s (3/8" tube, 8.8 mm bore), at most
-one circuit per tube of a row: for Dual Fluid the water that carries the
-unit's nominal capacity at a 5 K rise, for Free Cooling the condenser's
-nominal water (capacity + power at 30 -> 35 degC). Sizing rules of the VKW
+one circuit per tube of a row: for Free Cooling the condenser's nominal
+water (capacity + power at 30 -> 35 degC); for Dual Fluid the water the coil
+itself carries at 7 -> 12 degC, the fewest circuits, from half of those the
+unit's nominal capacity at a 5 K rise would need, that keep it within
+0.8 m/s (as the VKWT coils are circuited for their own duty). A coil
+circuited for the unit's capacity, which it does not reach, runs its tubes
+near the laminar end of the transition band (Re 2300 to 10 000, Gnielinski
+1995), where its leaving water hardly moves with the flow and its rating
+lands on the edge between the dry and the wet coil. Sizing rules of the VKW
 coils (genera_condizionatori_acqua.py), independent of this program's
 rating. Its figures PfNomDual and PsNomDual are its rating by the wet-coil
 method of batteria_umida.py at the conditions the calibration rates it at:
@@ -83,6 +89,19 @@ def circuiti(calore, altezza):
     return min(int(altezza // vk.PASSO_TUBI), math.ceil(portata / (VELOCITA_ACQUA * SEZIONE_TUBO)))
 
 
+def batteria_dual_fluid(lunghezza, altezza, aria, calore):
+    """The Dual Fluid coil and its rating at 7 -> 12 degC: the fewest
+    circuits, from half of those for `calore` kW up, whose own water stays
+    within VELOCITA_ACQUA."""
+    massimo = circuiti(calore, altezza)
+    for n in range(-(-massimo // 2), massimo + 1):
+        coil = batteria_umida.Batteria("20", lunghezza, altezza, RANGHI_AGGIUNTA, n)
+        r = batteria_umida.valuta_a_temperature(coil, aria, vkw.TAI, vkw.URI, 7.0, 12.0)
+        if r.portata_acqua / 3600 / n / SEZIONE_TUBO <= VELOCITA_ACQUA:
+            break
+    return n, r
+
+
 def portata_condensatore(calore):
     """m³/h of condenser water that carries `calore` kW at 30 -> 35 degC."""
     rho, cp, _, _ = batteria_umida.acqua(32.5)
@@ -121,16 +140,15 @@ def varianti_dx(cartella):
             if serie == FREE_COOLING and cond is None:
                 continue
             batteria = f"{tipo}{serie}{nome}"
-            n_circuiti = circuiti(pf_df if serie == DUAL_FLUID else calore_fc, alt)
+            if serie == DUAL_FLUID:
+                n_circuiti, dual = batteria_dual_fluid(lung, alt, aria, pf_df)
+            else:
+                n_circuiti = circuiti(calore_fc, alt)
+                dual = batteria_umida.valuta(batteria_umida.Batteria("20", lung, alt, RANGHI_AGGIUNTA, n_circuiti),
+                                             aria, vkw.TAI, vkw.URI, TW_FREE_COOLING, portata_condensatore(calore_fc))
             batterie.append(f"({wc.testo(batteria)}, 'Batteria {descrizione} {serie}{nome}, "
                             f"{RANGHI_AGGIUNTA} ranghi, {aria} m3/h', {RANGHI_AGGIUNTA}, {n_circuiti}, 9.52, '20', "
                             f"{lung}, {alt}, 0, 2.1, 1, 1)")
-            aggiunta = batteria_umida.Batteria("20", lung, alt, RANGHI_AGGIUNTA, n_circuiti)
-            if serie == DUAL_FLUID:
-                dual = batteria_umida.valuta_a_temperature(aggiunta, aria, vkw.TAI, vkw.URI, 7.0, 12.0)
-            else:
-                dual = batteria_umida.valuta(aggiunta, aria, vkw.TAI, vkw.URI, TW_FREE_COOLING,
-                                             portata_condensatore(calore_fc))
             altri = {"Cod": wc.testo(f"{serie}{nome}"), "codSerie": wc.testo(codSerie), "Serie": wc.testo(serie),
                      "BattAggFcDual": wc.testo(batteria), "nBattAggFcDual": 1,
                      "PfNomDual": round(dual.Qt, 1), "PsNomDual": round(dual.Qs, 1),

@@ -24,6 +24,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <cmath>
@@ -274,6 +275,27 @@ TEST_F(Allineamento, ShippedCatalogueHoldsTheFactorsThatACalibrationWrites)
                     EXPECT_TRUE(nuovo >= minimo && nuovo <= massimo) << cod << " " << campo << " " << nuovo;
                 }
             }
+    }
+}
+
+// The Dual Fluid second coils of every size are stated on one basis (their
+// coils circuited for the water they carry), so that their calibrated
+// factors lie together: the capacity factors within 6 % of each other, the
+// sensible factors within 15 %. VKDF25's coil, circuited for the unit's
+// capacity, was rated where its tubes turn laminar, on the edge between the
+// dry and the wet coil: kCorrPsDual 0.653 beside 0.85 to 0.94.
+TEST_F(Allineamento, DualFluidSecondCoilsAreCalibratedAsOneFamily)
+{
+    const Fattori f = fattori("Condizionatori", fattoriCondizionatori);
+    for (const char* campo : {"kCorrPfDual", "kCorrPsDual"}) {
+        double minimo = 1e9, massimo = 0;
+        for (const char* cod : {"VKDF06", "VKDF10", "VKDF16", "VKDF25", "VKDF40"}) {
+            const double k = f.at(cod).at(campo);
+            minimo = std::min(minimo, k);
+            massimo = std::max(massimo, k);
+        }
+        EXPECT_LE(massimo / minimo, std::string(campo) == "kCorrPfDual" ? 1.06 : 1.15)
+            << campo << " " << minimo << " to " << massimo;
     }
 }
 

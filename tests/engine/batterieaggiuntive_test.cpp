@@ -2,11 +2,13 @@
 // class and the free-cooling coils of a chiller, on the shipped catalogue.
 #include "catalogo.h"
 #include "engine/batterieaggiuntive.h"
+#include "engine/caricabatterie.h"
 #include "engine/freecooling.h"
 #include "exchangers/bfacqua.h"
 #include "exchangers/coils.h"
 #include "exchangers/datibatteria.h"
 #include "fakeui.h"
+#include "properties/clsaria.h"
 
 #include <gtest/gtest.h>
 
@@ -320,4 +322,189 @@ TEST_F(BatterieAggiuntive, DualFluidCoilsMoveWithTheWaterAsTheirPhysicsDoes)
             }
             EXPECT_LE(gradino, 5) << codice << " " << Tain << " °C / 70 %, water " << dove - 0.05 << " -> " << dove;
         }
+}
+
+namespace {
+
+// A counter-flow water coil rated slice by slice on the enthalpy potential
+// (Threlkeld; Braun, Klein & Mitchell, "Effectiveness models for cooling
+// towers and cooling coils", ASHRAE Transactions 95(2), 1989): a slice whose
+// surface lies above the air's dew point passes heat on the temperature
+// difference through the air film (Ra), the wall and the tube side (Rt); a
+// wet one on h_air - h_sat(T_surface) through the air film's mass-transfer
+// conductance 1 / (Ra cp), its surface where that heat crosses the wall and
+// the tube side. The water (Cw, W/K) enters at the air outlet; its
+// temperature at the air inlet is found by shooting. Capacities in kW.
+struct Resa {
+    double Qt = 0, Qs = 0;
+};
+
+Resa potenzialeEntalpia(double Aa, double Ra, double Rt, double ma, double Tain, double Xin, double Twin, double Cw)
+{
+    constexpr int fette = 400;
+    properties::clsAria psy;
+    auto h = [](double t, double x) { return t + x * (2501 + 1.805 * t); }; // kJ/kg
+    const double dA = Aa / fette;
+    struct Uscita {
+        double t, x, tw;
+    };
+    auto percorri = [&](double twCaldo) {
+        double t = Tain, x = Xin, tw = twCaldo;
+        for (int i = 0; i < fette; ++i) {
+            const double cp = 1000 * (1 + 1.805 * x);
+            const double asciutta = tw + (t - tw) * Rt / (Ra + Rt);
+            double q = 0;
+            if (psy.getX_T_Ur(asciutta, 100) >= x) {
+                q = (t - tw) / (Ra + Rt) * dA;
+                t -= q / (ma * cp);
+            } else {
+                const double ha = h(t, x);
+                double lo = tw, hi = t;
+                for (int k = 0; k < 50; ++k) {
+                    const double ts = (lo + hi) / 2;
+                    const double hs = h(ts, psy.getX_T_Ur(ts, 100));
+                    ((ha - hs) * 1000 / (cp * Ra) > (ts - tw) / Rt ? lo : hi) = ts;
+                }
+                const double ts = (lo + hi) / 2;
+                q = (ts - tw) / Rt * dA;
+                const double hNuova = ha - q / ma / 1000;
+                t -= (t - ts) / (Ra * ma * cp) * dA;
+                x = (hNuova - t) / (2501 + 1.805 * t);
+            }
+            tw -= q / Cw;
+        }
+        return Uscita{t, x, tw};
+    };
+    double lo = Twin, hi = Tain;
+    for (int k = 0; k < 60; ++k) {
+        const double tw = (lo + hi) / 2;
+        (percorri(tw).tw < Twin ? lo : hi) = tw;
+    }
+    const auto u = percorri((lo + hi) / 2);
+    return {ma * (h(Tain, Xin) - h(u.t, u.x)), ma * (1 + 1.805 * Xin) * (Tain - u.t)};
+}
+
+} // namespace
+
+// The Dual Fluid (water 7 -> 12 °C) and Free Cooling (tower water at 10 °C,
+// the condenser's nominal flow) coils of the catalogue in warm and humid rooms
+// and in a cool humid one: the total they list follows the room's enthalpy as
+// the enthalpy-potential rating of the same coil (its geometry, its air-side,
+// wall and tube-side resistances at the water flow the rating found) does,
+// within 5 %. Rated on one mean temperature potential, the wet part gained
+// only 1.06-1.13 times its dry conductance: VKDF25 listed 26.15 kW at
+// 27 °C / 50 %, 0.90 of the reference.
+TEST_F(BatterieAggiuntive, WaterCoilsFollowTheRoomsEnthalpy)
+{
+    struct Caso {
+        const char* codice;
+        double aria, qw; // m³/h; water m³/h for free cooling, 0 for Dual Fluid
+    };
+    const Caso casi[] = {
+        {"BFAVKDF06", 1250, 0}, {"BFAVKDF10", 1950, 0}, {"BFAVKDF16", 3100, 0}, {"BFAVKDF25", 4800, 0},
+        {"BFAVKDF40", 7400, 0}, {"BCAVKFC06", 1250, 1.6}, {"BCAVKFC10", 1950, 2.4}, {"BCAVKFC16", 3100, 3.9},
+        {"BCAVKFC25", 4800, 6.2},
+    };
+    const std::pair<double, double> stanze[] = {{27, 50}, {26, 55}, {27, 60}, {20, 70}};
+    properties::clsAria psy;
+    for (const auto& k : casi)
+        for (const auto& [Tain, URin] : stanze) {
+            SCOPED_TRACE(testing::Message() << k.codice << " " << Tain << " °C / " << URin << " %");
+            const bool freeCooling = k.qw > 0;
+            double elencata = 0;
+            if (freeCooling) {
+                Batteria.Tain = static_cast<float>(Tain);
+                engine::calcoloBCAggiuntiva(10, 0, k.codice, 1, k.aria, k.qw, URin);
+                elencata = BatteriaBCAgg.QtBCAgg;
+            } else {
+                engine::calcoloBFAggiuntiva(7, 12, Tain, 0, k.codice, 1, static_cast<exchangers::Integer>(k.aria), URin);
+                elencata = BatteriaBFAgg.QtBFAgg;
+            }
+            exchangers::DatiBatteria riga;
+            ASSERT_TRUE(engine::leggiGeometria(k.codice, riga, false));
+            exchangers::cls_Coils c;
+            unaBatteria(c, riga.Geometria.c_str(), riga.NRanghi, riga.NCircuiti, riga.Lunghezza, riga.Altezza);
+            c.qAria = static_cast<float>(k.aria);
+            c.Tain = c.refTain = static_cast<float>(Tain);
+            c.URin = URin;
+            c.refURin = static_cast<float>(URin);
+            c.Twin = freeCooling ? 10 : 7;
+            c.Twout = freeCooling ? 0 : 12;
+            c.qwRic = static_cast<float>(k.qw * 1000);
+            ASSERT_TRUE(c.Calcolo());
+            ASSERT_NEAR(elencata, c.Qt, 1e-4);
+            ASSERT_LT(c.Xout, c.Xin); // the room wets the coil
+            const double pareteTubi =
+                (c.Geometria.faw() / static_cast<double>(c.Geometria.fi())) * (c.Geometria.spTubi / 1000.0) / c.mat_Tubi.KMat;
+            const double Xin = psy.getX_T_Ur(Tain, URin);
+            const double ma = c.kghAria / 3600.0;
+            const double Cw = c.qw / 3600.0 / 1000 * c.dw * c.CPw;
+            const auto r = potenzialeEntalpia(c.Aa, c.getRe(1), c.getRi() + pareteTubi, ma, Tain, Xin, c.Twin, Cw);
+            EXPECT_NEAR(elencata / r.Qt, 1, 0.05) << elencata << " kW against " << r.Qt;
+        }
+}
+
+// The same coils swept across the dry/wet edge: by 0.1 % RH around the
+// driest room air that wets them (at 20, 24 and 27 °C), and by 0.05 K of
+// room air at 50 % from 18 to 30 °C. The total moves as the room does: no
+// step over 0.5 % of the capacity per 0.1 % RH (a wet coil gains about
+// 0.2 %, a dry one nothing), nor over four times what a dry coil gains per
+// 0.05 K (capacity / its gap to the mean water; to the water inlet for free
+// cooling): a Dual Fluid coil whose water, following its capacity, nears the
+// laminar range gains up to three times that.
+TEST_F(BatterieAggiuntive, WaterCoilsCrossTheDryWetEdgeWithoutSteps)
+{
+    struct Caso {
+        const char* codice;
+        double aria, qw;
+    };
+    const Caso casi[] = {
+        {"BFAVKDF06", 1250, 0}, {"BFAVKDF16", 3100, 0}, {"BFAVKDF25", 4800, 0}, {"BFAVKDF40", 7400, 0},
+        {"BCAVKFC06", 1250, 1.6}, {"BCAVKFC25", 4800, 6.2},
+    };
+    // Total and sensible capacity, kW.
+    auto resa = [&](const Caso& k, double Tain, double URin) {
+        if (k.qw > 0) {
+            Batteria.Tain = static_cast<float>(Tain);
+            engine::calcoloBCAggiuntiva(10, 0, k.codice, 1, k.aria, k.qw, URin);
+            return std::pair{BatteriaBCAgg.QtBCAgg, BatteriaBCAgg.QsBCAgg};
+        }
+        engine::calcoloBFAggiuntiva(7, 12, Tain, 0, k.codice, 1, static_cast<exchangers::Integer>(k.aria), URin);
+        return std::pair{BatteriaBFAgg.QtBFAgg, BatteriaBFAgg.QsBFAgg};
+    };
+    for (const auto& k : casi) {
+        for (const double Tain : {20.0, 24.0, 27.0}) {
+            SCOPED_TRACE(testing::Message() << k.codice << " " << Tain << " °C");
+            double bordo = 0;
+            for (int ur = 10; ur <= 90 && bordo == 0; ++ur)
+                if (const auto [qt, qs] = resa(k, Tain, ur); qt > qs)
+                    bordo = ur;
+            ASSERT_GT(bordo, 10);
+            double prima = resa(k, Tain, bordo - 3).first, gradino = 0, dove = 0;
+            for (int i = 1; i <= 60; ++i) {
+                const double ur = bordo - 3 + 0.1 * i;
+                const double q = resa(k, Tain, ur).first;
+                ASSERT_GT(q, 0) << ur << " %";
+                if (const double g = std::fabs(q - prima) / std::max(q, prima); g > gradino) {
+                    gradino = g;
+                    dove = ur;
+                }
+                prima = q;
+            }
+            EXPECT_LE(100 * gradino, 0.5) << "at " << dove << " %";
+        }
+        int secchi = 0, umidi = 0;
+        auto [prima, s] = resa(k, 18, 50);
+        for (int i = 1; i <= 240; ++i) {
+            const double Tain = 18 + 0.05 * i;
+            const auto [q, qs] = resa(k, Tain, 50);
+            ASSERT_GT(q, 0) << k.codice << " " << Tain << " °C";
+            (q > qs ? umidi : secchi)++;
+            const double secco = 0.05 * std::max(q, prima) / (Tain - (k.qw > 0 ? 10 : 9.5));
+            EXPECT_LE(std::fabs(q - prima), 4 * secco) << k.codice << " " << prima << " -> " << q << " kW at " << Tain;
+            prima = q;
+        }
+        EXPECT_GT(secchi, 0) << k.codice;
+        EXPECT_GT(umidi, 0) << k.codice;
+    }
 }

@@ -2,6 +2,8 @@
 #include "engine/allineamento.h"
 #include "engine/caricabatterie.h"
 #include "engine/calcolocdzaria.h"
+#include "engine/calcolocdzremota.h"
+#include "exchangers/getkcorr.h"
 #include "exchangers/newcoils.h"
 #include "exchangers/coildx.h"
 #include "support/tempfolder.h"
@@ -102,6 +104,48 @@ TEST_F(CondAria, HotClimateCondenserListsAtLeastTheStandardUnit)
             }
     }
     EXPECT_GT(confronti, 272 * 10);
+    EXPECT_TRUE(ui.ui->messaggi.empty());
+}
+
+// A Dual Fluid unit sold with the condenser for 46 °C outdoor air (condenser
+// digit 5 or 6) is the unit of the same options with the VKT condenser: the
+// same compressors, indoor and second coils. Rated at the condensing
+// temperature of the form (raised to the outdoor air + 2 K), it lists what
+// that unit lists, at every outdoor temperature, in dry and humid rooms.
+TEST_F(CondAria, RemoteDualFluidWithTheHotClimateCondenserRatesAsItsBase)
+{
+    auto copie = frame::dbRefrigeratori.openQuery(
+        "select * from Condizionatori where substr(codSerie, 1, 1) in ('5', '6') and Serie = 'VKDF'");
+    int confronti = 0;
+    for (; !copie.eof(); copie.moveNext()) {
+        const std::string cod = frame::leggiCampoTesto(copie, "Cod");
+        const std::string codSerie = frame::leggiCampoTesto(copie, "codSerie");
+        const std::string modello = cod.substr(0, cod.find('-'));
+        auto base = frame::dbRefrigeratori.openQuery(
+            "select * from Condizionatori where codSerie = ? and (Cod = ? or Cod = ?)",
+            {"0" + codSerie.substr(1), modello, modello + "-0" + codSerie.substr(1)});
+        ASSERT_FALSE(base.eof()) << cod;
+        for (const auto& [tae, tcDato] : {std::pair{35.0, 45.0}, std::pair{46.0, 45.0}, std::pair{25.0, 50.0}})
+            for (const auto& [tai, uri] : {std::pair{24.0, 50.0}, std::pair{27.0, 60.0}, std::pair{26.0, 35.0}}) {
+                SCOPED_TRACE(::testing::Message() << cod << " Tae " << tae << " TC " << tcDato << " room " << tai
+                                                  << " / " << uri);
+                double te = 0, tc = tcDato, pa = 0, ps = 0, teB = 0, tcB = tcDato, paB = 0, psB = 0;
+                catalogo.impostaLimiti(base);
+                const double pfB =
+                    calcoloCDZCondRemota(frame::dbRefrigeratori, base, "VKDF", tae, tai, uri, teB, tcB, paB, psB);
+                catalogo.impostaLimiti(copie);
+                const double pf =
+                    calcoloCDZCondRemota(frame::dbRefrigeratori, copie, "VKDF", tae, tai, uri, te, tc, pa, ps);
+                ASSERT_GT(pfB, 0);
+                EXPECT_NEAR(pf, pfB, 1e-4 * pfB);
+                EXPECT_NEAR(ps, psB, 1e-4 * pfB);
+                EXPECT_NEAR(pa, paB, 1e-4 * paB);
+                EXPECT_EQ(exchangers::getKCorr(copie, "kCorrPfDual"), exchangers::getKCorr(base, "kCorrPfDual"));
+                EXPECT_EQ(exchangers::getKCorr(copie, "kCorrPsDual"), exchangers::getKCorr(base, "kCorrPsDual"));
+                ++confronti;
+            }
+    }
+    EXPECT_EQ(confronti, 240 * 9);
     EXPECT_TRUE(ui.ui->messaggi.empty());
 }
 

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 using namespace exchangers;
 
@@ -32,33 +33,32 @@ const Catalogo calde[] = {{"20", 2, 3, 700, 250, 1500},   {"20", 2, 6, 1000, 350
                           {"20", 2, 9, 1300, 450, 5000},  {"32", 2, 9, 1600, 540, 7500},
                           {"32", 2, 14, 2000, 635, 11250}, {"32", 2, 16, 2200, 762, 15000}};
 
-// The same coil rated by this model and by the coefficient model: capacities
-// within 10 % (chilled water at 27 °C / 50 %, water 7 -> 12 °C; hot water
-// heating room air at 20 °C, water 70 -> 60 °C). Both with the coil's real
-// tube wall.
+// The same hot-water coil rated by this model and by the coefficient model:
+// capacities within 10 % (room air at 20 °C, water 70 -> 60 °C), both with
+// the coil's real tube wall. The chilled-water coils, wet in a room at
+// 27 °C / 50 %, are held to the enthalpy-potential method below: there this
+// model lies 11-18 % above the coefficient model, which drives the wet coil
+// on the temperature difference.
 TEST_F(CoilsTest, AgreesWithTheCoefficientModel)
 {
-    for (bool fredda : {true, false}) {
-        for (const auto& k : fredda ? fredde : calde) {
-            SCOPED_TRACE(testing::Message() << (fredda ? "BAF " : "BAC ") << k.geometria << " " << k.qAria);
-            const float parete = std::string(k.geometria) == "20" ? 0.3F : 0.4F;
-            auto c = coil(fredda ? "BAF" : "BAC", k.geometria, k.ranghi, k.circuiti, k.lunghezza, k.altezza, 2.1F, parete);
-            const float tain = fredda ? 27 : 20;
-            aria(*c, k.qAria, tain, 50);
-            c->Twin = fredda ? 7 : 70;
-            c->Twout = fredda ? 12 : 60;
-            ASSERT_TRUE(c->Calcolo()) << c->Errore;
-            auto b = batteria(fredda ? tipoBFA : tipoBCA, k.ranghi, k.circuiti, k.lunghezza, k.altezza);
-            b.Geometria = k.geometria;
-            b.qAria = k.qAria;
-            b.Tain = tain;
-            b.URin = 50;
-            b.Twin = c->Twin;
-            b.Twout = c->Twout;
-            calcolaBatteria(b);
-            EXPECT_NEAR(c->Qt * 1000 / b.Qt, 1, 0.10);
-            EXPECT_NEAR(c->Qs * 1000 / b.Qs, 1, 0.10);
-        }
+    for (const auto& k : calde) {
+        SCOPED_TRACE(testing::Message() << k.geometria << " " << k.qAria);
+        const float parete = std::string(k.geometria) == "20" ? 0.3F : 0.4F;
+        auto c = coil("BAC", k.geometria, k.ranghi, k.circuiti, k.lunghezza, k.altezza, 2.1F, parete);
+        aria(*c, k.qAria, 20, 50);
+        c->Twin = 70;
+        c->Twout = 60;
+        ASSERT_TRUE(c->Calcolo()) << c->Errore;
+        auto b = batteria(tipoBCA, k.ranghi, k.circuiti, k.lunghezza, k.altezza);
+        b.Geometria = k.geometria;
+        b.qAria = k.qAria;
+        b.Tain = 20;
+        b.URin = 50;
+        b.Twin = c->Twin;
+        b.Twout = c->Twout;
+        calcolaBatteria(b);
+        EXPECT_NEAR(c->Qt * 1000 / b.Qt, 1, 0.10);
+        EXPECT_NEAR(c->Qs * 1000 / b.Qs, 1, 0.10);
     }
 }
 
@@ -118,21 +118,29 @@ TEST_F(CoilsTest, DryCoilMatchesTheExactEffectiveness)
 // cooling coils", ASHRAE Transactions 95(2), 1989; the method of the ASHRAE
 // Handbook for wet coils): the air-side resistance weighted by the air's
 // specific heat, the tube side and wall by the slope of the saturated-air
-// enthalpy at the mean water temperature, in counter-flow. The model drives
-// the total heat by the dry-bulb difference, so it stays a little below the
-// enthalpy method: within 13 % at the usual sensible heat ratios (0.6 to 0.7).
+// enthalpy at the mean water temperature, in counter-flow: within 3 %, on
+// the coil of geometry 20 in three rooms and on the VKW chilled-water coils
+// at 27 °C / 50 %. Driven on the dry-bulb difference, the wet part stayed
+// 4-11 % below.
 TEST_F(CoilsTest, WetCoilMatchesTheEnthalpyEffectivenessMethod)
 {
     struct Caso {
-        float qAria, tain, urin, twin, twout;
+        Catalogo coil;
+        float tain, urin, twin, twout;
     };
-    const Caso casi[] = {{3000, 27, 50, 7, 12}, {2000, 26, 55, 7, 12}, {3000, 24, 50, 7, 12}};
+    std::vector<Caso> casi = {{{"20", 5, 8, 1000, 350, 3000}, 27, 50, 7, 12},
+                              {{"20", 5, 8, 1000, 350, 2000}, 26, 55, 7, 12},
+                              {{"20", 5, 8, 1000, 350, 3000}, 24, 50, 7, 12}};
+    for (const auto& k : fredde)
+        casi.push_back({k, 27, 50, 7, 12});
     properties::clsAria psy;
     auto hSat = [&](double t) { return psy.getEntalpiaUR(t, 100) * 4186.8; }; // J/kg
     for (const auto& k : casi) {
-        SCOPED_TRACE(testing::Message() << k.qAria << " " << k.tain << " " << k.urin);
-        auto c = coil("BAF", "20", 5, 8, 1000, 350, 2.1F, 0.3F);
-        aria(*c, k.qAria, k.tain, k.urin);
+        const auto& b = k.coil;
+        SCOPED_TRACE(testing::Message() << b.geometria << " " << b.qAria << " " << k.tain << " " << k.urin);
+        auto c = coil("BAF", b.geometria, b.ranghi, b.circuiti, b.lunghezza, b.altezza, 2.1F,
+                      std::string(b.geometria) == "20" ? 0.3F : 0.4F);
+        aria(*c, b.qAria, k.tain, k.urin);
         c->Twin = k.twin;
         c->Twout = k.twout;
         ASSERT_TRUE(c->Calcolo()) << c->Errore;
@@ -146,8 +154,7 @@ TEST_F(CoilsTest, WetCoilMatchesTheEnthalpyEffectivenessMethod)
         const double mStar = ma * cs / (mw * c->CPw);
         const double eps = epsilonNTU(ua / ma, mStar, true);
         const double q = eps * ma * (c->Hin * 4186.8 - hSat(k.twin));
-        EXPECT_LE(c->Qt * 1000, q);
-        EXPECT_GE(c->Qt * 1000, 0.87 * q);
+        EXPECT_NEAR(c->Qt * 1000, q, 0.03 * q);
     }
 }
 
