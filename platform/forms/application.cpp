@@ -89,8 +89,11 @@ void Application::endOnTermination()
     struct sigaction sa {};
     sa.sa_handler = richiestaFine;
     sigemptyset(&sa.sa_mask);
+    constexpr int segnali[] = {SIGTERM, SIGHUP, SIGINT};
+    for (const int segnale : segnali)
+        sigaddset(&sa.sa_mask, segnale); // one request at a time through the handler
     sa.sa_flags = SA_RESTART;
-    for (const int segnale : {SIGTERM, SIGHUP, SIGINT})
+    for (const int segnale : segnali)
         ::sigaction(segnale, &sa, nullptr);
 }
 
