@@ -230,7 +230,7 @@ bool salvaPosizione(const std::string& offerta, const std::string& posizione, Fo
             dbOfferte.commitTrans(); // nothing written yet
             inTransazione = false;
             clessidra.reset();
-            sovrascrivi = frame::mostraMessaggio(18) != platform::vbNo;
+            sovrascrivi = frame::mostraMessaggio(18) == platform::vbYes; // only an explicit Yes replaces it
             clessidra.emplace();
         }
 

@@ -21,7 +21,7 @@ struct UiSenzaSchermo : platform::UiService {
     int msgBox(const platform::MessageRequest& m) override
     {
         std::cerr << m.prompt << "\n";
-        return platform::defaultAnswer(m.code);
+        return platform::rispostaSenzaScelta(m.code); // nobody to answer: nothing is chosen
     }
 };
 

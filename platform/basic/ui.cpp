@@ -25,7 +25,19 @@ int defaultAnswer(int code)
     }
 }
 
-int UiService::msgBox(const MessageRequest& m) { return defaultAnswer(m.code); }
+int rispostaSenzaScelta(int code)
+{
+    switch (code & 7) {
+    case vbOKCancel:
+    case vbYesNoCancel:
+    case vbRetryCancel: return vbCancel;
+    case vbYesNo: return vbNo;
+    case vbAbortRetryIgnore: return vbAbort;
+    default: return vbOK;
+    }
+}
+
+int UiService::msgBox(const MessageRequest& m) { return rispostaSenzaScelta(m.code); }
 
 void UiService::doEvents()
 {

@@ -27,7 +27,7 @@ class UiService {
 public:
     virtual ~UiService() = default;
     // Shows the box and returns the answer, 1 to 7. Without a screen the
-    // first button of the set answers.
+    // box is left without a choice (rispostaSenzaScelta).
     virtual int msgBox(const MessageRequest& m);
     virtual void beep() {}
     // Hourglass on (true) or the default pointer back (false).
@@ -44,6 +44,11 @@ void setUi(std::shared_ptr<UiService> s);
 
 // The answer of the first button of a button set.
 int defaultAnswer(int code);
+
+// The answer of a box left without a choice (Escape, its close box, the end
+// of the program): Cancel where the set has it, No for a Yes/No question,
+// Abort for Abort/Retry/Ignore, else OK. A question backed out of is never Yes.
+int rispostaSenzaScelta(int code);
 
 // Shows a message box through the installed service.
 int MsgBox(const std::string& prompt, int code = 0, const std::string& title = {});

@@ -24,10 +24,35 @@ public:
     // From now on a request to end (SIGTERM of a desktop that logs out or of
     // a service manager, SIGHUP, SIGINT) ends the program as closing its
     // windows does: the windows open on top close first, as their close box
-    // closes them, then the others, whose closing writes what the program
-    // keeps; the program then returns from its event loop and its exit
-    // handlers run.
+    // closes them (a question so closed is left without a choice), then the
+    // others, whose closing writes what the program keeps; the program then
+    // returns from its event loop and its exit handlers run. A request that
+    // comes while a command runs is acted on once the command has returned;
+    // a second request meanwhile ends the program at once.
     static void endOnTermination();
+
+    // For its life, the events that run are let run by a command that has
+    // not returned (its doEvents): a request to end waits for it.
+    class EventiDiUnComando {
+    public:
+        EventiDiUnComando();
+        ~EventiDiUnComando();
+        EventiDiUnComando(const EventiDiUnComando&) = delete;
+        EventiDiUnComando& operator=(const EventiDiUnComando&) = delete;
+    };
+    // For its life, the program waits for the user (a message box, a modal
+    // window), even when a command opened it from its doEvents: a request to
+    // end closes it.
+    class AttesaDellUtente {
+    public:
+        AttesaDellUtente();
+        ~AttesaDellUtente();
+        AttesaDellUtente(const AttesaDellUtente&) = delete;
+        AttesaDellUtente& operator=(const AttesaDellUtente&) = delete;
+
+    private:
+        int eventiDiComandi_;
+    };
 };
 
 } // namespace platform::forms

@@ -1,4 +1,5 @@
 #include "desktopui.h"
+#include "application.h"
 #include "platform/basic/shell.h"
 
 #include <QApplication>
@@ -39,17 +40,28 @@ int DesktopUi::msgBox(const platform::MessageRequest& m)
         set |= b.b;
     box.setStandardButtons(set);
     box.setDefaultButton(buttons.front().b);
-    // The close box answers Cancel where the set has it, else the first button.
-    box.setEscapeButton(set & QMessageBox::Cancel ? QMessageBox::Cancel : buttons.front().b);
+    // Escape, the close box and the end of the program leave the box without
+    // a choice: the answer that does nothing, never Yes.
+    const int senzaScelta = rispostaSenzaScelta(m.code);
+    for (const B& b : buttons)
+        if (b.answer == senzaScelta)
+            box.setEscapeButton(b.b);
     // The box waits for the user: the ordinary pointer over it, the hourglass
     // back afterwards if a long run is still going on.
     QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const Application::AttesaDellUtente attesa;
     const int pressed = box.exec();
     QApplication::restoreOverrideCursor();
     for (const B& b : buttons)
         if (b.b == pressed)
             return b.answer;
-    return defaultAnswer(m.code);
+    return senzaScelta;
+}
+
+void DesktopUi::doEvents()
+{
+    const Application::EventiDiUnComando comando;
+    QCoreApplication::processEvents();
 }
 
 void DesktopUi::beep() { QApplication::beep(); }

@@ -1,4 +1,5 @@
 #include "form.h"
+#include "application.h"
 
 #include <QCloseEvent>
 #include <QFontMetricsF>
@@ -69,6 +70,7 @@ void Form::showModal()
     if (unloaded_)
         return;
     setWindowModality(Qt::ApplicationModal);
+    const Application::AttesaDellUtente attesa;
     exec();
 }
 

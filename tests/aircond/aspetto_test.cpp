@@ -205,3 +205,38 @@ TEST(Didascalie, AWrappedHeadingWiderThanItsLabelIsCut)
     l->setGeometry(0, 0, 60, 30);
     EXPECT_EQ(didascalieTagliate(form), "");
 }
+
+// Each kind of caption is measured where its painting draws it, in the font
+// it is drawn in: whole in a control wide enough for it and its indicator,
+// bevel or indent, cut in one narrower than the text.
+TEST(Didascalie, EachKindOfCaptionIsMeasuredWhereItIsDrawn)
+{
+    const QString testo = "Riscaldamento elettrico";
+    struct Caso {
+        const char* nome;
+        std::function<QWidget*(QWidget*)> crea;
+    };
+    const Caso casi[] = {
+        {"QLabel", [&](QWidget* p) { return new QLabel(testo, p); }},
+        {"QLabel with an indent",
+         [&](QWidget* p) {
+             auto* l = new QLabel(testo, p);
+             l->setIndent(30);
+             return l;
+         }},
+        {"QRadioButton", [&](QWidget* p) { return new QRadioButton(testo, p); }},
+        {"QCheckBox", [&](QWidget* p) { return new QCheckBox(testo, p); }},
+        {"QPushButton", [&](QWidget* p) { return new QPushButton(testo, p); }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QWidget form;
+        QWidget* w = c.crea(&form);
+        w->setObjectName("Prova");
+        const int serve = w->fontMetrics().horizontalAdvance(testo);
+        w->setGeometry(0, 0, serve + 60, w->sizeHint().height());
+        EXPECT_EQ(didascalieTagliate(form), "");
+        w->setGeometry(0, 0, serve - 10, w->sizeHint().height());
+        EXPECT_NE(didascalieTagliate(form).find("\"Riscaldamento elettrico\" across"), std::string::npos);
+    }
+}

@@ -16,12 +16,16 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleOption>
 
+#include <algorithm>
+#include <climits>
 #include <set>
 #include <string>
 #include <vector>
@@ -159,12 +163,101 @@ inline bool contenutoVisibile(const QWidget* w)
 
 } // namespace didascalie
 
+namespace didascalie {
+
+// A text as a widget's painting draws it: its baseline's start in the
+// widget's coordinates, its letters and its font.
+struct TestoDisegnato {
+    QPointF inizio;
+    QString testo;
+    QFont font;
+};
+
+// A paint engine that keeps the texts drawn through it and draws nothing.
+class MotoreTesti : public QPaintEngine {
+public:
+    MotoreTesti() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    std::vector<TestoDisegnato> testi;
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState& s) override
+    {
+        if (s.state() & QPaintEngine::DirtyTransform)
+            trasformazione_ = s.transform();
+    }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawTextItem(const QPointF& p, const QTextItem& t) override
+    {
+        testi.push_back({trasformazione_.map(p), t.text(), t.font()});
+    }
+    Type type() const override { return QPaintEngine::User; }
+
+private:
+    QTransform trasformazione_;
+};
+
+// A surface of a widget's size and resolution on which it paints itself.
+class FoglioTesti : public QPaintDevice {
+public:
+    explicit FoglioTesti(const QWidget& w) : w_(w) {}
+    QPaintEngine* paintEngine() const override { return &motore_; }
+    const std::vector<TestoDisegnato>& testi() const { return motore_.testi; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return w_.width();
+        case PdmHeight: return w_.height();
+        case PdmWidthMM: return w_.widthMM();
+        case PdmHeightMM: return w_.heightMM();
+        case PdmDpiX:
+        case PdmPhysicalDpiX: return w_.logicalDpiX();
+        case PdmDpiY:
+        case PdmPhysicalDpiY: return w_.logicalDpiY();
+        case PdmDepth: return 32;
+        case PdmNumColors: return INT_MAX;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    const QWidget& w_;
+    mutable MotoreTesti motore_;
+};
+
+// The texts a widget draws when it paints itself (not its children).
+inline std::vector<TestoDisegnato> testiDisegnati(QWidget& w)
+{
+    FoglioTesti foglio(w);
+    w.render(&foglio, QPoint(), QRegion(), QWidget::RenderFlags());
+    return foglio.testi();
+}
+
+// The room a control gives its caption: a label's inside its frame, a
+// command's within its bevel, an option's or check box's the whole control.
+inline QRect spazioDisegno(QWidget& w)
+{
+    if (auto* l = qobject_cast<QLabel*>(&w))
+        return l->contentsRect();
+    if (auto* p = qobject_cast<QPushButton*>(&w)) {
+        QStyleOptionButton opt;
+        opt.initFrom(p);
+        return p->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, p);
+    }
+    return w.rect();
+}
+
+} // namespace didascalie
+
 // One line per shown control whose caption is cut: name, index, text,
-// needed > available. Labels: the text laid out in the label's text space (wrapped
-// at word boundaries when the label wraps) must lie within it, across and
-// down; options and check boxes: the text beside the indicator; commands:
-// text and icon within the button's contents. `escluse` names controls that
-// never show their text.
+// needed > available, for each line cut. The caption is measured as its painting draws it, by
+// the metrics of the font it is drawn in, line by line where it wraps:
+// every line must lie within the room its control gives it, across and down.
+// `escluse` names controls that never show their text.
 inline std::string didascalieTagliate(const QWidget& form, const std::set<QString>& escluse = {})
 {
     using namespace didascalie;
@@ -172,29 +265,24 @@ inline std::string didascalieTagliate(const QWidget& form, const std::set<QStrin
     for (QWidget* w : form.findChildren<QWidget*>()) {
         if (escluse.count(w->objectName()) || !conTesto(w) || !w->isVisibleTo(w->window()))
             continue;
-        const QFontMetrics fm = w->fontMetrics();
-        if (auto* l = qobject_cast<QLabel*>(w)) {
-            const QRect spazio = spazioTesto(*l), serve = testoLabel(*l);
-            if (serve.width() > spazio.width())
-                tagliate += riga(w, l->text(), serve.width(), spazio.width(), "across ");
-            if (serve.height() > spazio.height())
-                tagliate += riga(w, l->text(), serve.height(), spazio.height(), "down ");
-        } else if (auto* p = qobject_cast<QPushButton*>(w)) {
-            QStyleOptionButton opt;
-            opt.initFrom(p);
-            const QRect spazio = p->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, p);
-            const int icona = p->icon().isNull() ? 0 : p->iconSize().width() + (p->text().isEmpty() ? 0 : 4);
-            const int serve = fm.horizontalAdvance(inchiostro(p->text())) + icona;
-            if (serve > spazio.width())
-                tagliate += riga(w, p->text(), serve, spazio.width(), "across ");
-        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-            QStyle::SubElement indicatore;
-            const QRect spazio = spazioOpzione(*b, indicatore);
-            const int serve = fm.horizontalAdvance(inchiostro(b->text()));
-            if (serve > spazio.width())
-                tagliate += riga(w, b->text(), serve, spazio.width(), "across ");
-            if (fm.height() > b->height())
-                tagliate += riga(w, b->text(), fm.height(), b->height(), "down ");
+        const QRect spazio = spazioDisegno(*w);
+        auto* l = qobject_cast<QLabel*>(w);
+        const QString didascalia = l ? l->text() : static_cast<QAbstractButton*>(w)->text();
+        for (const TestoDisegnato& t : testiDisegnati(*w)) {
+            const QString testo = inchiostro(t.testo);
+            if (testo.trimmed().isEmpty())
+                continue;
+            const QFontMetricsF fm(t.font, w);
+            const int sinistra = qRound(t.inizio.x()), destra = qRound(t.inizio.x() + fm.horizontalAdvance(testo));
+            const int sopra = qRound(t.inizio.y() - fm.ascent()), sotto = qRound(t.inizio.y() + fm.descent());
+            if (sinistra < spazio.left() || destra > spazio.left() + spazio.width())
+                tagliate += riga(w, didascalia, std::max(destra, spazio.left() + spazio.width()) -
+                                                std::min(sinistra, spazio.left()),
+                                 spazio.width(), "across ");
+            if (sopra < spazio.top() || sotto > spazio.top() + spazio.height())
+                tagliate += riga(w, didascalia, std::max(sotto, spazio.top() + spazio.height()) -
+                                                std::min(sopra, spazio.top()),
+                                 spazio.height(), "down ");
         }
     }
     return tagliate;

@@ -12,12 +12,20 @@
 #include "platform/basic/ui.h"
 #include "platform/dao/database.h"
 #include "properties/modfluidi.h"
+#include "platform/forms/application.h"
+#include "support/boxannotati.h"
 #include "support/programma.h"
 #include "support/tempfolder.h"
+#include "support/terminazione.h"
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -792,6 +800,37 @@ TEST_F(FrmCondizionatori, KeyboardWorksTheForm)
     EXPECT_EQ(f.flxResa->grid().rows(), 1);
     f.close();
     EXPECT_TRUE(f.isUnloaded());
+}
+
+// The desktop ends the program while a selection runs: the selection finds
+// its model, the form then closes and the program ends with status 0.
+TEST_F(FrmCondizionatori, TheEndOfTheProgramDuringASelectionWaitsForIt)
+{
+    namespace fs = std::filesystem;
+    if (eseguitoDaSolo()) {
+        platform::setUi(std::make_shared<BoxAnnotati>((fs::temp_directory_path() / "messaggi.txt").string()));
+        platform::forms::Application::endOnTermination();
+        auto& f = apri(Modo::Aria);
+        f.showModeless();
+        scegliSerie("VKA");
+        f.txtPfnom->setText("9.3");
+        QTimer::singleShot(0, [&f] {
+            ::kill(::getpid(), SIGTERM); // comes as the selection starts
+            QTest::mouseClick(f.cmdSeleziona, Qt::LeftButton);
+            std::ofstream(fs::temp_directory_path() / "risultati.txt") << engine::vCodRisultati[0];
+        });
+        std::exit(QApplication::exec());
+    }
+    TempFolder esterna;
+    const int stato = rieseguiDaSolo(esterna.path());
+    ASSERT_NE(stato, -1) << "the program did not end";
+    ASSERT_TRUE(WIFEXITED(stato)) << "ended by signal " << WTERMSIG(stato);
+    EXPECT_EQ(WEXITSTATUS(stato), 0);
+    std::ifstream risultati(esterna.path() / "risultati.txt");
+    std::string primo;
+    risultati >> primo;
+    EXPECT_EQ(primo, "VKA10");
+    EXPECT_FALSE(fs::exists(esterna.path() / "messaggi.txt"));
 }
 
 // "FLUIDO" is the title of the fluid strip: without the strip it does not show.

@@ -11,21 +11,29 @@
 #include "platform/report/renderer.h"
 #include "platform/report/reportviewer.h"
 #include "platform/report/workbookwriter.h"
+#include "platform/forms/application.h"
+#include "support/boxannotati.h"
 #include "support/discopieno.h"
 #include "support/documenti.h"
 #include "support/suiteoffice.h"
 #include "support/tempfolder.h"
+#include "support/terminazione.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QRectF>
+#include <QApplication>
 #include <QStandardPaths>
 #include <QString>
+#include <QTimer>
 
 #include <QPrinter>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <set>
 #include <cmath>
 #include <filesystem>
@@ -277,6 +285,37 @@ TEST_F(Report, EnglishSheetAndPdfExport)
     EXPECT_EQ(opened.size(), 1u);
     ASSERT_EQ(ui->shown.size(), 1u);
     EXPECT_NE(ui->shown[0].find(pdf), std::string::npos) << ui->shown[0];
+}
+
+// The desktop ends the program while a data sheet is made for the preview:
+// the sheet is made and shown, the request then closes the preview, and the
+// program ends with status 0, no message shown.
+TEST_F(Report, TheEndOfTheProgramDuringAPrintWaitsForIt)
+{
+    if (eseguitoDaSolo()) {
+        posizione("ROSSI", "1", "VKB 20", 0);
+        paragrafi();
+        frmPrint::setModalRunner(nullptr);
+        platform::setUi(std::make_shared<BoxAnnotati>(dir.file("messaggi.txt")));
+        platform::forms::Application::endOnTermination();
+        QTimer::singleShot(0, [this] {
+            ::kill(::getpid(), SIGTERM); // taken by the first events the print lets run
+            const bool mostrata = stampaReport(0, "Condizionatori", formula("ROSSI", "1"));
+            std::ofstream(dir.file("stampa.txt")) << mostrata;
+        });
+        std::exit(QApplication::exec());
+    }
+    TempFolder esterna;
+    const int stato = rieseguiDaSolo(esterna.path());
+    ASSERT_NE(stato, -1) << "the program did not end";
+    ASSERT_TRUE(WIFEXITED(stato)) << "ended by signal " << WTERMSIG(stato);
+    EXPECT_EQ(WEXITSTATUS(stato), 0);
+    const fs::path programma = cartellaDelProcesso(esterna.path());
+    std::ifstream stampa(programma / "stampa.txt");
+    std::string mostrata;
+    stampa >> mostrata;
+    EXPECT_EQ(mostrata, "1");
+    EXPECT_FALSE(fs::exists(programma / "messaggi.txt"));
 }
 
 TEST_F(Report, OtherModesShowNothingAndErrorsReachTheUser)

@@ -13,6 +13,8 @@
 #include "platform/dao/database.h"
 #include "platform/report/renderer.h"
 #include "platform/report/reportviewer.h"
+#include "platform/forms/application.h"
+#include "support/boxannotati.h"
 #include "support/discopieno.h"
 #include "support/documenti.h"
 #include "support/filedanneggiati.h"
@@ -29,12 +31,16 @@
 #include <QStandardPaths>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <cmath>
@@ -447,6 +453,39 @@ TEST_F(Lastrivo, SigtermEndsItAsClosingItsWindow)
     ASSERT_NE(stato, -1) << "Lastrivo did not take the request, or did not end";
     ASSERT_TRUE(WIFEXITED(stato)) << "ended by signal " << WTERMSIG(stato);
     EXPECT_EQ(WEXITSTATUS(stato), 0);
+}
+
+// Asked to end while it makes a data sheet: the sheet is made and shown, the
+// request then closes the viewer and the list, and Lastrivo ends with status
+// 0, no message, its database whole.
+TEST_F(Lastrivo, SigtermWhileTheSheetIsMadeEndsItOnceTheCommandReturns)
+{
+    if (eseguitoDaSolo()) {
+        platform::forms::Form::setModalRunner(nullptr);
+        platform::report::setReportDialogs(nullptr);
+        platform::setUi(std::make_shared<BoxAnnotati>(dir.file("messaggi.txt")));
+        platform::forms::Application::endOnTermination();
+        auto* start = new frmStart;
+        start->showModeless();
+        QTimer::singleShot(0, [this, start] {
+            scegli(*start, "205");
+            ::kill(::getpid(), SIGTERM); // taken by the first events the command lets run
+            QTest::mouseClick(start->cmdPrint, Qt::LeftButton);
+            std::ofstream(dir.file("stampa.txt")) << "ritornata";
+        });
+        std::exit(QApplication::exec());
+    }
+    TempFolder esterna;
+    const int stato = rieseguiDaSolo(esterna.path());
+    ASSERT_NE(stato, -1) << "Lastrivo did not end";
+    ASSERT_TRUE(WIFEXITED(stato)) << "ended by signal " << WTERMSIG(stato);
+    EXPECT_EQ(WEXITSTATUS(stato), 0);
+    const fs::path programma = cartellaDelProcesso(esterna.path());
+    EXPECT_EQ(contenuto((programma / "stampa.txt").string()), "ritornata");
+    EXPECT_FALSE(fs::exists(programma / "messaggi.txt")) << contenuto((programma / "messaggi.txt").string());
+    const auto db = platform::dao::Database::open((programma / "Archivi" / "selezioni.db").string(),
+                                                  platform::password(platform::PasswordSetting::Printer));
+    EXPECT_EQ(db.openQuery("PRAGMA integrity_check").value(0).toString(), "ok");
 }
 
 // A listed position deleted before it is printed: a message that names it,

@@ -1,11 +1,15 @@
 #include "terminazione.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -28,6 +32,26 @@ bool prendeSigterm(pid_t pid)
     return false;
 }
 
+// The environment of a program started by a test, headless, with `aggiunte`.
+std::vector<std::string> ambiente(const std::vector<std::string>& aggiunte)
+{
+    std::vector<std::string> variabili{"QT_QPA_PLATFORM=offscreen"};
+    for (const std::string& a : aggiunte)
+        variabili.push_back(a);
+    for (char** e = environ; *e; ++e) {
+        const std::string v(*e);
+        const auto nome = v.substr(0, v.find('=') + 1);
+        bool sostituita = nome == "QT_QPA_PLATFORM=";
+        for (const std::string& a : aggiunte)
+            sostituita = sostituita || a.rfind(nome, 0) == 0;
+        if (!sostituita)
+            variabili.push_back(v);
+    }
+    return variabili;
+}
+
+constexpr const char* variabileDaSolo = "ORVISEL_TEST_DA_SOLO";
+
 } // namespace
 
 int terminaComeLaSessione(const fs::path& eseguibile, const fs::path& cartella, rlim_t limiteFile)
@@ -37,10 +61,7 @@ int terminaComeLaSessione(const fs::path& eseguibile, const fs::path& cartella, 
     fs::create_hard_link(eseguibile, copia, ec); // its folder is where it was started from
     if (ec)
         fs::copy_file(eseguibile, copia);
-    std::vector<std::string> variabili{"QT_QPA_PLATFORM=offscreen"};
-    for (char** e = environ; *e; ++e)
-        if (std::string(*e).rfind("QT_QPA_PLATFORM=", 0) != 0)
-            variabili.emplace_back(*e);
+    std::vector<std::string> variabili = ambiente({});
     std::vector<char*> env;
     for (std::string& v : variabili)
         env.push_back(v.data());
@@ -86,4 +107,48 @@ int terminaComeLaSessione(const fs::path& eseguibile, const fs::path& cartella, 
     ::kill(figlio, SIGKILL);
     ::waitpid(figlio, &stato, 0);
     return -1;
+}
+
+bool eseguitoDaSolo() { return std::getenv(variabileDaSolo) != nullptr; }
+
+int rieseguiDaSolo(const fs::path& cartella, std::chrono::milliseconds limite)
+{
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string programma = fs::read_symlink("/proc/self/exe").string();
+    std::string filtro = std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
+    char* argv[] = {programma.data(), filtro.data(), nullptr};
+    std::vector<std::string> variabili = ambiente({std::string(variabileDaSolo) + "=1", "TMPDIR=" + cartella.string()});
+    std::vector<char*> env;
+    for (std::string& v : variabili)
+        env.push_back(v.data());
+    env.push_back(nullptr);
+    // Its report of the test it runs is not this test's.
+    posix_spawn_file_actions_t azioni;
+    posix_spawn_file_actions_init(&azioni);
+    posix_spawn_file_actions_addopen(&azioni, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t figlio = 0;
+    const int avvio = ::posix_spawn(&figlio, programma.c_str(), &azioni, nullptr, argv, env.data());
+    posix_spawn_file_actions_destroy(&azioni);
+    if (avvio != 0)
+        return -1;
+    using namespace std::chrono;
+    const auto fine = steady_clock::now() + limite;
+    int stato = 0;
+    while (steady_clock::now() < fine) {
+        if (::waitpid(figlio, &stato, WNOHANG) == figlio)
+            return stato;
+        std::this_thread::sleep_for(milliseconds(10));
+    }
+    ::kill(figlio, SIGKILL);
+    ::waitpid(figlio, &stato, 0);
+    return -1;
+}
+
+fs::path cartellaDelProcesso(const fs::path& cartella)
+{
+    fs::path trovata;
+    for (const auto& e : fs::directory_iterator(cartella))
+        if (e.is_directory() && e.path().filename().string().rfind("orvisel-test-", 0) == 0)
+            trovata = e.path();
+    return trovata;
 }

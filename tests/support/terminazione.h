@@ -1,6 +1,7 @@
 #pragma once
 #include <sys/resource.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -12,3 +13,16 @@
 // write no file (ulimit -f), with the system's signal for it as it comes.
 int terminaComeLaSessione(const std::filesystem::path& eseguibile, const std::filesystem::path& cartella,
                           rlim_t limiteFile = RLIM_INFINITY);
+
+// Runs the test now running again, alone, in a process of its own, which
+// plays the program: the test, seeing itself so run (eseguitoDaSolo), sets
+// up the program's own services, does what the user and the system would,
+// and ends as the program does. The process makes its temporary folders in
+// `cartella` (found there with cartelleDelProcesso once it has ended).
+// Returns its wait status; -1 when it did not end within `limite` (it is
+// then killed).
+int rieseguiDaSolo(const std::filesystem::path& cartella,
+                   std::chrono::milliseconds limite = std::chrono::seconds(60));
+bool eseguitoDaSolo();
+// The one temporary folder that such a process made in `cartella`.
+std::filesystem::path cartellaDelProcesso(const std::filesystem::path& cartella);

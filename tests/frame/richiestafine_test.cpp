@@ -1,0 +1,131 @@
+// The system asks the program to end (SIGTERM) while a command runs: the
+// request waits for the command to return, then the program ends with status
+// 0 and its files whole; a second request ends a program whose command never
+// returns at once. Each case is the program itself in a process of its own:
+// its start-up, its menu, its message boxes, its handling of the signals.
+#include "frame/app/avvioprogramma.h"
+#include "frame/app/frmprincipaleage.h"
+#include "frame/core/globals.h"
+#include "frame/forms/frmpassword.h"
+#include "platform/basic/appenv.h"
+#include "platform/basic/settings.h"
+#include "platform/dao/database.h"
+#include "platform/forms/application.h"
+#include "support/boxannotati.h"
+#include "support/tempfolder.h"
+#include "support/terminazione.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The program started in a program folder of its own, as its main() starts
+// it; the caller then runs its event loop.
+void avviaIlProgramma(const TempFolder& cartella)
+{
+    for (const auto& e : fs::directory_iterator(ORVISEL_APP_DIR))
+        if (e.path().extension() == ".db")
+            fs::copy_file(e.path(), cartella.path() / e.path().filename());
+    platform::setProgramFolder(cartella.path().string());
+    platform::setUi(std::make_shared<BoxAnnotati>(cartella.file("messaggi.txt")));
+    platform::forms::Application::endOnTermination();
+    frame::Main();
+}
+
+std::string contenuto(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Whether the database opens and reads whole, its journal (if any) undone.
+std::string verifica(const fs::path& file, const std::string& password)
+{
+    const auto db = platform::dao::Database::open(file.string(), password);
+    const auto q = db.openQuery("PRAGMA integrity_check");
+    return q.value(0).toString();
+}
+
+} // namespace
+
+// SIGTERM comes during the catalogue calibration, started from the user-level
+// form opened from the menu: both calibrations run to their end, the forms
+// close after them, the program ends with status 0 and the catalogue is whole.
+TEST(RichiestaDiFine, DuringTheCalibrationWaitsForItsEnd)
+{
+    if (eseguitoDaSolo()) {
+        TempFolder cartella;
+        avviaIlProgramma(cartella);
+        QTimer::singleShot(0, [] { frame::frmPrincipaleAGE::instance().Image1_MouseDown(1, 6); });
+        QTimer::singleShot(50, [] {
+            auto& f = frame::frmPassword::instance();
+            QTest::keyClicks(f.txtChiave, "orvtaratura");
+            // The first events the calibration lets run take the request.
+            QTimer::singleShot(0, [] { ::kill(::getpid(), SIGTERM); });
+            QTest::mouseClick(f.cmdAllinea, Qt::LeftButton);
+        });
+        std::exit(QApplication::exec());
+    }
+    TempFolder esterna;
+    const int stato = rieseguiDaSolo(esterna.path());
+    ASSERT_NE(stato, -1) << "the program did not end";
+    ASSERT_TRUE(WIFEXITED(stato)) << "ended by signal " << WTERMSIG(stato);
+    EXPECT_EQ(WEXITSTATUS(stato), 0);
+    const fs::path programma = cartellaDelProcesso(esterna.path());
+    EXPECT_EQ(contenuto(programma / "messaggi.txt"), "CHILLER: Dati aggiornati.\nCONDIZIONATORI: Dati aggiornati.\n");
+    EXPECT_EQ(verifica(programma / "Refrigeratori.db", platform::password(platform::PasswordSetting::Database)), "ok");
+    EXPECT_EQ(contenuto(programma / "lingua.txt"), "0\r\n"); // the menu's closing wrote it
+}
+
+// A command that never returns: the first request waits for it, the second
+// ends the program at once (128 + the signal's number); what the command had
+// begun to write in a database is undone, the file whole.
+TEST(RichiestaDiFine, ASecondRequestEndsARunThatNeverReturns)
+{
+    if (eseguitoDaSolo()) {
+        TempFolder cartella;
+        avviaIlProgramma(cartella);
+        QTimer::singleShot(0, [] {
+            const auto db = frame::apriDatabase("Offerte.mdb");
+            db.beginTrans();
+            db.execute("INSERT INTO Offerte (Offerta) VALUES ('A METÀ')");
+            ::kill(::getpid(), SIGTERM);
+            const auto fine = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+            while (std::chrono::steady_clock::now() < fine)
+                platform::ui().doEvents();
+            std::ofstream(frame::percorsoApp + "ancora_in_corso.txt") << "1";
+            ::kill(::getpid(), SIGHUP);
+            for (;;)
+                platform::ui().doEvents();
+        });
+        std::exit(QApplication::exec());
+    }
+    TempFolder esterna;
+    const int stato = rieseguiDaSolo(esterna.path(), std::chrono::seconds(20));
+    ASSERT_NE(stato, -1) << "the program did not end";
+    ASSERT_TRUE(WIFEXITED(stato)) << "ended by signal " << WTERMSIG(stato);
+    EXPECT_EQ(WEXITSTATUS(stato), 128 + SIGHUP);
+    const fs::path programma = cartellaDelProcesso(esterna.path());
+    EXPECT_TRUE(fs::exists(programma / "ancora_in_corso.txt")) << "the first request did not wait for the command";
+    const std::string password = platform::password(platform::PasswordSetting::Database);
+    EXPECT_EQ(verifica(programma / "Offerte.db", password), "ok");
+    const auto db = platform::dao::Database::open((programma / "Offerte.db").string(), password);
+    EXPECT_EQ(db.openQuery("SELECT COUNT(*) FROM Offerte").value(0).toDouble(), 0);
+}
