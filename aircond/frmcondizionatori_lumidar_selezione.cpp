@@ -91,7 +91,7 @@ double numeroDaTesto(const std::string& testo) { return platform::Regional::curr
 
 } // namespace
 
-// The rated coil (kW, of the coils `b` with air `ingresso`) times the
+// The rated coil (kW; `ingresso` its inlet air and water) times the
 // model's capacity factor as stored (an empty or 0 factor gives 0), its
 // sensible factor read as the unit's own (an empty or 0 one counts as 1), a
 // dry coil listing its sensible capacity at its total: nothing when the coil

@@ -256,11 +256,12 @@ Single risolviBFAPortata(DatiBatteria& b, double& twOut, double area)
         qt = risolviBFA(b, twCopia, qwNecessaria, CSng(0.1 * b.qw), CSng(b.qw), area);
         return verso * (qt - properties::getPotenzaFluido(b.qw, t, b.Twin, cpFluido, densitaFluido));
     };
-    // Regula falsi, Illinois variant, on the bracket [water inlet, air inlet];
-    // bisection until both ends have been rated.
+    // Regula falsi, Illinois variant, on the bracket [water inlet, air inlet]:
+    // halving until both ends are known, then the residual of an end kept
+    // twice running is halved.
     double lato1 = b.Twin, lato2 = b.Tain, s1 = 0, s2 = 0;
     bool dato1 = false, dato2 = false;
-    int tenuto = 0; // +1 / -1: the end kept by the last passes
+    int tenuto = 0; // the end, 1 or 2, that the last pass kept
     Single qt = 0;
     for (int passata = 0; passata < maxPassateBisezione; ++passata) {
         twOut = dato1 && dato2 ? (lato1 * s2 - lato2 * s1) / (s2 - s1) : (lato1 + lato2) / 2;
