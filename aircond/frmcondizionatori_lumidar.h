@@ -1,5 +1,6 @@
 #pragma once
 #include "frmcondizionatori.h"
+#include "exchangers/getkcorr.h"
 
 namespace aircond {
 
@@ -92,7 +93,7 @@ private:
     };
     void calcolaSecondaBatteria(platform::dao::Recordset& rs, double qw);
     static Aggiuntiva conFattori(const platform::dao::Recordset& rs, double Qt, double Qs, double qwLH, double dpw,
-                                 bool flussoTrovato);
+                                 bool flussoTrovato, const exchangers::IngressoFreddo& ingresso);
     static double uscitaAcqua(const Aggiuntiva& a, double Twin, platform::vb::Integer codice);
     Aggiuntiva calcolaDualFluid(platform::dao::Recordset& rs) const;
     Aggiuntiva calcolaFreeCooling(platform::dao::Recordset& rs, double qw) const;

@@ -7,6 +7,7 @@
 
 #include "engine/batterieaggiuntive.h"
 #include "engine/caricabatterie.h"
+#include "engine/statomandata.h"
 #include "exchangers/datibatteria.h"
 #include "exchangers/getkcorr.h"
 #include "exchangers/newcoils.h"
@@ -90,22 +91,25 @@ double numeroDaTesto(const std::string& testo) { return platform::Regional::curr
 
 } // namespace
 
-// The rated coil times the model's factors as stored (an empty or 0 factor
-// gives 0), a dry coil listing its sensible capacity at its total: nothing
-// when the coil was not found or cooled nothing. A coil
+// The rated coil (kW; `ingresso` its inlet air and water) times the
+// model's capacity factor as stored (an empty or 0 factor gives 0), its
+// sensible factor read as the unit's own (an empty or 0 one counts as 1), a
+// dry coil listing its sensible capacity at its total: nothing when the coil
+// was not found or cooled nothing. A coil
 // whose water flow the rating found from the water outlet carries its water
 // in proportion to the corrected capacity (`flussoTrovato`), as the unit's
 // chilled-water coil does, so that its outlet stays the one asked for.
 frmCondizionatori_Lumidar::Aggiuntiva frmCondizionatori_Lumidar::conFattori(const platform::dao::Recordset& rs,
                                                                           double Qt, double Qs, double qwLH,
-                                                                          double dpw, bool flussoTrovato)
+                                                                          double dpw, bool flussoTrovato,
+                                                                          const exchangers::IngressoFreddo& ingresso)
 {
     if (!(Qt > 0))
         return {};
     const double kPf = numeroDaTesto(frame::utilita.getField(rs, "kCorrPfDual"));
-    const double kPs = numeroDaTesto(frame::utilita.getField(rs, "kCorrPsDual"));
+    const double kPs = exchangers::getKCorr(rs, "kCorrPsDual");
     // Water flow in m³/h, as the unit's own, before the display unit.
-    const double Ps = kPs == 0 ? 0 : exchangers::sensibileCorretta(Qt, Qs, kPf, kPs);
+    const double Ps = exchangers::sensibileCorretta(Qt, Qs, kPf, kPs, ingresso);
     return {kPf * Qt, Ps, qwLH / 1000 * (flussoTrovato ? kPf : 1), dpw, true};
 }
 
@@ -135,7 +139,7 @@ frmCondizionatori_Lumidar::Aggiuntiva frmCondizionatori_Lumidar::calcolaDualFlui
                                 frame::leggiCampoTesto(rs, "BattAggFcDual"), static_cast<platform::vb::Integer>(n),
                                 static_cast<platform::vb::Integer>(aria), get_URInterna());
     const auto& b = exchangers::BatteriaBFAgg;
-    return conFattori(rs, b.QtBFAgg, b.QsBFAgg, b.qwBFAgg, b.dpwBFAgg, true);
+    return conFattori(rs, b.QtBFAgg, b.QsBFAgg, b.qwBFAgg, b.dpwBFAgg, true, exchangers::ingressoBatteria(b, n));
 }
 
 // The free-cooling coil of a Free Cooling unit: the condenser's water flow
@@ -151,7 +155,7 @@ frmCondizionatori_Lumidar::Aggiuntiva frmCondizionatori_Lumidar::calcolaFreeCool
                                 frame::leggiCampoTesto(rs, "BattAggFcDual"), static_cast<platform::vb::Integer>(n),
                                 aria, qw, get_URInterna());
     const auto& b = exchangers::BatteriaBCAgg;
-    return conFattori(rs, b.QtBCAgg, b.QsBCAgg, b.qwBCAgg, b.dpwBCAgg, false);
+    return conFattori(rs, b.QtBCAgg, b.QsBCAgg, b.qwBCAgg, b.dpwBCAgg, false, exchangers::ingressoBatteria(b, n));
 }
 
 void frmCondizionatori_Lumidar::batteriaPrincipaleCalcolata()
@@ -195,15 +199,15 @@ void frmCondizionatori_Lumidar::calcolaSecondaBatteria(platform::dao::Recordset&
     exchangers::calcolaBatteria(Batteria2);
     const double kPf = exchangers::getKCorr(rs, "kCorrPfDual");
     const double kPs = exchangers::getKCorr(rs, "kCorrPsDual");
-    double Pf = Batteria2.Qt / 1000 * kPf;
-    double Ps = exchangers::sensibileCorretta(Batteria2.Qt, Batteria2.Qs, kPf, kPs) / 1000;
+    const double Pf = Batteria2.Qt / 1000 * kPf;
+    double Ps = exchangers::sensibileCorretta(Batteria2.Qt / 1000, Batteria2.Qs / 1000, kPf, kPs,
+                                              exchangers::ingressoBatteria(Batteria2, 1));
     // Water that cannot cool the air rates no capacity.
     if (!(Pf > 0))
         return;
-    if (exchangers::portataMassicaAria > 0 &&
-        statoMandata(Batteria2.Tain, Batteria2.URin, exchangers::portataMassicaAria, Pf, Ps, Batteria2.Taout,
-                     Batteria2.URout))
-        Ps = 0.24 * exchangers::portataMassicaAria * (Batteria2.Tain - Batteria2.Taout) / 860;
+    if (exchangers::portataMassicaAria > 0)
+        Ps = engine::statoMandata(Batteria2.Tain, Batteria2.URin, exchangers::portataMassicaAria, Pf, Ps,
+                                  Batteria2.Taout, Batteria2.URout);
     // Water flow in m³/h, as the unit's own (qwCond) before the display unit;
     // a flow found from the outlet follows the corrected capacity.
     dualCoils_ = {Pf, Ps, Batteria2.qw / 1000 * (inSerie ? 1 : kPf), Batteria2.dpw, true};

@@ -16,8 +16,10 @@
 #include "engine/immaginireport.h"
 #include "engine/querycdz.h"
 #include "engine/risultati.h"
+#include "engine/statomandata.h"
 #include "engine/tipicdz.h"
 #include "exchangers/datibatteria.h"
+#include "exchangers/coilcore.h"
 #include "exchangers/getkcorr.h"
 #include "exchangers/newcoils.h"
 #include "frame/core/clsutilities.h"
@@ -45,34 +47,11 @@ const platform::Regional& reg() { return platform::Regional::current(); }
 // A catalogue text read as a number; empty or not a number gives `vuoto`.
 double numeroDaTesto(const std::string& testo, double vuoto = 0.0) { return reg().parse(testo).value_or(vuoto); }
 
-// Air mass flow, kg/h, of an air flow in m³/h at the site altitude.
-double massaAria(double qAria) { return qAria * 1.2 * std::pow(1 - 0.0000226 * properties::altitudine, 4.256); }
-
 } // namespace
 
 double inUnitaUtente(const std::string& tipo, double valore)
 {
     return reg().parse(frame::aUnitaUtente(tipo, static_cast<float>(valore))).value_or(0.0);
-}
-
-bool statoMandata(double Tain, double URin, double massa, double Pf, double Ps, double& Taout, double& URout)
-{
-    Taout = Tain - Ps * 860 / (massa * 0.24);
-    double ur = URin, x = 0;
-    const double Hin = properties::psyEntalpia(Tain, -100, ur, x);
-    // A listing without latent load cools the air at its own moisture.
-    if (Ps >= Pf) {
-        URout = properties::psyUR_T_X(Taout, x);
-        if (URout <= 98)
-            return false;
-    }
-    const double Hout = Hin - Pf * 860 / massa;
-    URout = properties::psyUR_T_H(static_cast<float>(Taout), Hout);
-    if (URout <= 98)
-        return false;
-    URout = 98;
-    Taout = properties::psyTBS_H_UR(Hout, 98, -70, 70);
-    return true;
 }
 
 void frmCondizionatori::cmdSeleziona_Click()
@@ -185,12 +164,9 @@ void frmCondizionatori::calcSelezione(double richiesta)
             // unit's air flow, whatever coil the rating rated last.
             Batteria.Tain = get_TaInterna();
             Batteria.URin = get_URInterna();
-            // Air held at 98 % leaves colder than the sensible capacity
-            // says: the sensible capacity is the one that cools it there.
-            if (Pf > 0 && portataAria > 0 &&
-                statoMandata(Batteria.Tain, Batteria.URin, massaAria(portataAria), Pf, Ps, Batteria.Taout,
-                             Batteria.URout))
-                Ps = 0.24 * massaAria(portataAria) * (Batteria.Tain - Batteria.Taout) / 860;
+            if (Pf > 0 && portataAria > 0)
+                Ps = engine::statoMandata(Batteria.Tain, Batteria.URin, exchangers::massaAria(portataAria), Pf, Ps,
+                                          Batteria.Taout, Batteria.URout);
             TaoutMandata = Batteria.Taout;
             URoutMandata = Batteria.URout;
             dopoEspansioneDiretta(rs, rating, qw);
@@ -199,11 +175,11 @@ void frmCondizionatori::calcSelezione(double richiesta)
                 continue;
             batteriaPrincipaleCalcolata();
             Pf = Batteria.Qt / 1000 * kPf;
-            Ps = exchangers::sensibileCorretta(Batteria.Qt, Batteria.Qs, kPf, kPs) / 1000;
-            if (Pf > 0 && exchangers::portataMassicaAria > 0 &&
-                statoMandata(Batteria.Tain, Batteria.URin, exchangers::portataMassicaAria, Pf, Ps, Batteria.Taout,
-                             Batteria.URout))
-                Ps = 0.24 * exchangers::portataMassicaAria * (Batteria.Tain - Batteria.Taout) / 860;
+            Ps = exchangers::sensibileCorretta(Batteria.Qt / 1000, Batteria.Qs / 1000, kPf, kPs,
+                                               exchangers::ingressoBatteria(Batteria, 1));
+            if (Pf > 0 && exchangers::portataMassicaAria > 0)
+                Ps = engine::statoMandata(Batteria.Tain, Batteria.URin, exchangers::portataMassicaAria, Pf, Ps,
+                                          Batteria.Taout, Batteria.URout);
             qw = Batteria.qw * kPf / 1000;
             dpw = Batteria.dpw * kPf;
             dopoAcquaRefrigerata(rs, qw, dpw);

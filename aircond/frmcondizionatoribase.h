@@ -287,8 +287,8 @@ protected:
     // The operating limits of the model of `rs`: its own, or its series'
     // (`tabSerie` on the series row) when it has none.
     static void limitiModello(const platform::dao::Recordset& rs, const platform::dao::Recordset& tabSerie);
-    // Within percResaCdz of the required capacity, or any positive capacity
-    // when none is required.
+    // A capacity (kW) that the grid shows above 0.0, within percResaCdz of
+    // the required capacity when one is required.
     bool nelMargine(double Pf, double richiesta) const;
     // The model's chilled-water coil set up in the global coil record from
     // boxes 0, 1, 10 and 12 and the fluid of cmbFluidoPrimario, and rated;

@@ -1,5 +1,6 @@
 // Steps that the selection runs of the air-conditioner forms share.
 #include "frmcondizionatoribase.h"
+#include "selezionecdz.h"
 
 #include "engine/bilanciamento.h"
 #include "engine/calcolocdzacqua.h"
@@ -141,8 +142,11 @@ void frmCondizionatoriBase::limitiModello(const Recordset& rs, const Recordset& 
 
 bool frmCondizionatoriBase::nelMargine(double Pf, double richiesta) const
 {
+    const double mostrata = inUnitaUtente("CAP", Pf);
+    if (!(platform::Regional::current().parse(formatoResa(mostrata, mostrata)).value_or(0.0) > 0))
+        return false;
     if (richiesta == 0)
-        return Pf > 0;
+        return true;
     return std::fabs(Pf - richiesta) / richiesta <= percResaCdz / 100 &&
            std::fabs(static_cast<float>((Pf - richiesta) * 100 / richiesta)) <= static_cast<float>(percResaCdz);
 }

@@ -9,11 +9,4 @@ namespace aircond {
 // its text, so that it carries the rounding the user sees.
 double inUnitaUtente(const std::string& tipo, double valore);
 
-// The supply air after a cooling coil, from its inlet air (°C, %), its air
-// mass flow (kg/h) and the capacities (kW) the unit is listed with, its
-// correction factors included: the dry bulb from the sensible capacity, the
-// humidity from the total; above 98 % the humidity is held at 98 % and the
-// dry bulb follows from the enthalpy. True when capped.
-bool statoMandata(double Tain, double URin, double massa, double Pf, double Ps, double& Taout, double& URout);
-
 } // namespace aircond

@@ -8,6 +8,7 @@
 #include "exchangers/getkcorr.h"
 #include "frame/core/readers.h"
 #include "latobatterie.h"
+#include "statomandata.h"
 #include "properties/psy.h"
 
 #include <algorithm>
@@ -171,23 +172,14 @@ double calcoloCDZCondAcqua(const platform::dao::Database& db, const platform::da
     }
 
     const double kPs = exchangers::getKCorr(riga, "kCorrPs");
-    Ps = exchangers::sensibileElencata(pf, evap * g, Ps * g, kPs);
+    const auto ingresso = ingressoInterne(riga, Tai, URi, TE);
+    Ps = exchangers::sensibileElencata(pf, evap * g, Ps * g, kPs, ingresso);
     Pa = exchangers::getKCorr(riga, "kCorrPa") * potenza;
 
-    // Supply air of the indoor coils, uncorrected: each coil's mass flow
-    // carries its share.
-    const double massa = interne.numero() * exchangers::portataMassicaAria;
-    if (massa > 0) {
-        double urIn = Batteria.URin, x = 0;
-        const double hIn = properties::psyEntalpia(Batteria.Tain, properties::psyNonDato, urIn, x);
-        const double ps0 = exchangers::sensibileElencata(comp * g, evap * g, interne.sensibile * g, 1);
-        Batteria.Taout = Batteria.Tain - ps0 * 860 / (massa * 0.24);
-        const double h = hIn - comp * g * 860 / massa;
-        Batteria.URout = properties::psyUR_T_H(CSng(Batteria.Taout), h);
-        if (Batteria.URout > 98) {
-            Batteria.URout = 98;
-            Batteria.Taout = properties::psyTBS_H_UR(h, 98, -70, 70);
-        }
+    // Supply air of the indoor coils, uncorrected.
+    if (ingresso.massa > 0) {
+        const double ps0 = exchangers::sensibileElencata(comp * g, evap * g, interne.sensibile * g, 1, ingresso);
+        statoMandata(Tai, URi, ingresso.massa, comp * g, ps0, Batteria.Taout, Batteria.URout);
     }
 
     qw = portataAcqua(codFluido, pf + Pa, TwOut, TwIn);

@@ -59,7 +59,8 @@ double calcoloCDZCondRemota(const platform::dao::Database& db, const platform::d
         return 0;
     }
     const double pf = exchangers::getKCorr(riga, "kCorrPf") * comp;
-    Ps = exchangers::sensibileElencata(pf, interne.resa, Ps, exchangers::getKCorr(riga, "kCorrPs"));
+    Ps = exchangers::sensibileElencata(pf, interne.resa, Ps, exchangers::getKCorr(riga, "kCorrPs"),
+                                       ingressoInterne(riga, Tai, URi, TE));
     Pa = exchangers::getKCorr(riga, "kCorrPa") * potenza;
     return pf;
 }

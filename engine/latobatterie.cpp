@@ -1,6 +1,7 @@
 #include "latobatterie.h"
 
 #include "caricabatterie.h"
+#include "exchangers/coilcore.h"
 #include "exchangers/coildx.h"
 #include "exchangers/datibatteria.h"
 #include "exchangers/newcoils.h"
@@ -249,6 +250,11 @@ LatoBatterie batterieInterne(const platform::dao::Recordset& riga, double Tai, d
             Batteria.tipo = exchangers::tipoBCC;
         return true;
     });
+}
+
+exchangers::IngressoFreddo ingressoInterne(const platform::dao::Recordset& riga, double Tai, double URi, double TE)
+{
+    return {Tai, URi, exchangers::massaAria(frame::leggiCampoNumero(riga, "PortataAriaIndoor")), TE};
 }
 
 LatoBatterie batterieOutdoor(const platform::dao::Recordset& riga, double Tae, const std::string& refrigerante,

@@ -1,5 +1,6 @@
 #pragma once
 #include "bilanciamento.h"
+#include "exchangers/getkcorr.h"
 #include "platform/dao/recordset.h"
 
 #include <functional>
@@ -100,6 +101,10 @@ bool bilanciaTE(Compressori& compressori, const std::string& serie, const std::s
 // heat pump's heating.
 LatoBatterie batterieInterne(const platform::dao::Recordset& riga, double Tai, double URi,
                              const std::string& refrigerante, bool condensanti = false);
+// The indoor air that the unit's coils share and the evaporating temperature
+// TE, where the least listed sensible capacity starts (exchangers::sensibileMinima).
+exchangers::IngressoFreddo ingressoInterne(const platform::dao::Recordset& riga, double Tai, double URi, double TE);
+
 // The outdoor coils (BattOutdoor × nBattOutdoor sharing PortataAriaOutdoor)
 // in outdoor air Tae: condensing, or evaporating at URe in a heat pump's
 // heating.

@@ -131,6 +131,7 @@ ValutazioneNominale valutaCondizionatore(const platform::dao::Database& db, cons
     double qAria = 0;
     const bool conSeconda = !seconda.empty() && datiSecondaBatteria(riga, nSeconde, qAria);
     double Pf = 0, Ps = 0, Pa = 0, TE = 0, TC = 0, qw = 0, dpw = 0, PfDual = 0, PsDual = 0;
+    exchangers::IngressoFreddo ingressoDual;
     bool conPa = true;
 
     switch (*rating) {
@@ -156,7 +157,8 @@ ValutazioneNominale valutaCondizionatore(const platform::dao::Database& db, cons
         conPa = false;
         if (batteriaFredda(riga, cifra2 == '5', Pf, Ps, qw)) {
             const double kPf = exchangers::getKCorr(riga, "kCorrPf");
-            Ps = exchangers::sensibileCorretta(Pf, Ps, kPf, exchangers::getKCorr(riga, "kCorrPs"));
+            Ps = exchangers::sensibileCorretta(Pf, Ps, kPf, exchangers::getKCorr(riga, "kCorrPs"),
+                                               exchangers::ingressoBatteria(Batteria, 1));
             Pf *= kPf;
         } else {
             Pf = Ps = 0;
@@ -188,6 +190,7 @@ ValutazioneNominale valutaCondizionatore(const platform::dao::Database& db, cons
             secondaFredda(seconda, nSeconde, platform::vb::CInt(qAria));
             PfDual = exchangers::BatteriaBFAgg.QtBFAgg;
             PsDual = exchangers::BatteriaBFAgg.QsBFAgg;
+            ingressoDual = exchangers::ingressoBatteria(exchangers::BatteriaBFAgg, nSeconde);
             break;
         case RatingCDZ::AcquaRefrigerata: {
             const bool altaTemperatura = cifra2 == '5';
@@ -196,6 +199,7 @@ ValutazioneNominale valutaCondizionatore(const platform::dao::Database& db, cons
                 exchangers::calcolaBatteria(exchangers::Batteria2);
                 PfDual = exchangers::Batteria2.Qt / 1000;
                 PsDual = exchangers::Batteria2.Qs / 1000;
+                ingressoDual = exchangers::ingressoBatteria(exchangers::Batteria2, 1);
             }
             break;
         }
@@ -203,18 +207,19 @@ ValutazioneNominale valutaCondizionatore(const platform::dao::Database& db, cons
             calcoloBCAggiuntiva(10, acqua, seconda, nSeconde, qAria, portataCondNominale, URiNom);
             PfDual = exchangers::BatteriaBCAgg.QtBCAgg;
             PsDual = exchangers::BatteriaBCAgg.QsBCAgg;
+            ingressoDual = exchangers::ingressoBatteria(exchangers::BatteriaBCAgg, nSeconde);
             break;
         }
     }
     // The second coil is rated without its factors, which the selection
-    // applies afterwards: through getKCorr on the Dual Coils units, as
-    // stored (0 gives 0) on the others.
-    const auto fattore = [&](const char* campo) {
-        return *rating == RatingCDZ::AcquaRefrigerata ? exchangers::getKCorr(riga, campo)
-                                                      : static_cast<double>(leggiCampoNumero(riga, campo));
-    };
-    const double kPfDual = fattore("kCorrPfDual"), kPsDual = fattore("kCorrPsDual");
-    const double PsMostrata = kPsDual == 0 ? 0 : exchangers::sensibileCorretta(PfDual, PsDual, kPfDual, kPsDual);
+    // applies afterwards: its capacity factor through getKCorr on the Dual
+    // Coils units, as stored (0 gives 0) on the others; its sensible factor,
+    // as the unit's own, through getKCorr.
+    const double kPfDual = *rating == RatingCDZ::AcquaRefrigerata
+                               ? exchangers::getKCorr(riga, "kCorrPfDual")
+                               : static_cast<double>(leggiCampoNumero(riga, "kCorrPfDual"));
+    const double kPsDual = exchangers::getKCorr(riga, "kCorrPsDual");
+    const double PsMostrata = exchangers::sensibileCorretta(PfDual, PsDual, kPfDual, kPsDual, ingressoDual);
     v.grandezze.push_back({"kCorrPfDual", "PfNomDual", PfDual, true, PfDual * kPfDual});
     v.grandezze.push_back({"kCorrPsDual", "PsNomDual", PsDual, true, PsMostrata, "PfNomDual", PfDual});
     return v;

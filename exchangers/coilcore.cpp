@@ -196,11 +196,12 @@ double getAlfaAcqua(double qw, Single tMedia, Integer tubi, Integer circuiti, In
     return alfa;
 }
 
+double massaAria(double qAria) { return 1.2 * std::pow(1.0 - 0.0000226 * properties::altitudine, 4.256) * qAria; }
+
 Single getCapacitaAria(double qAria)
 {
-    const double densita = 1.2 * std::pow(1.0 - 0.0000226 * properties::altitudine, 4.256);
-    portataMassicaAria = densita * qAria;
-    return CSng(densita * qAria / 3600.0 * 1004.64);
+    portataMassicaAria = massaAria(qAria);
+    return CSng(portataMassicaAria / 3600.0 * 1004.64);
 }
 
 Single getCapacitaAcqua(double twIn, double twOut, double qw)

@@ -43,6 +43,8 @@ double getAlfaAria(double qAria, Single& efficienzaAletta, Integer ranghi, Integ
                    Integer lunghezza, double passoAlette, double spAlette);
 // Water-side coefficient W/m²K; sets cpFluido, densitaFluido and viscositaFluido at the mean temperature.
 double getAlfaAcqua(double qw, Single tMedia, Integer tubi, Integer circuiti, Integer lunghezza);
+// Air mass flow, kg/h, of qAria m³/h at the site altitude.
+double massaAria(double qAria);
 Single getCapacitaAria(double qAria);                           // W/K; sets portataMassicaAria
 Single getCapacitaAcqua(double twIn, double twOut, double qw); // W/K
 double getFattoreBypass(Integer ranghi, double velocita, double tAin, double urIn, Integer lunghezza, double spAlette,

@@ -21,6 +21,8 @@ using properties::psyNonDato;
 constexpr int maxPassateBFA = 22;
 // Bisections on a temperature or flow bracket close long before this.
 constexpr int maxPassateBisezione = 200;
+// A coil's heat and its water's agree to this share of the capacity.
+constexpr double tolleranzaCalore = 1e-4;
 
 bool dato(double temperatura) { return temperatura > nonDato; }
 
@@ -244,20 +246,43 @@ Single risolviBFAPortata(DatiBatteria& b, double& twOut, double area)
 {
     double x = 0;
     b.Hin = properties::psyEntalpia(b.Tain, psyNonDato, b.URin, x);
-    double t1 = b.Tain, t2 = b.Twin;
+    // The outlet where the given flow carries just what the coil gives: the
+    // coil's heat less the water's falls from the water inlet side to the
+    // air's. Closing on the heat, not on a flow step, keeps the capacity
+    // smooth in the air and the water's heat equal to the coil's.
+    const double verso = b.Tain >= b.Twin ? 1 : -1;
+    const auto scarto = [&](double t, Single& qt) {
+        double twCopia = t, qwNecessaria = b.qw;
+        qt = risolviBFA(b, twCopia, qwNecessaria, CSng(0.1 * b.qw), CSng(b.qw), area);
+        return verso * (qt - properties::getPotenzaFluido(b.qw, t, b.Twin, cpFluido, densitaFluido));
+    };
+    // Regula falsi, Illinois variant, on the bracket [water inlet, air inlet]:
+    // halving until both ends are known, then the residual of an end kept
+    // twice running is halved.
+    double lato1 = b.Twin, lato2 = b.Tain, s1 = 0, s2 = 0;
+    bool dato1 = false, dato2 = false;
+    int tenuto = 0; // the end, 1 or 2, that the last pass kept
     Single qt = 0;
     for (int passata = 0; passata < maxPassateBisezione; ++passata) {
-        twOut = (t1 + t2) / 2;
-        double twCopia = twOut, qwNecessaria = b.qw;
-        qt = risolviBFA(b, twCopia, qwNecessaria, CSng(0.1 * b.qw), CSng(b.qw), area);
-        if (std::fabs(b.qw - qwNecessaria) < 100)
+        twOut = dato1 && dato2 ? (lato1 * s2 - lato2 * s1) / (s2 - s1) : (lato1 + lato2) / 2;
+        const double s = scarto(twOut, qt);
+        if (std::fabs(s) <= tolleranzaCalore * std::fabs(qt) || std::fabs(lato2 - lato1) < 1e-5)
             break;
-        if (b.qw >= qwNecessaria)
-            t1 = twOut;
-        else
-            t2 = twOut;
-        if (std::fabs(t2 - t1) < 0.001)
-            break;
+        if (s > 0) {
+            lato1 = twOut;
+            s1 = s;
+            dato1 = true;
+            if (tenuto == 2)
+                s2 /= 2;
+            tenuto = 2;
+        } else {
+            lato2 = twOut;
+            s2 = s;
+            dato2 = true;
+            if (tenuto == 1)
+                s1 /= 2;
+            tenuto = 1;
+        }
     }
     b.dpw = dpAcqua(b, b.qw, twOut);
     return qt;

@@ -325,3 +325,30 @@ TEST_F(FrmCondizionatoriAcqua, AModelThatCoolsNothingIsNotListed)
         EXPECT_TRUE(ui->messaggi.empty());
     }
 }
+
+// Rooms just above the water outlet, capacities shown in tons: a model lists
+// only what the grid shows as more than nothing; where none does, the run
+// lists nothing and says so. At 0.1 K above the outlet VKW06 and VKW12 were
+// listed at "0.0".
+TEST_F(FrmCondizionatoriAcqua, ARowShowsMoreThanNothing)
+{
+    auto& f = *form;
+    const auto umPrima = frame::umPotenza;
+    frame::umPotenza = 0;
+    for (const char* ambiente : {"12.1", "12.3", "13"}) {
+        SCOPED_TRACE(std::string("room ") + ambiente + " °C");
+        f.lstSerie->setListIndex(0);
+        f.txtPfnom->setText("");
+        f.txtCondizioni(0)->setText("7");
+        f.txtCondizioni(1)->setText("12");
+        f.txtCondizioni(10)->setText(ambiente);
+        f.txtCondizioni(12)->setText("50");
+        ui->messaggi.clear();
+        f.cmdSeleziona_Click();
+        const int righe = f.flxResa->grid().rows();
+        EXPECT_EQ(ui->messaggi.size(), righe == 0 ? 1u : 0u);
+        for (int r = 0; r < righe; ++r)
+            EXPECT_GT(numero(r, 1), 0) << cella(r, 0) << ": " << cella(r, 1);
+    }
+    frame::umPotenza = umPrima;
+}

@@ -8,12 +8,14 @@
 
 #include "engine/risultati.h"
 #include "frame/core/globals.h"
+#include "frame/core/readers.h"
 #include "offers/frmprint.h"
 #include "offers/modofferte.h"
 #include "platform/basic/regional.h"
 #include "platform/basic/ui.h"
 #include "platform/dao/database.h"
 #include "platform/report/reportviewer.h"
+#include "properties/psy.h"
 #include "support/programma.h"
 #include "support/tempfolder.h"
 
@@ -624,6 +626,81 @@ TEST_F(FrmCondizionatoriLumidar, AddedCoilFactorsAndTheirFormats)
         frame::dbRefrigeratori.execute("UPDATE Condizionatori SET kCorrPfDual = 1 WHERE Cod = ?",
                                        {std::string(c.cod)});
     }
+}
+
+// A stored sensible factor of the added coil of 0 or empty counts as 1, as
+// the unit's own does: the coil lists its sensible capacity as rated, on
+// every variant (the Dual Fluid and Free Cooling coils listed 0.0 kW).
+TEST_F(FrmCondizionatoriLumidar, AnAddedCoilsSensibleFactorOfNothingCountsAsOne)
+{
+    const struct {
+        Variante v;
+        const char* cod;
+    } casi[] = {{Variante::DualFluid, "VKDF10"}, {Variante::FreeCooling, "VKFC10"}, {Variante::DualCoils, "VKD20-10"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.cod);
+        auto& f = apri(c.v);
+        f.txtCondizioni(10)->setText("27");
+        f.txtCondizioni(12)->setText("60");
+        const auto sensibile = [&](const char* fattore) {
+            frame::dbRefrigeratori.execute(std::string("UPDATE Condizionatori SET kCorrPsDual = ") + fattore +
+                                               " WHERE Cod = ?",
+                                           {std::string(c.cod)});
+            seleziona("");
+            for (int r = 0; r < f.flxResa->grid().rows(); ++r)
+                if (engine::vCodRisultati[r] == c.cod) {
+                    EXPECT_GT(numero(r, 5), 0);
+                    return cella(r, 6);
+                }
+            ADD_FAILURE() << "not listed";
+            return std::string();
+        };
+        const std::string uno = sensibile("1");
+        EXPECT_NE(uno, "0.0");
+        EXPECT_EQ(sensibile("0"), uno);
+        EXPECT_EQ(sensibile("NULL"), uno);
+    }
+}
+
+// The supply air that a row states (and the sheet prints) against its
+// capacities, by a mass and energy balance worked out here with the
+// moist-air relations: the unit's air flow takes the listed total as the
+// enthalpy the room air loses, and the listed sensible as the heat that the
+// room air, at its own moisture, loses down to the supply temperature; both
+// within 1 %, in dry and humid rooms, on the direct-expansion road (Dual
+// Fluid) and the chilled-water one (Dual Coils). Worked out with the heat of
+// dry air for the sensible part, the state implied 3 to 10 % less latent
+// load than the total less the sensible.
+TEST_F(FrmCondizionatoriLumidar, TheSupplyAirCarriesTheListedCapacities)
+{
+    const struct {
+        const char *tai, *ur;
+    } stanze[] = {{"24", "50"}, {"27", "60"}, {"22", "40"}, {"26", "90"}};
+    for (const auto v : {Variante::DualFluid, Variante::DualCoils})
+        for (const auto& s : stanze) {
+            SCOPED_TRACE(std::string(v == Variante::DualFluid ? "VKDF " : "VKD ") + s.tai + " °C " + s.ur + " %");
+            auto& f = apri(v);
+            f.txtCondizioni(10)->setText(s.tai);
+            f.txtCondizioni(12)->setText(s.ur);
+            seleziona("");
+            ASSERT_GT(f.flxResa->grid().rows(), 0);
+            for (int r = 0; r < f.flxResa->grid().rows(); ++r) {
+                const auto& x = engine::vRisultati[r];
+                SCOPED_TRACE(engine::vCodRisultati[r]);
+                auto riga = frame::dbRefrigeratori.openQuery("SELECT PortataAriaIndoor FROM Condizionatori WHERE Cod = ?",
+                                                             {engine::vCodRisultati[r]});
+                const double massa = 1.2 * frame::leggiCampoNumero(riga, "PortataAriaIndoor"); // kg/h
+                double ur = x.UrInBatt, xIn = 0;
+                const double hIn = properties::psyEntalpia(x.TbsInBatt, properties::psyNonDato, ur, xIn);
+                const double hOut = properties::psyEntalpia(x.TbsOutBatt, x.UrOutBatt);
+                const double hSensibile = properties::psyEntalpia(x.TbsOutBatt, properties::psyUR_T_X(x.TbsOutBatt, xIn));
+                ASSERT_GT(x.Pf, 0);
+                EXPECT_NEAR(massa * (hIn - hOut) / 860, x.Pf, 0.01 * x.Pf)
+                    << x.TbsOutBatt << " °C " << x.UrOutBatt << " %";
+                EXPECT_NEAR(massa * (hIn - hSensibile) / 860, x.Ps, 0.01 * x.Ps)
+                    << x.TbsOutBatt << " °C " << x.UrOutBatt << " %";
+            }
+        }
 }
 
 // The total absorbed power of each version: fans and compressors, the

@@ -380,10 +380,11 @@ TEST_F(Allineamento, ChecksAndSecondCoilsAreWhatTheSelectionShows)
         const double pf = grandezza(cod, "kCorrPfDual").calcolata, ps = grandezza(cod, "kCorrPsDual").calcolata;
         ASSERT_GT(pf, 0) << cod;
         ASSERT_LT(ps, pf) << cod;
-        // The sensible factor corrects the latent-to-sensible ratio.
-        kPs[cod] = exchangers::rapportoLatente(1.1 * pf, 0.9 * ps) / exchangers::rapportoLatente(pf, ps);
-        sql("UPDATE Condizionatori SET PfNomDual = " + std::to_string(1.1 * pf) + ", PsNomDual = " +
-            std::to_string(0.9 * ps) + " WHERE Cod = '" + cod + "';");
+        // The sensible factor corrects the latent-to-sensible ratio; the
+        // figures are ones that a coil no colder than its water can give.
+        kPs[cod] = exchangers::rapportoLatente(1.05 * pf, 0.95 * ps) / exchangers::rapportoLatente(pf, ps);
+        sql("UPDATE Condizionatori SET PfNomDual = " + std::to_string(1.05 * pf) + ", PsNomDual = " +
+            std::to_string(0.95 * ps) + " WHERE Cod = '" + cod + "';");
     }
     guastaFattori();
     modoAllineamento = true;
@@ -393,7 +394,7 @@ TEST_F(Allineamento, ChecksAndSecondCoilsAreWhatTheSelectionShows)
     programma = std::make_unique<ProgrammaAperto>(cartella.path().string());
     const Fattori f = fattori("Condizionatori", fattoriCondizionatori);
     for (const char* cod : {"VKDF10", "VKD06-10"}) {
-        EXPECT_NEAR(f.at(cod).at("kCorrPfDual"), 1.1, 1e-3) << cod;
+        EXPECT_NEAR(f.at(cod).at("kCorrPfDual"), 1.05, 1e-3) << cod;
         EXPECT_NEAR(f.at(cod).at("kCorrPsDual"), kPs.at(cod), 1e-3 * kPs.at(cod)) << cod;
     }
     verificaNominali("Condizionatori", valutaCondizionatore);

@@ -12,6 +12,7 @@
 #include "exchangers/getkcorr.h"
 #include "exchangers/newcoils.h"
 #include "properties/modfluidi.h"
+#include "properties/psy.h"
 #include "fakeui.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,8 @@ namespace {
 
 struct Elencata {
     double pf = 0, ps = 0;
+    // The coil's coolant inlet, °C, and the air mass flow its total cools, kg/h.
+    double tFreddo = 0, massa = 0;
 };
 
 // One listing of the model row in room air at tai °C, ur %.
@@ -51,6 +54,7 @@ Elencata principale(const Recordset& riga, double tai, double ur)
     const std::string serie = testo(riga, "Serie");
     double te = 0, tc = 0, pa = 0, qw = 0, dpw = 0;
     Elencata e;
+    e.massa = 1.2 * campo(riga, "PortataAriaIndoor");
     switch (*engine::scegliRatingCDZ(testo(riga, "codSerie"))) {
     case engine::RatingCDZ::CondAria:
         e.pf = engine::calcoloCDZCondAria(db, riga, serie, 35, tai, ur, te, tc, pa, e.ps);
@@ -68,13 +72,16 @@ Elencata principale(const Recordset& riga, double tai, double ur)
             return e;
         exchangers::calcolaBatteria(exchangers::Batteria);
         const double kPf = exchangers::getKCorr(riga, "kCorrPf"), kPs = exchangers::getKCorr(riga, "kCorrPs");
-        e.pf = kPf * exchangers::Batteria.Qt / 1000;
-        e.ps = exchangers::sensibileCorretta(exchangers::Batteria.Qt, exchangers::Batteria.Qs, kPf, kPs) / 1000;
+        e.pf = exchangers::Batteria.Qt / 1000 * kPf;
+        e.ps = exchangers::sensibileCorretta(exchangers::Batteria.Qt / 1000, exchangers::Batteria.Qs / 1000, kPf, kPs,
+                                             exchangers::ingressoBatteria(exchangers::Batteria, 1));
+        te = 7;
         break;
     }
     default:
         break;
     }
+    e.tFreddo = te;
     return e;
 }
 
@@ -87,7 +94,8 @@ Elencata seconda(const Recordset& riga, double tai, double ur)
     const std::string codice = testo(riga, "BattAggFcDual");
     const auto n = static_cast<exchangers::Integer>(campo(riga, "nBattAggFcDual"));
     const double aria = campo(riga, "PortataAriaIndoor");
-    double qt = 0, qs = 0, kPf = 0, kPs = 0;
+    double qt = 0, qs = 0, kPf = 0, tFreddo = 7, massa = 1.2 * aria;
+    exchangers::IngressoFreddo ingresso;
     const std::string codSerie = testo(riga, "codSerie");
     const auto rating = *engine::scegliRatingCDZ(codSerie);
     if (rating == engine::RatingCDZ::AcquaRefrigerata) {
@@ -98,22 +106,26 @@ Elencata seconda(const Recordset& riga, double tai, double ur)
         qt = exchangers::Batteria2.Qt / 1000;
         qs = exchangers::Batteria2.Qs / 1000;
         kPf = exchangers::getKCorr(riga, "kCorrPfDual");
-        kPs = exchangers::getKCorr(riga, "kCorrPsDual");
+        ingresso = exchangers::ingressoBatteria(exchangers::Batteria2, 1);
+        massa /= n; // the rating is one coil's
     } else {
         if (rating == engine::RatingCDZ::CondRemota) {
             engine::calcoloBFAggiuntiva(7, 12, tai, 0, codice, n, static_cast<exchangers::Integer>(aria), ur);
             qt = exchangers::BatteriaBFAgg.QtBFAgg;
             qs = exchangers::BatteriaBFAgg.QsBFAgg;
+            ingresso = exchangers::ingressoBatteria(exchangers::BatteriaBFAgg, n);
         } else {
             exchangers::Batteria.Tain = static_cast<float>(tai);
             engine::calcoloBCAggiuntiva(12, 0, codice, n, aria, 0.2 * campo(riga, "PfNom"), ur);
+            tFreddo = 12;
             qt = exchangers::BatteriaBCAgg.QtBCAgg;
             qs = exchangers::BatteriaBCAgg.QsBCAgg;
+            ingresso = exchangers::ingressoBatteria(exchangers::BatteriaBCAgg, n);
         }
         kPf = campo(riga, "kCorrPfDual");
-        kPs = campo(riga, "kCorrPsDual");
     }
-    return {kPf * qt, exchangers::sensibileCorretta(qt, qs, kPf, kPs)};
+    const double kPs = exchangers::getKCorr(riga, "kCorrPsDual");
+    return {kPf * qt, exchangers::sensibileCorretta(qt, qs, kPf, kPs, ingresso), tFreddo, massa};
 }
 
 class SensibileElencata : public ::testing::Test {
@@ -182,6 +194,106 @@ TEST_F(SensibileElencata, FollowsTheRoomAirAcrossTheDryWetEdge)
         };
         percorri("humidity", [&](int i) { return elenca(24, bordo - 2.5 + 0.1 * i); }, 30);
         percorri("room air", [&](int i) { return elenca(22.5 + 0.05 * i, bordo - 1); }, 60);
+    }
+}
+
+// The least sensible capacity, kW, that a coil whose surface is no colder
+// than tFreddo °C can give with the total pf, kW, cooling massa kg/h of room
+// air at tai °C, ur %: the air leaves on the line from the room state to
+// saturated air at tFreddo, where that line reaches the enthalpy the total
+// leaves (found by bisection); its sensible heat is the air's, at the room's
+// moisture, cooled to there. The total itself where the line removes no
+// moisture.
+double sensibileMinimaAttesa(double pf, double tai, double ur, double massa, double tFreddo)
+{
+    double u = ur, xIn = 0, us = 100, xSat = 0;
+    const double hIn = properties::psyEntalpia(tai, properties::psyNonDato, u, xIn);
+    properties::psyEntalpia(tFreddo, properties::psyNonDato, us, xSat);
+    if (xSat >= xIn)
+        return pf;
+    const double hOut = hIn - pf * 860 / massa;
+    double basso = 0, alto = 10, t = tai;
+    for (int i = 0; i < 200; ++i) {
+        const double f = (basso + alto) / 2;
+        t = tai - f * (tai - tFreddo);
+        const double x = xIn - f * (xIn - xSat);
+        (properties::psyX_T_H(t, hOut) > x ? alto : basso) = f;
+    }
+    const double hSensibile = properties::psyEntalpia(t, properties::psyUR_T_X(t, xIn));
+    return std::min(pf, massa * (hIn - hSensibile) / 860);
+}
+
+// Rooms from 20 to 30 °C and 40 to 70 %: on every road the listed sensible
+// capacity lies no lower than that of a coil whose surface is no colder than
+// its coolant's inlet (water in, or the evaporating temperature). With the
+// coil's latent-to-sensible ratio scaled by the calibrated factor alone,
+// VKW57-10 on water 7 -> 12 °C listed 55.23 kW sensible of 109.79 at 27 °C /
+// 60 %, where no such coil gives less than 58.43.
+TEST_F(SensibileElencata, NeverBelowTheCoolestCoil)
+{
+    const struct {
+        const char* cod;
+        Via via;
+    } casi[] = {
+        {"VKA16", principale},    {"VKH20", principale},    {"VKR16", principale},   {"VKDF25", principale},
+        {"VKW06-10", principale}, {"VKW57-10", principale}, {"VKD20-10", principale}, {"VMI12-10", principale},
+        {"VKDF10", seconda},      {"VKDF40", seconda},      {"VKD06-10", seconda},    {"VKD57-10", seconda},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.cod);
+        auto riga = frame::dbRefrigeratori.openQuery("SELECT * FROM Condizionatori WHERE Cod = ?", {std::string(c.cod)});
+        ASSERT_FALSE(riga.eof());
+        catalogo.impostaLimiti(riga);
+        int elencate = 0;
+        for (double tai = 20; tai <= 30; tai += 2.5)
+            for (double ur = 40; ur <= 70; ur += 7.5) {
+                const Elencata e = c.via(riga, tai, ur);
+                if (!(e.pf > 0))
+                    continue;
+                ++elencate;
+                const double minima = sensibileMinimaAttesa(e.pf, tai, ur, e.massa, e.tFreddo);
+                EXPECT_GE(e.ps, minima - 0.002 * e.pf)
+                    << tai << " °C " << ur << " %: " << e.ps << " of " << e.pf << " kW, coolant " << e.tFreddo << " °C";
+                EXPECT_LE(e.ps, e.pf);
+            }
+        EXPECT_GT(elencate, 10);
+    }
+}
+
+// Where the least sensible capacity takes over, the listing goes on without a
+// step: by 0.1 % from 40 to 75 % at 27 °C, and by 0.1 K from 20 to 30 °C at
+// 65 %, the listed sensible capacity of humid rooms moves by no more than 2 %
+// of the total.
+TEST_F(SensibileElencata, NoStepWhereTheCoolestCoilTakesOver)
+{
+    for (const auto& c : {std::pair<const char*, Via>{"VKW57-10", principale}, {"VKD06-10", principale},
+                          {"VMI12-10", principale}, {"VKD57-10", seconda}}) {
+        SCOPED_TRACE(c.first);
+        auto riga = frame::dbRefrigeratori.openQuery("SELECT * FROM Condizionatori WHERE Cod = ?", {std::string(c.first)});
+        ASSERT_FALSE(riga.eof());
+        catalogo.impostaLimiti(riga);
+        int sulLimite = 0, sopra = 0;
+        const auto percorri = [&](const char* cosa, const std::function<Elencata(double, double)>& elenca, double tai0,
+                                  double dt, double ur0, double dur, int passi) {
+            Elencata prima;
+            for (int i = 0; i <= passi; ++i) {
+                const double tai = tai0 + dt * i, ur = ur0 + dur * i;
+                const Elencata e = elenca(tai, ur);
+                ASSERT_GT(e.pf, 0) << cosa << " step " << i;
+                if (i > 0) {
+                    EXPECT_LE(std::fabs(e.ps - prima.ps), 0.02 * std::max(e.pf, prima.pf))
+                        << cosa << " step " << i << ": " << prima.ps << " -> " << e.ps << " kW of " << e.pf;
+                }
+                const double minima = sensibileMinimaAttesa(e.pf, tai, ur, e.massa, e.tFreddo);
+                (e.ps < minima + 0.002 * e.pf ? sulLimite : sopra)++;
+                prima = e;
+            }
+        };
+        const auto elenca = [&](double tai, double ur) { return c.second(riga, tai, ur); };
+        percorri("humidity", elenca, 27, 0, 40, 0.1, 350);
+        percorri("room air", elenca, 20, 0.1, 65, 0, 100);
+        EXPECT_GT(sulLimite, 0);
+        EXPECT_GT(sopra, 0);
     }
 }
 
