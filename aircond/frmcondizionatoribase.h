@@ -284,6 +284,12 @@ protected:
     bool daValutare(int i, double richiesta) const;
     // Whether any model of the list is ticked.
     bool modelloSpuntato() const;
+    // The required capacity box holds a number it accepts, or nothing (the
+    // ticked models); a refused text is said, naming the box, and the focus
+    // goes to it.
+    bool richiestaLeggibile();
+    // The required capacity typed, in the display unit; 0 when none.
+    double richiestaDigitata() const;
     // The operating limits of the model of `rs`: its own, or its series'
     // (`tabSerie` on the series row) when it has none.
     static void limitiModello(const platform::dao::Recordset& rs, const platform::dao::Recordset& tabSerie);
