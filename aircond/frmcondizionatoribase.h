@@ -175,11 +175,10 @@ public:
     // OptAcc(i).Value: the additional-coil option of the form; false where
     // the form has none.
     virtual bool optAccSelezionato(int) const { return false; }
-    // The version flags and the electrical-data flag that the form sets for
-    // the offer writer; cleared on a form that sets none.
+    // The version flags that the form sets for the offer writer; cleared on
+    // a form that sets none.
     virtual bool versioneConRiscaldamento() const { return false; }
     virtual bool versioneConUmidificazione() const { return false; }
-    virtual bool datiElettriciSenzaUmidificatore() const { return true; }
 
 protected:
     explicit frmCondizionatoriBase(const std::string& name);

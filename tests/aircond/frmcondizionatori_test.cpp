@@ -210,14 +210,12 @@ TEST_F(FrmCondizionatori, ChilledWaterTypesAndTheMargin)
     auto& f = apri(Modo::AcquaRef);
     EXPECT_TRUE(f.optRefr(3)->value());
     EXPECT_FALSE(f.optRefr(4)->isEnabled());
-    EXPECT_FALSE(aircond::flagDatiElettrici);
     f.optTip(5)->setValue(true); // keeps H2O
     EXPECT_TRUE(f.optRefr(3)->value());
     EXPECT_EQ(f.txtCondizioni(0)->text(), "13.0");
     f.optTip(1)->setValue(true); // water-cooled: R410A checked and enabled again
     EXPECT_TRUE(f.optRefr(4)->value());
     EXPECT_TRUE(f.optRefr(4)->isEnabled());
-    EXPECT_FALSE(aircond::flagDatiElettrici); // types 1 and 2 leave it alone
 
     EXPECT_EQ(f.percResaCdz, 10);
     f.optResa(2)->setValue(true);

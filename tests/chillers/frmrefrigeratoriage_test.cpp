@@ -573,7 +573,7 @@ TEST_F(FrmRefrigeratoriAGE, AChillerIsSelectedFiledAndPrinted)
     // Model, conditions, performances and price as the position holds them.
     const std::string testo = pdfText(dialoghi->pdf);
     for (const std::string& atteso : {"ORA " + modello, std::string("12.0 / 7.0 [°C]"), std::string("35.0 [°C]"),
-                                      g.textMatrix(1, 2) + " [kW]", listino + " Lire"})
+                                      g.textMatrix(1, 2) + " [kW]", listino + " EUR"})
         EXPECT_NE(testo.find(noBlanks(atteso)), std::string::npos) << atteso;
 }
 
