@@ -638,6 +638,29 @@ TEST_F(SchedeBilanci, FullLoadDataCoverEveryVersionAtAnyCondition)
     }
 }
 
+// A unit with two condensers: the catalogue gives their fans' power together
+// and each one's current. The full-load figures count the compressors at
+// their maximum input and every fan once: the power input as the full-load
+// current does.
+TEST_F(SchedeBilanci, TwoCondensersCountTheirFansOnce)
+{
+    auto& f = apriCdz(true, false, false);
+    f.OptTipoFan(0)->setValue(true);
+    f.optCompr(0)->setValue(true);
+    selezionaEStampa(f, "VKB", "VKB50", 2);
+    ASSERT_EQ(catalogo("Condizionatori", "Ncond"), 2);
+    const double compressori = catalogo("Condizionatori", "NCompr1") + catalogo("Condizionatori", "NCompr2");
+    EXPECT_NEAR(scheda.numero("Full load power input (FLI)"),
+                compressori * catalogo("Condizionatori", "PotMaxAssCompr") +
+                    catalogo("Condizionatori", "PnVenttotIndoor") + catalogo("Condizionatori", "PnVentOutdoor"),
+                0.051);
+    EXPECT_NEAR(scheda.numero("Full load current (FLA)"),
+                compressori * catalogo("Condizionatori", "IMaxAssCompr") +
+                    catalogo("Condizionatori", "InVenttotIndoor") + 2 * catalogo("Condizionatori", "InVentOutdoor"),
+                0.051);
+    bilancioElettricoCdz();
+}
+
 // Every sheet names the price list's currency, and an offer holding both
 // kinds of unit names the same one: the list's prices are in euro.
 TEST_F(SchedeBilanci, EverySheetPricesInTheListsCurrency)
