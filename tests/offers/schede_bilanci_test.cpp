@@ -617,23 +617,43 @@ TEST_F(SchedeBilanci, FullLoadDataCoverEveryVersionAtAnyCondition)
             selezionaEStampa(f, "VKA", nome, c.modello);
             if (HasFatalFailure())
                 return;
-            const double fli = scheda.numero(e.fli), fla = scheda.numero(e.fla);
-            EXPECT_GE(fli, scheda.numero(e.totale) - 1e-9);
-            EXPECT_TRUE(std::regex_match(scheda.riga(e.fli)->valore, dueDecimali)) << scheda.riga(e.fli)->valore;
             const bool resistenza = versione == 1 || versione == 2, umidificatore = versione >= 2;
-            EXPECT_EQ(scheda.ha(e.resistenza), resistenza);
-            EXPECT_EQ(scheda.ha(e.umidificatore), umidificatore);
-            if (versione == 0) {
-                fliBase = fli;
-                flaBase = fla;
-                continue;
+            // The sheet as filed, then with the largest heater and humidifier
+            // picked under the grid.
+            for (const bool maggiori : {false, true}) {
+                SCOPED_TRACE(maggiori ? "largest accessories picked" : "the unit's own accessories");
+                if (maggiori) {
+                    if (versione != 2)
+                        break;
+                    for (auto* g : {&f.GridBattEL->grid(), &f.GridUmid->grid()}) {
+                        ASSERT_GT(g->rows(), 1);
+                        g->setRow(g->rows() - 1);
+                        g->click();
+                    }
+                    f.cmbPosizioni->setEditText(QString::fromStdString(nome + "-MAX"));
+                    f.cmdSalvaOfferta_Click();
+                    documento = {};
+                    f.cmdStampa_Click();
+                    ASSERT_TRUE(ui->messaggi.empty()) << ui->messaggi.front();
+                    scheda = leggiScheda(documento);
+                }
+                const double fli = scheda.numero(e.fli), fla = scheda.numero(e.fla);
+                EXPECT_GE(fli, scheda.numero(e.totale) - 1e-9);
+                EXPECT_TRUE(std::regex_match(scheda.riga(e.fli)->valore, dueDecimali)) << scheda.riga(e.fli)->valore;
+                EXPECT_EQ(scheda.ha(e.resistenza), resistenza);
+                EXPECT_EQ(scheda.ha(e.umidificatore), umidificatore);
+                if (versione == 0) {
+                    fliBase = fli;
+                    flaBase = fla;
+                    continue;
+                }
+                // "3.00 [kW] - 4.3 A" and "4 kg/h - 3.0 [kW]".
+                const double kwResistenza = resistenza ? scheda.numero(e.resistenza) : 0;
+                const double kwUmidificatore = umidificatore ? scheda.numero(e.umidificatore, 1) : 0;
+                EXPECT_NEAR(fli - fliBase, kwResistenza + kwUmidificatore, 0.051);
+                EXPECT_NEAR(fla - flaBase, (fli - fliBase) * 1000 / (std::sqrt(3.0) * 400), 0.25)
+                    << fli - fliBase << " kW more";
             }
-            // "3.00 [kW] - 4.3 A" and "4 kg/h - 3.0 [kW]".
-            const double kwResistenza = resistenza ? scheda.numero(e.resistenza) : 0;
-            const double kwUmidificatore = umidificatore ? scheda.numero(e.umidificatore, 1) : 0;
-            EXPECT_NEAR(fli - fliBase, kwResistenza + kwUmidificatore, 0.051);
-            EXPECT_NEAR(fla - flaBase, (fli - fliBase) * 1000 / (std::sqrt(3.0) * 400), 0.25)
-                << fli - fliBase << " kW more";
         }
     }
 }
