@@ -97,7 +97,6 @@ public:
     bool optAccSelezionato(int i) const override { return OptAcc.has(i) && OptAcc(i)->value(); }
     bool versioneConRiscaldamento() const override;
     bool versioneConUmidificazione() const override;
-    bool datiElettriciSenzaUmidificatore() const override;
     // Water-cooled units and units for the customer's condenser too.
     bool valutabile(engine::RatingCDZ rating) const override;
 

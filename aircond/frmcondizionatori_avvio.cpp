@@ -28,7 +28,6 @@ void frmCondizionatori::Form_Load()
         percResaCdz = 10;
         frame::caricaTestiForm(static_cast<std::int16_t>(frame::linguaCorrente), *this);
     }
-    flagDatiElettrici = true;
     conUmidificazione = false;
     conRiscaldamento = false;
     impostaUnita();
@@ -120,7 +119,6 @@ void frmCondizionatoriBase::attivaBCAggiuntiva(bool flag)
 
 bool frmCondizionatori::versioneConRiscaldamento() const { return conRiscaldamento; }
 bool frmCondizionatori::versioneConUmidificazione() const { return conUmidificazione; }
-bool frmCondizionatori::datiElettriciSenzaUmidificatore() const { return flagDatiElettrici; }
 
 void frmCondizionatori::attivaBattGasggiuntiva(bool flag) { txtCondizioni(11)->setVisible(flag); }
 

@@ -113,13 +113,9 @@ Label* frmCondizionatori::rigaCondizione(int box) const
 
 bool frmCondizionatori::condizioniValide()
 {
-    const auto& reg = platform::Regional::current();
-    const std::string pfnom = platform::forms::ss(txtPfnom->text());
-    if (pfnom.find_first_not_of(' ') != std::string::npos && !reg.parseTyped(pfnom)) {
-        frame::mostraNumeroNonValido(lblPfnom->caption());
-        txtPfnom->setFocus();
+    if (!richiestaLeggibile())
         return false;
-    }
+    const auto& reg = platform::Regional::current();
     for (int i = 0; i <= 18; ++i) {
         TextBox* t = txtCondizioni(i);
         if (t->isHidden())

@@ -271,7 +271,6 @@ void frmCondizionatori_Lumidar::optTip_Click(int i)
         scriviTemperatura(19, 7);
         scriviTemperatura(20, 12);
     }
-    flagDatiElettrici = i != 3;
     const int variante = i == 0 ? 7 : i == 1 ? 8 : 9;
     for (int k = 7; k <= 9; ++k)
         optBatt(k)->setEnabled(k == variante);

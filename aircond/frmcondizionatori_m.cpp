@@ -202,7 +202,9 @@ void frmCondizionatori_M::cmdSeleziona_Click()
     // on the standard form.
     if (frame::utilita.getValue(*txtCondizioni(12)) > 100)
         txtCondizioni(12)->setText("100");
-    eseguiSelezione([this] { calcSelezione(frame::valoreControllo(*txtPfnom)); });
+    if (!richiestaLeggibile())
+        return;
+    eseguiSelezione([this] { calcSelezione(richiestaDigitata()); });
 }
 
 // As the standard form's run, in internal units, without accessories,

@@ -56,7 +56,6 @@ public:
     }
     bool conRiscaldamento() const override { return f_.versioneConRiscaldamento(); }
     bool conUmidificazione() const override { return f_.versioneConUmidificazione(); }
-    bool flagDatiElettrici() const override { return f_.datiElettriciSenzaUmidificatore(); }
     float deltaBattEl(int r) const override { return deltaBattElRiga(r); }
     float deltaUmidificatore(int r) const override { return deltaUmidificatoreRiga(r); }
 

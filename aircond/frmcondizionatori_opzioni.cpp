@@ -108,7 +108,6 @@ void frmCondizionatori::setTipologia(int i)
         lbDryCooler->hide();
         lbAcquaRefr->hide();
         cmbFluidoPrimario->hide();
-        flagDatiElettrici = true;
     } else if (acquaRefrigerata) {
         lbAcquaRefr->show();
         lbDryCooler->hide();
@@ -119,7 +118,6 @@ void frmCondizionatori::setTipologia(int i)
         optRefr(3)->setValue(true);
         for (int r : {0, 2, 4})
             optRefr(r)->setEnabled(false);
-        flagDatiElettrici = false;
     } else {
         lbDryCooler->show();
         lbAcquaRefr->hide();
@@ -129,8 +127,6 @@ void frmCondizionatori::setTipologia(int i)
         const double uscita[] = {0, 35, 40, 0, 30};
         scriviTemperatura(14, ingresso[i]);
         scriviTemperatura(15, uscita[i]);
-        if (i == 4)
-            flagDatiElettrici = true;
     }
 
     if (!acquaRefrigerata && optRefr(3)->value()) {

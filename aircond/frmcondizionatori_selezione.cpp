@@ -67,7 +67,7 @@ void frmCondizionatori::cmdSeleziona_Click()
         txtCondizioni(12)->setText("100");
     if (!condizioniValide())
         return;
-    const double richiesta = frame::daUnitaUtente(frame::valoreControllo(*txtPfnom), "CAP");
+    const double richiesta = frame::daUnitaUtente(static_cast<float>(richiestaDigitata()), "CAP");
     eseguiSelezione([&] { calcSelezione(richiesta); });
     for (platform::FlexGrid* g : {GridBattEL, GridUmid})
         for (int c = 0; c < 2; ++c)

@@ -175,11 +175,10 @@ public:
     // OptAcc(i).Value: the additional-coil option of the form; false where
     // the form has none.
     virtual bool optAccSelezionato(int) const { return false; }
-    // The version flags and the electrical-data flag that the form sets for
-    // the offer writer; cleared on a form that sets none.
+    // The version flags that the form sets for the offer writer; cleared on
+    // a form that sets none.
     virtual bool versioneConRiscaldamento() const { return false; }
     virtual bool versioneConUmidificazione() const { return false; }
-    virtual bool datiElettriciSenzaUmidificatore() const { return true; }
 
 protected:
     explicit frmCondizionatoriBase(const std::string& name);
@@ -284,6 +283,12 @@ protected:
     bool daValutare(int i, double richiesta) const;
     // Whether any model of the list is ticked.
     bool modelloSpuntato() const;
+    // The required capacity box holds a number it accepts, or nothing (the
+    // ticked models); a refused text is said, naming the box, and the focus
+    // goes to it.
+    bool richiestaLeggibile();
+    // The required capacity typed, in the display unit; 0 when none.
+    double richiestaDigitata() const;
     // The operating limits of the model of `rs`: its own, or its series'
     // (`tabSerie` on the series row) when it has none.
     static void limitiModello(const platform::dao::Recordset& rs, const platform::dao::Recordset& tabSerie);

@@ -124,6 +124,17 @@ bool frmCondizionatoriBase::modelloSpuntato() const
     return false;
 }
 
+bool frmCondizionatoriBase::richiestaLeggibile()
+{
+    if (txtPfnom->text().trimmed().isEmpty() || frame::valoreDigitato(*txtPfnom))
+        return true;
+    frame::mostraNumeroNonValido(lblPfnom->caption());
+    txtPfnom->setFocus();
+    return false;
+}
+
+double frmCondizionatoriBase::richiestaDigitata() const { return frame::valoreDigitato(*txtPfnom).value_or(0); }
+
 bool frmCondizionatoriBase::daValutare(int i, double richiesta) const
 {
     return richiesta == 0 && lstModelli->listCount() >= 1 ? lstModelli->selected(i) : richiesta > 0;

@@ -5,7 +5,6 @@ namespace aircond {
 
 bool conRiscaldamento = false;
 bool conUmidificazione = false;
-bool flagDatiElettrici = true;
 float deltaBattEl = 0;
 float deltaUmidificatore = 0;
 std::string disposizioneBatterie;

@@ -8,7 +8,6 @@ namespace aircond {
 
 extern bool conRiscaldamento;  // the version includes electric heating
 extern bool conUmidificazione; // the version includes humidification
-extern bool flagDatiElettrici; // add the humidifier to the position's electrical data
 // Applied minus catalogue power of the heater and of the humidifier of the
 // row last changed (display capacity unit); 0 after every select command.
 extern float deltaBattEl;

@@ -29,6 +29,8 @@ constexpr int allineaCentro = 4;
 constexpr std::int16_t msgAcquaCalda = 2002;
 constexpr std::int16_t msgAcquaCondensatore = 2001;
 constexpr std::int16_t msgNonNumerico = 2301;
+// No model ticked and no capacity required.
+constexpr std::int16_t msgNienteDaValutare = 2350;
 // An evaporating temperature below every listed series' limit; the box and
 // the limit follow.
 constexpr std::int16_t msgSottoSerie = 2850;
@@ -65,7 +67,7 @@ bool frmRefrigeratoriBase::richiesteLeggibili()
     };
     auto inBianco = [](TextBox* t) { return t->text().trimmed().isEmpty(); };
     // A blank required capacity means the models ticked in the list.
-    if (!inBianco(txtPfnom) && !reg.parseTyped(ss(txtPfnom->text())))
+    if (!inBianco(txtPfnom) && !frame::valoreDigitato(*txtPfnom))
         return rifiuta(txtPfnom, lbTitoloRichieste->caption(), false);
     for (TextBox* t : {txtFSporcEvap, txtFSporcCond}) {
         if (t->isHidden())
@@ -147,8 +149,23 @@ void frmRefrigeratoriBase::cmdSeleziona_Click()
         const int codice = properties::getCodiceAnticongelante(media);
         cmbFluidi->setListIndex(std::max(cmbFluidi->listIndex(), codice));
     }
+    // Without a capacity the ticked models are rated: with none ticked there
+    // is nothing to rate, whatever the list holds.
+    const double richiesta = frame::valoreDigitato(*txtPfnom).value_or(0);
+    if (richiesta <= 0 && !modelloSpuntato()) {
+        frame::mostraMessaggio(msgNienteDaValutare);
+        return;
+    }
     // The run checks the condition boxes, rates and fills the grid.
-    engine::calcSelezioneRefrigeratori(contratto(), frame::valoreControllo(*txtPfnom), serieCorrente);
+    engine::calcSelezioneRefrigeratori(contratto(), richiesta, serieCorrente);
+}
+
+bool frmRefrigeratoriBase::modelloSpuntato() const
+{
+    for (int i = 0; i < lstModelli->listCount(); ++i)
+        if (lstModelli->selected(i))
+            return true;
+    return false;
 }
 
 void frmRefrigeratoriBase::initGriglia(bool svuota)

@@ -148,8 +148,9 @@ void frmRefrigeratoriBase::cmdNoModelli_Click()
 
 void frmRefrigeratoriBase::txtPfnom_Change()
 {
-    // With a required capacity the run takes every series of the code.
-    if (frame::valoreControllo(*txtPfnom) > 0) {
+    // With a required capacity the run takes every series of the code; a
+    // text the box refuses is none, and leaves the choices as they are.
+    if (frame::valoreDigitato(*txtPfnom).value_or(0) > 0) {
         lstModelli->clear();
         lstSerie->setListIndex(-1);
     }

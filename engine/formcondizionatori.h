@@ -23,7 +23,7 @@ public:
     virtual std::string serie(int i) const = 0;
     virtual bool serieSelezionata(int i) const = 0;
 
-    // txtPfnom: the required capacity box, read with the control reader.
+    // txtPfnom: the required capacity box, read as the box accepts a number.
     virtual const platform::ValueControl& txtPfnom() const = 0;
 
     // Option groups: true for the checked button. optRefr 0..2, optVers 0..3,

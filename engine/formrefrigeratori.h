@@ -27,7 +27,7 @@ public:
     // lstModelli: the designations of the listed models and their selection.
     virtual int modelliCount() const = 0;
     virtual bool modelloSelezionato(int i) const = 0;
-    // txtPfnom, read with the control reader.
+    // txtPfnom, read as the box accepts a number.
     virtual const platform::ValueControl& txtPfnom() const = 0;
     // chkcomp(i).Value: 1 checked. 0 "Scroll", 1 "Semiermetici", 2 "Vite",
     // 3 "Rotativi", 4 "Turbocor - 1".

@@ -14,7 +14,7 @@ std::string letterale(const std::string& s) { return platform::quotedText(s, '\'
 
 std::string getSQLCondizionatori(const FormCondizionatori& frm)
 {
-    const bool tutte = frame::valoreControllo(frm.txtPfnom()) > 0;
+    const bool tutte = frame::valoreDigitato(frm.txtPfnom()).value_or(0) > 0;
     std::string alternative;
     for (int i = 0; i < frm.serieCount(); ++i) {
         if (!tutte && !frm.serieSelezionata(i))

@@ -37,7 +37,7 @@ const std::vector<std::vector<const char*>> lettere = {{"S"}, {"B"}, {"V", "VV"}
 
 std::string query(const FormRefrigeratori& frm, const std::string& colonna, int ultimoCompr, const std::string& ordine)
 {
-    const bool tutte = frame::valoreControllo(frm.txtPfnom()) > 0;
+    const bool tutte = frame::valoreDigitato(frm.txtPfnom()).value_or(0) > 0;
     std::vector<std::string> serie;
     for (int i = 0; i < frm.serieCount(); ++i)
         if (tutte || frm.serieSelezionata(i))

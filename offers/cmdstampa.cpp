@@ -1,5 +1,6 @@
 #include "cmdstampa.h"
 
+#include "listini.h"
 #include "modofferte.h"
 #include "modreport.h"
 
@@ -69,9 +70,11 @@ void setLinguaParagrafi(const std::string& codDescr, int lingua)
     t.update();
 }
 
-// Marks the offer header for the report, adding it when it went missing.
+// Marks the offer header for the report, adding it when it went missing,
+// with the currency of the price list its prices come from.
 void segnaOfferta(const std::string& offerta, const std::string& report)
 {
+    const std::string valuta = getValutaListino();
     rsOfferte.seek("=", {offerta});
     if (rsOfferte.noMatch()) {
         rsOfferte.addNew();
@@ -82,6 +85,7 @@ void segnaOfferta(const std::string& offerta, const std::string& report)
         rsOfferte.edit();
     }
     rsOfferte.set("Report", report);
+    rsOfferte.set("Valuta", valuta);
     rsOfferte.set("ReportRiepilogo", "Riepilogo");
     rsOfferte.set("Lingua", frame::linguaCorrente);
     rsOfferte.update();

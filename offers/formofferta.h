@@ -65,10 +65,9 @@ public:
     virtual std::string descrizioneCDZ(const std::string& serie, const std::string& modello,
                                        const std::string& siglaCondRemoto) const = 0;
 
-    // The version flags and the electrical-data flag of the form.
+    // The version flags of the form.
     virtual bool conRiscaldamento() const = 0;
     virtual bool conUmidificazione() const = 0;
-    virtual bool flagDatiElettrici() const = 0;
     // Heater and humidifier power picked on result row r minus the row's own,
     // in kW like the catalogue; 0 when nothing was picked on that row.
     virtual float deltaBattEl(int riga) const = 0;

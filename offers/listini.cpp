@@ -8,6 +8,7 @@
 #include "platform/basic/vberror.h"
 #include "platform/basic/vbnum.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace offers {
@@ -59,6 +60,16 @@ float comeNumero(const std::string& testo)
 }
 
 } // namespace
+
+std::string getValutaListino()
+{
+    const Database db = frame::apriDatabase("Listino.mdb");
+    const auto tabelle = db.tableNames();
+    if (std::find(tabelle.begin(), tabelle.end(), "Valuta") == tabelle.end())
+        return {};
+    const auto rs = db.openTable("Valuta");
+    return rs.eof() ? std::string() : frame::leggiCampoTesto(rs, "Valuta");
+}
 
 double getPrezzoListinoCdz(const std::string& codice)
 {

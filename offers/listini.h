@@ -9,6 +9,10 @@
 // Failures of the databases themselves reach the caller.
 namespace offers {
 
+// The currency the price list states its prices in (table Valuta), as the
+// data sheets print it beside them; "" for a list that states none.
+std::string getValutaListino();
+
 // List price of one air conditioner: the ten price columns of ListinoCdz,
 // rounded half to even; 0 when the model is missing.
 double getPrezzoListinoCdz(const std::string& codice);

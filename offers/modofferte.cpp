@@ -1,5 +1,6 @@
 #include "modofferte.h"
 
+#include "listini.h"
 #include "scriviposizionecondizionatore.h"
 #include "scriviposizionerefrigeratore.h"
 
@@ -259,8 +260,7 @@ bool salvaPosizione(const std::string& offerta, const std::string& posizione, Fo
         rigaOfferta(offerta);
         rsOfferte.set("Moltiplicatore", 1);
         rsOfferte.set("Arrot", 1);
-        if (famiglia.valuta)
-            rsOfferte.set("Valuta", *famiglia.valuta);
+        rsOfferte.set("Valuta", getValutaListino());
         rsOfferte.set("Report", famiglia.report);
         rsOfferte.set("Lingua", frame::linguaStampa);
         rsOfferte.update();
@@ -314,7 +314,6 @@ bool salvaPosizioneRefrigeratore(const std::string& offerta, const std::string& 
     };
     chiller.chiaviInSovrascrittura = true;
     chiller.report = "SchedaTecnica";
-    chiller.valuta = "Lire";
     chiller.testoQuantita = [&frm] { return frm.txtQuant(); };
     return salvaPosizione(offerta, posizione, frm, chiller);
 }

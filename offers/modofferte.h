@@ -59,7 +59,6 @@ struct SalvataggioFamiglia {
     bool chiaviInSovrascrittura = false; // an overwrite rewrites Offerta and Posizione as passed
     bool linguaInSovrascrittura = false; // an overwrite sets Lingua to the print language
     std::string report;                  // Offerte.Report
-    std::optional<std::string> valuta;   // Offerte.Valuta, when the family sets it
     std::function<std::string()> testoQuantita; // the quantity box, checked before anything is written
 };
 
@@ -73,7 +72,8 @@ struct SalvataggioFamiglia {
 // leaves the store as it was. A quantity that is not a positive whole number
 // is refused first (message 6203). The grid's selection is restored
 // afterwards and the pointer and handles are released however the save
-// ends. True when the position was written.
+// ends. The offer header names the price list's currency, one for every
+// kind of unit. True when the position was written.
 bool salvaPosizione(const std::string& offerta, const std::string& posizione, FormOfferta& frm,
                     const SalvataggioFamiglia& famiglia);
 
@@ -84,7 +84,7 @@ bool salvaPosizioneCondizionatore(const std::string& offerta, const std::string&
 // The save of the two chiller forms (blank name: a beep and message 204; a
 // grid without rows: a beep, nothing written). A
 // new or overwritten position gets the print language; the offer header gets
-// the report "SchedaTecnica" and the currency "Lire". The form's save command
+// the report "SchedaTecnica". The form's save command
 // calls flxResa_Click afterwards.
 bool salvaPosizioneRefrigeratore(const std::string& offerta, const std::string& posizione,
                                  FormRefrigeratoreOfferta& frm);

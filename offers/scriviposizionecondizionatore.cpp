@@ -7,6 +7,7 @@
 #include "frame/core/globals.h"
 #include "frame/core/mod_units.h"
 #include "frame/core/readers.h"
+#include "platform/basic/regional.h"
 #include "platform/basic/vbnum.h"
 #include "properties/modfluidi.h"
 
@@ -21,11 +22,14 @@ namespace vb = platform::vb;
 
 namespace {
 
-// The catalogue fields that the electrical data are made of.
+// The catalogue fields that the electrical data are made of: per
+// compressor its maximum input and current and its locked-rotor current; the
+// indoor fans together; the outdoor fans of all condensers together in kW,
+// and the current of one condenser's fans.
 struct DatiCatalogo {
     bool senzaVentilatoriCond = false; // condenser by the customer, or none
     float nCompressori = 0, PotMaxAssCompr = 0, PnVentTotIndoor = 0, PnVentOutdoor = 0, Ncond = 0;
-    float IMaxAssCompr = 0, ISpuntoCompr = 0, InVenttotIndoor = 0, InVentOutdoor = 0, CorMaxAssUmidif = 0;
+    float IMaxAssCompr = 0, ISpuntoCompr = 0, InVenttotIndoor = 0, InVentOutdoor = 0;
 };
 
 // Accessory powers and currents of the filed row.
@@ -40,71 +44,32 @@ std::string conBarra(std::string s)
     return s;
 }
 
-// Full-load power input, full-load current and starting current: the
-// compressors and indoor fans, plus the accessories of the chosen version,
-// plus the condenser fans of a unit that has its own. A humidifier term
-// marked as leaving the data with flagDatiElettrici is taken off again.
-void scriviDatiElettrici(Recordset& rs, const DatiCatalogo& c, const Accessori& a, bool risc, bool umid,
-                         bool flagDatiElettrici)
+// Full-load power input, full-load current and starting current, all three
+// over the same loads, every one that may run at once: the compressors at
+// their maximum input, the indoor fans, the condenser fans of a unit that
+// has its own, and the heater and humidifier of the chosen version. The
+// start is one compressor's, the others running.
+void scriviDatiElettrici(Recordset& rs, const DatiCatalogo& c, const Accessori& a, bool risc, bool umid)
 {
+    float potenza = c.PnVentTotIndoor, corrente = c.InVenttotIndoor;
+    if (!c.senzaVentilatoriCond) {
+        potenza += c.PnVentOutdoor;
+        corrente += c.Ncond * c.InVentOutdoor;
+    }
+    if (risc) {
+        potenza += a.potenzaBatteria;
+        corrente += a.correnteBatteria;
+    }
+    if (umid) {
+        potenza += a.potenzaUmidificatore;
+        corrente += a.correnteUmidificatore;
+    }
     const float nC = c.nCompressori;
-    float fli = c.PotMaxAssCompr * nC + c.PnVentTotIndoor;
-    float fla = c.IMaxAssCompr * nC + c.InVenttotIndoor;
-    float sa = c.ISpuntoCompr + (nC - 1) * c.IMaxAssCompr + c.InVenttotIndoor;
-    float togliFli = 0, togliFla = 0, togliSa = 0;
-
-    if (c.senzaVentilatoriCond) {
-        if (risc) {
-            fli += a.potenzaBatteria;
-            fla += a.correnteBatteria;
-            sa += a.correnteBatteria;
-        }
-        if (umid) {
-            fli += a.potenzaUmidificatore;
-            fla += a.correnteUmidificatore;
-            sa += a.correnteUmidificatore;
-            togliFli = a.potenzaUmidificatore;
-            togliFla = a.correnteUmidificatore;
-            togliSa = a.correnteUmidificatore;
-        }
-    } else {
-        if (risc)
-            fli += a.potenzaBatteria;
-        if (umid) {
-            fli += a.potenzaUmidificatore;
-            togliFli = a.potenzaUmidificatore;
-        }
-        fli += c.Ncond * c.PnVentOutdoor;
-        if (risc) {
-            fla += a.correnteBatteria;
-            sa += a.correnteBatteria;
-        }
-        if (risc && umid) {
-            // The outdoor fans counted once and the catalogue's humidifier
-            // current, whatever flagDatiElettrici says.
-            fla += c.CorMaxAssUmidif;
-            fla += c.InVentOutdoor;
-            sa += c.CorMaxAssUmidif;
-            sa += c.InVentOutdoor;
-        } else if (umid) {
-            fla += c.CorMaxAssUmidif;
-            fla += c.Ncond * c.InVentOutdoor;
-            togliFla = c.CorMaxAssUmidif;
-            sa += c.CorMaxAssUmidif;
-            sa += c.InVentOutdoor;
-        } else {
-            fla += c.Ncond * c.InVentOutdoor;
-            sa += c.Ncond * c.InVentOutdoor;
-        }
-    }
-    if (flagDatiElettrici) {
-        fli -= togliFli;
-        fla -= togliFla;
-        sa -= togliSa;
-    }
-    rs.set("FLI", frame::aUnitaUtente("CAP", fli));
-    rs.set("FLA", fla);
-    rs.set("SA", sa);
+    const float fli = c.PotMaxAssCompr * nC + potenza;
+    // In the capacity unit, rounded as the grid shows its powers.
+    rs.set("FLI", platform::Regional::current().parse(frame::aUnitaUtente("CAP", fli)).value_or(0.0));
+    rs.set("FLA", c.IMaxAssCompr * nC + corrente);
+    rs.set("SA", c.ISpuntoCompr + std::max(nC - 1, 0.0f) * c.IMaxAssCompr + corrente);
 }
 
 } // namespace
@@ -164,7 +129,6 @@ void scriviPosizioneCondizionatore(Recordset& rs, FormCondizionatoreOfferta& frm
     dati.ISpuntoCompr = frame::leggiCampoNumero(cat, "ISpuntoCompr");
     dati.InVenttotIndoor = frame::leggiCampoNumero(cat, "InVenttotIndoor");
     dati.InVentOutdoor = frame::leggiCampoNumero(cat, "InVentOutdoor");
-    dati.CorMaxAssUmidif = frame::leggiCampoNumero(cat, "CorMaxAssUmidif");
 
     auto box = [&frm](int i) -> float {
         const platform::ValueControl* c = frm.txtCondizioni(i);
@@ -301,7 +265,7 @@ void scriviPosizioneCondizionatore(Recordset& rs, FormCondizionatoreOfferta& frm
 
     rs.set("battaggiuntiva", frm.aggiuntiva());
 
-    scriviDatiElettrici(rs, dati, acc, frm.conRiscaldamento(), frm.conUmidificazione(), frm.flagDatiElettrici());
+    scriviDatiElettrici(rs, dati, acc, frm.conRiscaldamento(), frm.conUmidificazione());
 
     rs.set("DescrqaUM", frame::etichettaUnita("A"));
     rs.set("DescrcapUM", frame::etichettaUnita("CAP"));

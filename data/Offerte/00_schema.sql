@@ -1,6 +1,6 @@
 -- Offers: one header row per offer and one row per position (a selected unit).
 -- The air-conditioner and chiller position writers share table Posizioni.
--- TEvap, FLI and Corrassorbita receive text from one writer (a caption or a
+-- TEvap and Corrassorbita receive text from one writer (a caption or a
 -- formatted number) and numbers from the other: they are DOUBLE columns, which
 -- keep numbers as numbers and any other text as it was written.
 

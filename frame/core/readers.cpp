@@ -69,6 +69,14 @@ float valoreControllo(const platform::ValueControl& ctl)
     }
 }
 
+std::optional<float> valoreDigitato(const platform::ValueControl& ctl)
+{
+    const auto v = Regional::current().parseTyped(ctl.valueText());
+    if (!v)
+        return std::nullopt;
+    return toSingle(*v);
+}
+
 bool esisteCampoRecordset(const platform::dao::Recordset& rs, const std::string& nome)
 {
     for (int i = 0; i < rs.fieldCount(); ++i)

@@ -168,3 +168,16 @@ TEST_F(FrmCondizionatoriM, IndoorSolvarinUnitIsRatedOnChilledWater)
     EXPECT_NEAR(r.qwCond, 13.4 * 0.86 / 5, 0.1); // the flow of the catalogue's 13.4 kW, m³/h
     EXPECT_LT(r.Ps, r.Pf);
 }
+
+// As on the standard form, a text the capacity box refuses starts no run:
+// it is said naming the box, not rated as a capacity it is not.
+TEST_F(FrmCondizionatoriM, ARefusedCapacityIsSaidAndRatesNothing)
+{
+    for (const char* t : {"9,5", "1,2", "5 kW"}) {
+        ui->messaggi.clear();
+        seleziona("VMP", t);
+        ASSERT_EQ(ui->messaggi.size(), 1u) << t;
+        EXPECT_NE(ui->messaggi[0].find(form->lblPfnom->caption()), std::string::npos) << ui->messaggi[0];
+        EXPECT_EQ(form->flxResa->grid().rows(), 0) << t;
+    }
+}

@@ -387,7 +387,7 @@ TEST_F(OfferteCondizionatori, PickedHeaterAndHumidifierReachThePositionAndTheShe
     EXPECT_EQ(p.at("CorrUM").toString(), "9,0");
     EXPECT_NEAR(p.at("PaTotale").toDouble(), 16 + 4.5 + 3, 1e-4);
     // Fans, the heater and the humidifier picked, with their currents.
-    EXPECT_EQ(p.at("FLI").toString(), "23,5");
+    EXPECT_NEAR(p.at("FLI").toDouble(), 23.5, 1e-9);
     EXPECT_NEAR(p.at("FLA").toDouble(), 4.4 + 19.5 + 13, 1e-3);
     EXPECT_EQ(p.at("Listino").toDouble(), offers::getPrezzoListinoCdz("VKW20-12"));
     EXPECT_GT(p.at("Listino").toDouble(), 7120);
@@ -441,10 +441,12 @@ TEST_F(OfferteCondizionatori, PickedHeaterFilesTheSameElectricalDataInAnyCapacit
             const auto p = posizione("UNITA", pos);
             ASSERT_FALSE(p.empty());
             EXPECT_EQ(p.at("Cod").toString(), "VKW20-12");
-            // The full-load power is one kW figure, shown in the unit.
-            const auto fliKW = platform::Regional::current().parse(c.fliKW);
+            // The full-load power is one kW figure, in the unit shown.
+            const auto& reg = platform::Regional::current();
+            const auto fliKW = reg.parse(c.fliKW);
             ASSERT_TRUE(fliKW);
-            EXPECT_EQ(p.at("FLI").toString(), frame::aUnitaUtente("CAP", static_cast<float>(*fliKW)));
+            EXPECT_NEAR(p.at("FLI").toDouble(), *reg.parse(frame::aUnitaUtente("CAP", static_cast<float>(*fliKW))),
+                        1e-9);
             EXPECT_NEAR(p.at("FLA").toDouble(), c.fla, 1e-3);
             EXPECT_NEAR(p.at("SA").toDouble(), c.fla, 1e-3);
             EXPECT_EQ(p.at("Corrassorbita").toString(), c.corrente);

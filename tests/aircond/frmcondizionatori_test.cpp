@@ -218,14 +218,12 @@ TEST_F(FrmCondizionatori, ChilledWaterTypesAndTheMargin)
     auto& f = apri(Modo::AcquaRef);
     EXPECT_TRUE(f.optRefr(3)->value());
     EXPECT_FALSE(f.optRefr(4)->isEnabled());
-    EXPECT_FALSE(aircond::flagDatiElettrici);
     f.optTip(5)->setValue(true); // keeps H2O
     EXPECT_TRUE(f.optRefr(3)->value());
     EXPECT_EQ(f.txtCondizioni(0)->text(), "13.0");
     f.optTip(1)->setValue(true); // water-cooled: R410A checked and enabled again
     EXPECT_TRUE(f.optRefr(4)->value());
     EXPECT_TRUE(f.optRefr(4)->isEnabled());
-    EXPECT_FALSE(aircond::flagDatiElettrici); // types 1 and 2 leave it alone
 
     EXPECT_EQ(f.percResaCdz, 10);
     f.optResa(2)->setValue(true);
@@ -588,6 +586,42 @@ TEST_F(FrmCondizionatori, NoModelTickedAndNoCapacityAsksForModels)
         EXPECT_NE(frame::testoMessaggio(2350), frame::testoMessaggio(2000));
         EXPECT_EQ(f.flxResa->grid().rows(), 0);
     }
+    frame::linguaCorrente = 0;
+}
+
+// A text the capacity box refuses is no capacity: the ticks stay, SELEZIONA
+// refuses the text naming the box, and once it is cleared the ticked models
+// are rated.
+TEST_F(FrmCondizionatori, ARefusedCapacityLeavesTheTicks)
+{
+    const struct {
+        platform::Regional regole;
+        const char* rifiutato;
+    } casi[] = {{{'.', ','}, "9,5"}, {{',', '.'}, "9.5"}};
+    for (const auto& c : casi)
+        for (const int lingua : {0, 1}) {
+            SCOPED_TRACE(std::string(c.rifiutato) + ", language " + std::to_string(lingua));
+            platform::Regional::setCurrent(c.regole);
+            frame::linguaCorrente = lingua;
+            auto& f = apri(Modo::Aria);
+            scegliSerie("VKA");
+            ASSERT_EQ(f.lstModelli->listCount(), 5);
+            f.lstModelli->setSelected(1, false);
+            f.txtPfnom->setText(c.rifiutato);
+            ui->messaggi.clear();
+            f.cmdSeleziona_Click();
+            ASSERT_EQ(ui->messaggi.size(), 1u);
+            EXPECT_NE(ui->messaggi[0].prompt.find(f.lblPfnom->caption()), std::string::npos) << ui->messaggi[0].prompt;
+            EXPECT_EQ(f.lstSerie->listIndex(), 0);
+            ASSERT_EQ(f.lstModelli->listCount(), 5);
+            for (int i = 0; i < 5; ++i)
+                EXPECT_EQ(f.lstModelli->selected(i), i != 1) << i;
+            f.txtPfnom->setText("");
+            ui->messaggi.clear();
+            f.cmdSeleziona_Click();
+            EXPECT_TRUE(ui->messaggi.empty()) << ui->messaggi[0].prompt;
+            EXPECT_EQ(f.flxResa->grid().rows(), 4);
+        }
     frame::linguaCorrente = 0;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/risultati.h"
 #include "engine/selezionerefrigeratori.h"
 #include "frame/core/globals.h"
+#include "frame/core/messaggi.h"
 #include "offers/frmprint.h"
 #include "offers/modofferte.h"
 #include "platform/dao/database.h"
@@ -361,6 +362,91 @@ TEST_F(FrmRefrigeratoriAGE, ARequiredCapacityThatIsNoNumberStopsTheCommand)
     EXPECT_NE(ui->messaggi[0].prompt.find("sporcamento"), std::string::npos);
 }
 
+// A text the capacity box refuses is no capacity: the series and the ticks
+// stay, SELEZIONA refuses the text, and once it is cleared the ticked models
+// are rated. A number the box accepts takes every series, as before.
+TEST_F(FrmRefrigeratoriAGE, ARefusedCapacityLeavesTheSeriesAndTheTicks)
+{
+    const struct {
+        platform::Regional regole;
+        const char *rifiutato, *accettato;
+        int lingua;
+    } casi[] = {
+        {{'.', ','}, "9,5", "9.5", 0},
+        {{'.', ','}, "9,5", "9.5", 1},
+        {{',', '.'}, "9.5", "9,5", 0},
+        {{',', '.'}, "9.5", "9,5", 1},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.rifiutato) + ", language " + std::to_string(c.lingua));
+        platform::Regional::setCurrent(c.regole);
+        frame::linguaCorrente = c.lingua;
+        auto& f = apri();
+        ui->messaggi.clear();
+        f.lstSerie->setListIndex(0);
+        f.cmdSeleziona_Click();
+        ASSERT_EQ(f.flxResa->grid().rows(), 5);
+        f.lstModelli->setSelected(1, false);
+
+        f.txtPfnom->setText(c.rifiutato);
+        EXPECT_EQ(f.lstSerie->listIndex(), 0);
+        EXPECT_EQ(f.serieCorrente, "ORA");
+        ASSERT_EQ(f.lstModelli->listCount(), 5);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(f.lstModelli->selected(i), i != 1) << i;
+        // A series picked again lists its own models, not every series'.
+        f.lstSerie->setListIndex(0);
+        ASSERT_EQ(f.lstModelli->listCount(), 5);
+        f.lstModelli->setSelected(1, false);
+
+        f.cmdSeleziona_Click();
+        ASSERT_EQ(ui->messaggi.size(), 1u);
+        EXPECT_NE(ui->messaggi[0].prompt.find(f.lbTitoloRichieste->caption()), std::string::npos)
+            << ui->messaggi[0].prompt;
+        EXPECT_EQ(f.flxResa->grid().rows(), 5); // the earlier run stays
+        ui->messaggi.clear();
+        f.txtPfnom->setText("");
+        f.cmdSeleziona_Click();
+        EXPECT_TRUE(ui->messaggi.empty()) << ui->messaggi[0].prompt;
+        EXPECT_EQ(f.flxResa->grid().rows(), 4);
+
+        f.txtPfnom->setText(c.accettato);
+        EXPECT_EQ(f.lstSerie->listIndex(), -1);
+        EXPECT_EQ(f.lstModelli->listCount(), 0);
+        form.reset();
+    }
+}
+
+// No capacity and no model ticked: nothing to rate, said as the
+// air-conditioner forms say it, in the current language, with no run.
+TEST_F(FrmMotocond, NothingToRateIsSaidAsOnTheAirConditionerForms)
+{
+    for (const int lingua : {0, 1}) {
+        frame::linguaCorrente = lingua;
+        for (bool motocondensante : {false, true}) {
+            SCOPED_TRACE(std::string(motocondensante ? "frmMotocond" : "frmRefrigeratoriAGE") + ", language " +
+                         std::to_string(lingua));
+            chillers::frmRefrigeratoriBase& f = motocondensante
+                                                    ? static_cast<chillers::frmRefrigeratoriBase&>(apriMc())
+                                                    : apri();
+            // No series picked; then a series with every model unticked.
+            for (bool serie : {false, true}) {
+                if (serie) {
+                    f.lstSerie->setListIndex(0);
+                    ASSERT_GT(f.lstModelli->listCount(), 0);
+                    f.cmdNoModelli_Click();
+                }
+                ui->messaggi.clear();
+                ui->beeps = 0;
+                f.cmdSeleziona_Click();
+                ASSERT_EQ(ui->messaggi.size(), 1u) << serie;
+                EXPECT_EQ(ui->messaggi[0].prompt, frame::testoMessaggio(2350));
+                EXPECT_EQ(f.flxResa->grid().rows(), 0);
+            }
+        }
+    }
+}
+
 TEST_F(FrmRefrigeratoriAGE, TheAntifreezeIsRaisedForColdWaterAndNeverLowered)
 {
     auto& f = apri();
@@ -487,7 +573,7 @@ TEST_F(FrmRefrigeratoriAGE, AChillerIsSelectedFiledAndPrinted)
     // Model, conditions, performances and price as the position holds them.
     const std::string testo = pdfText(dialoghi->pdf);
     for (const std::string& atteso : {"ORA " + modello, std::string("12.0 / 7.0 [°C]"), std::string("35.0 [°C]"),
-                                      g.textMatrix(1, 2) + " [kW]", listino + " Lire"})
+                                      g.textMatrix(1, 2) + " [kW]", listino + " EUR"})
         EXPECT_NE(testo.find(noBlanks(atteso)), std::string::npos) << atteso;
 }
 

@@ -63,8 +63,11 @@ TEST_F(QueryCDZ, RequiredCapacityTakesEverySeries)
     EXPECT_EQ(getSQLCondizionatori(form), "");
     form.pfnom.t = "12,5";
     EXPECT_EQ(codici(getSQLCondizionatori(form)), (std::vector<std::string>{"2", "3", "1", "4"}));
-    form.pfnom.t = "abc"; // unreadable reads as 0
-    EXPECT_EQ(getSQLCondizionatori(form), "");
+    // Unreadable, or a grouping mark where the box refuses it: no capacity.
+    for (const char* t : {"abc", "12.5", "1.2.5"}) {
+        form.pfnom.t = t;
+        EXPECT_EQ(getSQLCondizionatori(form), "") << t;
+    }
     form.serieLista.clear();
     form.selezione.clear();
     form.pfnom.t = "20";

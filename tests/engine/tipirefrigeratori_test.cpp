@@ -65,6 +65,12 @@ TEST(TipiRefrigeratori, ModelQueries)
               "(TipoCompr_AGE = 'S' or TipoCompr_AGE = 'B' or TipoCompr_AGE = 'V' or TipoCompr_AGE = 'VV' or "
               "TipoCompr_AGE = 'R' or TipoCompr_AGE = 'T') order by Serie, OrdinamentoCompr, Indice");
     EXPECT_EQ(lenLivelloUtente(), 7);
+    // A text the capacity box refuses is no capacity: the chosen series only.
+    const std::string scelta = getSQLRefrigeratori(f);
+    for (const char* t : {"2,5", "25 kW"}) {
+        f.pfnom.t = t;
+        EXPECT_EQ(getSQLRefrigeratori(f), scelta) << t;
+    }
 
     // A capacity takes every series; the internal level its own column.
     f.pfnom.t = "25";

@@ -66,7 +66,7 @@ struct FormFinta : offers::FormCondizionatoreOfferta {
     std::string quant;
     std::string evaporazione = "7,2";
     std::map<int, Casella> caselle;
-    bool riscaldamento = false, umidificazione = false, datiElettrici = false;
+    bool riscaldamento = false, umidificazione = false;
     std::map<int, float> deltaBatt, deltaUmid;
 
     std::string nomeForm() const override { return nome; }
@@ -96,7 +96,6 @@ struct FormFinta : offers::FormCondizionatoreOfferta {
     }
     bool conRiscaldamento() const override { return riscaldamento; }
     bool conUmidificazione() const override { return umidificazione; }
-    bool flagDatiElettrici() const override { return datiElettrici; }
     float deltaBattEl(int r) const override { return deltaBatt.count(r) ? deltaBatt.at(r) : 0.0f; }
     float deltaUmidificatore(int r) const override { return deltaUmid.count(r) ? deltaUmid.at(r) : 0.0f; }
 };
@@ -134,7 +133,7 @@ protected:
         // Electrical data and accessories of the filed model, in round figures.
         frame::dbRefrigeratori.executeScript(R"(
             UPDATE Condizionatori SET NCompr1 = 2, NCompr2 = 0, PotMaxAssCompr = 5, PnVentTotIndoor = 1,
-              PnVentOutdoor = 0.5, Ncond = 2, IMaxAssCompr = 10, ISpuntoCompr = 50, InVenttotIndoor = 3,
+              PnVentOutdoor = 1, Ncond = 2, IMaxAssCompr = 10, ISpuntoCompr = 50, InVenttotIndoor = 3,
               InVentOutdoor = 1.5, CorMaxAssUmidif = 4 WHERE Cod = 'VKB40';
             INSERT INTO BatteriaEL (CodBattEL, CodVideo, AssElet, AssCorr) VALUES ('BE1', '4.5 kW', 4.5, 7), ('BE1', '6 kW', 6, 9), ('BE1', '8 kW', 8, 12);
             INSERT INTO Umidificazione (CodUmidificatore, Umidif, AssElet, AssCorr) VALUES ('U1', '3', 2.25, 5);

@@ -69,7 +69,7 @@ TEST_F(Stampa, DataSheetOfAShippedUnit)
     const auto testi = documento.texts();
     for (const char* atteso : {"ROSSI '24", "POS 1", "VKB 40 R410A + VKT40", "Technical data sheet",
                                "Total cooling capacity", "22,50 [kW]", "17,25 [kW]", "Total power input",
-                               "10,75 [kW]", "Electrical data", "12,0 [kW]", "26,0 A", "23910",
+                               "10,75 [kW]", "Electrical data", "12,00 [kW]", "26,0 A", "23910 EUR",
                                "Refrigerant circuit", "R410A"})
         EXPECT_TRUE(contiene(testi, atteso)) << atteso;
     EXPECT_FALSE(contiene(testi, "Potenza frigorifera totale"));

@@ -149,3 +149,15 @@ TEST_F(Listini, PumpHeadFromItsCurve)
     EXPECT_DOUBLE_EQ(getPrevalenzaPompa(2, "P1"), 0.5 * 8 - 2 * 4 + 3 * 2 + 150);
     EXPECT_DOUBLE_EQ(getPrevalenzaPompa(2, "P9"), 0);
 }
+
+// The currency is the list's own: what its table Valuta states, nothing for
+// a list that states none.
+TEST_F(Listini, TheCurrencyIsTheOneTheListStates)
+{
+    EXPECT_EQ(getValutaListino(), "");
+    const auto listino = frame::apriDatabase("Listino.mdb");
+    listino.executeScript("CREATE TABLE Valuta (Valuta TEXT NOT NULL);");
+    EXPECT_EQ(getValutaListino(), "");
+    listino.executeScript("INSERT INTO Valuta VALUES ('CHF');");
+    EXPECT_EQ(getValutaListino(), "CHF");
+}

@@ -62,12 +62,12 @@ TEST_F(Salvataggio, NewOfferAndPositionReadBackFieldByField)
         {"Listino", 23910.0}, {"Netto", 23910.0},
         {"UsoBattFCdual", "NO"}, {"PfBattFCdual", nullptr}, {"TwinBattAggFCdual", nullptr},
         {"battaggiuntiva", 0},
-        {"FLI", "12,0"}, {"FLA", 26.0}, {"SA", 66.0},
+        {"FLI", 12.0}, {"FLA", 26.0}, {"SA", 66.0},
         {"DescrqaUM", "[m³/h]"}, {"DescrcapUM", "[kW]"}, {"DescrqwUM", "[l/s]"}, {"DescrdpaUM", "[Pa]"},
         {"DescrdpwUM", "[kPa]"}, {"DescrTempUM", "[°C]"},
     });
     confronta(offertaSalvata("OFF 1"), {{"Moltiplicatore", 1}, {"Arrot", 1}, {"Report", "Condizionatori"},
-                                        {"Lingua", 0}, {"Valuta", nullptr}, {"ReportRiepilogo", nullptr}});
+                                        {"Lingua", 0}, {"Valuta", "EUR"}, {"ReportRiepilogo", nullptr}});
     // The grid: the row filed is RowSel, now also the current row; a blank
     // quantity became 1 on the form too.
     EXPECT_EQ(form.griglia.rowSel(), 2);
@@ -309,35 +309,31 @@ TEST_F(Salvataggio, FailureUndoesTheWholeSave)
 }
 
 // Full-load power (kW, as the capacity unit shows it), full-load current and
-// starting current by unit family, version and electrical-data flag. The
-// catalogue: 2 compressors of 5 kW, 10 A, 50 A starting; indoor fans 1 kW,
-// 3 A; 2 condenser fans of 0.5 kW, 1.5 A; humidifier current 4 A. The row:
-// heater 6 kW (9 A, 8 kW 12 A), humidifier 3 kW (5 A).
-TEST_F(Salvataggio, ElectricalDataByFamilyVersionAndFlag)
+// starting current by unit family and version: each load that the version
+// runs is counted in all three. The catalogue: 2 compressors of 5 kW, 10 A,
+// 50 A starting; indoor fans 1 kW, 3 A; 2 condensers whose fans take 1 kW
+// together, 1.5 A each. The row: heater 6 kW (9 A; 8 kW 12 A), humidifier
+// 3 kW (5 A).
+TEST_F(Salvataggio, ElectricalDataByFamilyAndVersion)
 {
     struct Caso {
         char famiglia; // first digit of the catalogue series code
-        bool risc, umid, flag;
+        bool risc, umid;
         float batteria; // heater picked on the row, kW (its own is 6 kW)
-        const char* fli;
-        double fla, sa;
+        double fli, fla, sa;
         const char* corrente; // of the heater picked
     };
     const Caso casi[] = {
-        {'0', false, false, false, 6, "12,0", 26, 66, "9"},
-        {'0', true, false, false, 6, "18,0", 35, 75, "9"},
-        {'0', false, true, false, 6, "15,0", 30, 68.5, "9"},
-        {'0', false, true, true, 6, "12,0", 26, 68.5, "9"},
-        {'0', true, true, false, 6, "21,0", 37.5, 77.5, "9"},
-        {'0', true, true, true, 6, "18,0", 37.5, 77.5, "9"},
-        {'0', true, false, false, 8, "20,0", 38, 78, "12"},
-        {'0', true, false, false, 4.5f, "18,0", 35, 75, "7"},
-        {'3', false, false, false, 6, "11,0", 23, 63, "9"},
-        {'3', true, false, true, 6, "17,0", 32, 72, "9"},
-        {'4', false, true, false, 6, "14,0", 28, 68, "9"},
-        {'4', false, true, true, 6, "11,0", 23, 63, "9"},
-        {'3', true, true, false, 6, "20,0", 37, 77, "9"},
-        {'3', true, true, true, 6, "17,0", 32, 72, "9"},
+        {'0', false, false, 6, 12, 26, 66, "9"},
+        {'0', true, false, 6, 18, 35, 75, "9"},
+        {'0', false, true, 6, 15, 31, 71, "9"},
+        {'0', true, true, 6, 21, 40, 80, "9"},
+        {'0', true, false, 8, 20, 38, 78, "12"},
+        {'0', true, false, 4.5f, 18, 35, 75, "7"},
+        {'3', false, false, 6, 11, 23, 63, "9"},
+        {'3', true, false, 6, 17, 32, 72, "9"},
+        {'4', false, true, 6, 14, 28, 68, "9"},
+        {'3', true, true, 6, 20, 37, 77, "9"},
     };
     auto& r = engine::vRisultati[2];
     r.Umidificatore = "3";
@@ -352,7 +348,6 @@ TEST_F(Salvataggio, ElectricalDataByFamilyVersionAndFlag)
                                        {std::string(1, c.famiglia) + "0461000"});
         form.riscaldamento = c.risc;
         form.umidificazione = c.umid;
-        form.datiElettrici = c.flag;
         r.PotBattElScelta = c.batteria;
         form.deltaBatt[2] = c.batteria - r.PotbatteltKW;
         form.griglia.setRowSel(2);

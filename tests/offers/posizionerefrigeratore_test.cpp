@@ -191,7 +191,7 @@ TEST_F(PosizioneRefrigeratore, ChillerFiledFieldByField)
 
     auto o = riga("Offerte", {"PROVA"});
     EXPECT_EQ(o["Report"].toString(), "SchedaTecnica");
-    EXPECT_EQ(o["Valuta"].toString(), "Lire");
+    EXPECT_EQ(o["Valuta"].toString(), "EUR");
     EXPECT_EQ(o["Moltiplicatore"].toDouble(), 1);
 }
 
@@ -353,7 +353,7 @@ TEST_F(PosizioneRefrigeratore, DataSheetHoldsModelConditionsPerformancesAndPrice
           "Cooling capacity", numero(p["Pf"].toDouble(), 1) + " [kW]", numero(p["Pa"].toDouble(), 2) + " [kW]",
           numero(p["qwEvap"].toDouble(), 2) + " [l/s]", numero(p["PrevPompa"].toDouble(), 1) + " [kPa]",
           numero(p["Corrassorbita"].toDouble(), 1) + " [A]", p["Dimensioni"].toString() + " [mm]",
-          numero(p["Listino"].toDouble(), 0) + " Lire", "Buffer tank", "Pump", "Refrigerant circuit", "Water"})
+          numero(p["Listino"].toDouble(), 0) + " EUR", "Buffer tank", "Pump", "Refrigerant circuit", "Water"})
         EXPECT_TRUE(mostra(atteso)) << atteso;
     for (const char* assente : {"Heating capacity", "Condenser water flow", "Free-cooling capacity"})
         EXPECT_FALSE(mostra(assente)) << assente;
@@ -362,7 +362,7 @@ TEST_F(PosizioneRefrigeratore, DataSheetHoldsModelConditionsPerformancesAndPrice
     platform::report::writePdf(documento, pdf);
     const std::string testo = pdfText(pdf);
     for (const std::string& atteso : std::vector<std::string>{"ORA" + modello, "12,0/7,0[°C]", numero(p["Pf"].toDouble(), 1) + "[kW]",
-                                      numero(p["Listino"].toDouble(), 0) + "Lire"})
+                                      numero(p["Listino"].toDouble(), 0) + "EUR"})
         EXPECT_NE(testo.find(noBlanks(atteso)), std::string::npos) << atteso;
 }
 

@@ -223,11 +223,16 @@ protected:
         ADD_FAILURE() << "no series " << serie;
     }
 
-    // Selects every ticked model of `serie` on `f`, files row 0 and prints it.
+    // Selects every ticked model of `serie` on `f` (only model `soloModello`
+    // of the list when given), files row 0 and prints it.
     template <class Form>
-    void selezionaEStampa(Form& f, const std::string& serie, const std::string& nome)
+    void selezionaEStampa(Form& f, const std::string& serie, const std::string& nome, int soloModello = -1)
     {
         scegliSerie(*f.lstSerie, serie);
+        if (soloModello >= 0) {
+            f.cmdNoModelli_Click();
+            f.lstModelli->setSelected(soloModello, true);
+        }
         f.txtPfnom->setText("");
         f.cmdSeleziona_Click();
         ASSERT_TRUE(ui->messaggi.empty()) << ui->messaggi.front();
@@ -571,6 +576,149 @@ TEST_F(SchedeBilanci, DualCoils)
     bilancioSecondaBatteria();
     bilancioAria(catalogo("Condizionatori", "PortataAriaIndoor"));
     bilancioElettricoCdz();
+}
+
+// The full-load data of an air-cooled unit in every version, at the design
+// conditions and at hotter ones, in both languages: the full-load power
+// input covers the total input rated there, is printed as its neighbours are
+// (two decimals), and counts the loads the full-load current counts: what a
+// version adds to one adds to the other, the heater and the humidifier
+// being resistive loads at 400 V three-phase.
+TEST_F(SchedeBilanci, FullLoadDataCoverEveryVersionAtAnyCondition)
+{
+    struct Etichette {
+        const char *fli, *fla, *totale, *resistenza, *umidificatore;
+    };
+    const Etichette inglese{"Full load power input (FLI)", "Full load current (FLA)", "Total power input",
+                            "Electric heater", "Humidifier"};
+    const Etichette italiano{"Potenza assorbita a pieno carico (FLI)", "Corrente a pieno carico (FLA)",
+                             "Potenza assorbita totale", "Resistenza elettrica", "Umidificatore"};
+    const struct {
+        int modello; // in the VKA list: 06 and 16
+        const char *esterna, *ambiente, *umidita;
+        int lingua;
+    } casi[] = {
+        {0, "35", "27", "50", 1}, {4, "35", "27", "50", 0}, {0, "42", "30", "60", 0}, {4, "42", "24", "40", 1},
+    };
+    const std::regex dueDecimali(R"(^\d+\.\d\d \[kW\]$)");
+    for (const auto& c : casi) {
+        frame::linguaCorrente = frame::linguaStampa = c.lingua;
+        const Etichette& e = c.lingua == 0 ? italiano : inglese;
+        double fliBase = 0, flaBase = 0;
+        for (int versione = 0; versione <= 3; ++versione) {
+            const std::string nome = "VKA" + std::to_string(c.modello) + "-" + c.esterna + "-V" +
+                                     std::to_string(versione) + "-L" + std::to_string(c.lingua);
+            SCOPED_TRACE(nome);
+            auto& f = apriCdz(true, false, false);
+            f.optVers(versione)->setValue(true);
+            f.txtCondizioni(8)->setText(c.esterna);
+            f.txtCondizioni(10)->setText(c.ambiente);
+            f.txtCondizioni(12)->setText(c.umidita);
+            selezionaEStampa(f, "VKA", nome, c.modello);
+            if (HasFatalFailure())
+                return;
+            const bool resistenza = versione == 1 || versione == 2, umidificatore = versione >= 2;
+            // The sheet as filed, then with the largest heater and humidifier
+            // picked under the grid.
+            for (const bool maggiori : {false, true}) {
+                SCOPED_TRACE(maggiori ? "largest accessories picked" : "the unit's own accessories");
+                if (maggiori) {
+                    if (versione != 2)
+                        break;
+                    for (auto* g : {&f.GridBattEL->grid(), &f.GridUmid->grid()}) {
+                        ASSERT_GT(g->rows(), 1);
+                        g->setRow(g->rows() - 1);
+                        g->click();
+                    }
+                    f.cmbPosizioni->setEditText(QString::fromStdString(nome + "-MAX"));
+                    f.cmdSalvaOfferta_Click();
+                    documento = {};
+                    f.cmdStampa_Click();
+                    ASSERT_TRUE(ui->messaggi.empty()) << ui->messaggi.front();
+                    scheda = leggiScheda(documento);
+                }
+                const double fli = scheda.numero(e.fli), fla = scheda.numero(e.fla);
+                EXPECT_GE(fli, scheda.numero(e.totale) - 1e-9);
+                EXPECT_TRUE(std::regex_match(scheda.riga(e.fli)->valore, dueDecimali)) << scheda.riga(e.fli)->valore;
+                EXPECT_EQ(scheda.ha(e.resistenza), resistenza);
+                EXPECT_EQ(scheda.ha(e.umidificatore), umidificatore);
+                if (versione == 0) {
+                    fliBase = fli;
+                    flaBase = fla;
+                    continue;
+                }
+                // "3.00 [kW] - 4.3 A" and "4 kg/h - 3.0 [kW]".
+                const double kwResistenza = resistenza ? scheda.numero(e.resistenza) : 0;
+                const double kwUmidificatore = umidificatore ? scheda.numero(e.umidificatore, 1) : 0;
+                EXPECT_NEAR(fli - fliBase, kwResistenza + kwUmidificatore, 0.051);
+                EXPECT_NEAR(fla - flaBase, (fli - fliBase) * 1000 / (std::sqrt(3.0) * 400), 0.25)
+                    << fli - fliBase << " kW more";
+            }
+        }
+    }
+}
+
+// A unit with two condensers: the catalogue gives their fans' power together
+// and each one's current. The full-load figures count the compressors at
+// their maximum input and every fan once: the power input as the full-load
+// current does.
+TEST_F(SchedeBilanci, TwoCondensersCountTheirFansOnce)
+{
+    auto& f = apriCdz(true, false, false);
+    f.OptTipoFan(0)->setValue(true);
+    f.optCompr(0)->setValue(true);
+    selezionaEStampa(f, "VKB", "VKB50", 2);
+    ASSERT_EQ(catalogo("Condizionatori", "Ncond"), 2);
+    const double compressori = catalogo("Condizionatori", "NCompr1") + catalogo("Condizionatori", "NCompr2");
+    EXPECT_NEAR(scheda.numero("Full load power input (FLI)"),
+                compressori * catalogo("Condizionatori", "PotMaxAssCompr") +
+                    catalogo("Condizionatori", "PnVenttotIndoor") + catalogo("Condizionatori", "PnVentOutdoor"),
+                0.051);
+    EXPECT_NEAR(scheda.numero("Full load current (FLA)"),
+                compressori * catalogo("Condizionatori", "IMaxAssCompr") +
+                    catalogo("Condizionatori", "InVenttotIndoor") + 2 * catalogo("Condizionatori", "InVentOutdoor"),
+                0.051);
+    bilancioElettricoCdz();
+}
+
+// Every sheet names the price list's currency, and an offer holding both
+// kinds of unit names the same one: the list's prices are in euro.
+TEST_F(SchedeBilanci, EverySheetPricesInTheListsCurrency)
+{
+    const struct {
+        int lingua;
+        const char *prezzoCdz, *prezzoChiller;
+    } lingue[] = {{0, "Prezzo di listino unitario", "Prezzo di listino della posizione"},
+                  {1, "Unit list price", "List price of the position"}};
+    const std::regex inEuro(R"(^\d+ EUR$)");
+    for (const auto& l : lingue) {
+        frame::linguaCorrente = frame::linguaStampa = l.lingua;
+        SCOPED_TRACE(l.lingua);
+        auto prezzo = [this](const char* etichetta) {
+            const Riga* r = scheda.riga(etichetta);
+            return r ? r->valore : std::string("no row ") + etichetta;
+        };
+        auto& cdz = apriCdz(true, false, false);
+        selezionaEStampa(cdz, "VKA", "CDZ" + std::to_string(l.lingua), 0);
+        EXPECT_TRUE(std::regex_match(prezzo(l.prezzoCdz), inEuro)) << prezzo(l.prezzoCdz);
+        auto& chi = apriChiller<chillers::frmRefrigeratoriAGE>();
+        selezionaEStampa(chi, "ORA", "ORA" + std::to_string(l.lingua));
+        EXPECT_TRUE(std::regex_match(prezzo(l.prezzoChiller), inEuro)) << prezzo(l.prezzoChiller);
+        auto& mc = apriChiller<chillers::frmMotocond>();
+        mc.optRefr(2)->setValue(true);
+        selezionaEStampa(mc, "OCA", "OCA" + std::to_string(l.lingua));
+        EXPECT_TRUE(std::regex_match(prezzo(l.prezzoChiller), inEuro)) << prezzo(l.prezzoChiller);
+        // The air conditioner of the same offer, printed again.
+        cdz.cmbPosizioni->setEditText(QString::fromStdString("CDZ" + std::to_string(l.lingua)));
+        documento = {};
+        cdz.cmdStampa_Click();
+        scheda = leggiScheda(documento);
+        EXPECT_TRUE(std::regex_match(prezzo(l.prezzoCdz), inEuro)) << prezzo(l.prezzoCdz);
+    }
+    const auto db = frame::apriDatabase("Offerte.mdb");
+    auto rs = db.openQuery("select Valuta from Offerte");
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.value("Valuta").toString(), "EUR");
 }
 
 // ---- chillers, heat pumps and condensing units

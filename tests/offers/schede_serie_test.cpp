@@ -144,10 +144,10 @@ TEST_F(SchedeSerie, Vka)
         EXPECT_FALSE(mostra(assente)) << assente;
     EXPECT_TRUE(mostra("No accessories"));
     // One compressor, indoor and condenser fans of the catalogue.
-    EXPECT_EQ(valore("Full load power input (FLI)"), "5,2 [kW]");
+    EXPECT_EQ(valore("Full load power input (FLI)"), "5,20 [kW]");
     EXPECT_EQ(valore("Full load current (FLA)"), "9,7 A");
     EXPECT_EQ(valore("Starting current (SA)"), "48,1 A");
-    EXPECT_EQ(valore("Unit list price"), "9750");
+    EXPECT_EQ(valore("Unit list price"), "9750 EUR");
     EXPECT_TRUE(mostra("Refrigerant circuit"));
 }
 
@@ -186,7 +186,7 @@ TEST_F(SchedeSerie, VkrForTheCustomersCondenser)
         f.optCondensazione(3)->setValue(true);
         f.txtCondizioni(18)->setText("45");
     });
-    EXPECT_EQ(valore("Full load power input (FLI)"), "3,2 [kW]");
+    EXPECT_EQ(valore("Full load power input (FLI)"), "3,20 [kW]");
     EXPECT_EQ(valore("Full load current (FLA)"), "5,5 A");
     EXPECT_EQ(valore("Starting current (SA)"), "30,5 A");
 }
