@@ -62,6 +62,7 @@ void frmRefrigeratoriBase::Form_Load()
 
 void frmRefrigeratoriBase::lblCodSerie_Change()
 {
+    sceltaSospesa.reset(); // another code lists other series
     initGriglia(true);
     const std::string codice = lblCodSerie->caption();
     const auto maschera = serieEMaschera(codice, *lstSerie);
@@ -107,7 +108,9 @@ void frmRefrigeratoriBase::lstSerie_Click()
 {
     const int i = lstSerie->listIndex();
     serieCorrente = i >= 0 ? lstSerie->listText(i) : std::string();
-    if (varianti().serieSvuotaRichiesta)
+    if (i >= 0 && !ripristinoScelta)
+        sceltaSospesa.reset();
+    if (varianti().serieSvuotaRichiesta && !ripristinoScelta)
         txtPfnom->clear();
     loadModelli(*lstModelli);
 }
@@ -150,10 +153,30 @@ void frmRefrigeratoriBase::txtPfnom_Change()
 {
     // With a required capacity the run takes every series of the code; a
     // text the box refuses is none, and leaves the choices as they are.
-    if (frame::valoreDigitato(*txtPfnom).value_or(0) > 0) {
+    const auto richiesta = frame::valoreDigitato(*txtPfnom);
+    if (richiesta.value_or(0) > 0) {
+        if (!sceltaSospesa && lstSerie->listIndex() >= 0) {
+            SceltaSospesa s{lstSerie->listIndex(), {}};
+            for (int i = 0; i < lstModelli->listCount(); ++i)
+                s.spunte.push_back(lstModelli->selected(i));
+            sceltaSospesa = std::move(s);
+        }
         lstModelli->clear();
         lstSerie->setListIndex(-1);
+    } else if (!richiesta && !txtPfnom->text().trimmed().isEmpty() && sceltaSospesa) {
+        ripristinaScelta();
     }
+}
+
+void frmRefrigeratoriBase::ripristinaScelta()
+{
+    const SceltaSospesa s = std::move(*sceltaSospesa);
+    sceltaSospesa.reset();
+    ripristinoScelta = true;
+    lstSerie->setListIndex(s.serie); // lists the series' models, all ticked
+    ripristinoScelta = false;
+    for (int i = 0; i < lstModelli->listCount() && i < static_cast<int>(s.spunte.size()); ++i)
+        lstModelli->setSelected(i, s.spunte[i]);
 }
 
 float frmRefrigeratoriBase::getpercresa() const

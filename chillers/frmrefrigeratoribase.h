@@ -5,6 +5,7 @@
 #include "platform/forms/listbox.h"
 #include "platform/grid/flexgrid.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -292,6 +293,18 @@ protected:
     void collega(const ControlArray<T>& arr, void (frmRefrigeratoriBase::*handler)(int));
 
 private:
+    // The series and ticks that a capacity typed into txtPfnom cleared; a
+    // text the box then refuses (the user typing on past the number, as
+    // "9" then "9,5") brings them back. Any other pick of a series or a new
+    // code forgets them.
+    struct SceltaSospesa {
+        int serie;
+        std::vector<bool> spunte;
+    };
+    std::optional<SceltaSospesa> sceltaSospesa;
+    bool ripristinoScelta = false;
+    void ripristinaScelta();
+
     void creaCondizioni();
     void creaRichieste();
     void creaSelezione();

@@ -35,6 +35,7 @@
 
 using chillers::frmMotocond;
 using chillers::frmRefrigeratoriAGE;
+using chillers::frmRefrigeratoriBase;
 
 namespace {
 
@@ -415,6 +416,45 @@ TEST_F(FrmRefrigeratoriAGE, ARefusedCapacityLeavesTheSeriesAndTheTicks)
         EXPECT_EQ(f.lstModelli->listCount(), 0);
         form.reset();
     }
+}
+
+// Typed key by key, "9,5" is first "9", a capacity that clears the series
+// and ticks; the text the box then refuses brings them back, on both forms.
+TEST_F(FrmMotocond, TypingOnIntoARefusedNumberBringsBackTheChoices)
+{
+    const struct {
+        platform::Regional regole;
+        const char* digitato;
+    } casi[] = {{{'.', ','}, "9,5"}, {{',', '.'}, "9.5"}, {{'.', ','}, "12a"}};
+    for (const bool motocondensante : {false, true})
+        for (const auto& c : casi) {
+            SCOPED_TRACE(std::string(motocondensante ? "frmMotocond " : "frmRefrigeratoriAGE ") + c.digitato);
+            platform::Regional::setCurrent(c.regole);
+            frmRefrigeratoriBase& f = motocondensante ? static_cast<frmRefrigeratoriBase&>(apriMc()) : apri();
+            f.show();
+            f.lstSerie->setListIndex(0);
+            const std::string serie = f.serieCorrente;
+            const int modelli = f.lstModelli->listCount();
+            ASSERT_GT(modelli, 1);
+            f.lstModelli->setSelected(1, false);
+
+            f.txtPfnom->setFocus();
+            QTest::keyClicks(f.txtPfnom, c.digitato);
+            EXPECT_EQ(f.txtPfnom->text().toStdString(), c.digitato);
+            EXPECT_EQ(f.lstSerie->listIndex(), 0);
+            EXPECT_EQ(f.serieCorrente, serie);
+            ASSERT_EQ(f.lstModelli->listCount(), modelli);
+            for (int i = 0; i < modelli; ++i)
+                EXPECT_EQ(f.lstModelli->selected(i), i != 1) << i;
+
+            // A number the box takes still clears them, as a capacity does.
+            f.txtPfnom->clear();
+            QTest::keyClicks(f.txtPfnom, "8");
+            EXPECT_EQ(f.lstSerie->listIndex(), -1);
+            EXPECT_EQ(f.lstModelli->listCount(), 0);
+            form.reset();
+            mc.reset();
+        }
 }
 
 // No capacity and no model ticked: nothing to rate, said as the
