@@ -32,10 +32,10 @@ enum class CausaGuasto {
 // pictures) is no database; bytes that look encrypted are a wrong password
 // when they are whole pages and damage otherwise.
 // `chiaveProgramma`, when given, is the key that the program wrote the file
-// with: a file whose first page this key decrypts is the program's own, so
-// what does not hold after it is damage; a first page that it does not
-// decrypt is still another password. An SQL failure of no known kind on a
-// file whose pages do not pass SQLite's check is damage too.
+// with: a file whose first page this key decrypts, or whose later pages it
+// opens, is the program's own, so what does not hold is damage; a file of
+// which it opens no page is still another password. An SQL failure of no
+// known kind on a file whose pages do not pass SQLite's check is damage too.
 CausaGuasto causaGuasto(const std::exception& e, const std::string& percorso,
                         const std::string& chiaveProgramma = {});
 
