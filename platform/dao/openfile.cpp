@@ -157,6 +157,7 @@ void Connection::connect()
         sqlite3_close(db);
     }
     db = opened;
+    ++opens;
     plain = unkeyed;
     look.dataVersion = -1;
     look.quiet.reset();
