@@ -29,6 +29,8 @@ const char* causa(CausaGuasto c)
                                        "has finished. File:";
     case CausaGuasto::StrutturaDiversa: return "The file lacks a table or field that Lastrivo reads:";
     case CausaGuasto::Cartella: return "A folder stands in place of the file:";
+    case CausaGuasto::Sostituito: return "Another program put a new file in place of the file while it was in use; "
+                                         "try again. File:";
     case CausaGuasto::Altro: break;
     }
     return "The file could not be read:";

@@ -23,6 +23,7 @@
 --   6420  the path of the file is too long (%1: the longest it may be)
 --   6421  the user may not enter a folder on the path of the file
 --   6422  the settings file is not a plain file of at most %1 KB
+--   6423  another program put a new file in place of the file while it was in use
 -- The causes that the opening of the texts file itself can meet, and 6417
 -- and 6418, are also built into the program (frame/core/testiavvio.cpp),
 -- word for word.
@@ -71,4 +72,6 @@ INSERT INTO Messaggi (Codice, Lingua, Messaggio, Symbol, Titolo) VALUES
 ('6421', 0, 'Non si ha il permesso di aprire una cartella del percorso del file; chiederlo all''amministratore del computer. File:', 16, 'Orvisel'),
 ('6421', 1, 'You have no permission to open a folder on the path of the file; ask the computer''s administrator for it. File:', 16, 'Orvisel'),
 ('6422', 0, 'Le impostazioni non si possono leggere: il file delle impostazioni deve essere un file di testo di al massimo %1 KB; sostituirlo o toglierlo. File:', 16, 'Orvisel'),
-('6422', 1, 'The settings cannot be read: the settings file must be a plain text file of at most %1 KB; replace it or remove it. File:', 16, 'Orvisel');
+('6422', 1, 'The settings cannot be read: the settings file must be a plain text file of at most %1 KB; replace it or remove it. File:', 16, 'Orvisel'),
+('6423', 0, 'Un altro programma ha messo un nuovo file al posto del file mentre era in uso; riprovare. File:', 16, 'Orvisel'),
+('6423', 1, 'Another program put a new file in place of the file while it was in use; try again. File:', 16, 'Orvisel');

@@ -44,6 +44,9 @@ struct Connection {
     // look at the file system): a file put back with the inode number of the
     // one it replaces, on another device (a snapshot restored), is another.
     bool stillAtPath();
+    // Another file than the one open stands at the path, for
+    // followReplacement to open.
+    bool replacementAtPath();
     // The device and inode of the file open, as the path named it just before
     // and just after it was opened; empty when the path changed meanwhile.
     std::optional<FileStamp> openedFile;

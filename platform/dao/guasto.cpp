@@ -235,6 +235,8 @@ CausaGuasto causaGuasto(const std::exception& e, const std::string& percorso, co
         return CausaGuasto::ErroreDisco;
     case VbError::DatabaseLocked:
         return CausaGuasto::Bloccato;
+    case VbError::DatabaseReplaced:
+        return CausaGuasto::Sostituito;
     case VbError::ItemNotFound:
         return CausaGuasto::StrutturaDiversa;
     default:

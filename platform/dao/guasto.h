@@ -23,6 +23,7 @@ enum class CausaGuasto {
     Bloccato,            // another program kept it locked
     StrutturaDiversa,    // it lacks a table or field that the program uses
     Cartella,            // a folder stands in place of the file
+    Sostituito,          // another program put a new file in its place while it was in use
     Altro,               // anything else
 };
 

@@ -119,10 +119,15 @@ sqlite3* openFile(const std::string& file, const std::string& key, bool create, 
     return db;
 }
 
-void Connection::followReplacement()
+bool Connection::replacementAtPath()
 {
     std::error_code ec;
-    if (db && sqlite3_get_autocommit(db) && !stillAtPath() && fs::is_regular_file(file, ec)) {
+    return db && !stillAtPath() && fs::is_regular_file(file, ec);
+}
+
+void Connection::followReplacement()
+{
+    if (replacementAtPath() && sqlite3_get_autocommit(db)) {
         connect();
         invalidateAll();
     }
