@@ -89,6 +89,8 @@ struct Connection {
     // "PRAGMA data_version", asked at every look for another program's write
     // and around our own writes; finalised with the kept statements.
     sqlite3_stmt* dataVersionQuery = nullptr;
+    // "PRAGMA schema_version", asked where a stale table copy may be kept.
+    sqlite3_stmt* schemaVersionQuery = nullptr;
 
     // The file's data version as this connection sees it, -2 when it cannot
     // be read: another connection's commit changes it, ours do not.

@@ -286,8 +286,14 @@ std::shared_ptr<TableData> Connection::heldTable(const std::string& name)
 
 std::int64_t Connection::schemaVersion()
 {
-    KeptStatement st(*this, "PRAGMA schema_version");
-    return st->step() ? sqlite3_column_int64(st->st, 0) : -1;
+    const LockWaitScope wait;
+    if (!schemaVersionQuery &&
+        sqlite3_prepare_v2(db, "PRAGMA schema_version", -1, &schemaVersionQuery, nullptr) != SQLITE_OK)
+        return -1;
+    const std::int64_t v =
+        sqlite3_step(schemaVersionQuery) == SQLITE_ROW ? sqlite3_column_int64(schemaVersionQuery, 0) : -1;
+    sqlite3_reset(schemaVersionQuery); // ends the read
+    return v;
 }
 
 bool Connection::sameStructure(const TableData& t)
