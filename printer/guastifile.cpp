@@ -29,6 +29,8 @@ const char* causa(CausaGuasto c)
                                        "has finished. File:";
     case CausaGuasto::StrutturaDiversa: return "The file lacks a table or field that Lastrivo reads:";
     case CausaGuasto::Cartella: return "A folder stands in place of the file:";
+    case CausaGuasto::Sostituito: return "Another program put a new file in place of the file while it was in use; "
+                                         "try again. File:";
     case CausaGuasto::Altro: break;
     }
     return "The file could not be read:";
@@ -71,6 +73,15 @@ std::string descriviScrittura(const platform::WriteFailure& f)
     case WriteFault::NoPermission: s = "You have no permission to write the file:"; break;
     case WriteFault::FolderMissing: s = "The folder of the file does not exist:"; break;
     case WriteFault::DiskError: s = "The disk failed to write. File:"; break;
+    case WriteFault::DanglingLink:
+        s = "The link leads to a file that is not there (its target was moved or deleted); mend the link or choose "
+            "another name. Link:";
+        break;
+    case WriteFault::FolderClosed:
+        s = "The file may be written, but its folder may not, and the new file is made there before it takes the "
+            "old one's place; choose another folder or ask the computer's administrator for permission. File:";
+        break;
+    case WriteFault::NameTooLong: s = "The file's name is too long for its folder; choose a shorter one. File:"; break;
     case WriteFault::Other: s = "The file could not be written:"; break;
     }
     s += " " + f.file;

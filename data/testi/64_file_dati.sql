@@ -23,6 +23,10 @@
 --   6420  the path of the file is too long (%1: the longest it may be)
 --   6421  the user may not enter a folder on the path of the file
 --   6422  the settings file is not a plain file of at most %1 KB
+--   6423  another program put a new file in place of the file while it was in use
+--   6424  a document's name is a link to a file that is not there
+--   6425  a document may be written but its folder may not (the new file is made there)
+--   6426  a document's name is longer than its folder takes
 -- The causes that the opening of the texts file itself can meet, and 6417
 -- and 6418, are also built into the program (frame/core/testiavvio.cpp),
 -- word for word.
@@ -71,4 +75,12 @@ INSERT INTO Messaggi (Codice, Lingua, Messaggio, Symbol, Titolo) VALUES
 ('6421', 0, 'Non si ha il permesso di aprire una cartella del percorso del file; chiederlo all''amministratore del computer. File:', 16, 'Orvisel'),
 ('6421', 1, 'You have no permission to open a folder on the path of the file; ask the computer''s administrator for it. File:', 16, 'Orvisel'),
 ('6422', 0, 'Le impostazioni non si possono leggere: il file delle impostazioni deve essere un file di testo di al massimo %1 KB; sostituirlo o toglierlo. File:', 16, 'Orvisel'),
-('6422', 1, 'The settings cannot be read: the settings file must be a plain text file of at most %1 KB; replace it or remove it. File:', 16, 'Orvisel');
+('6422', 1, 'The settings cannot be read: the settings file must be a plain text file of at most %1 KB; replace it or remove it. File:', 16, 'Orvisel'),
+('6423', 0, 'Un altro programma ha messo un nuovo file al posto del file mentre era in uso; riprovare. File:', 16, 'Orvisel'),
+('6423', 1, 'Another program put a new file in place of the file while it was in use; try again. File:', 16, 'Orvisel'),
+('6424', 0, 'Il collegamento porta a un file che non c''è (la sua destinazione è stata spostata o cancellata); correggere il collegamento o scegliere un altro nome. Collegamento:', 16, 'Orvisel'),
+('6424', 1, 'The link leads to a file that is not there (its target was moved or deleted); mend the link or choose another name. Link:', 16, 'Orvisel'),
+('6425', 0, 'Il file si può scrivere, ma la sua cartella no, e il nuovo file vi si crea prima di prendere il posto del vecchio; scegliere un''altra cartella o chiederne il permesso all''amministratore del computer. File:', 16, 'Orvisel'),
+('6425', 1, 'The file may be written, but its folder may not, and the new file is made there before it takes the old one''s place; choose another folder or ask the computer''s administrator for permission. File:', 16, 'Orvisel'),
+('6426', 0, 'Il nome del file è troppo lungo per la sua cartella; sceglierne uno più corto. File:', 16, 'Orvisel'),
+('6426', 1, 'The file''s name is too long for its folder; choose a shorter one. File:', 16, 'Orvisel');

@@ -29,6 +29,7 @@ std::int16_t messaggioCausa(CausaGuasto c)
     case CausaGuasto::Bloccato: return msgFileBloccato;
     case CausaGuasto::StrutturaDiversa: return msgFileStrutturaDiversa;
     case CausaGuasto::Cartella: return msgCartellaAlPostoDelFile;
+    case CausaGuasto::Sostituito: return msgFileSostituito;
     case CausaGuasto::Altro: break;
     }
     return msgErroreFile;

@@ -27,6 +27,7 @@ constexpr std::int16_t msgFileBloccato = 6413;
 constexpr std::int16_t msgFileStrutturaDiversa = 6414;
 constexpr std::int16_t msgCartellaAlPostoDelFile = 6415;
 constexpr std::int16_t msgFileSenzaPermesso = 6419;
+constexpr std::int16_t msgFileSostituito = 6423;
 // "%1" in these stands for the longest path, and for the largest settings file in KB.
 constexpr std::int16_t msgPercorsoTroppoLungo = 6420;
 constexpr std::int16_t msgCartellaSenzaPermesso = 6421;
@@ -41,10 +42,10 @@ constexpr std::int16_t msgComandoNonEseguito = 6418;
 // language: a data-layer failure names the file that failed, else
 // `percorso` (the file as the program names it, e.g. the program folder's
 // "Offerte.mdb") when it is given. The program's files are written with its
-// own key: a file whose first page the key decrypts and whose other pages do
-// not hold is damaged, one whose first page it does not decrypt has another
-// password. Any other failure, and one of no known kind, is described by its
-// own text.
+// own key: a file whose first page the key decrypts, or whose later pages it
+// opens, and which does not hold is damaged; one of which it opens no page
+// has another password. Any other failure, and one of no known kind, is
+// described by its own text.
 std::string descriviGuasto(const std::exception& e, const std::string& percorso = {});
 
 // The file on disk that the data-layer failure `e` concerns: the one it

@@ -16,6 +16,9 @@ std::string descriviScrittura(const platform::WriteFailure& f)
     case WriteFault::NoPermission: numero = msgFileSenzaPermesso; break;
     case WriteFault::FolderMissing: numero = msgCartellaMancante; break;
     case WriteFault::DiskError: numero = msgErroreDisco; break;
+    case WriteFault::DanglingLink: numero = msgCollegamentoSenzaFile; break;
+    case WriteFault::FolderClosed: numero = msgCartellaChiusa; break;
+    case WriteFault::NameTooLong: numero = msgNomeTroppoLungo; break;
     case WriteFault::Other: break;
     }
     std::string s = testoMessaggio(numero) + " " + f.file;

@@ -10,6 +10,11 @@ namespace frame {
 
 // A folder of a document that is not there (the file follows).
 constexpr std::int16_t msgCartellaMancante = 2404;
+// A link to a file that is not there; a file that may be written in a folder
+// that may not; a name longer than its folder takes (the file follows).
+constexpr std::int16_t msgCollegamentoSenzaFile = 6424;
+constexpr std::int16_t msgCartellaChiusa = 6425;
+constexpr std::int16_t msgNomeTroppoLungo = 6426;
 
 // The cause of `f` and its file, one line in the interface language; a
 // failure of no known kind adds the system's words after the file.

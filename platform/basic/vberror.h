@@ -29,6 +29,7 @@ public:
         DamagedDatabase = 3049,
         PathTooLong = 3044, // longer than the database library takes
         DatabaseLocked = 3260,
+        DatabaseReplaced = 3734, // another program put a new file in its place while it was in use
     };
     VbError(Code code, const std::string& what) : std::runtime_error(what), code_(code) {}
     Code code() const { return code_; }

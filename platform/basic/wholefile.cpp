@@ -31,6 +31,7 @@ bool writableByAnyone(const std::string& p)
 }
 
 // The file a link names, followed to its end; the path itself otherwise.
+// Empty, with `errno` set, for a link that leads nowhere.
 std::string followLink(const std::string& path)
 {
     struct stat st {};
@@ -38,7 +39,7 @@ std::string followLink(const std::string& path)
         return path;
     char* real = ::realpath(path.c_str(), nullptr);
     if (!real)
-        return path; // a link to nothing: the link itself is replaced
+        return {};
     std::string target(real);
     std::free(real);
     return target;
@@ -68,6 +69,8 @@ int createBeside(const std::string& folder, mode_t mode, std::string& name)
 // file that could not be made there).
 WriteFault faultOf(int errnum, const std::string& file, bool inFolder)
 {
+    if (inFolder && (errnum == EACCES || errnum == EPERM) && ::access(file.c_str(), W_OK) == 0)
+        return WriteFault::FolderClosed;
     switch (errnum) {
     case ENOSPC:
     case EDQUOT:
@@ -80,6 +83,8 @@ WriteFault faultOf(int errnum, const std::string& file, bool inFolder)
     case ENOENT:
     case ENOTDIR:
         return WriteFault::FolderMissing;
+    case ENAMETOOLONG:
+        return WriteFault::NameTooLong;
     case EACCES:
     case EPERM: {
         // Nobody may write the file, or its folder: read-only; else it is
@@ -104,6 +109,26 @@ bool failed(WriteFailure* why, const std::string& file, int errnum, bool inFolde
     return false;
 }
 
+// The owner and group of the file replaced, or its group alone (a user may
+// give a file to a group of theirs, only an administrator to another user).
+void keepOwner(int fd, const struct stat& was)
+{
+    if (::fchown(fd, was.st_uid, was.st_gid) != 0)
+        (void)::fchown(fd, static_cast<uid_t>(-1), was.st_gid);
+}
+
+// The folder's entry of the renamed file on disk too; a file system that
+// cannot sync a folder has nothing to sync.
+int syncFolder(const std::string& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    const int error = ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS ? errno : 0;
+    ::close(fd);
+    return error;
+}
+
 } // namespace
 
 WriteFault writeFault(int errnum, const std::string& file) { return faultOf(errnum, file, false); }
@@ -111,6 +136,12 @@ WriteFault writeFault(int errnum, const std::string& file) { return faultOf(errn
 bool writeWholeFile(const std::string& path, const QByteArray& data, WriteFailure* why)
 {
     const std::string target = followLink(path);
+    if (target.empty()) {
+        const int e = errno;
+        if (why)
+            *why = {path, e == ENOENT ? WriteFault::DanglingLink : faultOf(e, path, false), std::strerror(e)};
+        return false;
+    }
     // A file that may not be written keeps its content, though its folder
     // would let it be replaced; one that nobody may write is kept from an
     // administrator too.
@@ -139,7 +170,10 @@ bool writeWholeFile(const std::string& path, const QByteArray& data, WriteFailur
         else if (n == 0)
             error = EIO;
     }
-    // The same rights as the file it replaces, whatever the user's mask.
+    // The same owner and rights as the file it replaces, whatever the user's
+    // mask (a change of owner drops the set-id bits: the rights come after).
+    if (!error && exists)
+        keepOwner(fd, st);
     if (!error && exists && ::fchmod(fd, mode) != 0)
         error = errno;
     if (!error && ::fsync(fd) != 0)
@@ -154,6 +188,8 @@ bool writeWholeFile(const std::string& path, const QByteArray& data, WriteFailur
         ::unlink(temporary.c_str());
         return failed(why, path, error, inFolder);
     }
+    if (const int e = syncFolder(folderOf(target)))
+        return failed(why, path, e, false);
     return true;
 }
 

@@ -13,6 +13,9 @@ enum class WriteFault {
     NoPermission,   // this user may not write it, or not enter its folder
     FolderMissing,  // its folder is not there
     DiskError,      // the disk failed to write
+    DanglingLink,   // a link to a file that is not there
+    FolderClosed,   // the file may be written, but its folder, where the new file is made, may not
+    NameTooLong,    // the name is longer than its folder takes
     Other,          // anything else: `reason` tells it
 };
 
@@ -32,8 +35,10 @@ WriteFault writeFault(int errnum, const std::string& file);
 // disk, a folder that cannot be written) leaves an earlier file of that name
 // as it was and no cut file, and a name as long as the folder allows can be
 // replaced. A file that nobody may write is not replaced. A link is followed
-// to the file it names. False, with the failure in `why` when given, when
-// the file was not written.
+// to the file it names; a link to nothing is not replaced. The new file keeps
+// the rights, owner and group of the one it replaces, as far as the user may
+// give them, and its folder is on disk with it. False, with the failure in
+// `why` when given, when the file was not written.
 bool writeWholeFile(const std::string& path, const QByteArray& data, WriteFailure* why = nullptr);
 
 } // namespace platform

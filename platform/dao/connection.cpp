@@ -50,9 +50,12 @@ void fail(sqlite3* db, const std::string& what)
         throw DaoError(VbError::DatabaseLocked, "The database " + file + " is in use by another program: it stayed locked for " +
                                                     std::to_string(busyTimeoutMs / 1000) + " s" + cause, file);
     case SQLITE_READONLY:
-        throw DaoError(VbError::ReadOnlyDatabase,
-                       rc == SQLITE_READONLY_DBMOVED ? "The database " + file + " was replaced or moved while in use" + cause
-                                                     : "The database " + file + " is read-only" + cause, file);
+        if (rc == SQLITE_READONLY_DBMOVED)
+            throw DaoError(VbError::DatabaseReplaced,
+                           "The database " + file + " was replaced or moved while in use: nothing was written to it" +
+                               cause,
+                           file);
+        throw DaoError(VbError::ReadOnlyDatabase, "The database " + file + " is read-only" + cause, file);
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
         throw DaoError(VbError::DamagedDatabase, "The database " + file + " is damaged" + cause, file);

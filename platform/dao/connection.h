@@ -44,9 +44,13 @@ struct Connection {
     // look at the file system): a file put back with the inode number of the
     // one it replaces, on another device (a snapshot restored), is another.
     bool stillAtPath();
+    // Another file than the one open stands at the path, for
+    // followReplacement to open.
+    bool replacementAtPath();
     // The device and inode of the file open, as the path named it just before
     // and just after it was opened; empty when the path changed meanwhile.
     std::optional<FileStamp> openedFile;
+    std::uint64_t opens = 0; // files opened so far: a replaced file is another
 
     // The copies of its tables (tablecopy.cpp).
     std::map<std::string, std::shared_ptr<TableData>> tables; // by lower-case name
@@ -57,7 +61,14 @@ struct Connection {
     // The copy of `name` as held, stale or not: a table recordset reads a
     // stale copy afresh only when it moves, so that a seek for one row and
     // a write need not read a large table whole after another program wrote.
+    // A copy that another program has given other fields or indexes (its
+    // schema changed, or the file was replaced) is read afresh all the same.
     std::shared_ptr<TableData> heldTable(const std::string& name);
+    // The file's schema cookie, which every change of a table's fields or
+    // indexes moves; -1 when it cannot be read.
+    std::int64_t schemaVersion();
+    // The copy `t` has the fields and indexes the file now has.
+    bool sameStructure(const TableData& t);
     // The fields of `row` of `t`, read from the file the first time in a
     // keys-only copy (a row another program has removed reads as its keys).
     const std::vector<Value>& values(TableData& t, Row& row);
@@ -78,6 +89,8 @@ struct Connection {
     // "PRAGMA data_version", asked at every look for another program's write
     // and around our own writes; finalised with the kept statements.
     sqlite3_stmt* dataVersionQuery = nullptr;
+    // "PRAGMA schema_version", asked where a stale table copy may be kept.
+    sqlite3_stmt* schemaVersionQuery = nullptr;
 
     // The file's data version as this connection sees it, -2 when it cannot
     // be read: another connection's commit changes it, ours do not.

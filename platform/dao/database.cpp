@@ -225,19 +225,37 @@ Recordset Database::openQuery(const std::string& sql, const std::vector<Value>& 
 int Database::execute(const std::string& sql, const std::vector<Value>& params) const
 {
     Connection& c = live(conn_);
-    Statement st(c.db, sql);
-    const bool writes = sqlite3_stmt_readonly(st.st) == 0;
-    if (writes)
-        c.beforeWrite();
-    st.bind(params);
-    while (st.step()) {
+    const bool alone = sqlite3_get_autocommit(c.db) != 0;
+    for (bool again = true;; again = false) {
+        {
+            Statement st(c.db, sql);
+            const bool writes = sqlite3_stmt_readonly(st.st) == 0;
+            if (writes)
+                c.beforeWrite();
+            st.bind(params);
+            bool replaced = false;
+            try {
+                while (st.step()) {
+                }
+            } catch (const DaoError& e) {
+                // Another program put a new file in place since the last
+                // look: a statement of its own wrote nothing, and is run once
+                // more on the file now at the path.
+                if (!alone || !again || e.code() != VbError::DatabaseReplaced || !c.replacementAtPath())
+                    throw;
+                replaced = true;
+            }
+            if (!replaced) {
+                if (writes) {
+                    c.invalidateAll();
+                    c.writtenInTransaction = true;
+                    c.afterWrite();
+                }
+                return sqlite3_changes(c.db);
+            }
+        } // the statement on the old file is let go first
+        c.followReplacement();
     }
-    if (writes) {
-        c.invalidateAll();
-        c.writtenInTransaction = true;
-        c.afterWrite();
-    }
-    return sqlite3_changes(c.db);
 }
 
 void Database::executeScript(const std::string& sql) const
@@ -254,10 +272,18 @@ void Database::executeScript(const std::string& sql) const
 void Database::beginTrans() const
 {
     Connection& c = live(conn_);
-    c.beforeWrite();
     // The write lock is taken now (waiting for another program's), so what is
-    // read inside the transaction stays true until the commit.
-    c.exec("BEGIN IMMEDIATE");
+    // read inside the transaction stays true until the commit. A file that
+    // another program put in place before the lock was taken is the one to
+    // write: the transaction begins again on it.
+    for (int volta = 0;; ++volta) {
+        c.beforeWrite();
+        c.exec("BEGIN IMMEDIATE");
+        if (volta == 3 || !c.replacementAtPath())
+            break;
+        c.exec("ROLLBACK");
+        c.followReplacement();
+    }
     c.writtenInTransaction = false;
     c.lookForOtherWriters();
 }

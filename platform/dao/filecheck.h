@@ -31,7 +31,7 @@ struct WriteCheck {
     int runsSinceCheck = 0;           // runs that trusted a remembered verdict, this one included
     std::int64_t checkedVersion = -1; // data version of the file when it was found sound
     std::string ownPrint;             // the file's fingerprint after the last write of ours
-    std::int64_t ownVersion = -1;     // and its data version then
+    std::int64_t ownVersion = -1;     // the file's data version when its check began
     bool othersWrote = false;         // changed by another hand since it was found sound
 };
 

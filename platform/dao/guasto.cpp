@@ -1,5 +1,6 @@
 #include "guasto.h"
 #include "database.h"
+#include "pagekey.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -82,11 +83,11 @@ sqlite3* primaPaginaLetta(const std::string& file, const std::string& chiave)
 }
 
 // What the bytes of a file that did not open tell. A first page that the
-// program's key decrypts makes the file the program's own, and pages that do
-// not hold after it are damage; whole encrypted pages whose first the key
-// does not decrypt are another password, even under the program's key (a
-// sound file of another installation, or one re-keyed, must not send the
-// user to a backup).
+// program's key decrypts, or a later page it opens, makes the file the
+// program's own, and pages that do not hold are damage; whole encrypted pages
+// none of which the key opens are another password, even under the program's
+// key (a sound file of another installation, or one re-keyed, must not send
+// the user to a backup).
 CausaGuasto causaContenuto(const std::string& file, VbError::Code codice, const std::string& chiave)
 {
     std::error_code ec;
@@ -108,6 +109,9 @@ CausaGuasto causaContenuto(const std::string& file, VbError::Code codice, const 
             sqlite3_close(db);
             return CausaGuasto::Danneggiato;
         }
+        // A first page damaged after its salt: the key still opens the pages after it.
+        if (keyOpensALaterPage(file, chiave))
+            return CausaGuasto::Danneggiato;
     }
     const bool pagineIntere = dimensione >= 1024 && dimensione % 512 == 0;
     return pagineIntere ? CausaGuasto::PasswordErrata : CausaGuasto::Danneggiato;
@@ -231,6 +235,8 @@ CausaGuasto causaGuasto(const std::exception& e, const std::string& percorso, co
         return CausaGuasto::ErroreDisco;
     case VbError::DatabaseLocked:
         return CausaGuasto::Bloccato;
+    case VbError::DatabaseReplaced:
+        return CausaGuasto::Sostituito;
     case VbError::ItemNotFound:
         return CausaGuasto::StrutturaDiversa;
     default:

@@ -23,6 +23,7 @@ enum class CausaGuasto {
     Bloccato,            // another program kept it locked
     StrutturaDiversa,    // it lacks a table or field that the program uses
     Cartella,            // a folder stands in place of the file
+    Sostituito,          // another program put a new file in its place while it was in use
     Altro,               // anything else
 };
 
@@ -32,10 +33,10 @@ enum class CausaGuasto {
 // pictures) is no database; bytes that look encrypted are a wrong password
 // when they are whole pages and damage otherwise.
 // `chiaveProgramma`, when given, is the key that the program wrote the file
-// with: a file whose first page this key decrypts is the program's own, so
-// what does not hold after it is damage; a first page that it does not
-// decrypt is still another password. An SQL failure of no known kind on a
-// file whose pages do not pass SQLite's check is damage too.
+// with: a file whose first page this key decrypts, or whose later pages it
+// opens, is the program's own, so what does not hold is damage; a file of
+// which it opens no page is still another password. An SQL failure of no
+// known kind on a file whose pages do not pass SQLite's check is damage too.
 CausaGuasto causaGuasto(const std::exception& e, const std::string& percorso,
                         const std::string& chiaveProgramma = {});
 

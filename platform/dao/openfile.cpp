@@ -8,9 +8,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 namespace fs = std::filesystem;
 
@@ -22,6 +24,22 @@ bool readable(sqlite3* db)
 {
     const LockWaitScope wait;
     return sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// The files that stayed locked through an open's wait, and when. The opens
+// that tell such a failure (the texts file read for the message of its own
+// lock) come at once after it: they look once more without waiting again.
+std::map<std::string, std::chrono::steady_clock::time_point>& lockedAtOpen()
+{
+    static std::map<std::string, std::chrono::steady_clock::time_point> files; // the layer runs on one thread
+    return files;
+}
+
+bool lockedMomentsAgo(const std::string& file)
+{
+    const auto it = lockedAtOpen().find(file);
+    return it != lockedAtOpen().end() &&
+           std::chrono::steady_clock::now() - it->second < std::chrono::milliseconds(busyTimeoutMs);
 }
 
 // A file marked read-only opens for reading only, whoever runs the program.
@@ -101,10 +119,15 @@ sqlite3* openFile(const std::string& file, const std::string& key, bool create, 
     return db;
 }
 
-void Connection::followReplacement()
+bool Connection::replacementAtPath()
 {
     std::error_code ec;
-    if (db && sqlite3_get_autocommit(db) && !stillAtPath() && fs::is_regular_file(file, ec)) {
+    return db && !stillAtPath() && fs::is_regular_file(file, ec);
+}
+
+void Connection::followReplacement()
+{
+    if (replacementAtPath() && sqlite3_get_autocommit(db)) {
         connect();
         invalidateAll();
     }
@@ -117,13 +140,20 @@ void Connection::connect()
     if (fs::file_size(file, ec) == 0 && !ec)
         notOpened(file, false);
     sqlite3* opened = openFile(file, key, false, readOnly);
+    const bool waitedBefore = lockedMomentsAgo(file);
+    if (waitedBefore)
+        sqlite3_busy_handler(opened, nullptr, nullptr);
+    const bool read = readable(opened);
+    if (waitedBefore)
+        waitForLocks(opened);
     bool unkeyed = false;
-    if (!readable(opened)) {
+    if (!read) {
         // One wait for another program's lock, then it is told as that:
         // every later look would wait as long and find the same.
         const int rc = sqlite3_extended_errcode(opened);
         if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) {
             sqlite3_close(opened);
+            lockedAtOpen()[file] = std::chrono::steady_clock::now();
             throw DaoError(VbError::DatabaseLocked, "The database " + file +
                                                         " is in use by another program: it stayed locked for " +
                                                         std::to_string(busyTimeoutMs / 1000) + " s",
@@ -150,6 +180,7 @@ void Connection::connect()
             notOpened(file, keyFits);
         }
     }
+    lockedAtOpen().erase(file);
     if (!unkeyed && !key.empty())
         closeBeforeTheCryptoLibrary(); // the key has been used: the crypto library is set up
     if (db) {
@@ -157,6 +188,7 @@ void Connection::connect()
         sqlite3_close(db);
     }
     db = opened;
+    ++opens;
     plain = unkeyed;
     look.dataVersion = -1;
     look.quiet.reset();

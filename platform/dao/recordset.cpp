@@ -110,7 +110,7 @@ void RecordsetState::resync()
 void RecordsetState::syncUnlessNotNeeded(bool needsRows)
 {
     if (isTable() && table->stale) {
-        if (!needsRows)
+        if (!needsRows && conn->sameStructure(*table))
             return;
         if (found && foundAt == conn->invalidations)
             conn->noticeOtherWriters(); // another program's write invalidates it

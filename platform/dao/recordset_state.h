@@ -71,7 +71,8 @@ struct RecordsetState {
     }
     void resync(); // the part of syncGeneration that has work to do
     // As syncGeneration, but a stale copy is kept while the caller needs no
-    // rows of it (`needsRows` false) or a row found in the file is current.
+    // rows of it (`needsRows` false) and the file's fields and indexes are
+    // still the copy's, or while a row found in the file is current.
     void syncUnlessNotNeeded(bool needsRows);
     // Seek "=" answered by the file's index while the copy is stale; false
     // when the keys cannot be compared there as the copy compares them.

@@ -116,6 +116,8 @@ void Connection::dropKeptStatements()
 {
     sqlite3_finalize(dataVersionQuery);
     dataVersionQuery = nullptr;
+    sqlite3_finalize(schemaVersionQuery);
+    schemaVersionQuery = nullptr;
     for (auto& [sql, kept] : keptStatements)
         sqlite3_finalize(kept.st);
     keptStatements.clear();

@@ -240,6 +240,8 @@ std::shared_ptr<TableData> Connection::table(const std::string& name)
     // damaged page, a lock) leaves the map as it was, for the next try.
     auto t = std::make_shared<TableData>();
     t->stamp = newStamp();
+    t->opening = opens;
+    t->schema = schemaVersion(); // first: a change during the load is seen at the next look
     {
         Statement find(db, "SELECT name FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE");
         find.bind({Value(name)});
@@ -276,9 +278,27 @@ std::shared_ptr<TableData> Connection::table(const std::string& name)
 std::shared_ptr<TableData> Connection::heldTable(const std::string& name)
 {
     noticeOtherWriters();
-    if (const auto it = tables.find(lower(name)); it != tables.end())
+    const auto it = tables.find(lower(name));
+    if (it != tables.end() && (!it->second->stale || sameStructure(*it->second)))
         return it->second;
     return table(name);
+}
+
+std::int64_t Connection::schemaVersion()
+{
+    const LockWaitScope wait;
+    if (!schemaVersionQuery &&
+        sqlite3_prepare_v2(db, "PRAGMA schema_version", -1, &schemaVersionQuery, nullptr) != SQLITE_OK)
+        return -1;
+    const std::int64_t v =
+        sqlite3_step(schemaVersionQuery) == SQLITE_ROW ? sqlite3_column_int64(schemaVersionQuery, 0) : -1;
+    sqlite3_reset(schemaVersionQuery); // ends the read
+    return v;
+}
+
+bool Connection::sameStructure(const TableData& t)
+{
+    return t.opening == opens && t.schema >= 0 && t.schema == schemaVersion();
 }
 
 const std::vector<Value>& Connection::values(TableData& t, Row& row)

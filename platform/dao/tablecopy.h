@@ -64,6 +64,10 @@ struct TableData {
     bool stale = false;
     std::uint64_t generation = 0;
     std::uint64_t stamp = 0; // unique to this copy as it stands: changes with every row written
+    // The file's fields and indexes as the copy was read: the file open then
+    // (Connection::opens) and its schema cookie.
+    std::uint64_t opening = 0;
+    std::int64_t schema = -1;
     int fieldIndex(const std::string& field) const;
     const IndexDef* findIndex(const std::string& index) const;
     // A key field of a row, whether or not the row was read whole.

@@ -16,12 +16,12 @@ void Connection::beforeWrite()
         throw DaoError(VbError::ReadOnlyDatabase, "The database " + file + " is read-only: nothing was written to it",
                        file);
     if (check.checked && sqlite3_get_autocommit(db) && fingerprint(file) != check.ownPrint) {
-        // Changed by another hand since our last write: no verdict at close.
-        // A change that no program made through the database (a copying
-        // tool, damage) is looked into before anything is written.
+        // Changed by another hand since our last write: no verdict at close,
+        // and the file is looked into before anything is written. Another
+        // program's commit says nothing of the pages it did not write: a
+        // third hand may have damaged them since.
         check.othersWrote = true;
-        if (readDataVersion() == check.ownVersion)
-            check.checked = false;
+        check.checked = false;
     }
     if (!check.checked) {
         // Taken first, so that a change during the look below is not blessed.
@@ -81,10 +81,8 @@ void Connection::beforeWrite()
 
 void Connection::afterWrite()
 {
-    if (check.checked && sqlite3_get_autocommit(db)) {
+    if (check.checked && sqlite3_get_autocommit(db))
         check.ownPrint = fingerprint(file);
-        check.ownVersion = readDataVersion();
-    }
 }
 
 } // namespace platform::dao

@@ -14,7 +14,9 @@
 #include "chillers/frmrefrigeratoriage.h"
 #include "engine/allineamento.h"
 #include "platform/basic/settings.h"
+#include "platform/basic/quoting.h"
 #include "platform/basic/shell.h"
+#include "platform/dao/lockwait.h"
 #include "properties/modfluidi.h"
 #include "support/filedanneggiati.h"
 
@@ -23,8 +25,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -316,4 +320,34 @@ TEST_F(Menu, AFileThatCannotBeUsedAtStartUpIsToldInTheInterfaceLanguage)
             platform::dao::releaseIdleConnections();
         }
     }
+}
+
+// The texts file locked by another program at start-up is told after one
+// wait for the lock, as any other file: the message of the failure and the
+// words of its cause (built into the program) do not wait for it again.
+TEST_F(Menu, ALockedTextsFileIsToldAfterOneWait)
+{
+    const std::string file = cartella.file("testi.db");
+    sqlite3* altro = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &altro), SQLITE_OK);
+    const std::string chiave = platform::password(platform::PasswordSetting::Database);
+    const std::string pragma = "PRAGMA key = " + platform::quotedText(chiave, '\'');
+    ASSERT_EQ(sqlite3_exec(altro, pragma.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(altro, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const auto inizio = std::chrono::steady_clock::now();
+    std::string testo;
+    try {
+        Main();
+        ADD_FAILURE() << "started";
+    } catch (const std::exception& e) {
+        testo = testoFallimento(msgAvvioNonRiuscito, e);
+    }
+    const auto durata = std::chrono::steady_clock::now() - inizio;
+    sqlite3_exec(altro, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(altro);
+    const int lingua = linguaCorrente;
+    EXPECT_EQ(testo, *testoIncorporato(msgAvvioNonRiuscito, lingua) + "\n" + *testoIncorporato(msgFileBloccato, lingua) +
+                         " " + file);
+    EXPECT_LT(durata, std::chrono::milliseconds(platform::dao::busyTimeoutMs * 3 / 2));
+    platform::dao::releaseIdleConnections();
 }

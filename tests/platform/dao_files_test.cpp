@@ -4,6 +4,7 @@
 #include "platform/dao/daoerror.h"
 #include "platform/dao/database.h"
 #include "platform/dao/filecheck.h"
+#include "platform/dao/guasto.h"
 #include "support/contenutofile.h"
 #include "support/tempfolder.h"
 
@@ -204,6 +205,71 @@ TEST(DaoFiles, AFileReplacedOnDiskIsOpenedAgain)
     db.close();
     releaseIdleConnections();
     EXPECT_EQ(Database::open(file, kKey).openQuery("SELECT * FROM Posizioni WHERE Offerta = 'N'").recordCount(), 1);
+}
+
+// Another program renames a new store over the one open, after the program
+// last looked at it and before it writes: a transaction, and a write of its
+// own, go into the file now at the path. Renamed once the transaction holds
+// the old file, the write is refused as into a replaced file (try again),
+// never as into a read-only one, and nothing is written to either file.
+TEST(DaoFiles, ASaveWhileAnotherProgramReplacesTheStoreGoesIntoTheNewOne)
+{
+    enum class Quando { PrimaDellaTransazione, PrimaDellaScrittura, NellaTransazione };
+    const std::pair<Quando, const char*> casi[] = {
+        {Quando::PrimaDellaTransazione, "before a transaction"},
+        {Quando::PrimaDellaScrittura, "before a write of its own"},
+        {Quando::NellaTransazione, "inside the transaction"},
+    };
+    for (const auto& [quando, nome] : casi) {
+        SCOPED_TRACE(nome);
+        TempFolder dir;
+        const std::string file = negozio(dir, "Offerte.db");
+        const std::string nuovo = negozio(dir, "Nuovo.db");
+        {
+            auto c = Database::open(nuovo, kKey);
+            c.execute("UPDATE Posizioni SET Nota = 'nuovo'");
+        }
+        releaseIdleConnections();
+        auto db = Database::open(file, kKey);
+        db.execute("DELETE FROM Posizioni WHERE Posizione = '0'"); // the store checked, its first write done
+        auto rs = db.openTable("Posizioni"); // the last look
+        auto salva = [&] {
+            db.execute("INSERT INTO Posizioni VALUES ('N', '1', 'salvata')");
+        };
+        if (quando == Quando::NellaTransazione) {
+            db.beginTrans();
+            fs::rename(nuovo, file);
+            const DaoError e = erroreDi(salva);
+            EXPECT_EQ(e.code(), platform::VbError::DatabaseReplaced) << e.what();
+            EXPECT_EQ(causaGuasto(e, file, kKey), CausaGuasto::Sostituito) << e.what();
+            db.rollback();
+        } else {
+            fs::rename(nuovo, file);
+            const bool transazione = quando == Quando::PrimaDellaTransazione;
+            try {
+                if (transazione)
+                    db.beginTrans();
+                salva();
+                if (transazione)
+                    db.commitTrans();
+            } catch (const DaoError& e) {
+                ADD_FAILURE() << "refused: " << e.what();
+                try {
+                    if (transazione)
+                        db.rollback();
+                } catch (const DaoError&) {
+                    // SQLite may have ended it
+                }
+            }
+        }
+        rs.close();
+        db.close();
+        releaseIdleConnections();
+        const auto ora = Database::open(file, kKey);
+        EXPECT_EQ(ora.openQuery("SELECT * FROM Posizioni WHERE Nota = 'nuovo'").recordCount(), 200);
+        EXPECT_EQ(ora.openQuery("SELECT * FROM Posizioni WHERE Offerta = 'N'").recordCount(),
+                  quando == Quando::NellaTransazione ? 0 : 1);
+    }
 }
 
 // A file marked read-only is read, and refuses a transaction or a write

@@ -104,9 +104,11 @@ TEST(Guasto, AMissingFileIsNamedAsOnDisk)
 }
 
 // The program's own key tells damage from another password: a file whose
-// first page the key decrypts (cut after that page) is damaged; one whose
-// first page it does not decrypt, garbled or under another password, has
-// another password, never damage that would send the user to a backup.
+// first page the key decrypts (cut after that page), or whose first page is
+// garbled after its salt while the key opens the pages after it, is damaged;
+// one of which the key opens no page, garbled whole from its salt on or under
+// another password, has another password, never damage that would send the
+// user to a backup.
 TEST(Guasto, TheProgramsOwnKeyTellsDamageFromAWrongPassword)
 {
     struct Caso {
@@ -122,6 +124,13 @@ TEST(Guasto, TheProgramsOwnKeyTellsDamageFromAWrongPassword)
              scriviFile(f, b);
          },
          CausaGuasto::PasswordErrata},
+        {"first page garbled after its salt",
+         [](const std::string& f) {
+             std::string b = leggiFile(f);
+             b.replace(16, 1024 - 16, byteCasuali(1024 - 16, 7));
+             scriviFile(f, b);
+         },
+         CausaGuasto::Danneggiato},
         {"cut at a page boundary", [](const std::string& f) { scriviFile(f, leggiFile(f).substr(0, 1024)); },
          CausaGuasto::Danneggiato},
         {"another password", [](const std::string& f) { danneggia(f, Danno::AltraPassword); },

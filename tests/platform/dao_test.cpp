@@ -20,7 +20,6 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
-#include <iostream>
 #include <thread>
 
 using namespace platform::dao;
@@ -963,8 +962,13 @@ TEST_P(FileFermo, AChangeAfterAQuietLookIsRead)
         ::stat(file.c_str(), &primaDi);
         std::memcpy(mappa.get(), copia.data(), copia.size());
         ::stat(file.c_str(), &dopo);
-        if (primaDi.st_ctim.tv_sec == dopo.st_ctim.tv_sec && primaDi.st_ctim.tv_nsec == dopo.st_ctim.tv_nsec)
-            std::cout << "the write through the mapping set no time\n";
+        const auto stesso = [](const timespec& a, const timespec& b) {
+            return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+        };
+        if (!stesso(primaDi.st_ctim, dopo.st_ctim) || !stesso(primaDi.st_mtim, dopo.st_mtim))
+            GTEST_SKIP() << "the write through the held mapping set the file's times on this system (its pages were "
+                            "written back meanwhile): it is then the case WrittenThroughAMapping, not one that sets "
+                            "no time";
         break;
     }
     case Cambio::FolderAboveReplaced:

@@ -66,14 +66,14 @@ protected:
     // A store whose small table `Altro` lies on the first pages and whose
     // `Posizioni` fills the pages after it: a write into `Altro` never reads
     // a page of `Posizioni`.
-    std::string negozio(const std::string& nome)
+    std::string negozio(const std::string& nome, int posizioni = 200)
     {
         const std::string file = dir.file(nome);
         {
             auto db = createDatabase(file, kKey);
             db.executeScript("CREATE TABLE Altro (n INTEGER); CREATE TABLE Posizioni (Offerta TEXT, Nota TEXT)");
             db.beginTrans();
-            for (int i = 0; i < 200; ++i)
+            for (int i = 0; i < posizioni; ++i)
                 db.execute("INSERT INTO Posizioni VALUES ('O', ?)", {std::string(100, 'n')});
             db.commitTrans();
         }
@@ -211,6 +211,40 @@ TEST_F(Verdetto, AnotherProgramsCommitLeavesNoVerdict)
     EXPECT_FALSE(knownSound(file, kKey));
     scriviUnaVolta(file);
     EXPECT_EQ(knownSound(file, kKey), 1);
+}
+
+// Another program commits into the store, then a third hand damages a page of
+// `Posizioni` that neither that commit nor the run's next write touches: the
+// next write is refused as into a damaged file, whatever the store's size, and
+// the run does not remember the file as sound.
+TEST_F(Verdetto, DamageAfterAnotherProgramsCommitIsFoundBeforeTheNextWrite)
+{
+    for (const int posizioni : {3, 120, 2500}) {
+        SCOPED_TRACE(std::to_string(posizioni) + " positions");
+        const std::string nome = "Offerte" + std::to_string(posizioni);
+        const std::string file = negozio(nome + ".db", posizioni);
+        const std::string altro = dir.file(nome + "-altro.db");
+        fs::create_hard_link(file, altro); // a connection of its own on the same file
+        {
+            const auto db = Database::open(file, kKey);
+            db.execute("INSERT INTO Altro VALUES (1)");
+            Database::open(altro, kKey).execute("INSERT INTO Altro VALUES (2)");
+            std::string byte = leggiFile(file);
+            ASSERT_GT(byte.size(), 2 * kPagina);
+            byte.replace(byte.size() - kPagina, kPagina, byteCasuali(kPagina, 777)); // the last page
+            scriviFile(file, byte); // in place: the same inode
+            try {
+                db.execute("INSERT INTO Altro VALUES (3)");
+                ADD_FAILURE() << "written into a damaged file";
+            } catch (const DaoError& e) {
+                EXPECT_EQ(e.code(), platform::VbError::DamagedDatabase) << e.what();
+            }
+            EXPECT_EQ(leggiFile(file), byte);
+        }
+        releaseIdleConnections();
+        EXPECT_FALSE(knownSound(file, kKey));
+        rifiutato(file);
+    }
 }
 
 // A pipe, a link to an endless device or a huge file in place of the entry:

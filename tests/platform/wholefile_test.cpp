@@ -56,18 +56,45 @@ TEST(WholeFile, NamesOfAnyEncodingAndFullLengthAreReplaced)
     EXPECT_EQ(fileIn(dir.path()), 3); // the folder and the two long names
 }
 
-// The file an earlier document's name links to is replaced; its rights stay.
-TEST(WholeFile, ALinkIsFollowedAndTheRightsKept)
+// The file an earlier document's name links to is replaced; its rights stay,
+// and so do its owner and group (given to another user, which only an
+// administrator may do, or to a group of the user's).
+TEST(WholeFile, ALinkIsFollowedAndTheRightsAndOwnerKept)
 {
     TempFolder dir;
     const std::string vero = dir.file("vero.pdf");
     ASSERT_TRUE(writeWholeFile(vero, "prima"));
     fs::permissions(vero, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const bool amministratore = ::geteuid() == 0;
+    const uid_t utente = amministratore ? 65534 : ::geteuid();
+    const gid_t gruppo = amministratore ? 65534 : ::getegid();
+    ASSERT_EQ(::chown(vero.c_str(), utente, gruppo), 0);
     fs::create_symlink(vero, dir.file("link.pdf"));
     ASSERT_TRUE(writeWholeFile(dir.file("link.pdf"), "seconda"));
     EXPECT_TRUE(fs::is_symlink(dir.file("link.pdf")));
     EXPECT_EQ(contenuto(vero), "seconda");
     EXPECT_EQ(fs::status(vero).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    struct stat st {};
+    ASSERT_EQ(::stat(vero.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, utente);
+    EXPECT_EQ(st.st_gid, gruppo);
+    if (!amministratore)
+        GTEST_SKIP() << "a file of another user needs an administrator to be made: only the user's own was kept";
+}
+
+// A link to a file that is not there is told as that: the link stays, and
+// nothing is written where it points.
+TEST(WholeFile, ALinkToNothingIsToldAndLeftAsItIs)
+{
+    TempFolder dir;
+    const std::string link = dir.file("scheda.pdf");
+    fs::create_symlink(dir.file("spostata/scheda.pdf"), link);
+    WriteFailure why;
+    EXPECT_FALSE(writeWholeFile(link, "documento", &why));
+    EXPECT_EQ(why.fault, WriteFault::DanglingLink) << why.reason;
+    EXPECT_EQ(why.file, link);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fileIn(dir.path()), 1);
 }
 
 // Each way a write fails, tried by an ordinary user in a process of its own
@@ -120,7 +147,21 @@ TEST(WholeFile, EachFailureIsToldByItsFault)
              perms(c, 0555);
              return f;
          },
-         WriteFault::FolderReadOnly},
+         WriteFault::FolderClosed},
+        {"a writable file in another user's folder",
+         [&](const fs::path& c) {
+             const std::string f = prima(c / "x.pdf");
+             perms(f, 0666);
+             perms(c, 0755);
+             return f;
+         },
+         WriteFault::FolderClosed},
+        {"a name longer than the folder takes",
+         [&](const fs::path& c) {
+             perms(c, 0777);
+             return (c / (std::string(300, 'n') + ".pdf")).string();
+         },
+         WriteFault::NameTooLong},
         {"another user's folder", [&](const fs::path& c) { perms(c, 0755); return (c / "x.pdf").string(); },
          WriteFault::NoPermission},
         {"a folder that may not be entered", [&](const fs::path& c) { perms(c, 0700); return (c / "x.pdf").string(); },
@@ -134,7 +175,8 @@ TEST(WholeFile, EachFailureIsToldByItsFault)
         const fs::path cartella = dir.path() / "documenti";
         fs::create_directory(cartella);
         const std::string file = caso.prepara(cartella);
-        const bool cera = fs::exists(file);
+        std::error_code ec;
+        const bool cera = fs::exists(file, ec);
         const pid_t figlio = ::fork();
         ASSERT_GE(figlio, 0);
         if (figlio == 0) {

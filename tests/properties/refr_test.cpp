@@ -185,3 +185,75 @@ TEST_F(Refr, ATableThatDoesNotLoadIsNotLeftOpen)
     frame::percorsoApp = ORVISEL_APP_DIR "/";
     apriPropMiscele();
 }
+
+// A table that did not load (it lost its key) is read again once it is
+// mended while the program runs, its connection kept open: mended by another
+// program through the database (its key given back), copied over in place,
+// or put in its place by a rename. The copy held from before knows the old
+// indexes only.
+TEST_F(Refr, ATableMendedWhileTheProgramRunsIsReadAgain)
+{
+    namespace fs = std::filesystem;
+    chiudiPropMiscele();
+    struct Caso {
+        const char* nome;
+        void (*ripara)(const std::string& file, const std::string& creazione);
+    };
+    const Caso casi[] = {
+        {"by another program",
+         [](const std::string& file, const std::string& creazione) {
+             // The other program's own path to the same file: a connection of its own.
+             const fs::path altrove = fs::path(file).parent_path() / "altro";
+             fs::create_directory(altrove);
+             fs::create_hard_link(file, altrove / "Refrigeranti.db");
+             const std::string prima = frame::percorsoApp;
+             frame::percorsoApp = altrove.string() + "/";
+             std::string nuova = creazione;
+             nuova.replace(nuova.find("PropMiscele"), std::string("PropMiscele").size(), "Nuova");
+             frame::apriDatabase("Refrigeranti.mdb")
+                 .executeScript(nuova + "; INSERT INTO Nuova SELECT * FROM PropMiscele; DROP TABLE PropMiscele;"
+                                        "ALTER TABLE Nuova RENAME TO PropMiscele");
+             frame::percorsoApp = prima;
+         }},
+        {"copied over in place",
+         [](const std::string& file, const std::string&) {
+             fs::copy_file(ORVISEL_APP_DIR "/Refrigeranti.db", file, fs::copy_options::overwrite_existing);
+         }},
+        {"renamed into place",
+         [](const std::string& file, const std::string&) {
+             fs::copy_file(ORVISEL_APP_DIR "/Refrigeranti.db", file + ".nuovo");
+             fs::rename(file + ".nuovo", file);
+         }},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        TempFolder dir;
+        const std::string file = dir.file("Refrigeranti.db");
+        fs::copy_file(ORVISEL_APP_DIR "/Refrigeranti.db", file);
+        frame::percorsoApp = dir.path().string() + "/";
+        apriPropMiscele();
+        const double p = getPsat_T("R22", 0);
+        const std::string creazione =
+            dbRefrigeranti.openQuery("SELECT sql FROM sqlite_master WHERE name = 'PropMiscele'").value("sql").toString();
+        dbRefrigeranti.executeScript("CREATE TABLE Copia AS SELECT * FROM PropMiscele; DROP TABLE PropMiscele;"
+                                     "ALTER TABLE Copia RENAME TO PropMiscele");
+        chiudiPropMiscele();
+        platform::dao::releaseIdleConnections(); // the program starts on the file without its key
+        for (int volta = 0; volta < 2; ++volta)
+            EXPECT_THROW(apriPropMiscele(), platform::dao::DaoError);
+        caso.ripara(file, creazione);
+        for (int volta = 0; volta < 2; ++volta) {
+            try {
+                apriPropMiscele();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << "still refused: " << e.what();
+                break;
+            }
+            EXPECT_EQ(getPsat_T("R22", 0), p);
+            chiudiPropMiscele();
+        }
+        platform::dao::releaseIdleConnections();
+    }
+    frame::percorsoApp = ORVISEL_APP_DIR "/";
+    apriPropMiscele();
+}
