@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(build-essential cmake pkg-config qt6-base-dev libgl-dev libsqlcipher-dev libxlsxwriter-dev
+packages=(build-essential cmake pkg-config qt6-base-dev libgl-dev libsqlcipher-dev libssl-dev libxlsxwriter-dev
           zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core
           libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils qt6-translations-l10n)
 missing=()
