@@ -60,7 +60,8 @@ void frmRefrigeratoriBase::creaRichieste()
     const char* margini[] = {"10 %", "20 %", "30 %"};
     const char* tags[] = {"0.1", "0.20", "0.3"};
     for (int i = 0; i < 3; ++i) {
-        auto* o = nuovo<OptionButton>(frMargine, "optResa", i, 90 + i * 900, 210, 840, 240);
+        // Below the frame's title: their circles clear it.
+        auto* o = nuovo<OptionButton>(frMargine, "optResa", i, 90 + i * 900, 225, 840, 240);
         platform::forms::setCaption(o, margini[i]);
         setTag(o, tags[i]);
         optResa.add(i, o);
