@@ -264,6 +264,8 @@ void frmRefrigeratoriBase::creaRisultati()
     flxResa->grid().setFixedCols(0);
     flxResa->grid().setFixedRows(0);
     flxResa->grid().setRows(0);
+    // A designation too long for its column goes on to a second line.
+    flxResa->setRigheATesto(true);
 
     // Refrigerant temperatures of the picked row: cooling, heating, recovery.
     picTecnico = nuovo<QWidget>(this, "picTecnico", -1, x0, 7560, 7140, 600);
