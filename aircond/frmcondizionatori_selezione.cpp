@@ -90,6 +90,7 @@ void frmCondizionatori::cmdSeleziona_Click()
         return;
     const double richiesta = frame::daUnitaUtente(frame::valoreControllo(*txtPfnom), "CAP");
     eseguiSelezione([&] { calcSelezione(richiesta); });
+    mostraNota(!lbNota->isHidden()); // a run that lists nothing hides it
     for (platform::FlexGrid* g : {GridBattEL, GridUmid})
         for (int c = 0; c < 2; ++c)
             g->grid().setColWidth(c, colonneAccessori[c]);
