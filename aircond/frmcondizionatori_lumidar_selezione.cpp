@@ -83,13 +83,6 @@ void frmCondizionatori_Lumidar::dopoEspansioneDiretta(platform::dao::Recordset& 
         freeCooling_ = calcolaFreeCooling(rs, qw);
 }
 
-namespace {
-
-// A catalogue text read as a number, 0 when empty or not a number.
-double numeroDaTesto(const std::string& testo) { return platform::Regional::current().parse(testo).value_or(0.0); }
-
-} // namespace
-
 // The rated coil times the model's factors as stored (an empty or 0 factor
 // gives 0), a dry coil listing its sensible capacity at its total: nothing
 // when the coil was not found or cooled nothing. A coil
@@ -102,8 +95,8 @@ frmCondizionatori_Lumidar::Aggiuntiva frmCondizionatori_Lumidar::conFattori(cons
 {
     if (!(Qt > 0))
         return {};
-    const double kPf = numeroDaTesto(frame::utilita.getField(rs, "kCorrPfDual"));
-    const double kPs = numeroDaTesto(frame::utilita.getField(rs, "kCorrPsDual"));
+    const double kPf = frame::numeroDaTesto(frame::utilita.getField(rs, "kCorrPfDual"));
+    const double kPs = frame::numeroDaTesto(frame::utilita.getField(rs, "kCorrPsDual"));
     // Water flow in m³/h, as the unit's own, before the display unit.
     const double Ps = kPs == 0 ? 0 : exchangers::sensibileCorretta(Qt, Qs, kPf, kPs);
     return {kPf * Qt, Ps, qwLH / 1000 * (flussoTrovato ? kPf : 1), dpw, true};
@@ -128,7 +121,7 @@ double frmCondizionatori_Lumidar::uscitaAcqua(const Aggiuntiva& a, double Twin, 
 frmCondizionatori_Lumidar::Aggiuntiva frmCondizionatori_Lumidar::calcolaDualFluid(platform::dao::Recordset& rs) const
 {
     const double n = std::nearbyint(frame::leggiCampoNumero(rs, "nBattAggFcDual"));
-    const double aria = std::nearbyint(numeroDaTesto(frame::leggiCampoTesto(rs, "PortataAriaIndoor")));
+    const double aria = std::nearbyint(frame::numeroDaTesto(frame::leggiCampoTesto(rs, "PortataAriaIndoor")));
     if (n < 1 || n > 32767 || aria <= 0 || aria > 32767)
         return {};
     engine::calcoloBFAggiuntiva(get_TwInDcoils(), get_TwOutDcoils(), get_TaInterna(), fluidoAggiuntiva(),
@@ -143,8 +136,8 @@ frmCondizionatori_Lumidar::Aggiuntiva frmCondizionatori_Lumidar::calcolaDualFlui
 frmCondizionatori_Lumidar::Aggiuntiva frmCondizionatori_Lumidar::calcolaFreeCooling(platform::dao::Recordset& rs,
                                                                                   double qw) const
 {
-    const double n = std::nearbyint(numeroDaTesto(frame::leggiCampoTesto(rs, "nBattAggFcDual")));
-    const double aria = numeroDaTesto(frame::leggiCampoTesto(rs, "PortataAriaIndoor"));
+    const double n = std::nearbyint(frame::numeroDaTesto(frame::leggiCampoTesto(rs, "nBattAggFcDual")));
+    const double aria = frame::numeroDaTesto(frame::leggiCampoTesto(rs, "PortataAriaIndoor"));
     if (n < 1 || n > 32767 || aria <= 0 || !(qw > 0))
         return {};
     engine::calcoloBCAggiuntiva(static_cast<float>(get_TwInFC()), fluidoAggiuntiva(),

@@ -12,6 +12,9 @@ namespace frame {
 std::string leggiCampoTesto(const platform::dao::Recordset& rs, const std::string& campo);
 float leggiCampoNumero(const platform::dao::Recordset& rs, const std::string& campo);
 float valoreControllo(const platform::ValueControl& ctl);
+// A number written as text (a catalogue field read as text); empty or not a
+// number reads as `vuoto`.
+double numeroDaTesto(const std::string& testo, double vuoto = 0.0);
 // True when `rs` has a field named exactly `nome` (case counts).
 bool esisteCampoRecordset(const platform::dao::Recordset& rs, const std::string& nome);
 
