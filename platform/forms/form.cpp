@@ -257,7 +257,12 @@ public:
         case PM_ExclusiveIndicatorWidth:
         case PM_ExclusiveIndicatorHeight:
         case PM_IndicatorWidth:
-        case PM_IndicatorHeight:
+        case PM_IndicatorHeight: {
+            // A pixel clear of the button's top and bottom, where its
+            // neighbour may begin.
+            const int ridotto = std::max(1, static_cast<int>(std::lround(v * k_)));
+            return w ? std::max(1, std::min(ridotto, w->height() - 2)) : ridotto;
+        }
         case PM_RadioButtonLabelSpacing:
         case PM_CheckBoxLabelSpacing:
             return std::max(1, static_cast<int>(std::lround(v * k_)));

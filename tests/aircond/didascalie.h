@@ -330,7 +330,8 @@ inline std::string titoliVuoti(const platform::forms::Form& form)
 }
 
 // One line per option or check box whose circle or square does not lie
-// whole within the button, per two such buttons on top of each other, and
+// within the button a pixel clear of its top and bottom, per two such
+// buttons on top of each other, and
 // per one whose circle or square reaches onto the border or the title of
 // its frame.
 inline std::string indicatoriFuoriPosto(const platform::forms::Form& form)
@@ -355,8 +356,9 @@ inline std::string indicatoriFuoriPosto(const platform::forms::Form& form)
         QStyleOptionButton opt;
         opt.initFrom(b);
         const QRect cerchio = b->style()->subElementRect(indicatore, &opt, b);
-        if (!b->rect().contains(cerchio))
-            errori += nome(b) + " indicator " + testo(cerchio) + " outside " + testo(b->rect()) + "\n";
+        // A pixel clear of the button's top and bottom, where a neighbour may begin.
+        if (!b->rect().adjusted(0, 1, 0, -1).contains(cerchio))
+            errori += nome(b) + " indicator " + testo(cerchio) + " not within " + testo(b->rect()) + "\n";
         for (size_t k = i + 1; k < pulsanti.size(); ++k)
             if (pulsanti[k]->parentWidget() == b->parentWidget() && pulsanti[k]->geometry().intersects(b->geometry()))
                 errori += nome(b) + " over " + nome(pulsanti[k]) + "\n";
