@@ -593,7 +593,10 @@ TEST_F(ComandoDiagramma, SavingThePictureProposesTheOfferAndPositionInTheInterfa
     apriDiagrammi({"P4"});
     ASSERT_EQ(visti.size(), 2u);
     EXPECT_EQ(visti[0].proposti, QStringList{documenti + "ROSSI_SUD - P3.png"});
-    EXPECT_TRUE(std::filesystem::exists(dir.file("cliente.png")));
+    int salvate = 0; // the picture, under the name the dialog ends with
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        salvate += e.path().extension() == ".png";
+    EXPECT_EQ(salvate, 1);
     EXPECT_EQ(visti[1].proposti, QStringList{QString::fromStdString(dir.file("ROSSI_SUD - P4.png"))});
 
     // A picture on a full disk.
