@@ -186,7 +186,8 @@ void FlexGrid::adattaAltezze()
     const QFontMetricsF misuraNormale(font()), misuraMarcata(grassetto);
     // The view lays a text out within its column less its grid line and
     // the margins, in fractions of a pixel.
-    const int margine = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + (showGrid() ? 1 : 0);
+    const int margine =
+        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + (showGrid() ? 1 : 0);
     // Only a row with a text wider than that is laid out again, as the view
     // lays it out; a text is measured only when the sum of its letters'
     // widths comes within a pixel (their kerning) of the room it has.
