@@ -258,9 +258,10 @@ public:
         case PM_ExclusiveIndicatorHeight:
         case PM_IndicatorWidth:
         case PM_IndicatorHeight: {
-            // A pixel clear of the button's top and bottom, where its
-            // neighbour may begin.
-            const int ridotto = std::max(1, static_cast<int>(std::lround(v * k_)));
+            // Rounded down, alike on buttons whose heights rounding made a
+            // pixel apart, and a pixel clear of the button's top and bottom,
+            // where its neighbour may begin.
+            const int ridotto = std::max(1, static_cast<int>(v * k_));
             return w ? std::max(1, std::min(ridotto, w->height() - 2)) : ridotto;
         }
         case PM_RadioButtonLabelSpacing:
