@@ -140,6 +140,9 @@ protected:
     // The select command's hint of the accessories, and the width (twips)
     // of the accessory grids' first two columns.
     virtual bool notaAllaSelezione() const { return true; }
+    // The hint asks for a click on a row of the result grid: shown when
+    // `mostra` asks for it and the grid has a row.
+    void mostraNota(bool mostra);
     // Runs after a version or accessory choice has shown and hidden the
     // additional coil's inputs.
     virtual void dopoAccessorio() {}

@@ -134,9 +134,10 @@ void frmCondizionatori::GridBattEL_Click() { accessori_->GridBattEL_Click(optTip
 void frmCondizionatori::CmdEsci_Click()
 {
     GridBattEL->grid().setVisible(false);
-    if (!optVers(0)->value())
-        lbNota->show();
+    mostraNota(!optVers(0)->value());
 }
+
+void frmCondizionatori::mostraNota(bool mostra) { lbNota->setVisible(mostra && flxResa->grid().rows() > 0); }
 
 void frmCondizionatori::CmdEsci2_Click()
 {

@@ -84,13 +84,6 @@ void frmCondizionatori_Lumidar::dopoEspansioneDiretta(platform::dao::Recordset& 
         freeCooling_ = calcolaFreeCooling(rs, qw);
 }
 
-namespace {
-
-// A catalogue text read as a number, 0 when empty or not a number.
-double numeroDaTesto(const std::string& testo) { return platform::Regional::current().parse(testo).value_or(0.0); }
-
-} // namespace
-
 // The rated coil (kW; `ingresso` its inlet air and water) times the
 // model's capacity factor as stored (an empty or 0 factor gives 0), its
 // sensible factor read as the unit's own (an empty or 0 one counts as 1), a
@@ -106,7 +99,7 @@ frmCondizionatori_Lumidar::Aggiuntiva frmCondizionatori_Lumidar::conFattori(cons
 {
     if (!(Qt > 0))
         return {};
-    const double kPf = numeroDaTesto(frame::utilita.getField(rs, "kCorrPfDual"));
+    const double kPf = frame::numeroDaTesto(frame::utilita.getField(rs, "kCorrPfDual"));
     const double kPs = exchangers::getKCorr(rs, "kCorrPsDual");
     // Water flow in m³/h, as the unit's own, before the display unit.
     const double Ps = exchangers::sensibileCorretta(Qt, Qs, kPf, kPs, ingresso);
@@ -132,7 +125,7 @@ double frmCondizionatori_Lumidar::uscitaAcqua(const Aggiuntiva& a, double Twin, 
 frmCondizionatori_Lumidar::Aggiuntiva frmCondizionatori_Lumidar::calcolaDualFluid(platform::dao::Recordset& rs) const
 {
     const double n = std::nearbyint(frame::leggiCampoNumero(rs, "nBattAggFcDual"));
-    const double aria = std::nearbyint(numeroDaTesto(frame::leggiCampoTesto(rs, "PortataAriaIndoor")));
+    const double aria = std::nearbyint(frame::numeroDaTesto(frame::leggiCampoTesto(rs, "PortataAriaIndoor")));
     if (n < 1 || n > 32767 || aria <= 0 || aria > 32767)
         return {};
     engine::calcoloBFAggiuntiva(get_TwInDcoils(), get_TwOutDcoils(), get_TaInterna(), fluidoAggiuntiva(),
@@ -147,8 +140,8 @@ frmCondizionatori_Lumidar::Aggiuntiva frmCondizionatori_Lumidar::calcolaDualFlui
 frmCondizionatori_Lumidar::Aggiuntiva frmCondizionatori_Lumidar::calcolaFreeCooling(platform::dao::Recordset& rs,
                                                                                   double qw) const
 {
-    const double n = std::nearbyint(numeroDaTesto(frame::leggiCampoTesto(rs, "nBattAggFcDual")));
-    const double aria = numeroDaTesto(frame::leggiCampoTesto(rs, "PortataAriaIndoor"));
+    const double n = std::nearbyint(frame::numeroDaTesto(frame::leggiCampoTesto(rs, "nBattAggFcDual")));
+    const double aria = frame::numeroDaTesto(frame::leggiCampoTesto(rs, "PortataAriaIndoor"));
     if (n < 1 || n > 32767 || aria <= 0 || !(qw > 0))
         return {};
     engine::calcoloBCAggiuntiva(static_cast<float>(get_TwInFC()), fluidoAggiuntiva(),

@@ -60,7 +60,7 @@ void frmCondizionatori::optVers_Click(int i)
     GridUmid->grid().setVisible(false);
     for (QWidget* w : std::initializer_list<QWidget*>{cmbFluidi, lbFluidoBAgg, txtCondizioni(6), txtCondizioni(7)})
         w->hide();
-    lbNota->setVisible(i >= 1 && i <= 3);
+    mostraNota(i >= 1 && i <= 3);
     conRiscaldamento = i == 1 || i == 2;
     conUmidificazione = i == 2 || i == 3;
     if (i == 1 || i == 2) {

@@ -44,9 +44,6 @@ namespace {
 
 const platform::Regional& reg() { return platform::Regional::current(); }
 
-// A catalogue text read as a number; empty or not a number gives `vuoto`.
-double numeroDaTesto(const std::string& testo, double vuoto = 0.0) { return reg().parse(testo).value_or(vuoto); }
-
 } // namespace
 
 double inUnitaUtente(const std::string& tipo, double valore)
@@ -69,6 +66,7 @@ void frmCondizionatori::cmdSeleziona_Click()
         return;
     const double richiesta = frame::daUnitaUtente(static_cast<float>(richiestaDigitata()), "CAP");
     eseguiSelezione([&] { calcSelezione(richiesta); });
+    mostraNota(!lbNota->isHidden()); // a run that lists nothing hides it
     for (platform::FlexGrid* g : {GridBattEL, GridUmid})
         for (int c = 0; c < 2; ++c)
             g->grid().setColWidth(c, colonneAccessori[c]);
@@ -202,7 +200,7 @@ void frmCondizionatori::calcSelezione(double richiesta)
             // An empty factor is an uncalibrated coil. The flow the rating
             // found from the water outlet carries the corrected capacity, so
             // that the outlet stays the one asked for.
-            const double kPtAgg = numeroDaTesto(frame::leggiCampoTesto(rs, "KcorrptAgg"), 1.0);
+            const double kPtAgg = frame::numeroDaTesto(frame::leggiCampoTesto(rs, "KcorrptAgg"), 1.0);
             battAcqua = kPtAgg * Batteria.Qt / 1000;
             qwAgg = kPtAgg * Batteria.qw;
             dpwAgg = Batteria.dpw;
@@ -240,19 +238,19 @@ void frmCondizionatori::calcSelezione(double richiesta)
         if (conUmidificatore) {
             ris->CodUmidificatore = u.getField(rs, "CodUmidificatore");
             ris->Umidificatore = u.getField(rs, "Umidificatore");
-            ris->UmidifScelto = static_cast<float>(numeroDaTesto(ris->Umidificatore));
+            ris->UmidifScelto = static_cast<float>(frame::numeroDaTesto(ris->Umidificatore));
             ris->PotUmidificatore = static_cast<float>(
                 inUnitaUtente("CAP", getAssEletUmidificatore(ris->CodUmidificatore, ris->Umidificatore)));
-            ris->UmidifBase = static_cast<float>(numeroDaTesto(ris->Umidificatore));
+            ris->UmidifBase = static_cast<float>(frame::numeroDaTesto(ris->Umidificatore));
         }
         if (OptAcc(0)->value() && conAccessorio) {
             ris->Codbattelet = u.getField(rs, "Codbattelet");
-            ris->PotbatteltKW = static_cast<float>(numeroDaTesto(u.getField(rs, "Potbattelt")));
+            ris->PotbatteltKW = static_cast<float>(frame::numeroDaTesto(u.getField(rs, "Potbattelt")));
             ris->Potbattelt = static_cast<float>(inUnitaUtente("CAP", ris->PotbatteltKW));
         }
         if (OptAcc(2)->value() && conAccessorio) {
             ris->CodBattGas = u.getField(rs, "CodBattGas");
-            ris->PotBattHotGas = static_cast<float>(inUnitaUtente("CAP", numeroDaTesto(u.getField(rs, "PotBattHotGas"))));
+            ris->PotBattHotGas = static_cast<float>(inUnitaUtente("CAP", frame::numeroDaTesto(u.getField(rs, "PotBattHotGas"))));
         }
 
         const double ventilatori = inUnitaUtente("CAP", frame::leggiCampoNumero(rs, "PnVenttotIndoor"));
@@ -299,7 +297,7 @@ void frmCondizionatori::calcSelezione(double richiesta)
         }
         if (conUmidificatore) {
             ris->Umidificazione = getUmidificatore(u.getField(rs, "CodUmidificatore"),
-                                                   static_cast<float>(numeroDaTesto(u.getField(rs, "Umidificatore"))));
+                                                   static_cast<float>(frame::numeroDaTesto(u.getField(rs, "Umidificatore"))));
             g.setTextMatrix(riga, 8, ris->Umidificazione);
         } else {
             g.setTextMatrix(riga, 8, "-");

@@ -4,6 +4,7 @@
 #include "frame/core/messaggi.h"
 #include "frame/core/scritturafile.h"
 #include "frame/forms/testiform.h"
+#include "platform/basic/savefolder.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -12,7 +13,6 @@
 #include <QStyle>
 
 #include <algorithm>
-#include <filesystem>
 
 namespace aircond {
 
@@ -115,9 +115,7 @@ bool frmgrafico::salvaImmagine(const std::string& percorso)
 
 std::string frmgrafico::fileProposto() const
 {
-    if (nomeFile_.empty())
-        return dbPsycro->drawing().sheetName(1) + ".png";
-    return (std::filesystem::path(frame::percorsoApp) / "Archivi" / (nomeFile_ + ".png")).string();
+    return platform::proposedSavePath((nomeFile_.empty() ? dbPsycro->drawing().sheetName(1) : nomeFile_) + ".png");
 }
 
 void frmgrafico::cmdSalvaImmagine_Click()
@@ -127,7 +125,10 @@ void frmgrafico::cmdSalvaImmagine_Click()
                                                       "PNG (*.png)");
     if (file.isEmpty())
         return;
-    salvaImmagine(QFile::encodeName(file.endsWith(".png", Qt::CaseInsensitive) ? file : file + ".png").toStdString());
+    const std::string percorso =
+        QFile::encodeName(file.endsWith(".png", Qt::CaseInsensitive) ? file : file + ".png").toStdString();
+    if (salvaImmagine(percorso))
+        platform::rememberSaveFolder(percorso);
 }
 
 } // namespace aircond

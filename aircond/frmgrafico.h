@@ -35,7 +35,7 @@ public:
     bool salvaImmagine(const std::string& percorso);
     // Asks for the file (in the program's Archivi folder by default) and saves.
     void cmdSalvaImmagine_Click();
-    // The name, without ending, that saving proposes in Archivi; the chart
+    // The name, without ending, that saving proposes; the chart
     // sheet's own name when it is empty.
     void setNomeFile(const std::string& nome) { nomeFile_ = nome; }
     // The file that saving proposes.

@@ -61,6 +61,48 @@ void BM_SelezioneCondizionatori(benchmark::State& state)
 }
 BENCHMARK(BM_SelezioneCondizionatori)->DenseRange(Aria, AcquaRef)->Unit(benchmark::kMillisecond);
 
+// The result grid alone: 100 rows (as many as a run lists) of air-cooled
+// selections written again cell by cell, as a run writes them, and laid out
+// once the fill is done; with the argument 0 the rows keep one line, so
+// that the difference is the pass that makes each row as tall as its text.
+void BM_GrigliaRisultati(benchmark::State& state)
+{
+    platform::Regional::setCurrent({'.', ','});
+    ProgrammaAperto programma(ORVISEL_APP_DIR);
+    auto form = apri(Aria);
+    auto& g = form->flxResa->grid();
+    std::vector<std::vector<std::string>> righe; // the rows of every series
+    for (int s = 0; s < form->lstSerie->listCount(); ++s) {
+        form->lstSerie->setListIndex(s);
+        form->txtPfnom->setText("");
+        form->cmdSeleziona_Click();
+        for (int r = 0; r < g.rows(); ++r) {
+            righe.emplace_back();
+            for (int c = 0; c < g.cols(); ++c)
+                righe.back().push_back(g.textMatrix(r, c));
+        }
+    }
+    for (size_t r = 0; !righe.empty() && righe.size() < 100; ++r)
+        righe.push_back(righe[r]);
+    form->flxResa->setRigheATesto(state.range(0) != 0);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        g.setRows(0);
+        for (const auto& riga : righe) {
+            g.setRows(g.rows() + 1);
+            for (int c = 0; c < static_cast<int>(riga.size()); ++c)
+                g.setTextMatrix(g.rows() - 1, c, riga[static_cast<size_t>(c)]);
+        }
+        QCoreApplication::processEvents();
+    }
+    state.counters["righe"] = static_cast<double>(righe.size());
+    state.counters["per_riga"] = benchmark::Counter(static_cast<double>(righe.size()),
+                                                    benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
+    form.reset();
+}
+BENCHMARK(BM_GrigliaRisultati)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // Every series code of the catalogue, in the first mode whose rating takes
 // it; with an argument, only every n-th code (a part of the catalogue), so
 // that the time per model of a part and of the whole compare.

@@ -60,7 +60,8 @@ void frmRefrigeratoriBase::creaRichieste()
     const char* margini[] = {"10 %", "20 %", "30 %"};
     const char* tags[] = {"0.1", "0.20", "0.3"};
     for (int i = 0; i < 3; ++i) {
-        auto* o = nuovo<OptionButton>(frMargine, "optResa", i, 90 + i * 900, 210, 840, 240);
+        // Below the frame's title: their circles clear it.
+        auto* o = nuovo<OptionButton>(frMargine, "optResa", i, 90 + i * 900, 225, 840, 240);
         platform::forms::setCaption(o, margini[i]);
         setTag(o, tags[i]);
         optResa.add(i, o);
@@ -263,6 +264,8 @@ void frmRefrigeratoriBase::creaRisultati()
     flxResa->grid().setFixedCols(0);
     flxResa->grid().setFixedRows(0);
     flxResa->grid().setRows(0);
+    // A designation too long for its column goes on to a second line.
+    flxResa->setRigheATesto(true);
 
     // Refrigerant temperatures of the picked row: cooling, heating, recovery.
     picTecnico = nuovo<QWidget>(this, "picTecnico", -1, x0, 7560, 7140, 600);

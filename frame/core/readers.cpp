@@ -60,6 +60,8 @@ float leggiCampoNumero(const platform::dao::Recordset& rs, const std::string& ca
     return toSingle(v.toDouble());
 }
 
+double numeroDaTesto(const std::string& testo, double vuoto) { return Regional::current().parse(testo).value_or(vuoto); }
+
 float valoreControllo(const platform::ValueControl& ctl)
 {
     try {

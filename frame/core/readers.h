@@ -17,6 +17,9 @@ float valoreControllo(const platform::ValueControl& ctl);
 // where grouping puts it); nothing for a blank box or a text it refuses, so
 // that a refused text never acts as a value.
 std::optional<float> valoreDigitato(const platform::ValueControl& ctl);
+// A number written as text (a catalogue field read as text); empty or not a
+// number reads as `vuoto`.
+double numeroDaTesto(const std::string& testo, double vuoto = 0.0);
 // True when `rs` has a field named exactly `nome` (case counts).
 bool esisteCampoRecordset(const platform::dao::Recordset& rs, const std::string& nome);
 

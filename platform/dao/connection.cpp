@@ -15,22 +15,6 @@ std::string lower(std::string s) { return lowerAscii(std::move(s)); }
 
 std::string quoted(const std::string& name) { return quotedText(name, '"'); }
 
-bool sameName(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z')
-            x = static_cast<char>(x + 32);
-        if (y >= 'A' && y <= 'Z')
-            y = static_cast<char>(y + 32);
-        if (x != y)
-            return false;
-    }
-    return true;
-}
-
 std::string fileOf(sqlite3* db)
 {
     const char* f = db ? sqlite3_db_filename(db, "main") : nullptr;

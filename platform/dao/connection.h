@@ -141,8 +141,6 @@ Value normalise(const Value& v, FieldType type);
 std::string lower(std::string s);
 // A table or column name quoted for SQL.
 std::string quoted(const std::string& name);
-// Names compare without regard to (ASCII) letter case, without copying.
-bool sameName(const std::string& a, const std::string& b);
 // Throws the error of the last call on `db`: locks, read-only and damaged
 // files are told in plain words, with the file's name.
 [[noreturn]] void fail(sqlite3* db, const std::string& what);

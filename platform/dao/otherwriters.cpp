@@ -1,5 +1,6 @@
 // Connection: the looks for another program's write or a replaced file.
 #include "connection.h"
+#include "platform/basic/asciinames.h"
 
 #define SQLITE_HAS_CODEC 1
 #include <sqlite3.h>

@@ -1,5 +1,6 @@
 // The in-memory copies of tables: loading, finding columns and rows, following the layer's own writes.
 #include "connection.h"
+#include "platform/basic/asciinames.h"
 #include "asciicase.h"
 #include "daoerror.h"
 

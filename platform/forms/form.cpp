@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QCheckBox>
+#include <QProxyStyle>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -219,8 +220,7 @@ bool didascaliaIntera(const QLabel& l)
     return serve.width() <= spazio.width() && serve.height() <= spazio.height();
 }
 
-// Whether an option's or check box's caption fits beside its indicator,
-// whose size does not follow the form's.
+// Whether an option's or check box's caption fits beside its indicator.
 bool didascaliaIntera(const QAbstractButton& b)
 {
     QStyleOptionButton opt;
@@ -244,6 +244,39 @@ bool didascaliaIntera(const QWidget& w)
         return didascaliaIntera(*b);
     return true;
 }
+
+// The circle of an option and the square of a check box, and the room
+// beside them, k times smaller with their form: at their full size they
+// would stick out of a button made smaller, over its neighbours and the
+// border of its frame.
+class IndicatoriRidotti : public QProxyStyle {
+public:
+    explicit IndicatoriRidotti(double k) : k_(k) {}
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override
+    {
+        const int v = QProxyStyle::pixelMetric(m, o, w);
+        switch (m) {
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight: {
+            // Rounded down, alike on buttons whose heights rounding made a
+            // pixel apart, and a pixel clear of the button's top and bottom,
+            // where its neighbour may begin.
+            const int ridotto = std::max(1, static_cast<int>(v * k_));
+            return w ? std::max(1, std::min(ridotto, w->height() - 2)) : ridotto;
+        }
+        case PM_RadioButtonLabelSpacing:
+        case PM_CheckBoxLabelSpacing:
+            return std::max(1, static_cast<int>(std::lround(v * k_)));
+        default:
+            return v;
+        }
+    }
+
+private:
+    double k_;
+};
 
 // A caption that does not fit its control at the form's smaller size steps
 // down from the control's font at that size, to three quarters of it at most.
@@ -334,6 +367,11 @@ void Form::riduci(double k)
     setMinimumSize(scalaSize(minimumSize()));
     setMaximumSize(scalaSize(maximumSize()));
     resize(scala(disegno_.width()), scala(disegno_.height()));
+    auto* indicatori = new IndicatoriRidotti(k);
+    indicatori->setParent(this);
+    for (QAbstractButton* b : findChildren<QAbstractButton*>())
+        if (qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b))
+            b->setStyle(indicatori);
     // Rounding to whole pixels leaves the narrowest captions a pixel short:
     // those labels take a slightly smaller font, now and at each new caption.
     for (QWidget* w : posti) {

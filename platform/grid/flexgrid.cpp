@@ -77,21 +77,23 @@ namespace {
 // to fit the screen, as the columns do.
 class StileGriglia : public QProxyStyle {
 public:
+    explicit StileGriglia(const double& zoom) : zoom_(zoom) {}
     int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override
     {
         const int v = QProxyStyle::pixelMetric(m, o, w);
-        if (m != PM_FocusFrameHMargin || !w)
-            return v;
-        const QVariant zoom = w->window()->property("zoom");
-        return zoom.isValid() ? static_cast<int>(std::lround(v * zoom.toDouble())) : v;
+        return m == PM_FocusFrameHMargin ? static_cast<int>(std::lround(v * zoom_)) : v;
     }
+
+private:
+    const double& zoom_;
 };
+
 } // namespace
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), adapter_(new Adapter(grid_, *this))
 {
     adapter_->setParent(this);
-    auto* stile = new StileGriglia;
+    auto* stile = new StileGriglia(zoom_);
     stile->setParent(this);
     setStyle(stile);
     setModel(adapter_);
@@ -103,17 +105,47 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), adapter_(new Adapter(g
     setFocusPolicy(Qt::StrongFocus);
     setTabKeyNavigation(false); // Tab moves on to the next control, not to the next cell
     grid_.onChanged([this] { refresh(); });
+    misuraLettere();
     refresh();
+}
+
+void FlexGrid::misuraLettere()
+{
+    QFont grassetto = font();
+    grassetto.setBold(true);
+    lettere_[0] = LettereAscii(font());
+    lettere_[1] = LettereAscii(grassetto);
+}
+
+FlexGrid::LettereAscii::LettereAscii(const QFont& f)
+{
+    const QFontMetricsF fm(f);
+    for (int c = 0; c < 128; ++c)
+        larghezza[static_cast<size_t>(c)] = fm.horizontalAdvance(QChar(c));
+}
+
+double FlexGrid::LettereAscii::di(const std::string& testo) const
+{
+    double w = 0;
+    for (const char c : testo) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 128)
+            return -1;
+        w += larghezza[u];
+    }
+    return w;
 }
 
 void FlexGrid::changeEvent(QEvent* e)
 {
     QTableView::changeEvent(e);
     if (e->type() == QEvent::FontChange) {
-        // The room around a row's text shrinks with a window shown smaller.
+        // A window shown smaller to fit the screen sets its zoom, then its
+        // fonts: the room around a row's text shrinks with it.
         const QVariant zoom = window()->property("zoom");
-        const double k = zoom.isValid() ? zoom.toDouble() : 1.0;
-        verticalHeader()->setDefaultSectionSize(fontMetrics().height() + static_cast<int>(std::lround(6 * k)));
+        zoom_ = zoom.isValid() ? zoom.toDouble() : 1.0;
+        verticalHeader()->setDefaultSectionSize(fontMetrics().height() + static_cast<int>(std::lround(6 * zoom_)));
+        misuraLettere();
         refresh();
     }
 }
@@ -131,9 +163,8 @@ void FlexGrid::refresh()
     if (parentWidget()) // a grid without a parent would open as a window of its own
         setVisible(grid_.visible());
     // Column widths are kept in twips: 15 to a pixel at 96 dots per inch, on
-    // a window shown smaller to fit the screen as much smaller ("zoom").
-    const QVariant zoom = window()->property("zoom");
-    const double pxPerTwip = logicalDpiX() / 1440.0 * (zoom.isValid() ? zoom.toDouble() : 1.0);
+    // a window shown smaller to fit the screen as much smaller.
+    const double pxPerTwip = logicalDpiX() / 1440.0 * zoom_;
     for (int c = 0; c < grid_.cols(); ++c)
         if (grid_.colWidth(c) >= 0)
             setColumnWidth(c, static_cast<int>(grid_.colWidth(c) * pxPerTwip));
@@ -152,17 +183,32 @@ void FlexGrid::adattaAltezze()
     const int riga = verticalHeader()->defaultSectionSize();
     QFont grassetto = font();
     grassetto.setBold(true);
-    const QFontMetrics normale(font()), marcato(grassetto);
-    // Only a row with a text wider than its column is laid out again.
-    const int margine = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    const QFontMetricsF misuraNormale(font()), misuraMarcata(grassetto);
+    // The view lays a text out within its column less its grid line and
+    // the margins, in fractions of a pixel.
+    const int margine =
+        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + (showGrid() ? 1 : 0);
+    // Only a row with a text wider than that is laid out again, as the view
+    // lays it out; a text is measured only when the sum of its letters'
+    // widths comes within a pixel (their kerning) of the room it has.
     for (int r = 0; r < grid_.rows(); ++r) {
         bool stretta = false;
         for (int c = 0; c < grid_.cols() && !stretta; ++c) {
-            const QString testo = QString::fromStdString(grid_.textMatrix(r, c));
-            const QFontMetrics& fm = grid_.isBold(r, c) ? marcato : normale;
-            stretta = !testo.isEmpty() && fm.horizontalAdvance(testo) + margine > columnWidth(c);
+            const std::string testo = grid_.textMatrix(r, c);
+            if (testo.empty())
+                continue;
+            const bool bold = grid_.isBold(r, c);
+            const double spazio = columnWidth(c) - margine;
+            double larghezza = lettere_[bold].di(testo);
+            if (larghezza >= 0 && larghezza + 1 < spazio)
+                continue;
+            if (larghezza < 0 || larghezza - 1 <= spazio)
+                larghezza = (bold ? misuraMarcata : misuraNormale).horizontalAdvance(QString::fromStdString(testo));
+            stretta = larghezza > spazio;
         }
-        setRowHeight(r, stretta ? std::max(riga, sizeHintForRow(r)) : riga);
+        const int altezza = stretta ? std::max(riga, sizeHintForRow(r)) : riga;
+        if (rowHeight(r) != altezza) // a row of the default height after a fill costs nothing
+            setRowHeight(r, altezza);
     }
 }
 

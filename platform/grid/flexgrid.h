@@ -2,7 +2,11 @@
 #include "gridmodel.h"
 
 #include <QAbstractTableModel>
+#include <QFont>
 #include <QTableView>
+
+#include <array>
+#include <string>
 
 namespace platform {
 
@@ -26,6 +30,16 @@ protected:
 
 private:
     class Adapter;
+    // The widths of the ASCII letters in a font: a text of them is as wide
+    // as their sum, give or take its letters' kerning.
+    struct LettereAscii {
+        LettereAscii() = default;
+        explicit LettereAscii(const QFont& f);
+        // The text's width, or -1 when it holds another letter.
+        double di(const std::string& testo) const;
+        std::array<double, 128> larghezza{};
+    };
+    void misuraLettere();
     void refresh();
     void adattaAltezze();
     void pick(const QModelIndex& index);
@@ -34,6 +48,10 @@ private:
     Adapter* adapter_;
     bool righeATesto_ = false;
     bool altezzeDaFare_ = false;
+    // The window's zoom (below 1 on a window shown smaller to fit the
+    // screen), read when the window sets its fonts.
+    double zoom_ = 1.0;
+    LettereAscii lettere_[2]; // of the grid's font, plain and bold
 };
 
 } // namespace platform

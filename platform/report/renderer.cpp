@@ -51,11 +51,6 @@ QFont makeFont(const std::string& family, double pt, bool bold, bool italic, dou
     return f;
 }
 
-double lineHeight(const std::string& family, double pt, bool bold, bool italic)
-{
-    return QFontMetricsF(makeFont(family, pt, bold, italic, kRefPxPerMm)).lineSpacing() / kRefPxPerMm;
-}
-
 constexpr char16_t noBreakSpace = 0x00a0;
 
 // The text as printed: a no-break space, which only keeps words together
@@ -162,6 +157,20 @@ std::string fill(const std::string& tpl, const Record& rec)
             out += part.literal;
     }
     return out;
+}
+
+// Whether the filled template starts with the value of a number field.
+bool startsWithNumber(const std::string& tpl, const Record& rec)
+{
+    for (const auto& part : parseTemplate(tpl)) {
+        if (part.field) {
+            const Value v = recordValue(rec, *part.field);
+            return !v.isNull() && !v.isText();
+        }
+        if (!part.pagePlace.empty() || part.literal.find_first_not_of(' ') != std::string::npos)
+            return false;
+    }
+    return false;
 }
 
 bool shown(const std::shared_ptr<Expr>& when, const Record& rec)
@@ -311,10 +320,10 @@ private:
         case ObjectKind::Text:
         case ObjectKind::Field: {
             const auto tr = o.translations.find(lang);
+            const std::string& tpl = tr == o.translations.end() ? o.text : tr->second;
             // Blanks around an empty field (a missing unit, a currency) go.
-            const std::string text = QString::fromStdString(fill(tr == o.translations.end() ? o.text : tr->second, rec))
-                                         .trimmed()
-                                         .toStdString();
+            const std::string text = QString::fromStdString(fill(tpl, rec)).trimmed().toStdString();
+            it.figure = startsWithNumber(tpl, rec);
             it.size = o.size;
             it.bold = o.bold;
             it.italic = o.italic;
@@ -328,6 +337,7 @@ private:
             }
             const double lh = lineHeight(family_, o.size, o.bold, o.italic);
             const auto lines = wrap(text, o.w, family_, o);
+            it.figure = it.figure && lines.size() == 1; // a part of a figure is none
             for (size_t i = 0; i < lines.size(); ++i) {
                 it.text = lines[i];
                 it.y = top + static_cast<double>(i) * lh;
@@ -709,6 +719,11 @@ void printDocument(const RenderedDocument& d, QPrinter& printer)
         paintPage(p, d, i - 1, pxPerMm);
     }
     p.end();
+}
+
+double lineHeight(const std::string& family, double pt, bool bold, bool italic)
+{
+    return QFontMetricsF(makeFont(family, pt, bold, italic, kRefPxPerMm)).lineSpacing() / kRefPxPerMm;
 }
 
 } // namespace platform::report

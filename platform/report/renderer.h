@@ -20,6 +20,10 @@ struct PageItem {
     enum class Kind { Text, Picture, Line, Box, Drawing } kind = Kind::Text;
     double x = 0, y = 0, w = 0, h = 0; // line: from (x, y) to (w, h)
     std::string text;
+    // A text that starts with the value of a number field (a figure and its
+    // unit): a workbook may keep it as a number. Names and other texts stay
+    // text, however they read.
+    bool figure = false;
     double size = 9;
     bool bold = false, italic = false;
     int align = 0;
@@ -42,6 +46,10 @@ using DrawingPainter =
 // Registers the painter of the drawings named `name`; a drawing without a
 // painter paints nothing.
 void registerDrawing(const std::string& name, DrawingPainter painter);
+
+// The height, mm, of a line of text of `pt` points in font `family`: how
+// far apart a wrapped text's lines stand.
+double lineHeight(const std::string& family, double pt, bool bold, bool italic);
 
 struct RenderedPage {
     std::vector<PageItem> items;

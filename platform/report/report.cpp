@@ -1,5 +1,7 @@
 #include "report.h"
 
+#include "platform/basic/asciinames.h"
+
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -8,16 +10,6 @@
 namespace platform::report {
 
 namespace {
-
-bool sameName(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 struct Tok {
     std::string text;

@@ -1,5 +1,7 @@
 #include "reportviewer.h"
 
+#include "platform/basic/savefolder.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -11,6 +13,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -158,6 +161,8 @@ void ReportViewer::setDocument(RenderedDocument d)
 {
     doc_ = std::move(d);
     page_ = 0;
+    zoomChosen_ = false;
+    fitAtMostFullSize();
     refresh();
 }
 
@@ -173,8 +178,30 @@ void ReportViewer::showPage(int page)
 
 void ReportViewer::setZoom(double z)
 {
+    zoomChosen_ = true;
+    applyZoom(z);
+}
+
+void ReportViewer::applyZoom(double z)
+{
     zoom_ = std::clamp(z, kZooms.front() / 2, kZooms.back());
     refresh();
+}
+
+// The page at its paper size, or smaller to show its whole width.
+void ReportViewer::fitAtMostFullSize()
+{
+    const int around = sizeShowingPage(0.0).width();
+    const int page = sizeShowingPage(1.0).width() - around;
+    if (page > 0)
+        applyZoom(std::min(1.0, static_cast<double>(width() - around) / page));
+}
+
+void ReportViewer::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (!zoomChosen_)
+        fitAtMostFullSize();
 }
 
 void ReportViewer::zoomIn()
@@ -251,7 +278,7 @@ bool ReportViewer::savePdf()
     if (pageCount() == 0)
         return false;
     const std::string name = !fileName_.empty() ? fileName_ : doc_.title.empty() ? "report" : doc_.title;
-    const std::string file = reportDialogs().pdfFileName(this, name + ".pdf");
+    const std::string file = reportDialogs().pdfFileName(this, proposedSavePath(name + ".pdf"));
     if (file.empty())
         return false;
     try {
@@ -260,6 +287,7 @@ bool ReportViewer::savePdf()
         tell(e);
         return false;
     }
+    rememberSaveFolder(file);
     return true;
 }
 

@@ -51,7 +51,10 @@ public:
     void firstPage() { showPage(0); }
     void lastPage() { showPage(pageCount() - 1); }
 
-    // 1.0 shows the page at its paper size.
+    // 1.0 shows the page at its paper size. Until the user (or setZoom)
+    // chooses one, a document shows at 1.0 where the viewer is wide enough
+    // for the page, else at the page's whole width, at every size the viewer
+    // takes.
     double zoom() const { return zoom_; }
     void setZoom(double z);
     void zoomIn();
@@ -76,13 +79,19 @@ public:
     // the page with its margin, the scroll bar beside it.
     QSize sizeShowingPage(double z) const;
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
+    void applyZoom(double z);
+    void fitAtMostFullSize();
     void refresh();
     void tell(const std::exception& e);
 
     RenderedDocument doc_;
     int page_ = 0;
     double zoom_ = 1.0;
+    bool zoomChosen_ = false;
     QScrollArea* scroll_ = nullptr;
     PageView* view_ = nullptr;
     QLabel* pageLabel_ = nullptr;

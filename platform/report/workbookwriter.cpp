@@ -221,18 +221,20 @@ struct Row {
 
 double blockTop(const FlowBlock& b) { return b.figure ? b.figure->y : b.line.y; }
 
-double blockHeight(const FlowBlock& b)
+// A figure's height, or that of the tallest line of text: a text's own
+// line, not the box it stands in, which may reach over the next line of a
+// wrapped text beside it (the page number beside a footer's first line).
+double blockHeight(const FlowBlock& b, const std::string& family)
 {
     if (b.figure)
         return b.figure->h;
     double h = 0;
     for (const PageItem* t : b.line.texts)
-        h = std::max(h, t->h);
+        h = std::max(h, std::min(t->h, lineHeight(family, t->size, t->bold, t->italic)));
     return h;
 }
 
 double rowTop(const Row& r) { return r.block ? blockTop(*r.block) : r.rule->y; }
-double rowHeight(const Row& r) { return r.block ? blockHeight(*r.block) : 0; }
 
 // The page's rows, top to bottom: its blocks and its horizontal rules.
 std::vector<Row> rowsOf(const RenderedPage& page, const std::vector<FlowBlock>& flow)
@@ -267,10 +269,11 @@ double rightEdge(const std::vector<FlowBlock>& flow)
 // of the last: each row where the page has its line, but never above the
 // bottom of the tallest line of the row before, so the lines of a wrapped
 // text do not print into one another; a picture lies over the rows below.
-std::vector<long> rowTops(const std::vector<Row>& rows)
+std::vector<long> rowTops(const std::vector<Row>& rows, const std::string& family)
 {
     // Whole pixels enough for `mm`, a rounding error in `mm` not adding one.
     auto pixels = [](double mm) { return static_cast<long>(std::ceil(mm * pxPerMm - 0.01)); };
+    auto rowHeight = [&](const Row& r) { return r.block ? blockHeight(*r.block, family) : 0; };
     std::vector<long> tops;
     long reach = 0; // the lowest the next row may start
     for (const Row& r : rows) {
@@ -327,7 +330,7 @@ void writePage(lxw_worksheet* ws, const RenderedDocument& d, int page, Formats& 
     }
     if (!flow.empty()) {
         const double top = blockTop(flow.front());
-        const double bottom = blockTop(flow.back()) + blockHeight(flow.back());
+        const double bottom = blockTop(flow.back()) + blockHeight(flow.back(), d.fontFamily);
         auto inches = [](double mm) { return std::clamp(mm - 1, 0.0, 25.0) / 25.4; };
         worksheet_set_margins(ws, inches(starts.front()), inches(d.width - right), inches(top),
                               inches(d.height - bottom));
@@ -339,7 +342,7 @@ void writePage(lxw_worksheet* ws, const RenderedDocument& d, int page, Formats& 
     // above the footer of a page with little on it) takes empty rows after
     // it, so that the footer stays at the page's foot.
     const std::vector<Row> rows = rowsOf(d.pages[static_cast<size_t>(page)], flow);
-    const std::vector<long> tops = rowTops(rows);
+    const std::vector<long> tops = rowTops(rows, d.fontFamily);
     const long tallest = static_cast<long>(maxRowPoints / pointsPerPx);
     lxw_row_t next = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -396,7 +399,7 @@ void writePage(lxw_worksheet* ws, const RenderedDocument& d, int page, Formats& 
             lxw_col_t col = columnOf(starts, at);
             if (any && col <= last)
                 col = last + 1;
-            if (const auto n = figureOf(t->text))
+            if (const auto n = t->figure ? figureOf(t->text) : std::nullopt)
                 write(worksheet_write_number(ws, row, col, n->value, formats.of(*t, n->format, fill)), "a number");
             else
                 write(worksheet_write_string(ws, row, col, cellText(t->text).c_str(), formats.of(*t, "", fill)),

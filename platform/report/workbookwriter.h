@@ -8,9 +8,10 @@ namespace platform::report {
 // Writes the laid-out pages as a spreadsheet workbook (.xlsx), one sheet per
 // page on the document's paper, printing one page across: each line of
 // texts a row, each text in the column of its place on the page (columns as
-// wide as the page's gaps), a figure (a plain number in the regional rules,
-// alone or followed by its unit) as a number cell with its decimals and its
-// unit in the number format, a filled box under a line (a heading's bar) as
+// wide as the page's gaps), a figure (a text from a number field that reads
+// as a plain number in the regional rules, alone or followed by its unit) as
+// a number cell with its decimals and its unit in the number format, every
+// other text (names, however they read) as text, a filled box under a line (a heading's bar) as
 // the cells' fill, and the pictures and drawings as pictures where they
 // stand, sized by themselves. Texts go in as valid text, the file format's
 // escapes kept literal, one too long for a cell cut with an ellipsis.

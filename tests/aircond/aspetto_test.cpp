@@ -162,6 +162,45 @@ TEST_F(AspettoCondizionatori, EveryFormReadsWholeInBothLanguagesBeforeAndAfterAS
         }
 }
 
+// The result grid shows each designation whole, a remote condenser's name
+// and size with it: on every form with condensers to choose, after a run
+// of each series with each condenser the form offers.
+TEST_F(AspettoCondizionatori, EveryDesignationShowsWholeWithItsCondenser)
+{
+    const struct {
+        const char* nome;
+        std::function<frmCondizionatoriBase&()> apri;
+    } casi[] = {
+        {"air-cooled", [&]() -> frmCondizionatoriBase& { return standard(Modo::Aria); }},
+        {"monoblock", [&]() -> frmCondizionatoriBase& { return monoblocco(); }},
+        {"Dual Fluid", [&]() -> frmCondizionatoriBase& { return varianti(Variante::DualFluid); }},
+    };
+    for (const auto& c : casi) {
+        auto& f = c.apri();
+        f.show();
+        int conCondensatore = 0;
+        for (auto& [i, o] : f.optCondensazione.items()) {
+            if (o->isHidden() || !o->isEnabled())
+                continue;
+            o->setValue(true);
+            for (int s = 0; s < f.lstSerie->listCount(); ++s) {
+                SCOPED_TRACE(std::string(c.nome) + ", condenser " + platform::forms::ss(o->text()) + ", series " +
+                             f.lstSerie->listText(s));
+                f.lstSerie->setListIndex(s);
+                f.txtPfnom->setText("");
+                f.cmdSeleziona_Click();
+                auto& g = f.flxResa->grid();
+                if (g.rows() == 0)
+                    continue;
+                conCondensatore += g.textMatrix(0, 0).find('+') != std::string::npos;
+                QApplication::processEvents(); // the rows take their heights once the run is done
+                EXPECT_EQ(celleTagliate(f), "");
+            }
+        }
+        EXPECT_GT(conCondensatore, 0) << c.nome << ": no designation names a condenser";
+    }
+}
+
 // The staff's panel of refrigerant temperatures speaks the form's unit, and
 // stays blank for a chilled-water unit, which has no refrigerant.
 TEST_F(AspettoCondizionatori, TheTechnicalPanelShowsTheFormsUnitAndNothingForChilledWater)

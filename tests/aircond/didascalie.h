@@ -417,6 +417,59 @@ inline std::string titoliVuoti(const platform::forms::Form& form)
     return errori;
 }
 
+// One line per option or check box whose circle or square does not lie
+// within the button a pixel clear of its top and bottom, per two such
+// buttons on top of each other, and
+// per one whose circle or square reaches onto the border or the title of
+// its frame.
+inline std::string indicatoriFuoriPosto(const platform::forms::Form& form)
+{
+    using namespace didascalie;
+    auto nome = [](const QWidget* w) {
+        return w->objectName().toStdString() + " " + std::to_string(platform::forms::controlIndex(w));
+    };
+    auto testo = [](const QRect& r) {
+        return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+               std::to_string(r.height());
+    };
+    std::vector<const QAbstractButton*> pulsanti;
+    for (const QAbstractButton* b : form.findChildren<QAbstractButton*>())
+        if ((qobject_cast<const QRadioButton*>(b) || qobject_cast<const QCheckBox*>(b)) && b->isVisibleTo(&form))
+            pulsanti.push_back(b);
+    std::string errori;
+    for (size_t i = 0; i < pulsanti.size(); ++i) {
+        const QAbstractButton* b = pulsanti[i];
+        QStyle::SubElement indicatore;
+        spazioOpzione(*b, indicatore);
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        const QRect cerchio = b->style()->subElementRect(indicatore, &opt, b);
+        // A pixel clear of the button's top and bottom, where a neighbour may begin.
+        if (!b->rect().adjusted(0, 1, 0, -1).contains(cerchio))
+            errori += nome(b) + " indicator " + testo(cerchio) + " not within " + testo(b->rect()) + "\n";
+        for (size_t k = i + 1; k < pulsanti.size(); ++k)
+            if (pulsanti[k]->parentWidget() == b->parentWidget() && pulsanti[k]->geometry().intersects(b->geometry()))
+                errori += nome(b) + " over " + nome(pulsanti[k]) + "\n";
+        auto* g = qobject_cast<const QGroupBox*>(b->parentWidget());
+        if (!g)
+            continue;
+        QStyleOptionGroupBox og;
+        og.initFrom(g);
+        og.text = g->title();
+        og.textAlignment = g->alignment();
+        og.lineWidth = 1;
+        og.subControls = QStyle::SC_GroupBoxFrame | (g->title().isEmpty() ? QStyle::SC_None : QStyle::SC_GroupBoxLabel);
+        const QRect cornice = g->style()->subControlRect(QStyle::CC_GroupBox, &og, QStyle::SC_GroupBoxFrame, g);
+        const QRect titolo = g->style()->subControlRect(QStyle::CC_GroupBox, &og, QStyle::SC_GroupBoxLabel, g);
+        const QRect suGruppo = cerchio.translated(b->pos());
+        if (!cornice.adjusted(1, 1, -1, -1).contains(suGruppo))
+            errori += nome(b) + " indicator " + testo(suGruppo) + " on the border " + testo(cornice) + "\n";
+        if (!g->title().isEmpty() && suGruppo.intersects(titolo))
+            errori += nome(b) + " indicator " + testo(suGruppo) + " on the title " + testo(titolo) + "\n";
+    }
+    return errori;
+}
+
 // Every fault the checks above find on a shown form, after it has been
 // painted whole.
 inline std::string difettiVisti(platform::forms::Form& form)
@@ -425,7 +478,7 @@ inline std::string difettiVisti(platform::forms::Form& form)
     didascalie::dipingi(form);
     QApplication::processEvents(); // headings that shrink their font repaint once more
     return didascalieTagliate(form) + combinazioniTagliate(form) + celleTagliate(form) + fuoriPosto(form) +
-           titoliVuoti(form);
+           titoliVuoti(form) + indicatoriFuoriPosto(form);
 }
 
 // The faults seen after each version the form offers is clicked in turn,

@@ -242,7 +242,7 @@ TEST_F(OfferteCondizionatori, CommandsWithoutAResultOrAnOfferOnlyWarn)
 }
 
 // A run that lists nothing leaves no row: none highlighted, nothing to pick,
-// no heater grid of the model an earlier run picked. Save then files no
+// no heater grid of the model an earlier run picked, no hint to click a row. Save then files no
 // position and tells the user to pick a unit, on every form that saves, in
 // both languages.
 TEST_F(OfferteCondizionatori, ARunThatListsNothingLeavesNoUnitToFile)
@@ -314,6 +314,7 @@ TEST_F(OfferteCondizionatori, ARunThatListsNothingLeavesNoUnitToFile)
             if (standard) {
                 EXPECT_FALSE(standard->GridBattEL->grid().visible());
                 EXPECT_FALSE(standard->GridUmid->grid().visible());
+                EXPECT_TRUE(standard->lbNota->isHidden()) << "no row to click";
             }
             f.cmbOfferte->setEditText("BIANCHI");
             f.cmbPosizioni->setEditText("VUOTA");

@@ -185,7 +185,7 @@ TEST_F(FrmCondizionatori, OptionClicksRebuildTheCode)
     EXPECT_TRUE(f.OptAcc(0)->isEnabled());
     EXPECT_TRUE(aircond::conRiscaldamento);
     EXPECT_FALSE(aircond::conUmidificazione);
-    EXPECT_FALSE(f.lbNota->isHidden());
+    EXPECT_TRUE(f.lbNota->isHidden()); // no row yet to click
     f.optVers(3)->setValue(true);
     EXPECT_TRUE(f.OptAcc(3)->value());
     EXPECT_FALSE(f.OptAcc(0)->isEnabled());

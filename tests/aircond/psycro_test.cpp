@@ -23,12 +23,15 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QPainter>
+#include <QDir>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <optional>
@@ -512,38 +515,47 @@ TEST_F(ComandoDiagramma, FormButtonShowsThePickedRowsTreatment)
 }
 
 // The chart's "Save picture" dialog proposes the offer and position named
-// on the form, in Archivi, and speaks the interface language; a picture that
-// cannot be saved is told in that language with its cause and file.
+// on the form, in the user's documents folder until a picture is saved,
+// then in the folder of that picture, and speaks the interface language; a
+// picture that cannot be saved is told in that language with its cause and
+// file.
 TEST_F(ComandoDiagramma, SavingThePictureProposesTheOfferAndPositionInTheInterfaceLanguage)
 {
     struct Visto {
         QStringList proposti, pulsanti;
     };
     std::vector<Visto> visti;
-    platform::forms::Form::setModalRunner([&visti](platform::forms::Form& f) {
+    QString salvaIn; // the file the dialog is answered with; cancelled when empty
+    platform::forms::Form::setModalRunner([&visti, &salvaIn](platform::forms::Form& f) {
         auto* g = qobject_cast<aircond::frmgrafico*>(&f);
         if (!g)
             return;
         Visto v;
         QTimer guarda;
-        QObject::connect(&guarda, &QTimer::timeout, [&v] {
+        QObject::connect(&guarda, &QTimer::timeout, [&v, &salvaIn] {
             auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!d)
+            if (!d || !v.proposti.isEmpty())
                 return;
             v.proposti = d->selectedFiles();
             for (const auto* b : d->findChildren<QPushButton*>())
                 v.pulsanti << b->text().remove('&');
-            d->reject();
+            if (salvaIn.isEmpty()) {
+                d->reject();
+                return;
+            }
+            d->selectFile(salvaIn);
+            static_cast<QDialog*>(d)->accept(); // as its Save button does
         });
         guarda.start(10);
         g->cmdSalvaImmagine_Click();
         visti.push_back(v);
     });
     const int lingua = frame::linguaCorrente;
-    const std::string archivi = frame::percorsoApp + "Archivi/";
-    for (const auto& [numero, annulla] : {std::pair{0, "Annulla"}, std::pair{1, "Cancel"}}) {
-        frame::linguaCorrente = numero;
-        visti.clear();
+    // The user's documents folder, or the home folder on a desktop without one.
+    const QString documentiUtente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documenti = (QDir(documentiUtente).exists() ? documentiUtente : QDir::homePath()) + "/";
+    // The chart of a picked row, opened once for each position named.
+    auto apriDiagrammi = [](const std::vector<std::string>& posizioni) {
         aircond::frmCondizionatori f;
         f.BelvantaAria = true;
         f.load();
@@ -555,20 +567,39 @@ TEST_F(ComandoDiagramma, SavingThePictureProposesTheOfferAndPositionInTheInterfa
         ASSERT_GE(f.flxResa->grid().rows(), 1);
         f.flxResa->grid().setRow(0);
         f.flxResa_Click();
-        for (const char* posizione : {"P:1", "P2"}) {
+        for (const std::string& posizione : posizioni) {
             f.cmbOfferte->setEditText("ROSSI/SUD");
-            f.cmbPosizioni->setEditText(posizione);
+            f.cmbPosizioni->setEditText(QString::fromStdString(posizione));
             f.CmdDiagramma->click();
         }
+    };
+    for (const auto& [numero, annulla] : {std::pair{0, "Annulla"}, std::pair{1, "Cancel"}}) {
+        frame::linguaCorrente = numero;
+        visti.clear();
+        apriDiagrammi({"P:1", "P2"});
         ASSERT_EQ(visti.size(), 2u) << numero;
-        EXPECT_EQ(visti[0].proposti, QStringList{QString::fromStdString(archivi + "ROSSI_SUD - P_1.png")});
-        EXPECT_EQ(visti[1].proposti, QStringList{QString::fromStdString(archivi + "ROSSI_SUD - P2.png")});
+        EXPECT_EQ(visti[0].proposti, QStringList{documenti + "ROSSI_SUD - P_1.png"});
+        EXPECT_EQ(visti[1].proposti, QStringList{documenti + "ROSSI_SUD - P2.png"});
         EXPECT_TRUE(visti[0].pulsanti.contains(annulla)) << visti[0].pulsanti.join(", ").toStdString();
     }
     EXPECT_TRUE(ui->messaggi.empty());
 
-    // A picture on a full disk.
+    // A picture saved in a folder of the user's: the next one is proposed there.
     TempFolder dir;
+    visti.clear();
+    salvaIn = QString::fromStdString(dir.file("cliente.png"));
+    apriDiagrammi({"P3"});
+    salvaIn.clear();
+    apriDiagrammi({"P4"});
+    ASSERT_EQ(visti.size(), 2u);
+    EXPECT_EQ(visti[0].proposti, QStringList{documenti + "ROSSI_SUD - P3.png"});
+    int salvate = 0; // the picture, under the name the dialog ends with
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        salvate += e.path().extension() == ".png";
+    EXPECT_EQ(salvate, 1);
+    EXPECT_EQ(visti[1].proposti, QStringList{QString::fromStdString(dir.file("ROSSI_SUD - P4.png"))});
+
+    // A picture on a full disk.
     const std::string file = dir.file("diagramma.png");
     for (const auto& [numero, atteso] :
          {std::pair{0, "Impossibile salvare l'immagine del diagramma: Il disco è pieno; liberare spazio e riprovare. "

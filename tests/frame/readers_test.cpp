@@ -90,3 +90,17 @@ TEST_F(Readers, ControlValues)
     for (const auto& [text, want] : cases)
         EXPECT_EQ(valoreControllo(TextControl(text)), want) << '"' << text << '"';
 }
+
+// A catalogue figure stored as text: the regional rules, and the value the
+// caller gives for an empty or unreadable one (a factor reads as 1).
+TEST_F(Readers, NumbersWrittenAsText)
+{
+    const struct {
+        const char* testo;
+        double vuoto, atteso;
+    } cases[] = {
+        {"1,05", 0, 1.05}, {"", 0, 0}, {"", 1, 1}, {"x", 1, 1}, {"-3,5", 1, -3.5}, {"0", 1, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(frame::numeroDaTesto(c.testo, c.vuoto), c.atteso) << '"' << c.testo << '"';
+}

@@ -16,11 +16,13 @@
 #include "frame/core/globals.h"
 #include "frame/core/mod_units.h"
 #include "frame/forms/cls_liveupdate.h"
+#include "offers/frmprint.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -136,4 +138,29 @@ TEST_F(Schermo, EveryWindowFitsTheScreenWithItsCommandsInSight)
     grafico.load();
     grafico.show();
     EXPECT_EQ(fuoriVista(grafico, {grafico.cmdAdatta, grafico.cmdSalvaImmagine}), "");
+}
+
+// The preview of a data sheet opens showing the page's whole width: at its
+// paper size where the screen has room for it, else as large as that width
+// allows.
+TEST_F(Schermo, ThePreviewOpensShowingThePagesWholeWidth)
+{
+    offers::frmPrint anteprima;
+    platform::report::RenderedDocument scheda; // A4
+    scheda.pages.resize(2);
+    anteprima.crViewer1->setDocument(scheda);
+    anteprima.setWindowState(Qt::WindowMaximized); // as the print command shows it
+    anteprima.show();
+    QApplication::processEvents();
+    const auto* v = anteprima.crViewer1;
+    const QScrollArea* area = v->findChild<QScrollArea*>();
+    ASSERT_TRUE(area);
+    SCOPED_TRACE("viewer " + testo(v->geometry()) + " at " + std::to_string(v->zoom()));
+    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << "the page's width runs past the window";
+    EXPECT_LE(v->pageSizePixels().width(), area->viewport()->width());
+    const bool spazio = v->sizeShowingPage(1.0).width() <= v->width();
+    if (spazio)
+        EXPECT_DOUBLE_EQ(v->zoom(), 1.0);
+    else // no smaller than the width needs
+        EXPECT_GE(v->sizeShowingPage(v->zoom() + 0.01).width(), v->width());
 }

@@ -9,6 +9,7 @@
 #include "support/discopieno.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -118,12 +119,12 @@ TEST_F(Stampa, QuotesInTheOfferNameSelectOnlyThatOffer)
 
 namespace {
 
-// The names that saving as PDF proposes; the user then cancels.
+// The file names that saving as PDF proposes; the user then cancels.
 struct NomiProposti : platform::report::ReportDialogs {
     std::vector<std::string> proposti;
     std::string pdfFileName(QWidget*, const std::string& suggested) override
     {
-        proposti.push_back(suggested);
+        proposti.push_back(std::filesystem::path(suggested).filename().string());
         return {};
     }
 };

@@ -24,6 +24,7 @@
 #include <unistd.h>
 #include <QRectF>
 #include <QApplication>
+#include <QDir>
 #include <QStandardPaths>
 #include <QString>
 #include <QTimer>
@@ -777,17 +778,31 @@ TEST_F(Report, ExportsInAProgramFolderNamedInAnotherEncoding)
 }
 
 // The preview proposes the name its caller gives (the offer and position),
-// the report's name without one.
+// the report's name without one, in the user's documents folder until a
+// document is saved, then in the folder of that document.
 TEST_F(Report, ThePreviewProposesTheNameItIsGiven)
 {
     posizione("ROSSI", "1", "VKB 20", 0);
     auto dialogo = std::make_shared<DialogoPdf>();
     platform::report::setReportDialogs(dialogo);
     frmPrint::setModalRunner([](frmPrint& f) { f.crViewer1->savePdf(); });
+    const QString documentiUtente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const fs::path documenti = (QDir(documentiUtente).exists() ? documentiUtente : QDir::homePath()).toStdString();
+    for (const int lingua : {0, 1}) {
+        frame::linguaCorrente = lingua;
+        ASSERT_TRUE(stampaReport(0, "Condizionatori", formula("ROSSI", "1"), "ROSSI - 1"));
+        EXPECT_EQ(dialogo->proposto, (documenti / "ROSSI - 1.pdf").string());
+        ASSERT_TRUE(stampaReport(0, "Condizionatori", formula("ROSSI", "1")));
+        EXPECT_EQ(dialogo->proposto, (documenti / "Condizionatori.pdf").string());
+    }
+    TempFolder cartella;
+    dialogo->scelto = cartella.file("cliente.pdf");
     ASSERT_TRUE(stampaReport(0, "Condizionatori", formula("ROSSI", "1"), "ROSSI - 1"));
-    EXPECT_EQ(dialogo->proposto, "ROSSI - 1.pdf");
-    ASSERT_TRUE(stampaReport(0, "Condizionatori", formula("ROSSI", "1")));
-    EXPECT_EQ(dialogo->proposto, "Condizionatori.pdf");
+    EXPECT_TRUE(fs::exists(cartella.file("cliente.pdf")));
+    dialogo->scelto.clear();
+    ASSERT_TRUE(stampaReport(0, "Condizionatori", formula("ROSSI", "1"), "ROSSI - 2"));
+    EXPECT_EQ(dialogo->proposto, cartella.file("ROSSI - 2.pdf"));
+    frame::linguaCorrente = 0;
     platform::report::setReportDialogs(nullptr);
 }
 

@@ -37,6 +37,13 @@ PageItem testo(double x, double y, const std::string& t, int align = 0, double w
     return it;
 }
 
+// A text of a number field.
+PageItem cifra(PageItem it)
+{
+    it.figure = true;
+    return it;
+}
+
 // Two pages: a heading, a label with its figure right-aligned on one line,
 // a price and a quantity that are plain numbers, a picture; then a drawing.
 RenderedDocument documento(const std::string& immagine)
@@ -48,11 +55,11 @@ RenderedDocument documento(const std::string& immagine)
     auto& p = d.pages[0].items;
     p.push_back(testo(15, 12, "Scheda tecnica {1} \\ °C"));
     p.push_back(testo(15, 30, "Potenza frigorifera"));
-    p.push_back(testo(120, 30.4, "12,30 [kW]", 2, 60));
+    p.push_back(cifra(testo(120, 30.4, "12,30 [kW]", 2, 60)));
     p.push_back(testo(15, 36, "Prezzo"));
-    p.push_back(testo(120, 36, "10500", 2, 60));
+    p.push_back(cifra(testo(120, 36, "10500", 2, 60)));
     p.push_back(testo(15, 42, "Corrente"));
-    p.push_back(testo(120, 42, "21,5", 2, 60));
+    p.push_back(cifra(testo(120, 42, "21,5", 2, 60)));
     PageItem img;
     img.kind = PageItem::Kind::Picture;
     img.x = 15;
@@ -340,6 +347,26 @@ TEST_F(Documenti, WorkbookHasASheetPerPageAndNumbersAsNumbers)
     EXPECT_THROW(writeWorkbook(d, dir.file("manca/scheda.xlsx")), ReportError);
 }
 
+// Names stay text cells, however they read: an offer "12 POSTI" is no 12
+// with a unit, a position "1,5" no 1.5 for a reader of other regional
+// rules; the figures of number fields are numbers.
+TEST_F(Documenti, WorkbookKeepsNamesAsText)
+{
+    RenderedDocument d;
+    d.pages.resize(1);
+    const std::vector<std::string> nomi{"12 POSTI", "1,5", "2026", "3,0 [kW]"};
+    for (size_t i = 0; i < nomi.size(); ++i)
+        d.pages[0].items.push_back(testo(15, 12 + 6.0 * static_cast<double>(i), nomi[i]));
+    d.pages[0].items.push_back(cifra(testo(15, 40, "3,0 [kW]")));
+    writeWorkbook(d, dir.file("nomi.xlsx"));
+    const CartellaXlsx x(dir.file("nomi.xlsx"));
+    EXPECT_EQ(x.stringheCondivise(), nomi);
+    const auto c = x.celle(1);
+    for (size_t i = 0; i < nomi.size(); ++i)
+        EXPECT_EQ(c.at("A" + std::to_string(i + 1)), nomi[i]);
+    EXPECT_EQ(c.at("A5"), "3");
+}
+
 // Texts a cell cannot hold as they come: figures that are no unit's, bytes
 // that are no UTF-8, the file format's own escapes, texts too long.
 TEST_F(Documenti, WorkbookCellTexts)
@@ -466,4 +493,53 @@ TEST_F(Documenti, WorkbookPrintsTheFooterAtThePageFootAndTheRules)
     ASSERT_EQ(righe.size(), attese.size());
     for (size_t i = 0; i < righe.size(); ++i)
         EXPECT_NEAR(righe[i], atteso(attese[i]), tolleranza) << i;
+}
+
+// Read by an office suite, a footer wrapped over three lines, the page's
+// number beside its first, prints its lines as far apart as the sheet's
+// PDF does (at the scale the reader prints the sheet at), not as far as
+// the number's box is tall.
+TEST_F(Documenti, WorkbookFooterLinesStandAsTheyDoInThePdf)
+{
+    if (const std::string manca = suiteOfficeMancante(); !manca.empty())
+        GTEST_SKIP() << "not checked with an office suite: " << manca;
+    RenderedDocument d = conIntestazioni();
+    constexpr double passo = 9.3 * 25.4 / 72; // an 8-point line, mm
+    for (int i = 0; i < 3; ++i) {
+        PageItem riga = testo(15, 265 + i * passo, "Piede" + std::to_string(i + 1) + " CONDOMINIO VIA GARIBALDI", 0, 120);
+        riga.size = 8;
+        riga.h = passo;
+        riga.band = PageItem::Band::PageFooter;
+        d.pages[0].items.push_back(riga);
+    }
+    // The page's number beside the first line, in a box taller than a line.
+    PageItem numero = testo(140, 265, "Foglio 1/1", 2, 55);
+    numero.size = 8;
+    numero.band = PageItem::Band::PageFooter;
+    d.pages[0].items.push_back(numero);
+    writePdf(d, dir.file("pagina.pdf"));
+    writeWorkbook(d, dir.file("cartella.xlsx"));
+    const auto stampa = stampaInPdf({dir.file("cartella.xlsx")}, dir.file("stampe"));
+    ASSERT_EQ(paginePdf(stampa[0]), 1);
+    auto dove = [](const std::string& pdf, const std::string& testo) {
+        for (const ParolaPdf& p : parolePdf(pdf))
+            if (p.testo == testo)
+                return p;
+        ADD_FAILURE() << testo << " not in " << pdf;
+        return ParolaPdf{};
+    };
+    double largaF = 0, largaP = 0;
+    for (const char* parola : {"ORVISEL", "Prestazioni", "Portata", "Piede1"}) {
+        largaF += dove(stampa[0], parola).x1 - dove(stampa[0], parola).x0;
+        largaP += dove(dir.file("pagina.pdf"), parola).x1 - dove(dir.file("pagina.pdf"), parola).x0;
+    }
+    const double scala = largaF / largaP;
+    for (const char* pdf : {"pagina", "foglio"}) {
+        const std::string file = std::string(pdf) == "pagina" ? dir.file("pagina.pdf") : stampa[0];
+        const double primo = dove(file, "Piede1").y0, secondo = dove(file, "Piede2").y0, terzo = dove(file, "Piede3").y0;
+        SCOPED_TRACE(std::string(pdf) + " " + std::to_string(secondo - primo) + " " + std::to_string(terzo - secondo));
+        const double atteso = passo * 72 / 25.4 * (std::string(pdf) == "pagina" ? 1.0 : scala);
+        EXPECT_NEAR(secondo - primo, atteso, 0.6);
+        EXPECT_NEAR(terzo - secondo, atteso, 0.6);
+    }
 }

@@ -1,6 +1,7 @@
 // The report layer: selection formula, layout text, records, pages, PDF and viewer.
 #include "platform/basic/vbnum.h"
 #include "platform/dao/database.h"
+#include "platform/basic/regional.h"
 #include "platform/report/formula.h"
 #include "platform/report/renderer.h"
 #include "platform/report/report.h"
@@ -406,6 +407,54 @@ section Detail height 30 newpage
 // Rows that stand in for each other at one height: a hidden one moves what
 // follows once, by its own height, and not at all while its alternative
 // shows; a value beside a shown row keeps the row.
+// Only a text that starts with a number field's value is a figure: names
+// that read as numbers ("12 POSTI", "1,5") are texts, as is a wrapped line.
+TEST(Render, FiguresAreTheTextsOfNumberFields)
+{
+    platform::Regional::setCurrent({'.', ','});
+    TempFolder dir;
+    const auto file = offerte(dir);
+    {
+        auto db = platform::dao::Database::open(file, kKey);
+        db.execute("DELETE FROM Posizioni");
+        db.execute("INSERT INTO Posizioni VALUES (?, ?, ?, ?)",
+                   {std::string("12 POSTI"), std::string("1,5"), 21.5, std::string("3,0 [kW]")});
+    }
+    Report r = parseReport(R"(
+report Cifre
+table Posizioni
+section Detail height 30
+  text 0 0 60 5 "{Posizioni.Offerta}"
+  text 60 0 60 5 grow "{Posizioni.Posizione}"
+  text 0 6 60 5 "{Posizioni.Pf:0.0} kW"
+  text 60 6 60 5 "Pf {Posizioni.Pf:0.0}"
+  text 0 12 60 5 "{Posizioni.Testo}"
+  text 60 12 60 5 "12"
+  text 0 18 4 5 grow "{Posizioni.Pf:0.00000}"
+)");
+    r.tables[0].add("Database Name", file);
+    r.tables[0].add("Database Password", kKey);
+    const auto doc = renderReport(r, dir.path().string());
+    ASSERT_EQ(doc.pages.size(), 1u);
+    std::map<std::string, bool> cifre;
+    for (const PageItem& it : doc.pages[0].items)
+        cifre[it.text] = it.figure;
+    const std::map<std::string, bool> attese{{"12 POSTI", false}, {"1,5", false},    {"21.5 kW", true},
+                                             {"Pf 21.5", false},  {"3,0 [kW]", false}, {"12", false}};
+    for (const auto& [testo, cifra] : attese) {
+        ASSERT_TRUE(cifre.count(testo)) << testo;
+        EXPECT_EQ(cifre[testo], cifra) << testo;
+    }
+    int parti = 0; // the figure wrapped in a box too narrow for it: its lines are no figures
+    for (const PageItem& it : doc.pages[0].items)
+        if (it.w == 4) {
+            ++parti;
+            EXPECT_FALSE(it.figure) << it.text;
+        }
+    EXPECT_GT(parti, 1);
+    platform::Regional::useSystemLocale();
+}
+
 TEST(Render, AlternativeRowsAtOneHeightMoveWhatFollowsOnce)
 {
     TempFolder dir;

@@ -68,7 +68,7 @@ struct FakeDialogs : platform::report::ReportDialogs {
     std::vector<std::string> proposed;
     std::string pdfFileName(QWidget*, const std::string& suggested) override
     {
-        proposed.push_back(suggested);
+        proposed.push_back(std::filesystem::path(suggested).filename().string());
         return pdf;
     }
     bool setupPrinter(QWidget*, QPrinter& p) override

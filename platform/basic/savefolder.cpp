@@ -1,0 +1,42 @@
+#include "savefolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <filesystem>
+
+namespace platform {
+
+namespace {
+std::string& lastFolder()
+{
+    static std::string folder;
+    return folder;
+}
+} // namespace
+
+std::string saveFolder()
+{
+    std::error_code e;
+    if (!lastFolder().empty() && std::filesystem::is_directory(lastFolder(), e))
+        return lastFolder();
+    // A desktop without a documents folder: the home folder.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFile::encodeName(QDir(documents).exists() ? documents : QDir::homePath()).toStdString();
+}
+
+std::string proposedSavePath(const std::string& name)
+{
+    const std::string folder = saveFolder();
+    return folder.empty() ? name : (std::filesystem::path(folder) / name).string();
+}
+
+void rememberSaveFolder(const std::string& file)
+{
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    if (!folder.empty())
+        lastFolder() = folder.string();
+}
+
+} // namespace platform
