@@ -8,6 +8,9 @@
 #include <QPainter>
 #include <QPointer>
 #include <QStyleOptionFocusRect>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
+#include <qdrawutil.h>
 
 #include <algorithm>
 #include <vector>
@@ -110,6 +113,25 @@ void Label::keyPressEvent(QKeyEvent* e)
         return;
     }
     QLabel::keyPressEvent(e);
+}
+
+void Frame::paintEvent(QPaintEvent*)
+{
+    QStylePainter p(this);
+    QStyleOptionGroupBox o;
+    initStyleOption(&o);
+    const bool conTitolo = !title().isEmpty();
+    const QRect titolo = style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, this);
+    QRect linea = rect().adjusted(0, conTitolo ? titolo.center().y() : 0, -1, -1);
+    p.save();
+    QRegion fuoriDalTitolo(rect());
+    if (conTitolo)
+        fuoriDalTitolo -= titolo.adjusted(-2, 0, 2, 0);
+    p.setClipRegion(fuoriDalTitolo);
+    qDrawShadeRect(&p, linea, palette(), true, 1); // etched, as the old frames
+    p.restore();
+    o.subControls &= ~QStyle::SC_GroupBoxFrame;
+    p.drawComplexControl(QStyle::CC_GroupBox, o);
 }
 
 void Label::paintEvent(QPaintEvent* e)

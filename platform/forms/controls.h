@@ -126,10 +126,16 @@ private:
     bool filling_ = false;
 };
 
+// A frame whose top line runs through the middle of its title, as the old
+// desktop drew it, so that a control placed just under the title clears
+// the line at any scale of its form.
 class Frame : public QGroupBox {
     Q_OBJECT
 public:
     explicit Frame(QWidget* parent = nullptr) : QGroupBox(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // A command: Enter on it clicks it, as Space does. Clicks and keys that

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -466,6 +467,20 @@ inline std::string indicatoriFuoriPosto(const platform::forms::Form& form)
             errori += nome(b) + " indicator " + testo(suGruppo) + " on the border " + testo(cornice) + "\n";
         if (!g->title().isEmpty() && suGruppo.intersects(titolo))
             errori += nome(b) + " indicator " + testo(suGruppo) + " on the title " + testo(titolo) + "\n";
+        // The frame's top line as painted (its first row, and a second where
+        // it is etched), read off a column clear of the title.
+        const int x = titolo.right() + 5;
+        if (x >= g->width() - 5)
+            continue;
+        QImage cornicePinta(g->size(), QImage::Format_ARGB32);
+        cornicePinta.fill(Qt::transparent);
+        const_cast<QGroupBox*>(g)->render(&cornicePinta, QPoint(), QRegion(), QWidget::RenderFlags()); // the frame alone
+        int y = 0;
+        while (y < cornicePinta.height() && qAlpha(cornicePinta.pixel(x, y)) == 0)
+            ++y;
+        if (y < cornicePinta.height() && suGruppo.top() < y + 2)
+            errori += nome(b) + " indicator " + testo(suGruppo) + " across the frame's line at " + std::to_string(y) +
+                      "\n";
     }
     return errori;
 }
