@@ -122,7 +122,7 @@ void Frame::paintEvent(QPaintEvent*)
     initStyleOption(&o);
     const bool conTitolo = !title().isEmpty();
     const QRect titolo = style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, this);
-    QRect linea = rect().adjusted(0, conTitolo ? titolo.center().y() : 0, -1, -1);
+    const QRect linea = rect().adjusted(0, conTitolo ? titolo.center().y() : 0, -1, -1);
     p.save();
     QRegion fuoriDalTitolo(rect());
     if (conTitolo)

@@ -856,10 +856,7 @@ TEST_F(FrmCondizionatori, TheEndOfTheProgramDuringASelectionWaitsForIt)
         std::exit(QApplication::exec());
     }
     TempFolder esterna;
-    const int stato = rieseguiDaSolo(esterna.path());
-    ASSERT_NE(stato, -1) << "the program did not end";
-    ASSERT_TRUE(WIFEXITED(stato)) << "ended by signal " << WTERMSIG(stato);
-    EXPECT_EQ(WEXITSTATUS(stato), 0);
+    ASSERT_TRUE(finitoDaSe(rieseguiDaSolo(esterna.path())));
     std::ifstream risultati(esterna.path() / "risultati.txt");
     std::string primo;
     risultati >> primo;

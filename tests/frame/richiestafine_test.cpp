@@ -84,10 +84,7 @@ TEST(RichiestaDiFine, DuringTheCalibrationWaitsForItsEnd)
         std::exit(QApplication::exec());
     }
     TempFolder esterna;
-    const int stato = rieseguiDaSolo(esterna.path());
-    ASSERT_NE(stato, -1) << "the program did not end";
-    ASSERT_TRUE(WIFEXITED(stato)) << "ended by signal " << WTERMSIG(stato);
-    EXPECT_EQ(WEXITSTATUS(stato), 0);
+    ASSERT_TRUE(finitoDaSe(rieseguiDaSolo(esterna.path())));
     const fs::path programma = cartellaDelProcesso(esterna.path());
     EXPECT_EQ(contenuto(programma / "messaggi.txt"), "CHILLER: Dati aggiornati.\nCONDIZIONATORI: Dati aggiornati.\n");
     EXPECT_EQ(verifica(programma / "Refrigeratori.db", platform::password(platform::PasswordSetting::Database)), "ok");

@@ -104,10 +104,7 @@ TEST_F(Sovrascrittura, TheEndOfTheProgramWhileTheQuestionIsOpenReplacesNothing)
         std::exit(QApplication::exec());
     }
     TempFolder esterna;
-    const int stato = rieseguiDaSolo(esterna.path());
-    ASSERT_NE(stato, -1) << "the program did not end";
-    ASSERT_TRUE(WIFEXITED(stato)) << "ended by signal " << WTERMSIG(stato);
-    EXPECT_EQ(WEXITSTATUS(stato), 0);
+    ASSERT_TRUE(finitoDaSe(rieseguiDaSolo(esterna.path())));
     // The store of that program, read as this one reads its own.
     const std::string propria = frame::percorsoApp;
     frame::percorsoApp = cartellaDelProcesso(esterna.path()).string() + "/";

@@ -307,10 +307,7 @@ TEST_F(Report, TheEndOfTheProgramDuringAPrintWaitsForIt)
         std::exit(QApplication::exec());
     }
     TempFolder esterna;
-    const int stato = rieseguiDaSolo(esterna.path());
-    ASSERT_NE(stato, -1) << "the program did not end";
-    ASSERT_TRUE(WIFEXITED(stato)) << "ended by signal " << WTERMSIG(stato);
-    EXPECT_EQ(WEXITSTATUS(stato), 0);
+    ASSERT_TRUE(finitoDaSe(rieseguiDaSolo(esterna.path())));
     const fs::path programma = cartellaDelProcesso(esterna.path());
     std::ifstream stampa(programma / "stampa.txt");
     std::string mostrata;

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <optional>
 #include <regex>
 
@@ -263,6 +264,28 @@ void scriviDocumento(const RenderedDocument& d, const std::string& file)
         writePdf(d, file);
 }
 
+// The first word of `pdf` that reads `testo`, with where it stands.
+ParolaPdf dove(const std::string& pdf, const std::string& testo)
+{
+    for (const ParolaPdf& p : parolePdf(pdf))
+        if (p.testo == testo)
+            return p;
+    ADD_FAILURE() << testo << " not in " << pdf;
+    return ParolaPdf{};
+}
+
+// The scale a reader printed `stampa` at against the sheet's own `pagina`,
+// from the widths of `parole` (the workbook names the sheet's font).
+double scalaDiStampa(const std::string& stampa, const std::string& pagina, std::initializer_list<const char*> parole)
+{
+    double largaF = 0, largaP = 0;
+    for (const char* parola : parole) {
+        largaF += dove(stampa, parola).x1 - dove(stampa, parola).x0;
+        largaP += dove(pagina, parola).x1 - dove(pagina, parola).x0;
+    }
+    return largaF / largaP;
+}
+
 } // namespace
 
 // A disk with no room left is told as that for every document, naming the
@@ -467,23 +490,11 @@ TEST_F(Documenti, WorkbookPrintsTheFooterAtThePageFootAndTheRules)
     writeWorkbook(d, dir.file("cartella.xlsx"));
     const auto stampa = stampaInPdf({dir.file("cartella.xlsx")}, dir.file("stampe"));
     ASSERT_EQ(paginePdf(stampa[0]), 1);
-    auto dove = [](const std::string& pdf, const std::string& testo) {
-        for (const ParolaPdf& p : parolePdf(pdf))
-            if (p.testo == testo)
-                return p;
-        ADD_FAILURE() << testo << " not in " << pdf;
-        return ParolaPdf{};
-    };
     // Measured from the header, at the scale a reader may print the sheet at
     // (that of the words' widths: the workbook names the sheet's font).
     const ParolaPdf testaF = dove(stampa[0], "ORVISEL"), testaP = dove(dir.file("pagina.pdf"), "ORVISEL");
     const ParolaPdf piedeF = dove(stampa[0], "Pagina"), piedeP = dove(dir.file("pagina.pdf"), "Pagina");
-    double largaF = 0, largaP = 0;
-    for (const char* parola : {"ORVISEL", "Prestazioni", "Portata", "Pagina"}) {
-        largaF += dove(stampa[0], parola).x1 - dove(stampa[0], parola).x0;
-        largaP += dove(dir.file("pagina.pdf"), parola).x1 - dove(dir.file("pagina.pdf"), parola).x0;
-    }
-    const double scala = largaF / largaP;
+    const double scala = scalaDiStampa(stampa[0], dir.file("pagina.pdf"), {"ORVISEL", "Prestazioni", "Portata", "Pagina"});
     auto atteso = [&](double y) { return testaF.y0 + scala * (y - testaP.y0); };
     // Within a hundredth of the page: readers draw rows a little shorter or taller.
     constexpr double tolleranza = 8;
@@ -521,19 +532,7 @@ TEST_F(Documenti, WorkbookFooterLinesStandAsTheyDoInThePdf)
     writeWorkbook(d, dir.file("cartella.xlsx"));
     const auto stampa = stampaInPdf({dir.file("cartella.xlsx")}, dir.file("stampe"));
     ASSERT_EQ(paginePdf(stampa[0]), 1);
-    auto dove = [](const std::string& pdf, const std::string& testo) {
-        for (const ParolaPdf& p : parolePdf(pdf))
-            if (p.testo == testo)
-                return p;
-        ADD_FAILURE() << testo << " not in " << pdf;
-        return ParolaPdf{};
-    };
-    double largaF = 0, largaP = 0;
-    for (const char* parola : {"ORVISEL", "Prestazioni", "Portata", "Piede1"}) {
-        largaF += dove(stampa[0], parola).x1 - dove(stampa[0], parola).x0;
-        largaP += dove(dir.file("pagina.pdf"), parola).x1 - dove(dir.file("pagina.pdf"), parola).x0;
-    }
-    const double scala = largaF / largaP;
+    const double scala = scalaDiStampa(stampa[0], dir.file("pagina.pdf"), {"ORVISEL", "Prestazioni", "Portata", "Piede1"});
     for (const char* pdf : {"pagina", "foglio"}) {
         const std::string file = std::string(pdf) == "pagina" ? dir.file("pagina.pdf") : stampa[0];
         const double primo = dove(file, "Piede1").y0, secondo = dove(file, "Piede2").y0, terzo = dove(file, "Piede3").y0;

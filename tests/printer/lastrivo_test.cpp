@@ -476,10 +476,7 @@ TEST_F(Lastrivo, SigtermWhileTheSheetIsMadeEndsItOnceTheCommandReturns)
         std::exit(QApplication::exec());
     }
     TempFolder esterna;
-    const int stato = rieseguiDaSolo(esterna.path());
-    ASSERT_NE(stato, -1) << "Lastrivo did not end";
-    ASSERT_TRUE(WIFEXITED(stato)) << "ended by signal " << WTERMSIG(stato);
-    EXPECT_EQ(WEXITSTATUS(stato), 0);
+    ASSERT_TRUE(finitoDaSe(rieseguiDaSolo(esterna.path())));
     const fs::path programma = cartellaDelProcesso(esterna.path());
     EXPECT_EQ(contenuto((programma / "stampa.txt").string()), "ritornata");
     EXPECT_FALSE(fs::exists(programma / "messaggi.txt")) << contenuto((programma / "messaggi.txt").string());

@@ -52,6 +52,21 @@ std::vector<std::string> ambiente(const std::vector<std::string>& aggiunte)
 
 constexpr const char* variabileDaSolo = "ORVISEL_TEST_DA_SOLO";
 
+// The wait status of `figlio` once it ends by `fine`; past it, -1, the
+// process killed.
+int attendi(pid_t figlio, std::chrono::steady_clock::time_point fine)
+{
+    int stato = 0;
+    while (std::chrono::steady_clock::now() < fine) {
+        if (::waitpid(figlio, &stato, WNOHANG) == figlio)
+            return stato;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::kill(figlio, SIGKILL);
+    ::waitpid(figlio, &stato, 0);
+    return -1;
+}
+
 } // namespace
 
 int terminaComeLaSessione(const fs::path& eseguibile, const fs::path& cartella, rlim_t limiteFile)
@@ -96,17 +111,9 @@ int terminaComeLaSessione(const fs::path& eseguibile, const fs::path& cartella, 
             return -1; // ended by itself
         std::this_thread::sleep_for(milliseconds(10));
     }
-    if (pronto) {
+    if (pronto)
         ::kill(figlio, SIGTERM);
-        while (steady_clock::now() < limite) {
-            if (::waitpid(figlio, &stato, WNOHANG) == figlio)
-                return stato;
-            std::this_thread::sleep_for(milliseconds(10));
-        }
-    }
-    ::kill(figlio, SIGKILL);
-    ::waitpid(figlio, &stato, 0);
-    return -1;
+    return attendi(figlio, pronto ? limite : steady_clock::now());
 }
 
 bool eseguitoDaSolo() { return std::getenv(variabileDaSolo) != nullptr; }
@@ -131,17 +138,18 @@ int rieseguiDaSolo(const fs::path& cartella, std::chrono::milliseconds limite)
     posix_spawn_file_actions_destroy(&azioni);
     if (avvio != 0)
         return -1;
-    using namespace std::chrono;
-    const auto fine = steady_clock::now() + limite;
-    int stato = 0;
-    while (steady_clock::now() < fine) {
-        if (::waitpid(figlio, &stato, WNOHANG) == figlio)
-            return stato;
-        std::this_thread::sleep_for(milliseconds(10));
-    }
-    ::kill(figlio, SIGKILL);
-    ::waitpid(figlio, &stato, 0);
-    return -1;
+    return attendi(figlio, std::chrono::steady_clock::now() + limite);
+}
+
+::testing::AssertionResult finitoDaSe(int stato)
+{
+    if (stato == -1)
+        return ::testing::AssertionFailure() << "the program did not end";
+    if (!WIFEXITED(stato))
+        return ::testing::AssertionFailure() << "ended by signal " << WTERMSIG(stato);
+    if (WEXITSTATUS(stato) != 0)
+        return ::testing::AssertionFailure() << "ended with status " << WEXITSTATUS(stato);
+    return ::testing::AssertionSuccess();
 }
 
 fs::path cartellaDelProcesso(const fs::path& cartella)

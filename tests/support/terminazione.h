@@ -1,6 +1,8 @@
 #pragma once
 #include <sys/resource.h>
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -24,5 +26,7 @@ int terminaComeLaSessione(const std::filesystem::path& eseguibile, const std::fi
 int rieseguiDaSolo(const std::filesystem::path& cartella,
                    std::chrono::milliseconds limite = std::chrono::seconds(60));
 bool eseguitoDaSolo();
+// That a process so run ended by itself with status 0, else how it ended.
+::testing::AssertionResult finitoDaSe(int stato);
 // The one temporary folder that such a process made in `cartella`.
 std::filesystem::path cartellaDelProcesso(const std::filesystem::path& cartella);
