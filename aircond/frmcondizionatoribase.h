@@ -281,8 +281,6 @@ protected:
     // Whether model `i` of the query is rated: every model when a capacity
     // is required, else the models ticked in the list.
     bool daValutare(int i, double richiesta) const;
-    // Whether any model of the list is ticked.
-    bool modelloSpuntato() const;
     // The required capacity box holds a number it accepts, or nothing (the
     // ticked models); a refused text is said, naming the box, and the focus
     // goes to it.

@@ -78,7 +78,7 @@ std::unique_ptr<frmCondizionatoriBase::Corsa> frmCondizionatoriBase::avviaSelezi
     const std::string sql = engine::getSQLCondizionatori(contratto());
     // Without a capacity the ticked models are rated: with none ticked the
     // user has to tick some, whatever the list holds.
-    if (sql.empty() || (richiesta <= 0 && !modelloSpuntato())) {
+    if (sql.empty() || (richiesta <= 0 && lstModelli->selCount() == 0)) {
         frame::mostraMessaggio(msgNienteDaValutare, "");
         return nullptr;
     }
@@ -114,14 +114,6 @@ unsigned frmCondizionatoriBase::coloreGriglia(const QWidget* w)
     const QColor c = w->palette().color(QPalette::WindowText);
     return static_cast<unsigned>(c.red()) | (static_cast<unsigned>(c.green()) << 8) |
            (static_cast<unsigned>(c.blue()) << 16);
-}
-
-bool frmCondizionatoriBase::modelloSpuntato() const
-{
-    for (int i = 0; i < lstModelli->listCount(); ++i)
-        if (lstModelli->selected(i))
-            return true;
-    return false;
 }
 
 bool frmCondizionatoriBase::richiestaLeggibile()

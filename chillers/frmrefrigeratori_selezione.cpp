@@ -152,20 +152,12 @@ void frmRefrigeratoriBase::cmdSeleziona_Click()
     // Without a capacity the ticked models are rated: with none ticked there
     // is nothing to rate, whatever the list holds.
     const double richiesta = frame::valoreDigitato(*txtPfnom).value_or(0);
-    if (richiesta <= 0 && !modelloSpuntato()) {
+    if (richiesta <= 0 && lstModelli->selCount() == 0) {
         frame::mostraMessaggio(msgNienteDaValutare);
         return;
     }
     // The run checks the condition boxes, rates and fills the grid.
     engine::calcSelezioneRefrigeratori(contratto(), richiesta, serieCorrente);
-}
-
-bool frmRefrigeratoriBase::modelloSpuntato() const
-{
-    for (int i = 0; i < lstModelli->listCount(); ++i)
-        if (lstModelli->selected(i))
-            return true;
-    return false;
 }
 
 void frmRefrigeratoriBase::initGriglia(bool svuota)

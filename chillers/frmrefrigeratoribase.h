@@ -282,8 +282,6 @@ protected:
     // the code's series can rate: below their lowest limit every model
     // would rate nothing. False after the message naming the box.
     bool evaporazioneEntroSerie();
-    // Some model of the list is ticked.
-    bool modelloSpuntato() const;
 public:
     // The caption that names condition box i: its row, season and IN or OUT.
     std::string nomeBox(int i) const;

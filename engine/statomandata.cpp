@@ -6,27 +6,19 @@
 
 namespace engine {
 
-namespace {
-
-// Enthalpy (kcal/kg) of air at t °C and humidity ratio x, and its inverse.
-double entalpia(double t, double x) { return (t + x * (2501 + 1.805 * t)) / 4.186; }
-double temperaturaDaEntalpia(double h, double x) { return (4.186 * h - 2501 * x) / (1 + 1.805 * x); }
-
-} // namespace
-
 double statoMandata(double Tain, double URin, double massa, double Pf, double Ps, double& Taout, double& URout)
 {
     Ps = std::min(Ps, Pf);
     double ur = URin, xIn = 0;
     const double hIn = properties::psyEntalpia(Tain, properties::psyNonDato, ur, xIn);
-    Taout = temperaturaDaEntalpia(hIn - Ps * 860 / massa, xIn);
+    Taout = properties::psyTBS_H_X(hIn - Ps * 860 / massa, xIn);
     const double hOut = hIn - Pf * 860 / massa;
     URout = properties::psyUR_T_X(Taout, properties::psyX_T_H(Taout, hOut));
     if (URout <= 98)
         return Ps;
     URout = 98;
     Taout = properties::psyTBS_H_UR(hOut, 98, -70, 70);
-    return massa * (hIn - entalpia(Taout, xIn)) / 860;
+    return massa * (hIn - properties::psyEntalpia_T_X(Taout, xIn)) / 860;
 }
 
 } // namespace engine

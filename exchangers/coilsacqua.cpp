@@ -3,6 +3,7 @@
 // needs equals the coil's air-side area. Chilled water follows the
 // dehumidification line; hot water heats at constant humidity ratio.
 #include "coils.h"
+#include "scambiatoriacqua.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,15 +25,6 @@ constexpr int passiInterni = 100;
 // Outlet enthalpy steady on the dehumidification line, kcal/kg: well inside
 // what moves the capacity by the area tolerance.
 constexpr double tolleranzaEntalpia = 1e-5;
-
-double mediaLogaritmica(double d1, double d2)
-{
-    if (!(d1 > 0 && d2 > 0))
-        return 0;
-    if (std::fabs(d1 - d2) <= 1e-9 * d1)
-        return d1;
-    return (d1 - d2) / std::log(d1 / d2);
-}
 
 } // namespace
 
@@ -124,7 +116,7 @@ double cls_Coils::areaRaffreddamento() const
     const double acquaConfine = acquaIngressoAria - verso * qSecco / cw;
     double area = 0;
     if (qSecco > 0) {
-        const double d = mediaLogaritmica(Tain - acquaIngressoAria, confine - acquaConfine);
+        const double d = scambiatore::lmtd(Tain - acquaIngressoAria, confine - acquaConfine);
         if (!(d > 0))
             return infinita;
         area += qSecco * 1000 * (ra + rt) / d;
@@ -134,7 +126,7 @@ double cls_Coils::areaRaffreddamento() const
         const double acquaUscitaAria = contro ? Twin : Twout;
         const double hs1 = aria_.getEntalpiaUR(acquaConfine, 100), hs2 = aria_.getEntalpiaUR(acquaUscitaAria, 100);
         const double hConfine = Hin - qSecco * 860 / kghAria;
-        const double d = 4.186 * mediaLogaritmica(hConfine - hs1, Hout - hs2); // kJ/kg
+        const double d = 4.186 * scambiatore::lmtd(hConfine - hs1, Hout - hs2); // kJ/kg
         if (!(d > 0))
             return infinita;
         // Slope of the saturated air's enthalpy over the water of the wet part.

@@ -42,8 +42,13 @@ bool proprieta(Integer codFluido, float T, AcquaEFluido& p);
 // "R404a" 1.015, "R407C" the given value, every other name 1.
 double fattoreRefrigerante(const std::string& refrigerante, double fattoreR407C);
 
-// Logarithmic mean of two temperature differences of the same sign.
-inline double lmtd(double dt1, double dt2) { return dt1 == dt2 ? dt1 : (dt1 - dt2) / std::log(dt1 / dt2); }
+// Logarithmic mean of two differences of the same sign (temperatures, or
+// enthalpies on a wet coil); either one where they are all but equal, whose
+// quotient's logarithm would be lost in rounding.
+inline double lmtd(double dt1, double dt2)
+{
+    return std::fabs(dt1 - dt2) <= 1e-9 * std::fabs(dt1) ? dt1 : (dt1 - dt2) / std::log(dt1 / dt2);
+}
 
 // The catalogue points are rated between 10 K and 5 K of approach.
 inline const double lmtdNominale = 5 / std::log(2.0);

@@ -54,7 +54,7 @@ double psyEntalpia(double t, double tw, double& RH, double& x)
         x = 0;
         return 0;
     }
-    return (t + x * (2501 + 1.805 * t)) / 4.186;
+    return psyEntalpia_T_X(t, x);
 }
 
 double psyEntalpia(double t, double RH)
@@ -83,6 +83,10 @@ float psyUR_T_H(float t, double h)
 }
 
 double psyX_T_H(double t, double h) { return (4.186 * h - t) / (1.805 * t + 2501); }
+
+double psyEntalpia_T_X(double t, double x) { return (t + x * (2501 + 1.805 * t)) / 4.186; }
+
+double psyTBS_H_X(double h, double x) { return (4.186 * h - 2501 * x) / (1 + 1.805 * x); }
 
 float psyTBS_H_UR(double h, float RH, float inferiore, float superiore)
 {

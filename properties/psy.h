@@ -25,6 +25,10 @@ double psyEntalpia(double t, double tw, double& RH, double& x);
 // The same with the wet bulb not given, for callers that need no outputs.
 double psyEntalpia(double t, double RH);
 
+// Enthalpy (kcal/kg) of air at t °C and humidity ratio x, and the dry bulb
+// of enthalpy h at x: the relation every procedure here uses.
+double psyEntalpia_T_X(double t, double x);
+double psyTBS_H_X(double h, double x);
 float psyUR_T_X(double t, double x);
 float psyUR_T_H(float t, double h);
 double psyX_T_H(double t, double h);

@@ -74,6 +74,14 @@ bool ListBox::selected(int i) const
     return stile_ == Stile::CheckBox ? it->checkState() == Qt::Checked : it->isSelected();
 }
 
+int ListBox::selCount() const
+{
+    int n = 0;
+    for (int i = 0; i < count(); ++i)
+        n += selected(i) ? 1 : 0;
+    return n;
+}
+
 void ListBox::setSelected(int i, bool on)
 {
     QListWidgetItem* it = item(i);

@@ -28,6 +28,8 @@ public:
     int listIndex() const { return currentRow(); }
     bool selected(int i) const;
     void setSelected(int i, bool on);
+    // How many entries are selected (ticked).
+    int selCount() const;
     // Display columns: entries flow top to bottom and wrap into this many columns.
     void setColumns(int n);
 
