@@ -75,6 +75,17 @@ struct Menu : ::testing::Test {
         Main();
         return frmPrincipaleAGE::instance();
     }
+    // The message of a start-up that fails, as the program shows it.
+    static std::string avvioFallito()
+    {
+        try {
+            Main();
+            ADD_FAILURE() << "started";
+        } catch (const std::exception& e) {
+            return testoFallimento(msgAvvioNonRiuscito, e);
+        }
+        return {};
+    }
     std::string lingua() const
     {
         std::ifstream in(cartella.file("lingua.txt"), std::ios::binary);
@@ -301,13 +312,7 @@ TEST_F(Menu, AFileThatCannotBeUsedAtStartUpIsToldInTheInterfaceLanguage)
             const std::string file = propria.file(caso.file);
             caso.guasta(file);
             propria.write("lingua.txt", std::to_string(lingua) + "\r\n");
-            std::string testo;
-            try {
-                Main();
-                ADD_FAILURE() << "started";
-            } catch (const std::exception& e) {
-                testo = testoFallimento(msgAvvioNonRiuscito, e);
-            }
+            const std::string testo = avvioFallito();
             std::string causa = *testoIncorporato(caso.causa, lingua);
             if (const auto p = causa.find("%1"); p != std::string::npos)
                 causa.replace(p, 2, std::to_string(platform::settingsCap / 1024));
@@ -335,13 +340,7 @@ TEST_F(Menu, ALockedTextsFileIsToldAfterOneWait)
     ASSERT_EQ(sqlite3_exec(altro, pragma.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(altro, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     const auto inizio = std::chrono::steady_clock::now();
-    std::string testo;
-    try {
-        Main();
-        ADD_FAILURE() << "started";
-    } catch (const std::exception& e) {
-        testo = testoFallimento(msgAvvioNonRiuscito, e);
-    }
+    const std::string testo = avvioFallito();
     const auto durata = std::chrono::steady_clock::now() - inizio;
     sqlite3_exec(altro, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(altro);
