@@ -286,7 +286,7 @@ TEST_F(Verdetto, ADamagedFileRenamedOverTheStoreIsRefused)
             } catch (const DaoError& e) {
                 EXPECT_EQ(e.code(), platform::VbError::DamagedDatabase) << e.what();
             }
-            EXPECT_EQ(leggiFile(file), byte);
+            EXPECT_TRUE(leggiFile(file) == byte) << "written into";
         }
         releaseIdleConnections();
         EXPECT_FALSE(knownSound(file, kKey, improntaDi(file)));
@@ -391,12 +391,43 @@ TEST_F(Verdetto, DamageWrittenWhileTheCheckReadsTheFileIsFound)
                 } catch (const DaoError& e) {
                     EXPECT_EQ(e.code(), platform::VbError::DamagedDatabase) << e.what();
                 }
-                EXPECT_EQ(leggiFile(file), guasto);
+                EXPECT_TRUE(leggiFile(file) == guasto) << "written into";
             }
             releaseIdleConnections();
             EXPECT_FALSE(knownSound(file, kKey, improntaDi(file)));
             rifiutato(file);
         }
+    }
+}
+
+// A third program garbles a page of `Posizioni` after the check and before
+// the commit of the transaction that followed it: the commit is the run's,
+// the change is not; the next write reads the file whole and is refused, and
+// the store is not remembered as sound.
+TEST_F(Verdetto, DamageWrittenBeforeOurCommitIsNotTakenAsOurs)
+{
+    for (const int posizioni : {200, 20000}) {
+        SCOPED_TRACE(std::to_string(posizioni) + " positions");
+        const std::string file = negozio("Offerte" + std::to_string(posizioni) + ".db", posizioni);
+        {
+            const auto db = Database::open(file, kKey);
+            db.beginTrans();
+            db.execute("INSERT INTO Altro VALUES (1)");
+            const auto dimensione = static_cast<std::int64_t>(fs::file_size(file));
+            ASSERT_TRUE(guastaDaUnAltroProgramma(file, dimensione / kPagina / 2 * kPagina, kPagina));
+            db.commitTrans();
+            const std::string guasto = leggiFile(file);
+            try {
+                db.execute("INSERT INTO Altro VALUES (2)");
+                ADD_FAILURE() << "written into a damaged file";
+            } catch (const DaoError& e) {
+                EXPECT_EQ(e.code(), platform::VbError::DamagedDatabase) << e.what();
+            }
+            EXPECT_TRUE(leggiFile(file) == guasto) << "written into";
+        }
+        releaseIdleConnections();
+        EXPECT_FALSE(knownSound(file, kKey, improntaDi(file)));
+        rifiutato(file);
     }
 }
 
