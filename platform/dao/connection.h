@@ -127,10 +127,11 @@ struct Connection {
     // naming it, and nothing is written; so is a file no longer at the path
     // (DatabaseReplaced: the one there now is to be opened and written).
     void beforeWrite();
-    // Before a transaction's commit or rollback, and once its write lock is
-    // taken: a change to the file since its verdict that is none of ours
-    // (another fingerprint, or `version`, the data version now, another)
-    // leaves no verdict (the next write checks the file again).
+    // Before a write outside a transaction, once a transaction's write lock
+    // is taken, and before its commit or rollback: a change to the file since
+    // its verdict that is none of ours (another fingerprint of the file open,
+    // or `version`, its data version now, another) leaves no verdict (the
+    // next write checks the file again).
     void keepVerdictWhileStill(std::int64_t version);
     // After a write of ours that may have ended its transaction: the file as
     // it then stands is ours, for the verdict remembered at close, when
