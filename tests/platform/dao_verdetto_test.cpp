@@ -257,50 +257,15 @@ TEST_F(Verdetto, DamageAfterAnotherProgramsCommitIsFoundBeforeTheNextWrite)
     }
 }
 
-// Another program renames a copy of the store whose last page is damaged over
-// the store, after the run's first write and before its next one: the next
-// write, a transaction or one of its own, goes to the file now at the path
-// and is refused as into a damaged file; nothing is written to it, and
-// neither it nor the file the run had open is remembered as sound.
-TEST_F(Verdetto, ADamagedFileRenamedOverTheStoreIsRefused)
-{
-    for (const bool transazione : {false, true}) {
-        SCOPED_TRACE(transazione ? "a transaction" : "a write of its own");
-        const std::string nome = transazione ? "Transazione" : "Scrittura";
-        const std::string file = negozio(nome + ".db");
-        const std::string copia = negozio(nome + "-copia.db");
-        std::string byte = leggiFile(copia);
-        byte.replace(byte.size() - kPagina, kPagina, byteCasuali(kPagina, 777));
-        scriviFile(copia, byte);
-        {
-            const auto db = Database::open(file, kKey);
-            db.execute("INSERT INTO Altro VALUES (1)"); // the store checked, its first write done
-            fs::rename(copia, file);
-            try {
-                if (transazione)
-                    db.beginTrans();
-                db.execute("INSERT INTO Altro VALUES (2)");
-                if (transazione)
-                    db.commitTrans();
-                ADD_FAILURE() << "written into a damaged file";
-            } catch (const DaoError& e) {
-                EXPECT_EQ(e.code(), platform::VbError::DamagedDatabase) << e.what();
-            }
-            EXPECT_TRUE(leggiFile(file) == byte) << "written into";
-        }
-        releaseIdleConnections();
-        EXPECT_FALSE(knownSound(file, kKey, improntaDi(file)));
-        rifiutato(file);
-    }
-}
-
 const char* const kGuastaFile = "ORVISEL_GUASTA_FILE";
 const char* const kGuastaDa = "ORVISEL_GUASTA_DA";
 const char* const kGuastaQuanti = "ORVISEL_GUASTA_QUANTI";
+const char* const kRinominaDa = "ORVISEL_RINOMINA_DA";
+const char* const kRinominaA = "ORVISEL_RINOMINA_A";
 
-// The third program, started by the test below: garbles `quanti` bytes of
-// the file at `da`, in place, and ends.
-TEST(VerdettoTerzo, DISABLED_Guastatore)
+// Another program, started by the tests below: garbles `quanti` bytes of the
+// file at `da`, in place, and ends.
+TEST(VerdettoAltro, DISABLED_Guasta)
 {
     const char* file = std::getenv(kGuastaFile);
     ASSERT_TRUE(file && std::getenv(kGuastaDa) && std::getenv(kGuastaQuanti));
@@ -312,22 +277,30 @@ TEST(VerdettoTerzo, DISABLED_Guastatore)
     ::close(fd);
 }
 
-// Runs the third program on `file`; whether it ended, with status 0.
-bool guastaDaUnAltroProgramma(const std::string& file, std::int64_t da, int quanti)
+// Another program that renames a file over another, as a synchronisation
+// tool puts a new copy in place, and ends.
+TEST(VerdettoAltro, DISABLED_Rinomina)
 {
-    std::vector<std::string> variabili{std::string(kGuastaFile) + "=" + file,
-                                       std::string(kGuastaDa) + "=" + std::to_string(da),
-                                       std::string(kGuastaQuanti) + "=" + std::to_string(quanti)};
+    const char* da = std::getenv(kRinominaDa);
+    const char* a = std::getenv(kRinominaA);
+    ASSERT_TRUE(da && a);
+    fs::rename(da, a);
+}
+
+// Runs the test `nome` of VerdettoAltro as another program, with
+// `variabili` added to its environment; whether it ended, with status 0.
+bool altroProgramma(const std::string& nome, std::vector<std::string> variabili)
+{
     std::vector<char*> env;
     for (std::string& v : variabili)
         env.push_back(v.data());
     for (char** e = environ; *e; ++e)
         env.push_back(*e);
     env.push_back(nullptr);
-    char filtro[] = "--gtest_filter=VerdettoTerzo.DISABLED_Guastatore";
+    std::string filtro = "--gtest_filter=VerdettoAltro.DISABLED_" + nome;
     char disabilitati[] = "--gtest_also_run_disabled_tests";
     char programma[] = "/proc/self/exe";
-    char* argv[] = {programma, disabilitati, filtro, nullptr};
+    char* argv[] = {programma, disabilitati, filtro.data(), nullptr};
     posix_spawn_file_actions_t azioni; // its report is not this test's
     posix_spawn_file_actions_init(&azioni);
     posix_spawn_file_actions_addopen(&azioni, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
@@ -347,6 +320,55 @@ bool guastaDaUnAltroProgramma(const std::string& file, std::int64_t da, int quan
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return WIFEXITED(stato) && WEXITSTATUS(stato) == 0;
+}
+
+bool guastaDaUnAltroProgramma(const std::string& file, std::int64_t da, int quanti)
+{
+    return altroProgramma("Guasta", {std::string(kGuastaFile) + "=" + file,
+                                     std::string(kGuastaDa) + "=" + std::to_string(da),
+                                     std::string(kGuastaQuanti) + "=" + std::to_string(quanti)});
+}
+
+bool rinominaDaUnAltroProgramma(const std::string& da, const std::string& a)
+{
+    return altroProgramma("Rinomina", {std::string(kRinominaDa) + "=" + da, std::string(kRinominaA) + "=" + a});
+}
+
+// Another program renames a copy of the store whose last page is damaged over
+// the store, after the run's first write and before its next one: the next
+// write, a transaction or one of its own, goes to the file now at the path
+// and is refused as into a damaged file; nothing is written to it, and
+// neither it nor the file the run had open is remembered as sound.
+TEST_F(Verdetto, ADamagedFileRenamedOverTheStoreIsRefused)
+{
+    for (const bool transazione : {false, true}) {
+        SCOPED_TRACE(transazione ? "a transaction" : "a write of its own");
+        const std::string nome = transazione ? "Transazione" : "Scrittura";
+        const std::string file = negozio(nome + ".db");
+        const std::string copia = negozio(nome + "-copia.db");
+        std::string byte = leggiFile(copia);
+        byte.replace(byte.size() - kPagina, kPagina, byteCasuali(kPagina, 777));
+        scriviFile(copia, byte);
+        {
+            const auto db = Database::open(file, kKey);
+            db.execute("INSERT INTO Altro VALUES (1)"); // the store checked, its first write done
+            ASSERT_TRUE(rinominaDaUnAltroProgramma(copia, file));
+            try {
+                if (transazione)
+                    db.beginTrans();
+                db.execute("INSERT INTO Altro VALUES (2)");
+                if (transazione)
+                    db.commitTrans();
+                ADD_FAILURE() << "written into a damaged file";
+            } catch (const DaoError& e) {
+                EXPECT_EQ(e.code(), platform::VbError::DamagedDatabase) << e.what();
+            }
+            EXPECT_TRUE(leggiFile(file) == byte) << "written into";
+        }
+        releaseIdleConnections();
+        EXPECT_FALSE(knownSound(file, kKey, improntaDi(file)));
+        rifiutato(file);
+    }
 }
 
 // A third program garbles a page of `Posizioni` while the run reads the store
