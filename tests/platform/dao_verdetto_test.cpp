@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <optional>
 #include <string>
@@ -420,6 +421,40 @@ TEST_F(Verdetto, DamageWrittenWhileTheCheckReadsTheFileIsFound)
             rifiutato(file);
         }
     }
+}
+
+// A file that changes during every whole read before a write (here only its
+// times) is never given a verdict: after three reads the write is refused as
+// into a file in use by another program, nothing is written, and nothing is
+// remembered.
+TEST_F(Verdetto, AFileChangingDuringEveryCheckIsRefused)
+{
+    const std::string file = negozio("Offerte.db");
+    fs::remove(verdictFile(file));
+    const std::string prima = leggiFile(file);
+    LettureSorvegliate letture;
+    int tocchi = 0;
+    std::function<void(std::int64_t, int)> tocca = [&](std::int64_t, int) {
+        ++tocchi;
+        const timespec tempi[2] = {{1000 + tocchi, 0}, {1000 + tocchi, 0}};
+        EXPECT_EQ(::utimensat(AT_FDCWD, file.c_str(), tempi, 0), 0);
+        letture.dopoLaLettura(2 * kPagina, tocca); // at every page read after it
+    };
+    letture.dopoLaLettura(2 * kPagina, tocca);
+    {
+        const auto db = Database::open(file, kKey);
+        try {
+            db.execute("INSERT INTO Altro VALUES (1)");
+            ADD_FAILURE() << "written into a file that changed during each check";
+        } catch (const DaoError& e) {
+            EXPECT_EQ(e.code(), platform::VbError::DatabaseLocked) << e.what();
+        }
+    }
+    letture.dopoLaLettura(0, nullptr);
+    releaseIdleConnections();
+    EXPECT_GE(tocchi, 3);
+    EXPECT_TRUE(leggiFile(file) == prima) << "written into";
+    EXPECT_FALSE(knownSound(file, kKey, improntaDi(file)));
 }
 
 // A third program garbles a page of `Posizioni` after the check and before
