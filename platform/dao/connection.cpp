@@ -108,17 +108,23 @@ void Connection::close() noexcept
 {
     if (!db)
         return;
+    // Nothing waits for another program's lock here: the last files are
+    // closed at exit, after the user interface has gone. A file that cannot
+    // be looked at at once is simply not remembered.
+    sqlite3_busy_handler(db, nullptr, nullptr);
     // Sound only while nothing but this run's own writes touched the file
     // since it was found so: another program's commit shows in the data
-    // version, any other change in the fingerprint.
-    const bool sound = check.wrote && !check.othersWrote && sqlite3_get_autocommit(db) && stillAtPath() &&
-                       check.checkedVersion >= 0 && readDataVersion() == check.checkedVersion && fingerprint(file) == check.ownPrint;
+    // version, any other change in the fingerprint of the file open.
+    const auto print = openFilePrint();
+    const bool sound = check.wrote && check.checked && check.damage.empty() && !check.othersWrote &&
+                       sqlite3_get_autocommit(db) && print && print == check.ownPrint && check.checkedVersion >= 0 &&
+                       readDataVersion() == check.checkedVersion;
     dropKeptStatements();
     // A recordset still open keeps the file open until it ends.
     sqlite3_close_v2(db);
     db = nullptr;
     if (sound)
-        rememberSound(file, key, check.runsSinceCheck); // the next run need not read it whole
+        rememberSound(file, key, *print, check.runsSinceCheck); // the next run need not read it whole
 }
 
 void Connection::exec(const std::string& sql)

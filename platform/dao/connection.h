@@ -23,7 +23,7 @@ namespace platform::dao {
 struct Connection {
     // The file (opening it: openfile.cpp).
     sqlite3* db = nullptr;
-    std::string file;
+    std::string file; // the path it was opened by: another file may stand there since
     std::string key;
     bool plain = false;    // opened without a key
     bool readOnly = false; // opened for reading only, whatever the file allows
@@ -50,6 +50,9 @@ struct Connection {
     // The device and inode of the file open, as the path named it just before
     // and just after it was opened; empty when the path changed meanwhile.
     std::optional<FileStamp> openedFile;
+    // The fingerprint of the file open; empty when the path no longer names
+    // it (or never surely did).
+    std::optional<OpenFilePrint> openFilePrint();
     std::uint64_t opens = 0; // files opened so far: a replaced file is another
 
     // The copies of its tables (tablecopy.cpp).
@@ -121,10 +124,18 @@ struct Connection {
     WriteCheck check;
 
     // Before any write: a read-only or damaged file is refused with a message
-    // naming it, and nothing is written.
+    // naming it, and nothing is written; so is a file no longer at the path
+    // (DatabaseReplaced: the one there now is to be opened and written).
     void beforeWrite();
+    // Before a write outside a transaction, once a transaction's write lock
+    // is taken, and before its commit or rollback: a change to the file since
+    // its verdict that is none of ours (another fingerprint of the file open,
+    // or `version`, its data version now, another) leaves no verdict (the
+    // next write checks the file again).
+    void keepVerdictWhileStill(std::int64_t version);
     // After a write of ours that may have ended its transaction: the file as
-    // it then stands is ours, for the verdict remembered at close.
+    // it then stands is ours, for the verdict remembered at close, when
+    // nothing but our writes changed it since the verdict.
     void afterWrite();
 
     // Queries prepared before, by their text, for the next run of the same

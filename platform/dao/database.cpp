@@ -230,17 +230,18 @@ int Database::execute(const std::string& sql, const std::vector<Value>& params) 
         {
             Statement st(c.db, sql);
             const bool writes = sqlite3_stmt_readonly(st.st) == 0;
-            if (writes)
-                c.beforeWrite();
-            st.bind(params);
             bool replaced = false;
             try {
+                if (writes)
+                    c.beforeWrite();
+                st.bind(params);
                 while (st.step()) {
                 }
             } catch (const DaoError& e) {
                 // Another program put a new file in place since the last
-                // look: a statement of its own wrote nothing, and is run once
-                // more on the file now at the path.
+                // look, or while the file was checked: a statement of its
+                // own wrote nothing, and is run once more on the file now at
+                // the path.
                 if (!alone || !again || e.code() != VbError::DatabaseReplaced || !c.replacementAtPath())
                     throw;
                 replaced = true;
@@ -274,16 +275,26 @@ void Database::beginTrans() const
     Connection& c = live(conn_);
     // The write lock is taken now (waiting for another program's), so what is
     // read inside the transaction stays true until the commit. A file that
-    // another program put in place before the lock was taken is the one to
-    // write: the transaction begins again on it.
+    // another program put in place before the lock was taken, or while the
+    // file was checked, is the one to write: the transaction begins again on
+    // it.
     for (int volta = 0;; ++volta) {
-        c.beforeWrite();
+        c.followReplacement();
+        try {
+            c.beforeWrite();
+        } catch (const DaoError& e) {
+            if (volta == 3 || e.code() != VbError::DatabaseReplaced || !c.replacementAtPath())
+                throw;
+            continue;
+        }
         c.exec("BEGIN IMMEDIATE");
         if (volta == 3 || !c.replacementAtPath())
             break;
         c.exec("ROLLBACK");
-        c.followReplacement();
     }
+    // What another hand wrote before the lock was taken is none of ours: the
+    // first write of the transaction checks the file again.
+    c.keepVerdictWhileStill(c.readDataVersion());
     c.writtenInTransaction = false;
     c.lookForOtherWriters();
 }
@@ -291,6 +302,7 @@ void Database::beginTrans() const
 void Database::commitTrans() const
 {
     Connection& c = live(conn_);
+    c.keepVerdictWhileStill(c.readDataVersion());
     c.exec("COMMIT");
     c.writtenInTransaction = false;
     c.afterWrite();
@@ -304,6 +316,7 @@ void Database::rollback() const
     if (c.writtenInTransaction)
         c.invalidateAll();
     c.writtenInTransaction = false;
+    c.keepVerdictWhileStill(c.readDataVersion());
     c.exec("ROLLBACK");
     c.afterWrite();
 }

@@ -167,25 +167,24 @@ QByteArray seal(const std::string& secret, const std::string& key, const std::st
 
 } // namespace
 
-std::string verdictFile(const std::string& file)
+std::string verdictFile(const std::string& path)
 {
     const fs::path folder = verdictFolder(false);
     if (folder.empty())
         return {};
     const QByteArray name =
-        QCryptographicHash::hash(QByteArray::fromStdString(file), QCryptographicHash::Sha1).toHex();
+        QCryptographicHash::hash(QByteArray::fromStdString(path), QCryptographicHash::Sha1).toHex();
     return (folder / name.toStdString()).string();
 }
 
-std::optional<int> knownSound(const std::string& file, const std::string& key)
+std::optional<int> knownSound(const std::string& path, const std::string& key, const OpenFilePrint& print)
 {
-    const fs::path verdict = verdictFile(file);
+    const fs::path verdict = verdictFile(path);
     if (verdict.empty())
         return std::nullopt;
     const auto s = secret(verdict.parent_path(), false);
     const auto entry = readPrivate(verdict, entryCap);
-    const std::string now = fingerprint(file);
-    if (!s || !entry || now.empty())
+    if (!s || !entry)
         return std::nullopt;
     // "<runs> <fingerprint>\n<seal>\n"
     const auto end = entry->find('\n');
@@ -193,24 +192,24 @@ std::optional<int> knownSound(const std::string& file, const std::string& key)
     if (end == std::string::npos || space == std::string::npos || space > end)
         return std::nullopt;
     const std::string line = entry->substr(0, end);
-    if (line.substr(space + 1) != now || entry->substr(end + 1) != seal(*s, key, file, line).toStdString() + "\n")
+    if (line.substr(space + 1) != print.text() ||
+        entry->substr(end + 1) != seal(*s, key, path, line).toStdString() + "\n")
         return std::nullopt;
     const int runs = std::atoi(line.c_str()) + 1;
     return runs > 0 && runs < runsBetweenChecks ? std::optional<int>(runs) : std::nullopt;
 }
 
-void rememberSound(const std::string& file, const std::string& key, int runs)
+void rememberSound(const std::string& path, const std::string& key, const OpenFilePrint& print, int runs)
 {
     const fs::path folder = verdictFolder(true);
-    const std::string now = fingerprint(file);
-    if (folder.empty() || now.empty())
+    if (folder.empty())
         return;
     const auto s = secret(folder, true);
     if (!s)
         return;
-    const fs::path verdict = verdictFile(file);
-    const std::string line = std::to_string(runs) + " " + now;
-    const fs::path part = writePrivate(verdict, line + "\n" + seal(*s, key, file, line).toStdString() + "\n");
+    const fs::path verdict = verdictFile(path);
+    const std::string line = std::to_string(runs) + " " + print.text();
+    const fs::path part = writePrivate(verdict, line + "\n" + seal(*s, key, path, line).toStdString() + "\n");
     if (!part.empty() && ::rename(part.c_str(), verdict.c_str()) != 0)
         ::unlink(part.c_str());
 }

@@ -23,30 +23,31 @@ namespace platform::dao {
 constexpr int runsBetweenChecks = 10;
 
 // The full check of an open file before its first write, and what makes
-// the verdict remembered when it is closed.
+// the verdict remembered when it is closed. A verdict holds for the file open
+// only while it stands as the check found it or as our own writes left it.
 struct WriteCheck {
     bool checked = false;             // the file was checked before a first write
     std::string damage;               // what that check found, empty when sound
     bool wrote = false;               // written into, sound: remembered so when closed
     int runsSinceCheck = 0;           // runs that trusted a remembered verdict, this one included
-    std::int64_t checkedVersion = -1; // data version of the file when it was found sound
-    std::string ownPrint;             // the file's fingerprint after the last write of ours
-    std::int64_t ownVersion = -1;     // the file's data version when its check began
+    std::int64_t checkedVersion = -1; // data version of the file when its check began
+    std::optional<OpenFilePrint> ownPrint; // the file as the check found it, or as our last write left it
     bool othersWrote = false;         // changed by another hand since it was found sound
 };
 
-// Where the verdict on `file` is kept; empty when the user has no cache
-// folder the program may use (no home folder, a folder of another owner).
-std::string verdictFile(const std::string& file);
+// Where the verdict on the database at `path` is kept; empty when the user
+// has no cache folder the program may use (no home folder, a folder of
+// another owner).
+std::string verdictFile(const std::string& path);
 
-// When the file is, to its fingerprint, the file last known sound under
-// `key` and its content is not due for a check: how many runs will have
-// trusted that verdict, this one included.
-std::optional<int> knownSound(const std::string& file, const std::string& key);
+// When the file open from `path`, standing as `print`, is the file last known
+// sound there under `key` and its content is not due for a check: how many
+// runs will have trusted that verdict, this one included.
+std::optional<int> knownSound(const std::string& path, const std::string& key, const OpenFilePrint& print);
 
-// Remembers the file as it now stands as sound, `runs` runs after its
-// content was last checked (0: this run checked it). Nothing is remembered
-// where the cache folder cannot be used.
-void rememberSound(const std::string& file, const std::string& key, int runs);
+// Remembers the file open from `path`, standing as `print`, as sound, `runs`
+// runs after its content was last checked (0: this run checked it). Nothing
+// is remembered where the cache folder cannot be used.
+void rememberSound(const std::string& path, const std::string& key, const OpenFilePrint& print, int runs);
 
 } // namespace platform::dao

@@ -135,7 +135,7 @@ void Connection::followReplacement()
 
 void Connection::connect()
 {
-    const auto before = stampOf(file); // with the stamp after the open: the file opened
+    const auto before = stampAtPath(file); // with the stamp after the open: the file opened
     std::error_code ec;
     if (fs::file_size(file, ec) == 0 && !ec)
         notOpened(file, false);
@@ -194,13 +194,13 @@ void Connection::connect()
     look.quiet.reset();
     check = {};
     writtenInTransaction = false;
-    const auto after = stampOf(file);
+    const auto after = stampAtPath(file);
     openedFile = before && after && before->sameFile(*after) ? after : std::nullopt;
 }
 
 bool Connection::stillAtPath()
 {
-    const auto now = db && openedFile ? stampOf(file) : std::nullopt;
+    const auto now = db && openedFile ? stampAtPath(file) : std::nullopt;
     return now && openedFile->sameFile(*now);
 }
 

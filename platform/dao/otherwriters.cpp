@@ -47,7 +47,7 @@ void Connection::noticeWritesAndStamp()
     // Taken first: a write during the look leaves another stamp or change
     // counter, and the next look reads the file again.
     look.quiet.reset();
-    const auto stamp = sqlite3_get_autocommit(db) ? stampOf(file) : std::nullopt;
+    const auto stamp = sqlite3_get_autocommit(db) ? stampAtPath(file) : std::nullopt;
     const auto counter = stamp ? changeCounter() : std::nullopt;
     noticeWrites();
     // Another program's commits into a write-ahead log beside the file leave
@@ -76,7 +76,7 @@ bool Connection::writeAheadLog()
 
 bool Connection::stillQuiet()
 {
-    if (!look.quiet || !sqlite3_get_autocommit(db) || stampOf(file) != look.quiet || changeCounter() != look.counter)
+    if (!look.quiet || !sqlite3_get_autocommit(db) || stampAtPath(file) != look.quiet || changeCounter() != look.counter)
         return false;
     ++looksTaken().quiet;
     return true;

@@ -38,24 +38,23 @@ bool localDisk(const std::string& file)
 
 } // namespace
 
-std::optional<FileStamp> stampOf(const std::string& file)
+std::optional<FileStamp> stampAtPath(const std::string& path)
 {
     struct stat st {};
-    if (::stat(file.c_str(), &st) != 0)
+    if (::stat(path.c_str(), &st) != 0)
         return std::nullopt;
     return FileStamp{st.st_dev, st.st_ino, st.st_size, ns(st.st_mtim), ns(st.st_ctim)};
 }
 
-std::string fingerprint(const std::string& file)
+std::optional<OpenFilePrint> OpenFilePrint::of(const std::optional<FileStamp>& atPath, const FileStamp& opened)
 {
-    const auto s = stampOf(file);
-    if (!s)
-        return {};
+    if (!atPath || !atPath->sameFile(opened))
+        return std::nullopt;
     auto time = [](std::int64_t t) {
         return std::to_string(t / 1'000'000'000) + "." + std::to_string(t % 1'000'000'000);
     };
-    return std::to_string(s->size) + " " + time(s->modified) + " " + time(s->changed) + " " +
-           std::to_string(s->device) + " " + std::to_string(s->inode);
+    return OpenFilePrint(std::to_string(atPath->size) + " " + time(atPath->modified) + " " + time(atPath->changed) +
+                         " " + std::to_string(atPath->device) + " " + std::to_string(atPath->inode));
 }
 
 LooksTaken& looksTaken()

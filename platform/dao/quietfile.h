@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace platform::dao {
 
@@ -48,12 +49,27 @@ struct FileStamp {
 // Bytes 24-39 of a database file: changed by every write transaction.
 using ChangeCounter = std::array<unsigned char, 16>;
 
-// The stamp of `file` now; empty when it cannot be read.
-std::optional<FileStamp> stampOf(const std::string& file);
-
-// The stamp of `file` as text, for the verdicts kept across runs; empty when
+// The stamp of the file that `path` names now, whichever it is (another
+// program may have put a new file there since one was opened); empty when
 // it cannot be read.
-std::string fingerprint(const std::string& file);
+std::optional<FileStamp> stampAtPath(const std::string& path);
+
+// The fingerprint of a file that a connection has open: its stamp as text,
+// read through the path while the path still names that file (the open file
+// keeps its device and inode: no other file can take them meanwhile). A
+// verdict on a file is taken, trusted and remembered with this alone, never
+// with whatever file the path names.
+class OpenFilePrint {
+public:
+    // `atPath`, what the path names now, when it is the file `opened`.
+    static std::optional<OpenFilePrint> of(const std::optional<FileStamp>& atPath, const FileStamp& opened);
+    const std::string& text() const { return text_; }
+    bool operator==(const OpenFilePrint&) const = default;
+
+private:
+    explicit OpenFilePrint(std::string text) : text_(std::move(text)) {}
+    std::string text_;
+};
 
 // What the looks at a file for another program's write or a replacement
 // found (see Connection::noticeOtherWriters).

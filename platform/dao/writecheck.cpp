@@ -7,6 +7,54 @@
 
 namespace platform::dao {
 
+namespace {
+
+// Whole reads of a file that another hand keeps changing before its write is
+// refused: each read must find the file as it stood when it began.
+constexpr int checksWhileChanged = 3;
+
+[[noreturn]] void replacedWhileInUse(const std::string& file)
+{
+    throw DaoError(VbError::DatabaseReplaced,
+                   "The database " + file + " was replaced or moved while in use: nothing was written to it", file);
+}
+
+// What SQLite's quick_check finds in the file open on `db`, empty when it is
+// sound; throws when the file is locked (no verdict).
+std::string quickCheck(sqlite3* db)
+{
+    std::string found;
+    const LockWaitScope wait;
+    // The pages this connection holds are dropped first: SQLite keeps
+    // them while bytes 24-39 of the first page stand, which damage
+    // written by another hand into any other page leaves as they were.
+    // The check reads the file itself.
+    sqlite3_db_release_memory(db);
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &st, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        if (!t || std::string(t) != "ok")
+            found = t ? t : "check failed";
+    } else if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) {
+        sqlite3_finalize(st);
+        fail(db, "check"); // not a verdict: the file is locked
+    } else {
+        found = sqlite3_errmsg(db);
+    }
+    sqlite3_finalize(st);
+    return found;
+}
+
+} // namespace
+
+std::optional<OpenFilePrint> Connection::openFilePrint()
+{
+    return db && openedFile ? OpenFilePrint::of(stampAtPath(file), *openedFile) : std::nullopt;
+}
+
 void Connection::beforeWrite()
 {
     refuseWithoutRoom(file);
@@ -15,62 +63,51 @@ void Connection::beforeWrite()
     if (sqlite3_db_readonly(db, "main") == 1)
         throw DaoError(VbError::ReadOnlyDatabase, "The database " + file + " is read-only: nothing was written to it",
                        file);
-    if (check.checked && sqlite3_get_autocommit(db) && fingerprint(file) != check.ownPrint) {
-        // Changed by another hand since our last write: no verdict at close,
-        // and the file is looked into before anything is written. Another
-        // program's commit says nothing of the pages it did not write: a
-        // third hand may have damaged them since.
-        check.othersWrote = true;
-        check.checked = false;
+    if (sqlite3_get_autocommit(db)) {
+        const std::int64_t version = readDataVersion();
+        if (version == -2)
+            fail(db, "PRAGMA data_version"); // a lock held too long is told after one wait
+        keepVerdictWhileStill(version);
     }
-    if (!check.checked) {
-        // Taken first, so that a change during the look below is not blessed.
-        check.ownVersion = readDataVersion();
-        check.ownPrint = fingerprint(file);
-        if (const auto runs = knownSound(file, key)) {
-            check.checked = true;
-            check.damage.clear();
-            check.runsSinceCheck = *runs;
-            check.othersWrote = false;
-            check.checkedVersion = check.ownVersion;
-        }
-    }
-    if (!check.checked) {
+    for (int look = 1; !check.checked; ++look) {
         // Once per changed file: a write into a damaged file could spread
         // the damage, and only a full read finds pages that no table read
         // touches. A file found sound, or left so by this program, is
         // remembered as it stands and not read whole again until it changes
         // or its turn for a check comes (damage below the file system
-        // leaves the file as it stood).
-        std::string found;
-        const LockWaitScope wait;
-        // The pages this connection holds are dropped first: SQLite keeps
-        // them while bytes 24-39 of the first page stand, which damage
-        // written by another hand into any other page leaves as they were.
-        // The check reads the file itself.
-        sqlite3_db_release_memory(db);
-        sqlite3_stmt* st = nullptr;
-        int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &st, nullptr);
-        if (rc == SQLITE_OK)
-            rc = sqlite3_step(st);
-        if (rc == SQLITE_ROW) {
-            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-            if (!t || std::string(t) != "ok")
-                found = t ? t : "check failed";
-        } else if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) {
-            sqlite3_finalize(st);
-            fail(db, "check"); // not a verdict: the file is locked
-        } else {
-            found = sqlite3_errmsg(db);
-        }
-        sqlite3_finalize(st);
-        check.checked = true;
-        check.damage = found;
+        // leaves the file as it stood). The verdict is on the file open, and
+        // holds only when that file stood still from the look's start.
+        const auto before = openFilePrint();
+        if (!before)
+            replacedWhileInUse(file);
+        const std::int64_t version = readDataVersion();
         check.runsSinceCheck = 0;
+        check.damage.clear();
+        if (const auto runs = knownSound(file, key, *before)) {
+            check.runsSinceCheck = *runs;
+        } else {
+            check.damage = quickCheck(db);
+            const auto after = openFilePrint();
+            if (check.damage.empty() && after != before) {
+                // Written while it was read: pages behind the reading point
+                // may be damaged since.
+                if (!after)
+                    replacedWhileInUse(file);
+                if (look < checksWhileChanged)
+                    continue;
+                throw DaoError(VbError::DatabaseLocked,
+                               "The database " + file +
+                                   " was changed by another program while it was checked: nothing was written to it",
+                               file);
+            }
+        }
+        check.checked = true;
+        check.ownPrint = before;
+        check.checkedVersion = version;
         if (check.damage.empty()) {
             check.othersWrote = false;
-            check.checkedVersion = check.ownVersion;
-            rememberSound(file, key, 0);
+            if (check.runsSinceCheck == 0)
+                rememberSound(file, key, *before, 0);
         }
     }
     if (!check.damage.empty())
@@ -79,10 +116,24 @@ void Connection::beforeWrite()
     check.wrote = true;
 }
 
+void Connection::keepVerdictWhileStill(std::int64_t version)
+{
+    // Changed by another hand since the check or our last write: no verdict
+    // at close, and the file is looked into before anything is written.
+    // Another program's commit says nothing of the pages it did not write: a
+    // third hand may have damaged them since. A commit that came while our
+    // write waited for its lock shows only in the data version.
+    if (check.checked &&
+        (!check.ownPrint || openFilePrint() != check.ownPrint || version != check.checkedVersion)) {
+        check.othersWrote = true;
+        check.checked = false;
+    }
+}
+
 void Connection::afterWrite()
 {
     if (check.checked && sqlite3_get_autocommit(db))
-        check.ownPrint = fingerprint(file);
+        check.ownPrint = openFilePrint();
 }
 
 } // namespace platform::dao

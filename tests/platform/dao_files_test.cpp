@@ -6,6 +6,7 @@
 #include "platform/dao/filecheck.h"
 #include "platform/dao/guasto.h"
 #include "support/contenutofile.h"
+#include "support/improntafile.h"
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -168,10 +169,10 @@ TEST(DaoFiles, DamageWrittenWhileTheStoreIsOpenIsNeverBlessed)
 
         const DaoError e = erroreDi([&] { db.execute(salva, {"dopo"}); });
         EXPECT_EQ(e.code(), platform::VbError::DamagedDatabase) << e.what();
-        EXPECT_FALSE(knownSound(file, kKey));
+        EXPECT_FALSE(knownSound(file, kKey, improntaDi(file)));
         db.close();
         releaseIdleConnections();
-        EXPECT_FALSE(knownSound(file, kKey));
+        EXPECT_FALSE(knownSound(file, kKey, improntaDi(file)));
         EXPECT_TRUE(leggiFile(file) == guasto) << "written into";
     }
 }

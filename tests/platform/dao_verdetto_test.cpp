@@ -6,20 +6,31 @@
 #include "platform/dao/database.h"
 #include "platform/dao/filecheck.h"
 #include "support/contenutofile.h"
+#include "support/improntafile.h"
+#include "support/letturesorvegliate.h"
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
 
 using namespace platform::dao;
 namespace fs = std::filesystem;
@@ -125,7 +136,7 @@ TEST_F(Verdetto, DamageTheFingerprintCannotSeeIsFoundWhenTheCheckIsDue)
     const std::string file = negozio("Offerte.db");
     scriviUnaVolta(file);
     guasta(file);
-    rememberSound(file, kKey, 0);
+    rememberSound(file, kKey, improntaDi(file), 0);
     for (int run = 1; run < runsBetweenChecks; ++run)
         scriviUnaVolta(file); // the verdict is trusted: a page of `Posizioni` is never read
     for (int poi = 0; poi < 3; ++poi)
@@ -142,16 +153,16 @@ TEST_F(Verdetto, AForgedOrCopiedVerdictBlessesNothing)
         std::string (*entrata)(const std::string& file, const std::string& vera);
     };
     const Caso casi[] = {
-        {"plain", [](const std::string& file, const std::string&) { return fingerprint(file) + "\n" + file + "\n"; }},
+        {"plain", [](const std::string& file, const std::string&) { return improntaDi(file).text() + "\n" + file + "\n"; }},
         {"fingerprint put to the file",
          [](const std::string& file, const std::string& vera) {
-             return "0 " + fingerprint(file) + vera.substr(vera.find('\n'));
+             return "0 " + improntaDi(file).text() + vera.substr(vera.find('\n'));
          }},
         {"sealed elsewhere",
          [](const std::string& file, const std::string&) {
              TempFolder altrove;
              Variabile xdg{"XDG_CACHE_HOME", altrove.path().c_str()};
-             rememberSound(file, kKey, 0);
+             rememberSound(file, kKey, improntaDi(file), 0);
              return leggiFile(verdictFile(file));
          }},
     };
@@ -191,7 +202,7 @@ TEST_F(Verdetto, ADamagingWriteByAnotherProgramDuringARunIsNotBlessed)
             }
         }
         releaseIdleConnections();
-        EXPECT_FALSE(knownSound(file, kKey));
+        EXPECT_FALSE(knownSound(file, kKey, improntaDi(file)));
         rifiutato(file);
     }
 }
@@ -208,9 +219,9 @@ TEST_F(Verdetto, AnotherProgramsCommitLeavesNoVerdict)
         Database::open(dir.file("Altro.db"), kKey).execute("INSERT INTO Altro VALUES (2)");
     }
     releaseIdleConnections();
-    EXPECT_FALSE(knownSound(file, kKey));
+    EXPECT_FALSE(knownSound(file, kKey, improntaDi(file)));
     scriviUnaVolta(file);
-    EXPECT_EQ(knownSound(file, kKey), 1);
+    EXPECT_EQ(knownSound(file, kKey, improntaDi(file)), 1);
 }
 
 // Another program commits into the store, then a third hand damages a page of
@@ -242,7 +253,237 @@ TEST_F(Verdetto, DamageAfterAnotherProgramsCommitIsFoundBeforeTheNextWrite)
             EXPECT_EQ(leggiFile(file), byte);
         }
         releaseIdleConnections();
-        EXPECT_FALSE(knownSound(file, kKey));
+        EXPECT_FALSE(knownSound(file, kKey, improntaDi(file)));
+        rifiutato(file);
+    }
+}
+
+const char* const kGuastaFile = "ORVISEL_GUASTA_FILE";
+const char* const kGuastaDa = "ORVISEL_GUASTA_DA";
+const char* const kGuastaQuanti = "ORVISEL_GUASTA_QUANTI";
+const char* const kRinominaDa = "ORVISEL_RINOMINA_DA";
+const char* const kRinominaA = "ORVISEL_RINOMINA_A";
+
+// Another program, started by the tests below: garbles `quanti` bytes of the
+// file at `da`, in place, and ends.
+TEST(VerdettoAltro, DISABLED_Guasta)
+{
+    const char* file = std::getenv(kGuastaFile);
+    ASSERT_TRUE(file && std::getenv(kGuastaDa) && std::getenv(kGuastaQuanti));
+    const std::string rumore = byteCasuali(std::stoul(std::getenv(kGuastaQuanti)), 4242);
+    const int fd = ::open(file, O_WRONLY);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::pwrite(fd, rumore.data(), rumore.size(), std::stoll(std::getenv(kGuastaDa))),
+              static_cast<ssize_t>(rumore.size()));
+    ::close(fd);
+}
+
+// Another program that renames a file over another, as a synchronisation
+// tool puts a new copy in place, and ends.
+TEST(VerdettoAltro, DISABLED_Rinomina)
+{
+    const char* da = std::getenv(kRinominaDa);
+    const char* a = std::getenv(kRinominaA);
+    ASSERT_TRUE(da && a);
+    fs::rename(da, a);
+}
+
+// Runs the test `nome` of VerdettoAltro as another program, with
+// `variabili` added to its environment; whether it ended, with status 0.
+bool altroProgramma(const std::string& nome, std::vector<std::string> variabili)
+{
+    std::vector<char*> env;
+    for (std::string& v : variabili)
+        env.push_back(v.data());
+    for (char** e = environ; *e; ++e)
+        env.push_back(*e);
+    env.push_back(nullptr);
+    std::string filtro = "--gtest_filter=VerdettoAltro.DISABLED_" + nome;
+    char disabilitati[] = "--gtest_also_run_disabled_tests";
+    char programma[] = "/proc/self/exe";
+    char* argv[] = {programma, disabilitati, filtro.data(), nullptr};
+    posix_spawn_file_actions_t azioni; // its report is not this test's
+    posix_spawn_file_actions_init(&azioni);
+    posix_spawn_file_actions_addopen(&azioni, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t figlio = 0;
+    const int avvio = ::posix_spawn(&figlio, programma, &azioni, nullptr, argv, env.data());
+    posix_spawn_file_actions_destroy(&azioni);
+    if (avvio != 0)
+        return false;
+    int stato = 0;
+    const auto fine = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (::waitpid(figlio, &stato, WNOHANG) != figlio) {
+        if (std::chrono::steady_clock::now() > fine) {
+            ::kill(figlio, SIGKILL);
+            ::waitpid(figlio, &stato, 0);
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return WIFEXITED(stato) && WEXITSTATUS(stato) == 0;
+}
+
+bool guastaDaUnAltroProgramma(const std::string& file, std::int64_t da, int quanti)
+{
+    return altroProgramma("Guasta", {std::string(kGuastaFile) + "=" + file,
+                                     std::string(kGuastaDa) + "=" + std::to_string(da),
+                                     std::string(kGuastaQuanti) + "=" + std::to_string(quanti)});
+}
+
+bool rinominaDaUnAltroProgramma(const std::string& da, const std::string& a)
+{
+    return altroProgramma("Rinomina", {std::string(kRinominaDa) + "=" + da, std::string(kRinominaA) + "=" + a});
+}
+
+// Another program renames a copy of the store whose last page is damaged over
+// the store, after the run's first write and before its next one: the next
+// write, a transaction or one of its own, goes to the file now at the path
+// and is refused as into a damaged file; nothing is written to it, and
+// neither it nor the file the run had open is remembered as sound.
+TEST_F(Verdetto, ADamagedFileRenamedOverTheStoreIsRefused)
+{
+    for (const bool transazione : {false, true}) {
+        SCOPED_TRACE(transazione ? "a transaction" : "a write of its own");
+        const std::string nome = transazione ? "Transazione" : "Scrittura";
+        const std::string file = negozio(nome + ".db");
+        const std::string copia = negozio(nome + "-copia.db");
+        std::string byte = leggiFile(copia);
+        byte.replace(byte.size() - kPagina, kPagina, byteCasuali(kPagina, 777));
+        scriviFile(copia, byte);
+        {
+            const auto db = Database::open(file, kKey);
+            db.execute("INSERT INTO Altro VALUES (1)"); // the store checked, its first write done
+            ASSERT_TRUE(rinominaDaUnAltroProgramma(copia, file));
+            try {
+                if (transazione)
+                    db.beginTrans();
+                db.execute("INSERT INTO Altro VALUES (2)");
+                if (transazione)
+                    db.commitTrans();
+                ADD_FAILURE() << "written into a damaged file";
+            } catch (const DaoError& e) {
+                EXPECT_EQ(e.code(), platform::VbError::DamagedDatabase) << e.what();
+            }
+            EXPECT_TRUE(leggiFile(file) == byte) << "written into";
+        }
+        releaseIdleConnections();
+        EXPECT_FALSE(knownSound(file, kKey, improntaDi(file)));
+        rifiutato(file);
+    }
+}
+
+// A third program garbles a page of `Posizioni` while the run reads the store
+// whole before a write, just after the check read that page: the write is
+// refused as into a damaged file, nothing is written, and the store is not
+// remembered as sound. At the run's first save (no verdict to trust), and
+// after another program's save, whatever the store's size.
+TEST_F(Verdetto, DamageWrittenWhileTheCheckReadsTheFileIsFound)
+{
+    for (const int posizioni : {3, 200, 20000}) {
+        for (const bool dopoUnAltro : {false, true}) {
+            SCOPED_TRACE(std::to_string(posizioni) + " positions, " +
+                         (dopoUnAltro ? "after another program's save" : "the run's first save"));
+            const std::string nome = "Offerte" + std::to_string(posizioni) + (dopoUnAltro ? "-dopo" : "");
+            const std::string file = negozio(nome + ".db", posizioni);
+            fs::remove(verdictFile(file)); // the store's first check, or one that is due
+            LettureSorvegliate letture;
+            {
+                const auto db = Database::open(file, kKey);
+                if (dopoUnAltro) {
+                    const std::string altro = dir.file(nome + "-altro.db");
+                    fs::create_hard_link(file, altro); // a connection of its own on the same file
+                    db.execute("INSERT INTO Altro VALUES (1)");
+                    Database::open(altro, kKey).execute("INSERT INTO Altro VALUES (2)");
+                }
+                // The pages of `Posizioni` lie past the first two, and only
+                // the check reads them.
+                letture.dopoLaLettura(2 * kPagina, [&](std::int64_t da, int quanti) {
+                    EXPECT_TRUE(guastaDaUnAltroProgramma(file, da, quanti));
+                });
+                try {
+                    db.execute("INSERT INTO Altro VALUES (3)");
+                    ADD_FAILURE() << "written into a damaged file";
+                } catch (const DaoError& e) {
+                    EXPECT_EQ(e.code(), platform::VbError::DamagedDatabase) << e.what();
+                }
+                ASSERT_TRUE(letture.eseguito()) << "no check read the store";
+                const std::string guasto = leggiFile(file);
+                try {
+                    db.execute("INSERT INTO Altro VALUES (4)");
+                    ADD_FAILURE() << "written into a damaged file";
+                } catch (const DaoError& e) {
+                    EXPECT_EQ(e.code(), platform::VbError::DamagedDatabase) << e.what();
+                }
+                EXPECT_TRUE(leggiFile(file) == guasto) << "written into";
+            }
+            releaseIdleConnections();
+            EXPECT_FALSE(knownSound(file, kKey, improntaDi(file)));
+            rifiutato(file);
+        }
+    }
+}
+
+// A file that changes during every whole read before a write (here only its
+// times) is never given a verdict: after three reads the write is refused as
+// into a file in use by another program, nothing is written, and nothing is
+// remembered.
+TEST_F(Verdetto, AFileChangingDuringEveryCheckIsRefused)
+{
+    const std::string file = negozio("Offerte.db");
+    fs::remove(verdictFile(file));
+    const std::string prima = leggiFile(file);
+    LettureSorvegliate letture;
+    int tocchi = 0;
+    std::function<void(std::int64_t, int)> tocca = [&](std::int64_t, int) {
+        ++tocchi;
+        const timespec tempi[2] = {{1000 + tocchi, 0}, {1000 + tocchi, 0}};
+        EXPECT_EQ(::utimensat(AT_FDCWD, file.c_str(), tempi, 0), 0);
+        letture.dopoLaLettura(2 * kPagina, tocca); // at every page read after it
+    };
+    letture.dopoLaLettura(2 * kPagina, tocca);
+    {
+        const auto db = Database::open(file, kKey);
+        try {
+            db.execute("INSERT INTO Altro VALUES (1)");
+            ADD_FAILURE() << "written into a file that changed during each check";
+        } catch (const DaoError& e) {
+            EXPECT_EQ(e.code(), platform::VbError::DatabaseLocked) << e.what();
+        }
+    }
+    letture.dopoLaLettura(0, nullptr);
+    releaseIdleConnections();
+    EXPECT_GE(tocchi, 3);
+    EXPECT_TRUE(leggiFile(file) == prima) << "written into";
+    EXPECT_FALSE(knownSound(file, kKey, improntaDi(file)));
+}
+
+// A third program garbles a page of `Posizioni` after the check and before
+// the commit of the transaction that followed it: the commit is the run's,
+// the change is not; the next write reads the file whole and is refused, and
+// the store is not remembered as sound.
+TEST_F(Verdetto, DamageWrittenBeforeOurCommitIsNotTakenAsOurs)
+{
+    for (const int posizioni : {200, 20000}) {
+        SCOPED_TRACE(std::to_string(posizioni) + " positions");
+        const std::string file = negozio("Offerte" + std::to_string(posizioni) + ".db", posizioni);
+        {
+            const auto db = Database::open(file, kKey);
+            db.beginTrans();
+            db.execute("INSERT INTO Altro VALUES (1)");
+            const auto dimensione = static_cast<std::int64_t>(fs::file_size(file));
+            ASSERT_TRUE(guastaDaUnAltroProgramma(file, dimensione / kPagina / 2 * kPagina, kPagina));
+            db.commitTrans();
+            const std::string guasto = leggiFile(file);
+            try {
+                db.execute("INSERT INTO Altro VALUES (2)");
+                ADD_FAILURE() << "written into a damaged file";
+            } catch (const DaoError& e) {
+                EXPECT_EQ(e.code(), platform::VbError::DamagedDatabase) << e.what();
+            }
+            EXPECT_TRUE(leggiFile(file) == guasto) << "written into";
+        }
+        releaseIdleConnections();
+        EXPECT_FALSE(knownSound(file, kKey, improntaDi(file)));
         rifiutato(file);
     }
 }
@@ -274,7 +515,7 @@ TEST_F(Verdetto, AnEntryThatIsNoSmallPrivateFileIsNotRead)
         const std::string file = negozio(std::string("Offerte") + c.nome[0] + ".db");
         scriviUnaVolta(file);
         guasta(file);
-        rememberSound(file, kKey, 0);
+        rememberSound(file, kKey, improntaDi(file), 0);
         const std::string entrata = verdictFile(file);
         c.posa(entrata);
         auto esito = std::async(std::launch::async, [&] { rifiutato(file); });
@@ -307,7 +548,7 @@ TEST_F(Verdetto, TheVerdictsAreKeptOnlyInAFolderOfTheUsersOwn)
         EXPECT_EQ(st.st_mode & 0777, 0700u) << p;
         EXPECT_EQ(st.st_uid, ::geteuid()) << p;
     }
-    EXPECT_TRUE(knownSound(file, kKey));
+    EXPECT_TRUE(knownSound(file, kKey, improntaDi(file)));
 
     // Led elsewhere by a link: not used.
     TempFolder altrove;
@@ -315,16 +556,16 @@ TEST_F(Verdetto, TheVerdictsAreKeptOnlyInAFolderOfTheUsersOwn)
     fs::create_directory_symlink(altrove.path(), programma / "sound-databases");
     scriviUnaVolta(file);
     EXPECT_TRUE(fs::is_empty(altrove.path()));
-    EXPECT_FALSE(knownSound(file, kKey));
+    EXPECT_FALSE(knownSound(file, kKey, improntaDi(file)));
     fs::remove(programma / "sound-databases");
 
     // Another user's folder: not used (only a privileged test can make one).
     if (::geteuid() == 0) {
         scriviUnaVolta(file);
         ASSERT_EQ(::chown(programma.c_str(), 65534, 65534), 0);
-        EXPECT_FALSE(knownSound(file, kKey));
+        EXPECT_FALSE(knownSound(file, kKey, improntaDi(file)));
         ASSERT_EQ(::chown(programma.c_str(), 0, 0), 0);
-        EXPECT_TRUE(knownSound(file, kKey));
+        EXPECT_TRUE(knownSound(file, kKey, improntaDi(file)));
     }
 
     // No home folder, or the root of the disk named as one.
@@ -337,7 +578,7 @@ TEST_F(Verdetto, TheVerdictsAreKeptOnlyInAFolderOfTheUsersOwn)
         Variabile senzaCasa{"HOME", casa};
         scriviUnaVolta(file);
         EXPECT_TRUE(verdictFile(file).empty());
-        EXPECT_FALSE(knownSound(file, kKey));
+        EXPECT_FALSE(knownSound(file, kKey, improntaDi(file)));
     }
     // The cache folder named as the root of the disk, with a home folder.
     const bool radiceProgramma = fs::exists("/orvisel");
@@ -347,7 +588,7 @@ TEST_F(Verdetto, TheVerdictsAreKeptOnlyInAFolderOfTheUsersOwn)
         Variabile casa{"HOME", altrove.path().c_str()};
         scriviUnaVolta(file);
         EXPECT_TRUE(verdictFile(file).empty());
-        EXPECT_FALSE(knownSound(file, kKey));
+        EXPECT_FALSE(knownSound(file, kKey, improntaDi(file)));
     }
     EXPECT_EQ(fs::exists("/orvisel"), radiceProgramma);
     fs::remove(suRadice);
