@@ -3,14 +3,12 @@
 // 0 and its files whole; a second request ends a program whose command never
 // returns at once. Each case is the program itself in a process of its own:
 // its start-up, its menu, its message boxes, its handling of the signals.
-#include "frame/app/avvioprogramma.h"
 #include "frame/app/frmprincipaleage.h"
 #include "frame/core/globals.h"
 #include "frame/forms/frmpassword.h"
-#include "platform/basic/appenv.h"
 #include "platform/basic/settings.h"
 #include "platform/dao/database.h"
-#include "platform/forms/application.h"
+#include "programmaavviato.h"
 #include "support/boxannotati.h"
 #include "support/tempfolder.h"
 #include "support/terminazione.h"
@@ -33,19 +31,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The program started in a program folder of its own, as its main() starts
-// it; the caller then runs its event loop.
-void avviaIlProgramma(const TempFolder& cartella)
-{
-    for (const auto& e : fs::directory_iterator(ORVISEL_APP_DIR))
-        if (e.path().extension() == ".db")
-            fs::copy_file(e.path(), cartella.path() / e.path().filename());
-    platform::setProgramFolder(cartella.path().string());
-    platform::setUi(std::make_shared<BoxAnnotati>(cartella.file("messaggi.txt")));
-    platform::forms::Application::endOnTermination();
-    frame::Main();
-}
 
 std::string contenuto(const fs::path& file)
 {
@@ -72,7 +57,7 @@ TEST(RichiestaDiFine, DuringTheCalibrationWaitsForItsEnd)
 {
     if (eseguitoDaSolo()) {
         TempFolder cartella;
-        avviaIlProgramma(cartella);
+        avviaIlProgramma(cartella, std::make_shared<BoxAnnotati>(cartella.file("messaggi.txt")));
         QTimer::singleShot(0, [] { frame::frmPrincipaleAGE::instance().Image1_MouseDown(1, 6); });
         QTimer::singleShot(50, [] {
             auto& f = frame::frmPassword::instance();
@@ -98,7 +83,7 @@ TEST(RichiestaDiFine, ASecondRequestEndsARunThatNeverReturns)
 {
     if (eseguitoDaSolo()) {
         TempFolder cartella;
-        avviaIlProgramma(cartella);
+        avviaIlProgramma(cartella, std::make_shared<BoxAnnotati>(cartella.file("messaggi.txt")));
         QTimer::singleShot(0, [] {
             const auto db = frame::apriDatabase("Offerte.mdb");
             db.beginTrans();
