@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <fcntl.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -27,24 +28,36 @@ Application::Descrizione& descrizione()
 // The write end takes a byte in the signal handler; the event loop reads it.
 int finePipe[2] = {-1, -1};
 
-// No request yet; a request on its way to the program, or being acted on;
-// a request waiting for a running command to return; the windows closing.
-enum : int { nessunaRichiesta, richiestaInCorso, richiestaInAttesa, chiusuraInCorso };
+// No request yet; a request the program has not come to yet; one it acts
+// on, closing the windows on top; one waiting for a running command to
+// return; the windows closing.
+enum : int { nessunaRichiesta, richiestaArrivata, richiestaInCorso, richiestaInAttesa, chiusuraInCorso };
 volatile std::sig_atomic_t statoFine = nessunaRichiesta;
+timespec arrivoRichiesta{};
+
+// How long the program may take to come to a request before a second one
+// takes it for a command that lets no events run: far longer than a service
+// manager's SIGTERM and SIGHUP sent together lie apart.
+constexpr long attesaMassimaMs = 1000;
 
 // A second request while the first waits for a command ends a program that
 // does not come back (a run that never returns): at once, without the exit
 // handlers, whose closing of the databases a run cut off needs not (their
 // journals undo what it left unfinished) and which could wait on that run.
-// Any other comes before the program has acted on the first (a service
-// manager's SIGTERM and SIGHUP together) or while it closes: the first ends it.
+// One that comes with the first, before the program has come to it, or
+// while it closes, changes nothing: the first ends it.
 void richiestaFine(int segnale)
 {
-    if (statoFine == richiestaInAttesa)
+    timespec ora{};
+    ::clock_gettime(CLOCK_MONOTONIC, &ora);
+    const long attesaMs =
+        (ora.tv_sec - arrivoRichiesta.tv_sec) * 1000 + (ora.tv_nsec - arrivoRichiesta.tv_nsec) / 1000000;
+    if (statoFine == richiestaInAttesa || (statoFine == richiestaArrivata && attesaMs >= attesaMassimaMs))
         ::_exit(128 + segnale);
     if (statoFine != nessunaRichiesta)
         return;
-    statoFine = richiestaInCorso;
+    statoFine = richiestaArrivata;
+    arrivoRichiesta = ora;
     const int salvato = errno;
     const char c = 1;
     [[maybe_unused]] const auto n = ::write(finePipe[1], &c, 1);
