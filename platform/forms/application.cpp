@@ -1,16 +1,20 @@
 #include "application.h"
+#include "form.h"
 #include "platform/basic/ui.h"
 
 #include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
 #include <fcntl.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <exception>
+#include <vector>
 
 namespace platform::forms {
 
@@ -24,31 +28,57 @@ Application::Descrizione& descrizione()
 // The write end takes a byte in the signal handler; the event loop reads it.
 int finePipe[2] = {-1, -1};
 
-// No request yet; a request waiting for the program to come back to a wait
-// for the user; the windows closing.
-enum : int { nessunaRichiesta, richiestaInAttesa, chiusuraInCorso };
+// No request yet; a request the program has not come to yet; one it acts
+// on, closing the windows on top; one waiting for a running command to
+// return; the windows closing.
+enum : int { nessunaRichiesta, richiestaArrivata, richiestaInCorso, richiestaInAttesa, chiusuraInCorso };
 volatile std::sig_atomic_t statoFine = nessunaRichiesta;
+timespec arrivoRichiesta{};
 
-// A second request while the first still waits ends a program that does
-// not come back (a run that never returns): at once, without the exit
+// How long the program may take to come to a request before a second one
+// takes it for a command that lets no events run: far longer than a service
+// manager's SIGTERM and SIGHUP sent together lie apart.
+constexpr long attesaMassimaMs = 1000;
+
+// A second request while the first waits for a command ends a program that
+// does not come back (a run that never returns): at once, without the exit
 // handlers, whose closing of the databases a run cut off needs not (their
 // journals undo what it left unfinished) and which could wait on that run.
+// One that comes with the first, before the program has come to it, or
+// while it closes, changes nothing: the first ends it.
 void richiestaFine(int segnale)
 {
-    if (statoFine == richiestaInAttesa)
+    timespec ora{};
+    ::clock_gettime(CLOCK_MONOTONIC, &ora);
+    const long attesaMs =
+        (ora.tv_sec - arrivoRichiesta.tv_sec) * 1000 + (ora.tv_nsec - arrivoRichiesta.tv_nsec) / 1000000;
+    if (statoFine == richiestaInAttesa || (statoFine == richiestaArrivata && attesaMs >= attesaMassimaMs))
         ::_exit(128 + segnale);
-    if (statoFine == chiusuraInCorso)
+    if (statoFine != nessunaRichiesta)
         return;
-    statoFine = richiestaInAttesa;
+    statoFine = richiestaArrivata;
+    arrivoRichiesta = ora;
     const int salvato = errno;
     const char c = 1;
     [[maybe_unused]] const auto n = ::write(finePipe[1], &c, 1);
     errno = salvato;
 }
 
-// How deep the program is in the events let run by commands that have not
-// returned (their doEvents).
-int eventiDiComandi = 0;
+// The event-loop depth of each command's doEvents running, innermost last.
+std::vector<int>& eventiDiComandi()
+{
+    static std::vector<int> livelli;
+    return livelli;
+}
+
+// Whether the events that run now are a command's: its doEvents is the
+// innermost wait, no event loop (a modal window, a message box, a dialog of
+// the system's) opened inside it.
+bool eventiDiUnComando()
+{
+    const auto& livelli = eventiDiComandi();
+    return !livelli.empty() && livelli.back() == QThread::currentThread()->loopLevel();
+}
 
 // Acted on only where the program waits for the user: in its loop, in a
 // modal window's or a message box's. Inside a running command it waits for
@@ -57,10 +87,12 @@ int eventiDiComandi = 0;
 // that waits for it goes on, and the rest closes once that code has returned.
 void chiudiComeLUtente()
 {
-    if (eventiDiComandi > 0) {
+    if (eventiDiUnComando()) {
+        statoFine = richiestaInAttesa;
         QTimer::singleShot(20, &chiudiComeLUtente);
         return;
     }
+    statoFine = richiestaInCorso;
     if (QWidget* modale = QApplication::activeModalWidget()) {
         if (modale->close()) {
             QTimer::singleShot(0, &chiudiComeLUtente);
@@ -97,11 +129,11 @@ void Application::endOnTermination()
         ::sigaction(segnale, &sa, nullptr);
 }
 
-Application::EventiDiUnComando::EventiDiUnComando() { ++eventiDiComandi; }
-Application::EventiDiUnComando::~EventiDiUnComando() { --eventiDiComandi; }
-
-Application::AttesaDellUtente::AttesaDellUtente() : eventiDiComandi_(eventiDiComandi) { eventiDiComandi = 0; }
-Application::AttesaDellUtente::~AttesaDellUtente() { eventiDiComandi = eventiDiComandi_; }
+Application::EventiDiUnComando::EventiDiUnComando()
+{
+    eventiDiComandi().push_back(QThread::currentThread()->loopLevel());
+}
+Application::EventiDiUnComando::~EventiDiUnComando() { eventiDiComandi().pop_back(); }
 
 void Application::setDescrizione(Descrizione d) { descrizione() = std::move(d); }
 
@@ -117,16 +149,35 @@ std::string Application::descrivi(const std::exception& e)
     return e.what();
 }
 
-bool Application::notify(QObject* receiver, QEvent* e)
+namespace {
+// Runs an event handler; a failure it does not catch is told to the user.
+template <class Gestore>
+bool senzaFallimenti(const Gestore& gestore)
 {
     try {
-        return QApplication::notify(receiver, e);
+        return gestore();
     } catch (const std::exception& ex) {
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
-        platform::MsgBox(descrivi(ex), platform::vbCritical, applicationName().toStdString());
+        platform::MsgBox(Application::descrivi(ex), platform::vbCritical,
+                         QCoreApplication::applicationName().toStdString());
     }
     return false;
+}
+} // namespace
+
+bool Application::notify(QObject* receiver, QEvent* e)
+{
+    if (QThread::currentThread() != thread())
+        return QApplication::notify(receiver, e);
+    Form::Gestore gestore(receiver);
+    const bool gestito = senzaFallimenti([&] { return QApplication::notify(receiver, e); });
+    if (Form* f = gestore.fine())
+        senzaFallimenti([f] {
+            f->unload();
+            return true;
+        });
+    return gestito;
 }
 
 } // namespace platform::forms

@@ -28,30 +28,20 @@ public:
     // others, whose closing writes what the program keeps; the program then
     // returns from its event loop and its exit handlers run. A request that
     // comes while a command runs is acted on once the command has returned;
-    // a second request meanwhile ends the program at once.
+    // a second request while the first waits for a command ends the program
+    // at once, and any other second request is the first one again.
     static void endOnTermination();
 
     // For its life, the events that run are let run by a command that has
-    // not returned (its doEvents): a request to end waits for it.
+    // not returned (its doEvents): a request to end waits for it. A window
+    // or event loop opened meanwhile is a wait for the user, which a request
+    // to end closes, whoever opened it.
     class EventiDiUnComando {
     public:
         EventiDiUnComando();
         ~EventiDiUnComando();
         EventiDiUnComando(const EventiDiUnComando&) = delete;
         EventiDiUnComando& operator=(const EventiDiUnComando&) = delete;
-    };
-    // For its life, the program waits for the user (a message box, a modal
-    // window), even when a command opened it from its doEvents: a request to
-    // end closes it.
-    class AttesaDellUtente {
-    public:
-        AttesaDellUtente();
-        ~AttesaDellUtente();
-        AttesaDellUtente(const AttesaDellUtente&) = delete;
-        AttesaDellUtente& operator=(const AttesaDellUtente&) = delete;
-
-    private:
-        int eventiDiComandi_;
     };
 };
 

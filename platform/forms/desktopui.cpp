@@ -49,7 +49,6 @@ int DesktopUi::msgBox(const platform::MessageRequest& m)
     // The box waits for the user: the ordinary pointer over it, the hourglass
     // back afterwards if a long run is still going on.
     QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const Application::AttesaDellUtente attesa;
     const int pressed = box.exec();
     QApplication::restoreOverrideCursor();
     for (const B& b : buttons)

@@ -1,5 +1,4 @@
 #include "form.h"
-#include "application.h"
 
 #include <QCloseEvent>
 #include <QFontMetricsF>
@@ -33,7 +32,49 @@ Form::ModalRunner& runner()
     static Form::ModalRunner r;
     return r;
 }
+
+// The form of each handler running, innermost last; none where the event
+// belongs to no form.
+std::vector<QPointer<Form>>& gestori()
+{
+    static std::vector<QPointer<Form>> g;
+    return g;
+}
+
+Form* formDi(QObject* o)
+{
+    for (; o; o = o->parent())
+        if (auto* f = qobject_cast<Form*>(o))
+            return f;
+    return nullptr;
+}
+
+// Whether a handler of `f` runs under the innermost one: it let the events
+// run that now ask for something.
+bool gestoreSotto(const Form* f)
+{
+    const auto& g = gestori();
+    return !g.empty() && std::find(g.begin(), g.end() - 1, f) != g.end() - 1;
+}
 } // namespace
+
+Form::Gestore::Gestore(QObject* o) { gestori().emplace_back(formDi(o)); }
+
+Form::Gestore::~Gestore()
+{
+    if (!finito_)
+        gestori().pop_back();
+}
+
+Form* Form::Gestore::fine()
+{
+    finito_ = true;
+    Form* f = gestori().back();
+    gestori().pop_back();
+    if (!f || !f->unloadInAttesa_ || std::find(gestori().begin(), gestori().end(), f) != gestori().end())
+        return nullptr;
+    return f;
+}
 
 Form::Form(const std::string& name, QWidget* parent) : QDialog(parent)
 {
@@ -48,13 +89,22 @@ void Form::load()
     if (loaded_)
         return;
     loaded_ = true;
+    Gestore gestore(this);
     Form_Load();
+    if (Form* f = gestore.fine())
+        f->unload();
 }
 
 void Form::unload()
 {
     if (unloaded_)
         return;
+    if (gestoreSotto(this)) {
+        unloadInAttesa_ = true;
+        hide();
+        return;
+    }
+    unloadInAttesa_ = false;
     unloaded_ = true;
     Form_Unload();
     done(0); // hides the window and ends its modal wait
@@ -71,7 +121,6 @@ void Form::showModal()
     if (unloaded_)
         return;
     setWindowModality(Qt::ApplicationModal);
-    const Application::AttesaDellUtente attesa;
     exec();
 }
 

@@ -55,6 +55,9 @@ public:
     bool isLoaded() const { return loaded_; }
     // Unloads the form: runs the unload handler and closes the window; the
     // next use of the shared instance starts a new form from the design state.
+    // Asked while a handler of the form has let other events run (its
+    // doEvents, a window it opened), the window closes at once and the rest
+    // waits for that handler to return: what it works on stays whole.
     void unload();
     bool isUnloaded() const { return unloaded_; }
 
@@ -80,6 +83,23 @@ public:
     // (loading it only when it calls load() itself).
     using ModalRunner = std::function<void(Form&)>;
     static void setModalRunner(ModalRunner r);
+
+    // For its life, a handler of the form that `o` belongs to runs (an event
+    // the application delivers to it or to one of its controls, its load
+    // handler): the form is not unloaded under it.
+    class Gestore {
+    public:
+        explicit Gestore(QObject* o);
+        ~Gestore();
+        Gestore(const Gestore&) = delete;
+        Gestore& operator=(const Gestore&) = delete;
+        // The handler has returned: the form whose unload waited for it,
+        // if no other of its handlers still runs.
+        Form* fine();
+
+    private:
+        bool finito_ = false;
+    };
 
 protected:
     virtual void Form_Load() {}
@@ -126,6 +146,7 @@ private:
     double zoom_ = 1.0;
     bool fitted_ = false;
     bool unloaded_ = false;
+    bool unloadInAttesa_ = false;
     std::vector<QWidget*> controls_;
 };
 

@@ -20,9 +20,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -562,6 +565,52 @@ TEST_F(OfferteCondizionatori, WaterCooledAndRemoteCondenserUnitsReachTheSheet)
 
 // Clicks on Print queued while the first one prints open one preview; the
 // next click after it opens the next.
+// The form is closed while its print command lets events run before the
+// preview: the preview still shows the sheet with the form loaded under it,
+// and the form closes once the command has returned. Escape does not close
+// a selection form.
+TEST_F(OfferteCondizionatori, ClosedWhileItsPrintRunsTheFormWaitsForTheCommand)
+{
+    const struct {
+        const char* modo;
+        std::function<void(frmCondizionatori&)> chiudi;
+        bool chiusa;
+    } casi[] = {
+        {"window system", [](frmCondizionatori& f) { f.windowHandle()->close(); }, true},
+        {"close event",
+         [](frmCondizionatori& f) {
+             QCloseEvent e;
+             QCoreApplication::sendEvent(f.windowHandle(), &e);
+         },
+         true},
+        {"unload", [](frmCondizionatori& f) { f.unload(); }, true},
+        {"Escape", [](frmCondizionatori& f) { QTest::keyClick(&f, Qt::Key_Escape); }, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.modo);
+        auto& f = selezione();
+        nomi("CHIUSA", c.modo);
+        f.cmdSalvaOfferta_Click();
+        ui->messaggi.clear();
+        f.show();
+        bool caricataAllaAnteprima = false;
+        offers::frmPrint::setModalRunner([&](offers::frmPrint& p) {
+            caricataAllaAnteprima = !f.isUnloaded();
+            testi = p.crViewer1->document().texts();
+        });
+        QTimer::singleShot(0, [&] { c.chiudi(f); });
+        QTest::mouseClick(f.cmdStampa, Qt::LeftButton);
+        EXPECT_TRUE(caricataAllaAnteprima);
+        EXPECT_TRUE(mostra("CHIUSA"));
+        EXPECT_EQ(f.isUnloaded(), c.chiusa);
+        EXPECT_TRUE(ui->messaggi.empty());
+        if (f.isUnloaded()) {
+            form.release(); // its deletion is Qt's now
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+}
+
 TEST_F(OfferteCondizionatori, ClicksQueuedOnPrintOpenOnePreview)
 {
     auto& f = selezione();

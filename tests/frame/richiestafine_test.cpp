@@ -3,14 +3,12 @@
 // 0 and its files whole; a second request ends a program whose command never
 // returns at once. Each case is the program itself in a process of its own:
 // its start-up, its menu, its message boxes, its handling of the signals.
-#include "frame/app/avvioprogramma.h"
 #include "frame/app/frmprincipaleage.h"
 #include "frame/core/globals.h"
 #include "frame/forms/frmpassword.h"
-#include "platform/basic/appenv.h"
 #include "platform/basic/settings.h"
 #include "platform/dao/database.h"
-#include "platform/forms/application.h"
+#include "programmaavviato.h"
 #include "support/boxannotati.h"
 #include "support/tempfolder.h"
 #include "support/terminazione.h"
@@ -28,24 +26,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <ostream>
 #include <sstream>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// The program started in a program folder of its own, as its main() starts
-// it; the caller then runs its event loop.
-void avviaIlProgramma(const TempFolder& cartella)
-{
-    for (const auto& e : fs::directory_iterator(ORVISEL_APP_DIR))
-        if (e.path().extension() == ".db")
-            fs::copy_file(e.path(), cartella.path() / e.path().filename());
-    platform::setProgramFolder(cartella.path().string());
-    platform::setUi(std::make_shared<BoxAnnotati>(cartella.file("messaggi.txt")));
-    platform::forms::Application::endOnTermination();
-    frame::Main();
-}
 
 std::string contenuto(const fs::path& file)
 {
@@ -72,7 +59,7 @@ TEST(RichiestaDiFine, DuringTheCalibrationWaitsForItsEnd)
 {
     if (eseguitoDaSolo()) {
         TempFolder cartella;
-        avviaIlProgramma(cartella);
+        avviaIlProgramma(cartella, std::make_shared<BoxAnnotati>(cartella.file("messaggi.txt")));
         QTimer::singleShot(0, [] { frame::frmPrincipaleAGE::instance().Image1_MouseDown(1, 6); });
         QTimer::singleShot(50, [] {
             auto& f = frame::frmPassword::instance();
@@ -91,26 +78,45 @@ TEST(RichiestaDiFine, DuringTheCalibrationWaitsForItsEnd)
     EXPECT_EQ(contenuto(programma / "lingua.txt"), "0\r\n"); // the menu's closing wrote it
 }
 
+namespace {
+// How a command that never returns spends its time.
+struct ComandoSenzaFine {
+    const char* nome;
+    std::function<void()> passo;
+};
+void PrintTo(const ComandoSenzaFine& c, std::ostream* os) { *os << c.nome; }
+
+const ComandoSenzaFine comandiSenzaFine[] = {
+    {"LettingEventsRun", [] { platform::ui().doEvents(); }},
+    // The request is never looked at: the second one finds the first
+    // not come to long after it came.
+    {"LettingNoEventsRun", [] {}},
+};
+
+struct SecondaRichiesta : ::testing::TestWithParam<ComandoSenzaFine> {};
+} // namespace
+
 // A command that never returns: the first request waits for it, the second
 // ends the program at once (128 + the signal's number); what the command had
 // begun to write in a database is undone, the file whole.
-TEST(RichiestaDiFine, ASecondRequestEndsARunThatNeverReturns)
+TEST_P(SecondaRichiesta, EndsARunThatNeverReturns)
 {
+    const ComandoSenzaFine& comando = GetParam();
     if (eseguitoDaSolo()) {
         TempFolder cartella;
-        avviaIlProgramma(cartella);
-        QTimer::singleShot(0, [] {
+        avviaIlProgramma(cartella, std::make_shared<BoxAnnotati>(cartella.file("messaggi.txt")));
+        QTimer::singleShot(0, [&comando] {
             const auto db = frame::apriDatabase("Offerte.mdb");
             db.beginTrans();
             db.execute("INSERT INTO Offerte (Offerta) VALUES ('A METÀ')");
             ::kill(::getpid(), SIGTERM);
-            const auto fine = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+            const auto fine = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
             while (std::chrono::steady_clock::now() < fine)
-                platform::ui().doEvents();
+                comando.passo();
             std::ofstream(frame::percorsoApp + "ancora_in_corso.txt") << "1";
             ::kill(::getpid(), SIGHUP);
             for (;;)
-                platform::ui().doEvents();
+                comando.passo();
         });
         std::exit(QApplication::exec());
     }
@@ -126,3 +132,6 @@ TEST(RichiestaDiFine, ASecondRequestEndsARunThatNeverReturns)
     const auto db = platform::dao::Database::open((programma / "Offerte.db").string(), password);
     EXPECT_EQ(db.openQuery("SELECT COUNT(*) FROM Offerte").value(0).toDouble(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(RichiestaDiFine, SecondaRichiesta, ::testing::ValuesIn(comandiSenzaFine),
+                         [](const auto& info) { return std::string(info.param.nome); });

@@ -8,9 +8,13 @@
 
 #include <sys/wait.h>
 
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -20,6 +24,15 @@ void copiaDatabase(const fs::path& dir)
     for (const auto& e : fs::directory_iterator(ORVISEL_APP_DIR))
         if (e.path().extension() == ".db")
             fs::copy_file(e.path(), dir / e.path().filename());
+}
+
+// Made with 1 at the start; the closing writes the run's language.
+std::string lingua(const fs::path& dir)
+{
+    std::ifstream in(dir / "lingua.txt", std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
 }
 } // namespace
 
@@ -31,11 +44,26 @@ TEST(Terminazione, SigtermEndsTheProgramAsClosingItsMainWindow)
     ASSERT_NE(stato, -1) << "the program did not take the request, or did not end";
     ASSERT_TRUE(WIFEXITED(stato)) << "ended by signal " << WTERMSIG(stato);
     EXPECT_EQ(WEXITSTATUS(stato), 0);
-    // Made with 1 at the start; the closing writes the run's language.
-    std::ifstream in(dir.path() / "lingua.txt", std::ios::binary);
-    std::stringstream lingua;
-    lingua << in.rdbuf();
-    EXPECT_EQ(lingua.str(), "0\r\n");
+    EXPECT_EQ(lingua(dir.path()), "0\r\n");
+}
+
+// A service manager ending a user's session may send SIGTERM and SIGHUP at
+// once, before the idle program has acted on the first: that one ends it as
+// closing its main window does, whatever the second.
+TEST(Terminazione, TwoRequestsAtOnceEndTheIdleProgramAsTheFirst)
+{
+    const std::vector<int> coppie[] = {{SIGTERM, SIGHUP}, {SIGHUP, SIGTERM}, {SIGTERM, SIGINT}};
+    for (const auto& segnali : coppie) {
+        SCOPED_TRACE(std::string(strsignal(segnali[0])) + ", " + strsignal(segnali[1]));
+        TempFolder dir;
+        copiaDatabase(dir.path());
+        const int stato =
+            terminaComeLaSessione(fs::path(ORVISEL_APP_DIR) / "Orvisel", dir.path(), RLIM_INFINITY, segnali);
+        ASSERT_NE(stato, -1) << "the program did not take the request, or did not end";
+        ASSERT_TRUE(WIFEXITED(stato)) << "ended by signal " << WTERMSIG(stato);
+        EXPECT_EQ(WEXITSTATUS(stato), 0);
+        EXPECT_EQ(lingua(dir.path()), "0\r\n");
+    }
 }
 
 // Under a file-size limit below what it writes at start (the language file)

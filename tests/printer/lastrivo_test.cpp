@@ -26,6 +26,8 @@
 #include <sys/stat.h>
 
 #include <QGuiApplication>
+#include <QCloseEvent>
+#include <QPointer>
 #include <QPrinter>
 #include <QScreen>
 #include <QStandardPaths>
@@ -33,6 +35,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +50,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace fs = std::filesystem;
 using printer::Form1;
@@ -484,6 +488,71 @@ TEST_F(Lastrivo, SigtermWhileTheSheetIsMadeEndsItOnceTheCommandReturns)
                                                   platform::password(platform::PasswordSetting::Printer));
     EXPECT_EQ(db.openQuery("PRAGMA integrity_check").value(0).toString(), "ok");
 }
+
+namespace {
+// One way to close the list while the print command it runs lets events run.
+struct ChiusuraDellElenco {
+    const char* nome;
+    std::function<void(frmStart&)> chiudi;
+};
+void PrintTo(const ChiusuraDellElenco& c, std::ostream* os) { *os << c.nome; }
+
+const ChiusuraDellElenco chiusureDellElenco[] = {
+    {"WindowSystemClose", [](frmStart& f) { f.windowHandle()->close(); }},
+    {"CloseEvent",
+     [](frmStart& f) {
+         QCloseEvent e;
+         QCoreApplication::sendEvent(f.windowHandle(), &e);
+     }},
+    {"UnloadFromCode", [](frmStart& f) { f.unload(); }},
+    {"Escape", [](frmStart& f) { QTest::keyClick(&f, Qt::Key_Escape); }},
+};
+
+class ChiusuraDuranteLaStampa : public Lastrivo, public ::testing::WithParamInterface<ChiusuraDellElenco> {};
+} // namespace
+
+// The list is closed while its print command makes the data sheet: the sheet
+// is made and shown in the viewer, and the list closes once the command has
+// returned, nothing of it taken away under the command.
+TEST_P(ChiusuraDuranteLaStampa, TheListClosesOnceTheCommandReturns)
+{
+    const ChiusuraDellElenco& c = GetParam();
+    if (eseguitoDaSolo()) {
+        platform::forms::Form::setModalRunner(nullptr);
+        platform::report::setReportDialogs(nullptr);
+        platform::setUi(std::make_shared<BoxAnnotati>(dir.file("messaggi.txt")));
+        auto* start = new frmStart;
+        start->showModeless();
+        QTimer::singleShot(0, [this, start, &c] {
+            scegli(*start, "205");
+            const QPointer<frmStart> elenco(start);
+            QTimer::singleShot(0, [start, elenco, &c] {
+                c.chiudi(*start);
+                // The viewer, shown once the command's events have run, is closed.
+                QTimer::singleShot(0, [elenco] {
+                    auto* viewer = qobject_cast<Form1*>(QApplication::activeModalWidget());
+                    std::ofstream(platform::programFolder() + "/viewer.txt")
+                        << (viewer ? "mostrato" : "no") << (elenco && elenco->Rep11 ? "" : ", elenco scaricato");
+                    if (viewer)
+                        viewer->close();
+                });
+            });
+            QTest::mouseClick(start->cmdPrint, Qt::LeftButton);
+            std::ofstream(dir.file("elenco.txt")) << (elenco && !elenco->isUnloaded() ? "aperto" : "chiuso");
+            QCoreApplication::exit(0);
+        });
+        std::exit(QApplication::exec());
+    }
+    TempFolder esterna;
+    ASSERT_TRUE(finitoDaSe(rieseguiDaSolo(esterna.path())));
+    const fs::path programma = cartellaDelProcesso(esterna.path());
+    EXPECT_EQ(contenuto((programma / "viewer.txt").string()), "mostrato");
+    EXPECT_EQ(contenuto((programma / "elenco.txt").string()), "chiuso");
+    EXPECT_FALSE(fs::exists(programma / "messaggi.txt")) << contenuto((programma / "messaggi.txt").string());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modi, ChiusuraDuranteLaStampa, ::testing::ValuesIn(chiusureDellElenco),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 // A listed position deleted before it is printed: a message that names it,
 // no viewer; the other positions still print.

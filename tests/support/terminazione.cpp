@@ -69,7 +69,8 @@ int attendi(pid_t figlio, std::chrono::steady_clock::time_point fine)
 
 } // namespace
 
-int terminaComeLaSessione(const fs::path& eseguibile, const fs::path& cartella, rlim_t limiteFile)
+int terminaComeLaSessione(const fs::path& eseguibile, const fs::path& cartella, rlim_t limiteFile,
+                          const std::vector<int>& segnali)
 {
     const fs::path copia = cartella / eseguibile.filename();
     std::error_code ec;
@@ -112,7 +113,8 @@ int terminaComeLaSessione(const fs::path& eseguibile, const fs::path& cartella, 
         std::this_thread::sleep_for(milliseconds(10));
     }
     if (pronto)
-        ::kill(figlio, SIGTERM);
+        for (const int segnale : segnali)
+            ::kill(figlio, segnale);
     return attendi(figlio, pronto ? limite : steady_clock::now());
 }
 
