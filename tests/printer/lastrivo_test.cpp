@@ -15,6 +15,7 @@
 #include "platform/report/reportviewer.h"
 #include "platform/forms/application.h"
 #include "support/boxannotati.h"
+#include "support/contenutofile.h"
 #include "support/discopieno.h"
 #include "support/documenti.h"
 #include "support/filedanneggiati.h"
@@ -336,6 +337,45 @@ TEST_F(Lastrivo, ADamagedSelectionsDatabaseIsNamedWithItsCause)
             EXPECT_EQ(testo.find(grezzo), std::string::npos) << grezzo << " in: " << testo;
         platform::dao::releaseIdleConnections();
     }
+}
+
+// A first page that does not read: garbled after its salt, the key still
+// opens the pages after it, and cut short after it, the key reads it: the
+// file is Lastrivo's own and damaged. Garbled from its first byte, no page
+// tells whose it is: another password, as any file of another installation.
+TEST_F(Lastrivo, ADamagedFirstPageIsToldAsDamage)
+{
+    if (std::getenv("LASTRIVO_DB_PASSWORD"))
+        GTEST_SKIP() << "the password comes from the environment";
+    const std::string originale = contenuto(database());
+    ASSERT_GT(originale.size(), 4096u);
+    struct Caso {
+        const char* nome;
+        std::string (*guasta)(std::string byte);
+        const char* causa;
+    };
+    const char* const danneggiato = "The file is damaged; restore it from a backup copy:";
+    const Caso casi[] = {
+        {"first page garbled after its salt",
+         [](std::string b) { return b.replace(16, 1024 - 16, byteCasuali(1024 - 16, 11)); }, danneggiato},
+        {"first page garbled from its salt to its middle",
+         [](std::string b) { return b.replace(16, 400, byteCasuali(400, 12)); }, danneggiato},
+        {"cut after its first page", [](std::string b) { return b.substr(0, 1024); }, danneggiato},
+        {"first page garbled whole", [](std::string b) { return b.replace(0, 1024, byteCasuali(1024, 13)); },
+         "The password set for Lastrivo does not open the file:"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        platform::dao::releaseIdleConnections();
+        scriviFile(database(), caso.guasta(originale));
+        ui->shown.clear();
+        frmStart f;
+        f.load();
+        EXPECT_EQ(f.lstOff->listCount(), 0);
+        ASSERT_EQ(ui->shown.size(), 1u);
+        EXPECT_EQ(ui->shown[0], "The list of positions cannot be read.\n" + std::string(caso.causa) + " " + database());
+    }
+    platform::dao::releaseIdleConnections();
 }
 
 // The list cannot be read for a reason that is not the database's own: a
