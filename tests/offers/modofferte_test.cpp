@@ -112,6 +112,28 @@ TEST_F(Salvataggio, OverwriteRefusedLeavesThePositionAndRewritesTheHeader)
     EXPECT_EQ(ui->clessidre, 0);
 }
 
+// Only an explicit Yes replaces a stored position: a question closed with
+// Cancel, or with no answer at all (the box closed, a program ended under
+// it), keeps the position as No does.
+TEST_F(Salvataggio, AnAnswerOtherThanYesKeepsTheStoredPosition)
+{
+    ASSERT_TRUE(offers::salvaPosizioneCondizionatore("OFF", "P1", form));
+    const auto prima = posizioneSalvata("OFF", "P1");
+    form.griglia.setRow(0);
+    form.griglia.setRowSel(0);
+    for (const int risposta : {static_cast<int>(platform::vbCancel), 0, static_cast<int>(platform::vbAbort)}) {
+        SCOPED_TRACE(risposta);
+        ui->mostrati.clear();
+        ui->risposta18 = risposta;
+        EXPECT_FALSE(offers::salvaPosizioneCondizionatore("OFF", "P1", form));
+        EXPECT_EQ(messaggiMostrati(), std::vector<int>{18});
+        const auto dopo = posizioneSalvata("OFF", "P1");
+        for (const auto& [campo, v] : prima)
+            EXPECT_EQ(dopo.at(campo), v) << campo;
+        EXPECT_EQ(righe("Posizioni"), 1);
+    }
+}
+
 TEST_F(Salvataggio, OverwriteAcceptedFindsTheRowInAnyCaseAndKeepsItsKeys)
 {
     ASSERT_TRUE(offers::salvaPosizioneCondizionatore("OFF", "P1", form));
