@@ -21,6 +21,7 @@
 #include "support/filedanneggiati.h"
 #include "support/pdftext.h"
 #include "support/suiteoffice.h"
+#include "support/syncfallito.h"
 #include "support/tempfolder.h"
 #include "support/terminazione.h"
 
@@ -679,8 +680,37 @@ TEST_F(Lastrivo, AFailedDocumentIsToldWithItsCauseAndFile)
                                  "The report was not exported.\nThe file is read-only: " + file}))
             << kind;
         EXPECT_TRUE(contenuto(file) == prima) << kind;
+        // Written, though the disk did not confirm its folder's entry: told
+        // as that alone, under no title that says it was not written.
+        ::chmod(file.c_str(), 0644);
+        ui->shown.clear();
+        {
+            const SyncCartellaFallito sync;
+            rep.esportaReport(nullptr);
+        }
+        EXPECT_EQ(ui->shown, std::vector<std::string>{
+                                 "The document was written, but the disk did not confirm that its folder records "
+                                 "it: if the computer stops now, the earlier file may come back. Save it again to be "
+                                 "sure. File: " + file})
+            << kind;
+        EXPECT_GT(contenuto(file).size(), 1000u) << kind;
         ui->shown.clear();
     }
+    // A folder, or a link that leads round in a loop, in the file's place.
+    rep.Export = 1;
+    const std::string cartella = (latino / "cartella.pdf").string(), giro = (latino / "giro.pdf").string();
+    fs::create_directory(cartella);
+    fs::create_symlink(giro, giro);
+    for (const std::string& nome : {cartella, giro}) {
+        rep.ExportFileName = nome;
+        rep.esportaReport(nullptr);
+    }
+    EXPECT_EQ(ui->shown, (std::vector<std::string>{
+                             "The report was not exported.\nA folder stands where the file should be; choose another "
+                             "name. Folder: " + cartella,
+                             "The report was not exported.\nThe link leads round in a loop (back to itself, or through "
+                             "too many links) and reaches no file; mend the link or choose another name. Link: " + giro}));
+    ui->shown.clear();
 
     // Saved from the viewer: the name of the position proposed, the failure told.
     frmStart f;
