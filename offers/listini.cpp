@@ -66,7 +66,8 @@ std::string getValutaListino()
 {
     const Database db = frame::apriDatabase("Listino.mdb");
     const auto tabelle = db.tableNames();
-    if (std::none_of(tabelle.begin(), tabelle.end(), [](const std::string& t) { return platform::sameName(t, "Valuta"); }))
+    const auto valuta = [](const std::string& t) { return platform::sameName(t, "Valuta"); };
+    if (std::none_of(tabelle.begin(), tabelle.end(), valuta))
         return {};
     const auto rs = db.openTable("Valuta");
     return rs.eof() ? std::string() : frame::leggiCampoTesto(rs, "Valuta");

@@ -241,7 +241,8 @@ std::optional<std::string> inUnProcesso(const std::function<std::string()>& f, s
     const auto fine = std::chrono::steady_clock::now() + limite;
     bool finito = false;
     while (!finito && figlio > 0) {
-        const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(fine - std::chrono::steady_clock::now());
+        const auto resta =
+            std::chrono::duration_cast<std::chrono::milliseconds>(fine - std::chrono::steady_clock::now());
         if (resta.count() <= 0)
             break;
         pollfd p{tubo[0], POLLIN, 0};

@@ -709,7 +709,8 @@ TEST_F(Lastrivo, AFailedDocumentIsToldWithItsCauseAndFile)
                              "The report was not exported.\nA folder stands where the file should be; choose another "
                              "name. Folder: " + cartella,
                              "The report was not exported.\nThe link leads round in a loop (back to itself, or through "
-                             "too many links) and reaches no file; mend the link or choose another name. Link: " + giro}));
+                             "too many links) and reaches no file; mend the link or choose another name. Link: " +
+                                 giro}));
     ui->shown.clear();
 
     // Saved from the viewer: the name of the position proposed, the failure told.
