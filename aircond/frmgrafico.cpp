@@ -109,7 +109,7 @@ bool frmgrafico::salvaImmagine(const std::string& percorso)
     platform::WriteFailure motivo;
     if (dbPsycro->drawing().savePicture(percorso, dimensione, &motivo))
         return true;
-    frame::mostraMessaggio(7000, frame::descriviScrittura(motivo));
+    frame::mostraScritturaFallita(7000, motivo);
     return false;
 }
 

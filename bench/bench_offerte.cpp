@@ -4,6 +4,7 @@
 // store in between, and the first save of a run, which reads the store's
 // tables and, when no verdict on the file can be trusted, the file whole.
 #include "frame/core/globals.h"
+#include "offers/listini.h"
 #include "offers/modofferte.h"
 #include "platform/basic/settings.h"
 #include "platform/dao/database.h"
@@ -32,17 +33,19 @@ private:
 };
 
 // A record writer that fills what the air-conditioner writer fills, in kind
-// and number.
+// and number, its two list prices read from the price list as that writer
+// reads them.
 void scriviPosizione(Recordset& rs)
 {
+    rs.set("Listino", offers::getPrezzoListinoCdz("VKA06"));
+    rs.set("Netto", offers::getPrezzoListinoCdz("VKA06"));
     for (const char* campo : {"Tipo", "codDescr", "Cod", "codSerie", "Serie", "Modello", "SerieMod", "TipoCompr",
                               "PathDisegno", "PathDisegnoCond", "PathDisegno2", "PathImageUnita", "PathImage",
                               "CodImage", "LogoSW", "Refr", "PathDiagrammaPS", "DescrqaUM", "DescrcapUM"})
         rs.set(campo, std::string("valore di ") + campo);
     for (const char* campo : {"Pf", "Ps", "PaTotale", "Pa", "battAcqua", "battEl", "dpwEvap", "qwCond", "dpwCond",
                               "Pt", "Pat", "Quant", "TEstEvapIn", "TEstEvapOut", "TCond", "TEstAriaEst",
-                              "TInvAriaEst", "TEstAriaInt", "TInvAriaInt", "RcIn", "RcOut", "Listino", "Netto",
-                              "FLI", "FLA", "SA"})
+                              "TInvAriaEst", "TEstAriaInt", "TInvAriaInt", "RcIn", "RcOut", "FLI", "FLA", "SA"})
         rs.set(campo, 12.5);
 }
 
@@ -52,7 +55,7 @@ fs::path negozio(int posizioni)
     const fs::path dir = fs::temp_directory_path() / ("orvisel-bench-offerte-" + std::to_string(posizioni));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    for (const char* f : {"Offerte.db", "testi.db"})
+    for (const char* f : {"Offerte.db", "testi.db", "Listino.db"})
         fs::copy_file(fs::path(ORVISEL_APP_DIR) / f, dir / f);
     frame::percorsoApp = dir.string() + "/";
     {
@@ -79,6 +82,17 @@ fs::path negozio(int posizioni)
     return dir;
 }
 
+// One save of a new position, timed as it runs; a save that fails stops
+// the benchmark with the error, as its time would measure nothing.
+bool salva(benchmark::State& state, const std::string& posizione, FormProva& form,
+           const offers::SalvataggioFamiglia& f)
+{
+    if (offers::salvaPosizione("NUOVA", posizione, form, f))
+        return true;
+    state.SkipWithError("a save failed");
+    return false;
+}
+
 offers::SalvataggioFamiglia famiglia()
 {
     offers::SalvataggioFamiglia f;
@@ -94,9 +108,10 @@ void BM_SalvaPosizione(benchmark::State& state)
     FormProva form;
     const auto f = famiglia();
     int n = 0;
-    offers::salvaPosizione("NUOVA", "P" + std::to_string(n++), form, f); // the first save reads the tables
-    for (auto _ : state)
-        benchmark::DoNotOptimize(offers::salvaPosizione("NUOVA", "P" + std::to_string(n++), form, f));
+    if (salva(state, "P" + std::to_string(n++), form, f)) // the first save reads the tables
+        for (auto _ : state)
+            if (!salva(state, "P" + std::to_string(n++), form, f))
+                break;
     platform::dao::releaseIdleConnections();
     fs::remove_all(dir);
 }
@@ -114,15 +129,16 @@ void BM_SalvaPosizioneDueScrittori(benchmark::State& state)
     FormProva form;
     const auto f = famiglia();
     int n = 0;
-    offers::salvaPosizione("NUOVA", "P" + std::to_string(n++), form, f);
-    for (auto _ : state) {
-        state.PauseTiming();
-        altro.beginTrans();
-        altro.execute("INSERT INTO Posizioni (Offerta, Posizione) VALUES ('ALTRO', ?)", {"A" + std::to_string(n)});
-        altro.commitTrans();
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(offers::salvaPosizione("NUOVA", "P" + std::to_string(n++), form, f));
-    }
+    if (salva(state, "P" + std::to_string(n++), form, f))
+        for (auto _ : state) {
+            state.PauseTiming();
+            altro.beginTrans();
+            altro.execute("INSERT INTO Posizioni (Offerta, Posizione) VALUES ('ALTRO', ?)", {"A" + std::to_string(n)});
+            altro.commitTrans();
+            state.ResumeTiming();
+            if (!salva(state, "P" + std::to_string(n++), form, f))
+                break;
+        }
     platform::dao::releaseIdleConnections();
     fs::remove_all(dir);
 }
@@ -137,7 +153,8 @@ void BM_PrimoSalvataggio(benchmark::State& state)
     const auto f = famiglia();
     int n = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(offers::salvaPosizione("NUOVA", "P" + std::to_string(n++), form, f));
+        if (!salva(state, "P" + std::to_string(n++), form, f))
+            break;
         state.PauseTiming();
         platform::dao::releaseIdleConnections(); // the next save opens the store as a new run does
         state.ResumeTiming();
@@ -165,7 +182,8 @@ void BM_PrimoSalvataggioVerificato(benchmark::State& state)
         std::error_code ec;
         fs::remove(platform::dao::verdictFile(file), ec);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(offers::salvaPosizione("NUOVA", "P" + std::to_string(n++), form, f));
+        if (!salva(state, "P" + std::to_string(n++), form, f))
+            break;
         state.PauseTiming();
         platform::dao::releaseIdleConnections();
         state.ResumeTiming();

@@ -2,6 +2,7 @@
 #include "modreport.h"
 
 #include "frame/core/messaggi.h"
+#include "frame/core/scritturafile.h"
 
 #include <QApplication>
 #include <QVBoxLayout>
@@ -30,8 +31,10 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
     box->addWidget(crViewer1);
     // A document not saved, a printer that cannot be used: in the program's words.
     crViewer1->setFailureTeller([](const std::exception& e) {
-        const bool documento = dynamic_cast<const platform::report::DocumentNotWritten*>(&e) != nullptr;
-        frame::mostraMessaggio(documento ? msgDocumentoNonSalvato : 2402, descriviErroreStampa(e));
+        if (const auto* d = dynamic_cast<const platform::report::DocumentNotWritten*>(&e))
+            frame::mostraScritturaFallita(msgDocumentoNonSalvato, d->failure);
+        else
+            frame::mostraMessaggio(2402, descriviErroreStampa(e));
     });
 }
 

@@ -1,4 +1,5 @@
 #include "listini.h"
+#include "platform/basic/asciinames.h"
 #include "platform/basic/filenames.h"
 
 #include "frame/core/clsutilities.h"
@@ -65,7 +66,8 @@ std::string getValutaListino()
 {
     const Database db = frame::apriDatabase("Listino.mdb");
     const auto tabelle = db.tableNames();
-    if (std::find(tabelle.begin(), tabelle.end(), "Valuta") == tabelle.end())
+    const auto valuta = [](const std::string& t) { return platform::sameName(t, "Valuta"); };
+    if (std::none_of(tabelle.begin(), tabelle.end(), valuta))
         return {};
     const auto rs = db.openTable("Valuta");
     return rs.eof() ? std::string() : frame::leggiCampoTesto(rs, "Valuta");

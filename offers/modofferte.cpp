@@ -57,16 +57,18 @@ private:
     int col_, rowSel_, colSel_;
 };
 
-// The offer header of `offerta`, added when the offers table lacks it.
-void rigaOfferta(const std::string& offerta)
+// The offer header of `offerta`, added when the offers table lacks it;
+// true when added.
+bool rigaOfferta(const std::string& offerta)
 {
     rsOfferte.seek("=", {offerta});
     if (!rsOfferte.noMatch()) {
         rsOfferte.edit();
-        return;
+        return false;
     }
     rsOfferte.addNew();
     rsOfferte.set("Offerta", offerta);
+    return true;
 }
 
 } // namespace
@@ -257,10 +259,15 @@ bool salvaPosizione(const std::string& offerta, const std::string& posizione, Fo
 
         // The header of a new offer, or of a position whose header went
         // missing, is added here.
-        rigaOfferta(offerta);
+        const bool nuova = rigaOfferta(offerta);
         rsOfferte.set("Moltiplicatore", 1);
         rsOfferte.set("Arrot", 1);
-        rsOfferte.set("Valuta", getValutaListino());
+        // The currency of the prices just written, from the price list the
+        // writer read them from (open for the run since); a header kept with
+        // its position keeps its own, so a save that writes no price opens no
+        // price list.
+        if (scritta || nuova)
+            rsOfferte.set("Valuta", getValutaListino());
         rsOfferte.set("Report", famiglia.report);
         rsOfferte.set("Lingua", frame::linguaStampa);
         rsOfferte.update();

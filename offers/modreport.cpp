@@ -124,6 +124,9 @@ bool stampaReport(int modo, const std::string& nomeReport, const std::string& fo
     } catch (const ReportFileMissing& e) {
         frame::mostraMessaggio(2402, frame::testoMessaggio(frame::msgFileMancante) + " " + e.path);
         return false;
+    } catch (const DocumentNotWritten& e) {
+        frame::mostraScritturaFallita(2402, e.failure);
+        return false;
     } catch (const std::exception& e) {
         // A layout, table or formula fault, or a data file that cannot be
         // read: the print failed, and why.

@@ -226,9 +226,9 @@ void clsReport_11::esportaReport(QWidget* owner)
             break;
         }
     } catch (const std::exception& e) {
-        platform::MsgBox(std::string(Export == 3 ? "The report was not printed." : "The report was not exported.") +
-                             "\n" + descriviErroreDocumento(e),
-                         platform::vbCritical, titolo);
+        platform::MsgBox(
+            testoErroreDocumento(Export == 3 ? "The report was not printed." : "The report was not exported.", e),
+            platform::vbCritical, titolo);
     }
 }
 

@@ -23,9 +23,9 @@ Form1::Form1(QWidget* owner) : platform::forms::Form("Form1", owner)
     box->addWidget(CrystalActiveXReportViewer1);
     CrystalActiveXReportViewer1->setFailureTeller([](const std::exception& e) {
         const bool documento = dynamic_cast<const platform::report::DocumentNotWritten*>(&e) != nullptr;
-        platform::MsgBox(std::string(documento ? "The document was not saved." : "The data sheet was not printed.") +
-                             "\n" + descriviErroreDocumento(e),
-                         platform::vbCritical, "Lastrivo");
+        platform::MsgBox(
+            testoErroreDocumento(documento ? "The document was not saved." : "The data sheet was not printed.", e),
+            platform::vbCritical, "Lastrivo");
     });
 }
 

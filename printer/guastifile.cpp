@@ -36,6 +36,17 @@ const char* causa(CausaGuasto c)
     return "The file could not be read:";
 }
 
+// The key Lastrivo reads its files with; none when the settings cannot be
+// read (the failure is then told without it).
+std::string chiaveLastrivo()
+{
+    try {
+        return platform::password(platform::PasswordSetting::Printer);
+    } catch (const platform::SettingsError&) {
+        return {};
+    }
+}
+
 } // namespace
 
 std::string descriviGuasto(const std::exception& e, const std::string& percorso)
@@ -54,7 +65,7 @@ std::string descriviGuasto(const std::exception& e, const std::string& percorso)
     if (nome.empty())
         return e.what();
     const std::string file = platform::dao::fileDatabase(nome);
-    const CausaGuasto c = platform::dao::causaGuasto(e, file);
+    const CausaGuasto c = platform::dao::causaGuasto(e, file, chiaveLastrivo());
     if (c == CausaGuasto::PercorsoTroppoLungo)
         return "The path of the file is too long: it may have at most " +
                std::to_string(platform::dao::longestDatabasePath()) +
@@ -82,12 +93,29 @@ std::string descriviScrittura(const platform::WriteFailure& f)
             "old one's place; choose another folder or ask the computer's administrator for permission. File:";
         break;
     case WriteFault::NameTooLong: s = "The file's name is too long for its folder; choose a shorter one. File:"; break;
+    case WriteFault::IsFolder: s = "A folder stands where the file should be; choose another name. Folder:"; break;
+    case WriteFault::LinkLoop:
+        s = "The link leads round in a loop (back to itself, or through too many links) and reaches no file; mend "
+            "the link or choose another name. Link:";
+        break;
+    case WriteFault::FolderNotSynced:
+        s = "The document was written, but the disk did not confirm that its folder records it: if the computer "
+            "stops now, the earlier file may come back. Save it again to be sure. File:";
+        break;
     case WriteFault::Other: s = "The file could not be written:"; break;
     }
     s += " " + f.file;
     if (f.fault == WriteFault::Other)
         s += " (" + f.reason + ")";
     return s;
+}
+
+std::string testoErroreDocumento(const std::string& titolo, const std::exception& e)
+{
+    const auto* d = dynamic_cast<const platform::report::DocumentNotWritten*>(&e);
+    if (d && d->failure.fault == platform::WriteFault::FolderNotSynced)
+        return descriviScrittura(d->failure);
+    return titolo + "\n" + descriviErroreDocumento(e);
 }
 
 std::string descriviErroreDocumento(const std::exception& e)

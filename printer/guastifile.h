@@ -23,4 +23,10 @@ std::string descriviScrittura(const platform::WriteFailure& f);
 // failure as descriviGuasto tells it.
 std::string descriviErroreDocumento(const std::exception& e);
 
+// The whole text of a document or print that failed: `titolo` ("The document
+// was not saved.") over the failure as descriviErroreDocumento tells it; a
+// document written whose folder's entry the disk did not confirm is told as
+// that alone, under no title that says it was not written.
+std::string testoErroreDocumento(const std::string& titolo, const std::exception& e);
+
 } // namespace printer

@@ -27,6 +27,9 @@
 --   6424  a document's name is a link to a file that is not there
 --   6425  a document may be written but its folder may not (the new file is made there)
 --   6426  a document's name is longer than its folder takes
+--   6427  a folder stands where a document should be written
+--   6428  a document's name is a link that leads round in a loop
+--   6429  a document was written, but the disk did not confirm its folder's entry (a message of its own)
 -- The causes that the opening of the texts file itself can meet, and 6417
 -- and 6418, are also built into the program (frame/core/testiavvio.cpp),
 -- word for word.
@@ -83,4 +86,10 @@ INSERT INTO Messaggi (Codice, Lingua, Messaggio, Symbol, Titolo) VALUES
 ('6425', 0, 'Il file si può scrivere, ma la sua cartella no, e il nuovo file vi si crea prima di prendere il posto del vecchio; scegliere un''altra cartella o chiederne il permesso all''amministratore del computer. File:', 16, 'Orvisel'),
 ('6425', 1, 'The file may be written, but its folder may not, and the new file is made there before it takes the old one''s place; choose another folder or ask the computer''s administrator for permission. File:', 16, 'Orvisel'),
 ('6426', 0, 'Il nome del file è troppo lungo per la sua cartella; sceglierne uno più corto. File:', 16, 'Orvisel'),
-('6426', 1, 'The file''s name is too long for its folder; choose a shorter one. File:', 16, 'Orvisel');
+('6426', 1, 'The file''s name is too long for its folder; choose a shorter one. File:', 16, 'Orvisel'),
+('6427', 0, 'Al posto del file c''è una cartella; scegliere un altro nome. Cartella:', 16, 'Orvisel'),
+('6427', 1, 'A folder stands where the file should be; choose another name. Folder:', 16, 'Orvisel'),
+('6428', 0, 'Il collegamento gira in tondo (rimanda a sé stesso, o passa per troppi collegamenti) e non porta a nessun file; correggere il collegamento o scegliere un altro nome. Collegamento:', 16, 'Orvisel'),
+('6428', 1, 'The link leads round in a loop (back to itself, or through too many links) and reaches no file; mend the link or choose another name. Link:', 16, 'Orvisel'),
+('6429', 0, 'Il documento è stato scritto, ma il disco non ha confermato che la sua cartella lo registri: se il computer si ferma ora, potrebbe tornare il file di prima. Salvarlo di nuovo per esserne sicuri. File:', 48, 'Orvisel'),
+('6429', 1, 'The document was written, but the disk did not confirm that its folder records it: if the computer stops now, the earlier file may come back. Save it again to be sure. File:', 48, 'Orvisel');

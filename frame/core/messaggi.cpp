@@ -20,6 +20,9 @@ struct Messaggio {
 
 Messaggio leggiDaTesti(std::int16_t numero)
 {
+    // A message tells something, often a failure: a texts file just found
+    // locked is not waited for again.
+    const platform::dao::FailureTelling telling;
     // A connection of its own: messages may be shown while dbTesti is closed.
     const auto db = apriDatabase("testi.mdb");
     auto rs = db.openTable("Messaggi");

@@ -85,6 +85,10 @@ WriteFault faultOf(int errnum, const std::string& file, bool inFolder)
         return WriteFault::FolderMissing;
     case ENAMETOOLONG:
         return WriteFault::NameTooLong;
+    case EISDIR:
+        return WriteFault::IsFolder;
+    case ELOOP:
+        return WriteFault::LinkLoop;
     case EACCES:
     case EPERM: {
         // Nobody may write the file, or its folder: read-only; else it is
@@ -188,8 +192,12 @@ bool writeWholeFile(const std::string& path, const QByteArray& data, WriteFailur
         ::unlink(temporary.c_str());
         return failed(why, path, error, inFolder);
     }
-    if (const int e = syncFolder(folderOf(target)))
-        return failed(why, path, e, false);
+    if (const int e = syncFolder(folderOf(target))) {
+        // The new content is at the path: only its entry may not be on disk.
+        if (why)
+            *why = {path, WriteFault::FolderNotSynced, std::strerror(e)};
+        return false;
+    }
     return true;
 }
 

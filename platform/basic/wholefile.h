@@ -16,6 +16,9 @@ enum class WriteFault {
     DanglingLink,   // a link to a file that is not there
     FolderClosed,   // the file may be written, but its folder, where the new file is made, may not
     NameTooLong,    // the name is longer than its folder takes
+    IsFolder,       // a folder stands where the file should be
+    LinkLoop,       // a link that leads round in a loop, or through too many links
+    FolderNotSynced, // the file was written and is at its name, but the disk did not confirm its folder's entry
     Other,          // anything else: `reason` tells it
 };
 
@@ -38,7 +41,8 @@ WriteFault writeFault(int errnum, const std::string& file);
 // to the file it names; a link to nothing is not replaced. The new file keeps
 // the rights, owner and group of the one it replaces, as far as the user may
 // give them, and its folder is on disk with it. False, with the failure in
-// `why` when given, when the file was not written.
+// `why` when given, when the file was not written, or (FolderNotSynced) when
+// it was but its folder's entry may not be on disk yet.
 bool writeWholeFile(const std::string& path, const QByteArray& data, WriteFailure* why = nullptr);
 
 } // namespace platform

@@ -82,6 +82,18 @@ std::size_t longestDatabasePath();
 // a file back from disk).
 void releaseIdleConnections();
 
+// While one lives, a failure is being told: a file that stayed locked
+// through an open's wait moments ago is looked at once more without waiting
+// again (the texts file read for the message of its own lock). Every other
+// open waits for a lock, a user's retry of what failed too.
+class FailureTelling {
+public:
+    FailureTelling();
+    ~FailureTelling();
+    FailureTelling(const FailureTelling&) = delete;
+    FailureTelling& operator=(const FailureTelling&) = delete;
+};
+
 // Creates a new database file encrypted with `password` (empty: plain).
 // Fails when the file exists.
 Database createDatabase(const std::string& file, const std::string& password);

@@ -215,6 +215,11 @@ CausaGuasto causaGuasto(const std::exception& e, const std::string& percorso, co
         return CausaGuasto::Cartella;
     if (!fs::exists(file, ec))
         return CausaGuasto::Mancante;
+    // A pipe, a device or a socket under the file's name is no database, and
+    // is not read to tell it: a pipe would wait for a writer, a device might
+    // never end.
+    if (!fs::is_regular_file(file, ec))
+        return CausaGuasto::NonDatabase;
     // An empty file read by a connection opened before it was emptied looks
     // like a database without tables: it is none.
     if (fs::file_size(file, ec) == 0 && !ec)

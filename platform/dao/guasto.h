@@ -29,9 +29,10 @@ enum class CausaGuasto {
 
 // The failure `e` of the data-access layer on the database that the program
 // names `percorso` ("Refrigeranti.mdb"), told apart by what the file on disk
-// holds: an empty file or one whose bytes are plainly not encrypted (text,
-// pictures) is no database; bytes that look encrypted are a wrong password
-// when they are whole pages and damage otherwise.
+// holds: an empty file, one whose bytes are plainly not encrypted (text,
+// pictures) or one that is no plain file (a pipe, a device) is no database;
+// bytes that look encrypted are a wrong password when they are whole pages
+// and damage otherwise.
 // `chiaveProgramma`, when given, is the key that the program wrote the file
 // with: a file whose first page this key decrypts, or whose later pages it
 // opens, is the program's own, so what does not hold is damage; a file of

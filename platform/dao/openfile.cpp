@@ -26,17 +26,22 @@ bool readable(sqlite3* db)
     return sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-// The files that stayed locked through an open's wait, and when. The opens
-// that tell such a failure (the texts file read for the message of its own
-// lock) come at once after it: they look once more without waiting again.
+// The files that stayed locked through an open's wait, and when.
 std::map<std::string, std::chrono::steady_clock::time_point>& lockedAtOpen()
 {
     static std::map<std::string, std::chrono::steady_clock::time_point> files; // the layer runs on one thread
     return files;
 }
 
-bool lockedMomentsAgo(const std::string& file)
+int tellingDepth = 0; // the FailureTelling scopes alive
+
+// Whether an open of `file` looks without waiting: while a failure is told,
+// a file that stayed locked through a wait moments ago would be found as
+// locked again after as long a wait.
+bool lookWithoutWaiting(const std::string& file)
 {
+    if (tellingDepth == 0)
+        return false;
     const auto it = lockedAtOpen().find(file);
     return it != lockedAtOpen().end() &&
            std::chrono::steady_clock::now() - it->second < std::chrono::milliseconds(busyTimeoutMs);
@@ -81,6 +86,9 @@ bool firstPageReads(sqlite3* db)
 }
 
 } // namespace
+
+FailureTelling::FailureTelling() { ++tellingDepth; }
+FailureTelling::~FailureTelling() { --tellingDepth; }
 
 std::size_t longestDatabasePath()
 {
@@ -140,11 +148,11 @@ void Connection::connect()
     if (fs::file_size(file, ec) == 0 && !ec)
         notOpened(file, false);
     sqlite3* opened = openFile(file, key, false, readOnly);
-    const bool waitedBefore = lockedMomentsAgo(file);
-    if (waitedBefore)
+    const bool withoutWaiting = lookWithoutWaiting(file);
+    if (withoutWaiting)
         sqlite3_busy_handler(opened, nullptr, nullptr);
     const bool read = readable(opened);
-    if (waitedBefore)
+    if (withoutWaiting)
         waitForLocks(opened);
     bool unkeyed = false;
     if (!read) {
@@ -153,7 +161,8 @@ void Connection::connect()
         const int rc = sqlite3_extended_errcode(opened);
         if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) {
             sqlite3_close(opened);
-            lockedAtOpen()[file] = std::chrono::steady_clock::now();
+            if (!withoutWaiting)
+                lockedAtOpen()[file] = std::chrono::steady_clock::now();
             throw DaoError(VbError::DatabaseLocked, "The database " + file +
                                                         " is in use by another program: it stayed locked for " +
                                                         std::to_string(busyTimeoutMs / 1000) + " s",

@@ -1,9 +1,16 @@
 // Two programs saving into one offer store at once.
 #include "cartellaofferte.h"
 
+#include "platform/basic/quoting.h"
+#include "platform/basic/settings.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <thread>
@@ -92,6 +99,63 @@ TEST_F(DueProcessi, TwoProgramsSaveIntoOneStoreAndNothingIsLost)
     for (const char* io : {"A", "B"})
         for (int i = 0; i < kSalvataggi; ++i)
             EXPECT_FALSE(posizioneSalvata("OFF" + std::to_string(i % 3), io + std::to_string(i)).empty()) << io << i;
+}
+
+// Another program holds the store locked past the save's wait: the save is
+// refused as "in use". The user saves again at once, and the other program
+// lets go a moment later: the second save waits for it as the first did, and
+// goes through. The other program is a process of its own, told by a pipe
+// when to let go.
+TEST_F(DueProcessi, ASaveRetriedJustAfterALockWaitsAsTheFirstDid)
+{
+    const std::string file = dir.file("Offerte.db");
+    const std::string chiave = platform::password(platform::PasswordSetting::Database);
+    int pronto[2], rilascia[2];
+    ASSERT_EQ(::pipe(pronto), 0);
+    ASSERT_EQ(::pipe(rilascia), 0);
+    const pid_t altro = ::fork();
+    ASSERT_GE(altro, 0);
+    if (altro == 0) {
+        ::close(pronto[0]);
+        ::close(rilascia[1]);
+        sqlite3* db = nullptr;
+        const std::string pragma = "PRAGMA key = " + platform::quotedText(chiave, '\'');
+        const bool preso = sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
+                           sqlite3_exec(db, pragma.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK &&
+                           sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        const char esito = preso ? 'p' : 'x';
+        if (::write(pronto[1], &esito, 1) != 1 || !preso)
+            ::_exit(1);
+        char c = 0;
+        if (::read(rilascia[0], &c, 1) != 1)
+            ::_exit(2);
+        // A moment after the user's second save began.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        ::_exit(0);
+    }
+    ::close(pronto[1]);
+    ::close(rilascia[0]);
+    char esito = 0;
+    ASSERT_EQ(::read(pronto[0], &esito, 1), 1);
+    ASSERT_EQ(esito, 'p');
+
+    EXPECT_FALSE(offers::salvaPosizioneCondizionatore("OFF", "1", form));
+    ASSERT_EQ(ui->mostrati.size(), 1u);
+    EXPECT_NE(ui->mostrati[0].find(messaggio(6413) + " " + file), std::string::npos) << ui->mostrati[0];
+
+    ui->mostrati.clear();
+    ASSERT_EQ(::write(rilascia[1], "r", 1), 1);
+    const bool salvata = offers::salvaPosizioneCondizionatore("OFF", "1", form);
+    int stato = 0;
+    ASSERT_EQ(::waitpid(altro, &stato, 0), altro);
+    ::close(pronto[0]);
+    ::close(rilascia[1]);
+    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0) << stato;
+    EXPECT_TRUE(salvata) << (ui->mostrati.empty() ? std::string() : ui->mostrati[0]);
+    EXPECT_TRUE(ui->mostrati.empty());
+    EXPECT_FALSE(posizioneSalvata("OFF", "1").empty());
 }
 
 } // namespace

@@ -11,7 +11,16 @@
 #include "platform/basic/settings.h"
 #include "support/filedanneggiati.h"
 
+#include <chrono>
 #include <functional>
+#include <optional>
+
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <sqlite3.h>
 
@@ -211,6 +220,94 @@ TEST_F(GuastiFile, FailuresOfNoDamageAreToldByTheirCause)
         std::filesystem::copy_file(copia, file);
     }
     riapriTenuti();
+}
+
+// What `f` returns, run in a process of its own; nothing when that process
+// did not end within `limite` (it is then killed).
+std::optional<std::string> inUnProcesso(const std::function<std::string()>& f, std::chrono::seconds limite)
+{
+    int tubo[2];
+    if (::pipe(tubo) != 0)
+        return std::nullopt;
+    const pid_t figlio = ::fork();
+    if (figlio == 0) {
+        ::close(tubo[0]);
+        const std::string testo = f();
+        const bool scritto = ::write(tubo[1], testo.data(), testo.size()) == static_cast<ssize_t>(testo.size());
+        ::_exit(scritto ? 0 : 1);
+    }
+    ::close(tubo[1]);
+    std::string testo;
+    const auto fine = std::chrono::steady_clock::now() + limite;
+    bool finito = false;
+    while (!finito && figlio > 0) {
+        const auto resta =
+            std::chrono::duration_cast<std::chrono::milliseconds>(fine - std::chrono::steady_clock::now());
+        if (resta.count() <= 0)
+            break;
+        pollfd p{tubo[0], POLLIN, 0};
+        if (::poll(&p, 1, static_cast<int>(resta.count())) <= 0)
+            continue;
+        char buf[512];
+        const ssize_t n = ::read(tubo[0], buf, sizeof buf);
+        if (n > 0)
+            testo.append(buf, static_cast<std::size_t>(n));
+        else
+            finito = true;
+    }
+    ::close(tubo[0]);
+    if (figlio > 0 && !finito)
+        ::kill(figlio, SIGKILL);
+    int stato = 0;
+    if (figlio > 0)
+        ::waitpid(figlio, &stato, 0);
+    if (!finito || !WIFEXITED(stato) || WEXITSTATUS(stato) != 0)
+        return std::nullopt;
+    return testo;
+}
+
+// A pipe, or a link to a device, in place of the store: the save and the
+// offer list tell at once, in either language, that the file (by its name on
+// disk) is no database, never waiting for a writer to the pipe nor reading
+// the device. Each runs in a process of its own, which must end in time.
+TEST_F(GuastiFile, APipeOrADeviceInPlaceOfTheStoreIsToldAtOnceAsNoDatabase)
+{
+    const std::string file = dir.file("Offerte.db");
+    chiudiTenuti();
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+    };
+    const Caso casi[] = {
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"a link to the zero device", [&] { std::filesystem::create_symlink("/dev/zero", file); }},
+        {"a link to the null device", [&] { std::filesystem::create_symlink("/dev/null", file); }},
+    };
+    for (const Caso& caso : casi) {
+        std::filesystem::remove(file);
+        caso.prepara();
+        riapriTenuti();
+        for (Azione azione : {Azione::Salva, Azione::Elenco})
+            for (const int lingua : {0, 1}) {
+                SCOPED_TRACE(std::string(caso.nome) + (azione == Azione::Salva ? ", save" : ", list") +
+                             (lingua ? ", in English" : ", in Italian"));
+                frame::linguaCorrente = lingua;
+                const auto testo = inUnProcesso(
+                    [&] {
+                        ui->mostrati.clear();
+                        const bool riuscita = agisci(azione, "2");
+                        return riuscita || ui->mostrati.size() != 1 ? std::string("?") : ui->mostrati[0];
+                    },
+                    std::chrono::seconds(30));
+                ASSERT_TRUE(testo) << "it did not end";
+                const int messaggio = azione == Azione::Salva ? 2401 : 6204;
+                EXPECT_EQ(testo->rfind(frame::testoMessaggio(static_cast<std::int16_t>(messaggio)), 0), 0u) << *testo;
+                const std::string causa = frame::testoMessaggio(6403) + " " + file;
+                EXPECT_EQ(testo->substr(testo->size() - std::min(testo->size(), causa.size())), causa) << *testo;
+            }
+        chiudiTenuti();
+    }
+    frame::linguaCorrente = 0;
 }
 
 INSTANTIATE_TEST_SUITE_P(

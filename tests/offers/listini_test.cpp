@@ -161,3 +161,17 @@ TEST_F(Listini, TheCurrencyIsTheOneTheListStates)
     listino.executeScript("INSERT INTO Valuta VALUES ('CHF');");
     EXPECT_EQ(getValutaListino(), "CHF");
 }
+
+// The currency table and its field are found by name in any letter case, as
+// every other name of the data layer.
+TEST_F(Listini, TheCurrencyTableIsFoundInAnyCase)
+{
+    const auto listino = frame::apriDatabase("Listino.mdb");
+    for (const char* nome : {"valuta", "VALUTA", "vAlUtA"}) {
+        SCOPED_TRACE(nome);
+        listino.executeScript(std::string("CREATE TABLE ") + nome + " (" + nome + " TEXT NOT NULL);" +
+                              "INSERT INTO " + nome + " VALUES ('CHF');");
+        EXPECT_EQ(getValutaListino(), "CHF");
+        listino.executeScript(std::string("DROP TABLE ") + nome + ";");
+    }
+}

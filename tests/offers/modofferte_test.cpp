@@ -112,6 +112,52 @@ TEST_F(Salvataggio, OverwriteRefusedLeavesThePositionAndRewritesTheHeader)
     EXPECT_EQ(ui->clessidre, 0);
 }
 
+// Only an explicit Yes replaces a stored position: a question closed with
+// Cancel, or with no answer at all (the box closed, a program ended under
+// it), keeps the position as No does.
+TEST_F(Salvataggio, AnAnswerOtherThanYesKeepsTheStoredPosition)
+{
+    ASSERT_TRUE(offers::salvaPosizioneCondizionatore("OFF", "P1", form));
+    const auto prima = posizioneSalvata("OFF", "P1");
+    form.griglia.setRow(0);
+    form.griglia.setRowSel(0);
+    for (const int risposta : {static_cast<int>(platform::vbCancel), 0, static_cast<int>(platform::vbAbort)}) {
+        SCOPED_TRACE(risposta);
+        ui->mostrati.clear();
+        ui->risposta18 = risposta;
+        EXPECT_FALSE(offers::salvaPosizioneCondizionatore("OFF", "P1", form));
+        EXPECT_EQ(messaggiMostrati(), std::vector<int>{18});
+        const auto dopo = posizioneSalvata("OFF", "P1");
+        for (const auto& [campo, v] : prima)
+            EXPECT_EQ(dopo.at(campo), v) << campo;
+        EXPECT_EQ(righe("Posizioni"), 1);
+    }
+}
+
+// A save that keeps the stored position writes no price, so it does not open
+// the price list for the currency: with the list gone, the header is
+// rewritten with the currency it had and nothing but the question is shown.
+// A position written reads the list for its prices, and fails without it.
+TEST_F(Salvataggio, ASaveThatKeepsThePositionOpensNoPriceList)
+{
+    frame::apriDatabase("Listino.mdb").execute("UPDATE Valuta SET Valuta = 'CHF'");
+    ASSERT_TRUE(offers::salvaPosizioneCondizionatore("OFF", "P1", form));
+    confronta(offertaSalvata("OFF"), {{"Valuta", "CHF"}});
+    esegui("UPDATE Offerte SET Moltiplicatore = 5");
+    platform::dao::releaseIdleConnections();
+    std::filesystem::remove(dir.file("Listino.db"));
+
+    ui->risposta18 = platform::vbNo;
+    EXPECT_FALSE(offers::salvaPosizioneCondizionatore("OFF", "P1", form));
+    EXPECT_EQ(messaggiMostrati(), std::vector<int>{18});
+    confronta(offertaSalvata("OFF"), {{"Moltiplicatore", 1}, {"Valuta", "CHF"}});
+
+    ui->mostrati.clear();
+    ui->risposta18 = platform::vbYes;
+    EXPECT_FALSE(offers::salvaPosizioneCondizionatore("OFF", "P1", form));
+    EXPECT_EQ(messaggiMostrati(), (std::vector<int>{18, 2401}));
+}
+
 TEST_F(Salvataggio, OverwriteAcceptedFindsTheRowInAnyCaseAndKeepsItsKeys)
 {
     ASSERT_TRUE(offers::salvaPosizioneCondizionatore("OFF", "P1", form));

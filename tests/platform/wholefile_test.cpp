@@ -3,6 +3,7 @@
 // earlier file kept and nothing left beside it.
 #include "platform/basic/wholefile.h"
 #include "support/discopieno.h"
+#include "support/syncfallito.h"
 #include "support/tempfolder.h"
 
 #include <sys/stat.h>
@@ -200,4 +201,68 @@ TEST(WholeFile, EachFailureIsToldByItsFault)
             EXPECT_EQ(fileIn(cartella), cera ? 1 : 0) << caso.nome;
         }
     }
+}
+
+// A folder where the file should be (by its name, or at the end of a link)
+// and a link that leads round in a loop (to itself, or two to each other):
+// each told by its own fault, the file named, the folder and the links left
+// as they were, nothing written beside them.
+TEST(WholeFile, AFolderOrALinkLoopInPlaceOfTheFileIsToldAsSuch)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(const fs::path& file)> prepara;
+        WriteFault atteso;
+    };
+    const Caso casi[] = {
+        {"a folder", [](const fs::path& f) { fs::create_directory(f); }, WriteFault::IsFolder},
+        {"a link to a folder",
+         [](const fs::path& f) {
+             fs::create_directory(f.parent_path() / "cartella");
+             fs::create_directory_symlink(f.parent_path() / "cartella", f);
+         },
+         WriteFault::IsFolder},
+        {"a link to itself", [](const fs::path& f) { fs::create_symlink(f, f); }, WriteFault::LinkLoop},
+        {"two links to each other",
+         [](const fs::path& f) {
+             fs::create_symlink(f.parent_path() / "altro.pdf", f);
+             fs::create_symlink(f, f.parent_path() / "altro.pdf");
+         },
+         WriteFault::LinkLoop},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        TempFolder dir;
+        const fs::path file = dir.path() / "scheda.pdf";
+        caso.prepara(file);
+        const int prima = fileIn(dir.path());
+        WriteFailure why;
+        EXPECT_FALSE(writeWholeFile(file.string(), "documento", &why));
+        EXPECT_EQ(why.fault, caso.atteso) << why.reason;
+        EXPECT_EQ(why.file, file.string());
+        EXPECT_EQ(fileIn(dir.path()), prima);
+        EXPECT_TRUE(fs::is_symlink(file) || fs::is_empty(file));
+    }
+}
+
+// The folder's sync after the rename fails: the new content is at its name
+// already, so the write is told as written with its folder's entry not
+// confirmed, never as not written; nothing is left beside it.
+TEST(WholeFile, AFolderThatDoesNotSyncIsToldWithTheFileWritten)
+{
+    TempFolder dir;
+    const std::string file = dir.file("scheda.pdf");
+    std::ofstream(file, std::ios::binary) << "prima";
+    {
+        const SyncCartellaFallito sync;
+        WriteFailure why;
+        EXPECT_FALSE(writeWholeFile(file, "documento nuovo", &why));
+        EXPECT_EQ(why.fault, WriteFault::FolderNotSynced) << why.reason;
+        EXPECT_EQ(why.file, file);
+        EXPECT_EQ(contenuto(file), "documento nuovo");
+        EXPECT_EQ(fileIn(dir.path()), 1);
+    }
+    WriteFailure why;
+    EXPECT_TRUE(writeWholeFile(file, "documento ancora", &why)) << why.reason;
+    EXPECT_EQ(contenuto(file), "documento ancora");
 }

@@ -15,11 +15,13 @@
 #include "platform/report/reportviewer.h"
 #include "platform/forms/application.h"
 #include "support/boxannotati.h"
+#include "support/contenutofile.h"
 #include "support/discopieno.h"
 #include "support/documenti.h"
 #include "support/filedanneggiati.h"
 #include "support/pdftext.h"
 #include "support/suiteoffice.h"
+#include "support/syncfallito.h"
 #include "support/tempfolder.h"
 #include "support/terminazione.h"
 
@@ -340,6 +342,45 @@ TEST_F(Lastrivo, ADamagedSelectionsDatabaseIsNamedWithItsCause)
             EXPECT_EQ(testo.find(grezzo), std::string::npos) << grezzo << " in: " << testo;
         platform::dao::releaseIdleConnections();
     }
+}
+
+// A first page that does not read: garbled after its salt, the key still
+// opens the pages after it, and cut short after it, the key reads it: the
+// file is Lastrivo's own and damaged. Garbled from its first byte, no page
+// tells whose it is: another password, as any file of another installation.
+TEST_F(Lastrivo, ADamagedFirstPageIsToldAsDamage)
+{
+    if (std::getenv("LASTRIVO_DB_PASSWORD"))
+        GTEST_SKIP() << "the password comes from the environment";
+    const std::string originale = contenuto(database());
+    ASSERT_GT(originale.size(), 4096u);
+    struct Caso {
+        const char* nome;
+        std::string (*guasta)(std::string byte);
+        const char* causa;
+    };
+    const char* const danneggiato = "The file is damaged; restore it from a backup copy:";
+    const Caso casi[] = {
+        {"first page garbled after its salt",
+         [](std::string b) { return b.replace(16, 1024 - 16, byteCasuali(1024 - 16, 11)); }, danneggiato},
+        {"first page garbled from its salt to its middle",
+         [](std::string b) { return b.replace(16, 400, byteCasuali(400, 12)); }, danneggiato},
+        {"cut after its first page", [](std::string b) { return b.substr(0, 1024); }, danneggiato},
+        {"first page garbled whole", [](std::string b) { return b.replace(0, 1024, byteCasuali(1024, 13)); },
+         "The password set for Lastrivo does not open the file:"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        platform::dao::releaseIdleConnections();
+        scriviFile(database(), caso.guasta(originale));
+        ui->shown.clear();
+        frmStart f;
+        f.load();
+        EXPECT_EQ(f.lstOff->listCount(), 0);
+        ASSERT_EQ(ui->shown.size(), 1u);
+        EXPECT_EQ(ui->shown[0], "The list of positions cannot be read.\n" + std::string(caso.causa) + " " + database());
+    }
+    platform::dao::releaseIdleConnections();
 }
 
 // The list cannot be read for a reason that is not the database's own: a
@@ -708,8 +749,38 @@ TEST_F(Lastrivo, AFailedDocumentIsToldWithItsCauseAndFile)
                                  "The report was not exported.\nThe file is read-only: " + file}))
             << kind;
         EXPECT_TRUE(contenuto(file) == prima) << kind;
+        // Written, though the disk did not confirm its folder's entry: told
+        // as that alone, under no title that says it was not written.
+        ::chmod(file.c_str(), 0644);
+        ui->shown.clear();
+        {
+            const SyncCartellaFallito sync;
+            rep.esportaReport(nullptr);
+        }
+        EXPECT_EQ(ui->shown, std::vector<std::string>{
+                                 "The document was written, but the disk did not confirm that its folder records "
+                                 "it: if the computer stops now, the earlier file may come back. Save it again to be "
+                                 "sure. File: " + file})
+            << kind;
+        EXPECT_GT(contenuto(file).size(), 1000u) << kind;
         ui->shown.clear();
     }
+    // A folder, or a link that leads round in a loop, in the file's place.
+    rep.Export = 1;
+    const std::string cartella = (latino / "cartella.pdf").string(), giro = (latino / "giro.pdf").string();
+    fs::create_directory(cartella);
+    fs::create_symlink(giro, giro);
+    for (const std::string& nome : {cartella, giro}) {
+        rep.ExportFileName = nome;
+        rep.esportaReport(nullptr);
+    }
+    EXPECT_EQ(ui->shown, (std::vector<std::string>{
+                             "The report was not exported.\nA folder stands where the file should be; choose another "
+                             "name. Folder: " + cartella,
+                             "The report was not exported.\nThe link leads round in a loop (back to itself, or through "
+                             "too many links) and reaches no file; mend the link or choose another name. Link: " +
+                                 giro}));
+    ui->shown.clear();
 
     // Saved from the viewer: the name of the position proposed, the failure told.
     frmStart f;
