@@ -7,6 +7,7 @@
 #include "frame/core/guastifile.h"
 #include "frame/core/messaggi.h"
 #include "frame/core/readers.h"
+#include "platform/basic/regional.h"
 #include "platform/basic/ui.h"
 #include "platform/basic/vbnum.h"
 #include "platform/dao/datarun.h"
@@ -30,6 +31,7 @@ using Valutatore = ValutazioneNominale (*)(const platform::dao::Database&, const
 
 constexpr std::int16_t msgNonAllineati = 6700;
 constexpr std::int16_t msgAllineamentoAnnullato = 6701;
+constexpr std::int16_t msgSensibileIrraggiungibile = 6702;
 
 bool inCorso = false;
 
@@ -58,10 +60,22 @@ public:
     MisceleAperte& operator=(const MisceleAperte&) = delete;
 };
 
+// A catalogue sensible capacity that no coil gives: its field, the figure
+// and the least that can be listed, in the user's numbers.
+std::string sensibileIrraggiungibile(const GrandezzaNominale& g, double figura, double minima)
+{
+    std::string testo = frame::testoMessaggio(msgSensibileIrraggiungibile);
+    for (const auto& [segnaposto, valore] : {std::pair{"%1", figura}, std::pair{"%2", minima}})
+        if (const auto p = testo.find(segnaposto); p != std::string::npos)
+            testo.replace(p, 2, platform::Regional::current().fixed(valore, 2));
+    return std::string(g.catalogo) + " " + testo;
+}
+
 // Rates the current row and writes its new factors; false when the model
 // kept its old factors because it, or one of its quantities, could not be
-// rated.
-bool allineaRiga(const Tabella& t, const platform::dao::Database& db, Recordset& righe, Recordset& tabSerie)
+// rated, or a catalogue figure is one that no coil gives (told in `nota`).
+bool allineaRiga(const Tabella& t, const platform::dao::Database& db, Recordset& righe, Recordset& tabSerie,
+                 std::string& nota)
 {
     std::map<std::string, Value> vecchi;
     for (const auto* lista : {&t.applicati, &t.conservati})
@@ -86,11 +100,16 @@ bool allineaRiga(const Tabella& t, const platform::dao::Database& db, Recordset&
             const auto [catalogo, calcolata] = daAllineare(g, righe);
             if (catalogo <= 0)
                 continue; // nothing to match: the factor stays as it was set above
-            if (calcolata > 0)
+            const double figura = frame::leggiCampoNumero(righe, g.catalogo);
+            if (const double minima = sensibileRaggiungibile(g, righe); figura < minima) {
+                nota += (nota.empty() ? "" : "; ") + sensibileIrraggiungibile(g, figura, minima);
+                allineato = false;
+            } else if (calcolata > 0) {
                 nuovi[g.fattore] = g.singola ? Value(platform::vb::CSng(catalogo / platform::vb::CSng(calcolata)))
                                              : Value(catalogo / calcolata);
-            else
+            } else {
                 allineato = false;
+            }
         }
     }
     if (!allineato)
@@ -142,9 +161,11 @@ EsitoAllineamento allinea(const Tabella& t)
             try {
                 for (; !righe.eof(); righe.moveNext()) {
                     exchangers::portataFuoriLimiti = false;
-                    if (!allineaRiga(t, db, righe, tabSerie))
+                    std::string nota;
+                    if (!allineaRiga(t, db, righe, tabSerie, nota))
                         esito.nonAllineati.push_back(frame::leggiCampoTesto(righe, "Serie") + " " +
-                                                     frame::leggiCampoTesto(righe, "Modello"));
+                                                     frame::leggiCampoTesto(righe, "Modello") +
+                                                     (nota.empty() ? "" : ": " + nota));
                     ++esito.modelli;
                     platform::ui().doEvents();
                 }

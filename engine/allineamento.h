@@ -6,7 +6,8 @@
 // nominal conditions with its factors set to 1, and each factor becomes
 // catalogue value / computed value. A run is one transaction: a run that
 // stops on an error leaves the catalogue as it was. A model that cannot be
-// rated keeps the factors it had and is named in the closing report.
+// rated, or whose catalogue lists a sensible capacity that no coil gives,
+// keeps the factors it had and is named in the closing report.
 namespace engine {
 
 // Calibration mode: set by the calibration command of the user-level form,
@@ -16,7 +17,9 @@ extern bool modoAllineamento;
 
 struct EsitoAllineamento {
     int modelli = 0;                      // rows walked
-    std::vector<std::string> nonAllineati; // "series model" of those that kept their factors
+    // "series model" of those that kept their factors; with a catalogue
+    // sensible that no coil gives, ": " and that figure with the least one.
+    std::vector<std::string> nonAllineati;
     std::string errore;                   // why the run stopped and was undone, "" when it ended
 };
 

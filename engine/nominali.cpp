@@ -4,6 +4,8 @@
 #include "exchangers/getkcorr.h"
 #include "frame/core/readers.h"
 
+#include <algorithm>
+
 namespace engine {
 
 using frame::leggiCampoNumero;
@@ -36,6 +38,14 @@ std::pair<double, double> daAllineare(const GrandezzaNominale& g, const platform
     // one at the rating point leaves nothing to correct.
     return {exchangers::rapportoLatente(leggiCampoNumero(riga, g.catalogoTotale), catalogo),
             exchangers::rapportoLatente(g.calcolataTotale, g.calcolata)};
+}
+
+double sensibileRaggiungibile(const GrandezzaNominale& g, const platform::dao::Recordset& riga)
+{
+    if (!g.catalogoTotale)
+        return 0;
+    const double pf = leggiCampoNumero(riga, g.catalogoTotale);
+    return std::min(pf, exchangers::sensibileMinima(pf, g.ingresso));
 }
 
 } // namespace engine

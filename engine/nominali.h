@@ -1,4 +1,5 @@
 #pragma once
+#include "exchangers/getkcorr.h"
 #include "platform/dao/database.h"
 
 #include <optional>
@@ -30,6 +31,9 @@ struct GrandezzaNominale {
     // calibration matches that ratio.
     const char* catalogoTotale = nullptr;
     double calcolataTotale = 0;
+    // A sensible capacity: the air its coils take in and their coolant,
+    // where the least sensible capacity that can be listed starts.
+    exchangers::IngressoFreddo ingresso{};
 };
 
 // What the calibration divides for `g` on the model row `riga`: the
@@ -37,6 +41,12 @@ struct GrandezzaNominale {
 // sensible capacity, of its latent-to-sensible ratio. The catalogue's figure
 // is 0 or less when it gives nothing to match.
 std::pair<double, double> daAllineare(const GrandezzaNominale& g, const platform::dao::Recordset& riga);
+
+// For a sensible capacity, the least that its listing can show beside the
+// catalogue's total, whatever the factor (exchangers::sensibileElencata):
+// a catalogue figure below it is one that no coil gives. 0 for the other
+// quantities.
+double sensibileRaggiungibile(const GrandezzaNominale& g, const platform::dao::Recordset& riga);
 
 struct ValutazioneNominale {
     // False when the model's series is missing from Serie or no rating

@@ -7,6 +7,7 @@
 #include "calcolocdzaria.h"
 #include "calcolocdzremota.h"
 #include "caricabatterie.h"
+#include "latobatterie.h"
 #include "tipicdz.h"
 #include "exchangers/datibatteria.h"
 #include "exchangers/getkcorr.h"
@@ -131,25 +132,28 @@ ValutazioneNominale valutaCondizionatore(const platform::dao::Database& db, cons
     double qAria = 0;
     const bool conSeconda = !seconda.empty() && datiSecondaBatteria(riga, nSeconde, qAria);
     double Pf = 0, Ps = 0, Pa = 0, TE = 0, TC = 0, qw = 0, dpw = 0, PfDual = 0, PsDual = 0;
-    exchangers::IngressoFreddo ingressoDual;
+    exchangers::IngressoFreddo ingresso, ingressoDual;
     bool conPa = true;
 
     switch (*rating) {
     case RatingCDZ::CondRemota:
         TC = 45;
         Pf = calcoloCDZCondRemota(db, riga, *serie, Tae, TaiNom, URiNom, TE, TC, Pa, Ps);
+        ingresso = ingressoInterne(riga, TaiNom, URiNom, TE);
         proprietaAcqua(42.5f);
         break;
     case RatingCDZ::CondAria:
         Pf = calcoloCDZCondAria(db, riga, *serie, Tae, TaiNom, URiNom, TE, TC, Pa, Ps);
+        ingresso = ingressoInterne(riga, TaiNom, URiNom, TE);
         break;
     case RatingCDZ::CondAcqua: {
         // Condenser water by the unit type: mains, well, or tower water.
         const double TwIn = cifra2 == '1' ? 30 : cifra2 == '4' ? 15 : 35;
         const double TwOut = cifra2 == '1' ? 35 : cifra2 == '4' ? 30 : 40;
         const bool torre = TwIn == 35;
-        Pf = calcoloCDZCondAcqua(db, riga, *serie, TwIn, TwOut, acqua, 0, torre ? 27 : TaiNom, torre ? 47 : URiNom,
-                                 qw, dpw, TE, TC, Pa, Ps);
+        const double Tai = torre ? 27 : TaiNom, URi = torre ? 47 : URiNom;
+        Pf = calcoloCDZCondAcqua(db, riga, *serie, TwIn, TwOut, acqua, 0, Tai, URi, qw, dpw, TE, TC, Pa, Ps);
+        ingresso = ingressoInterne(riga, Tai, URi, TE);
         break;
     }
     case RatingCDZ::AcquaRefrigerata:
@@ -157,8 +161,8 @@ ValutazioneNominale valutaCondizionatore(const platform::dao::Database& db, cons
         conPa = false;
         if (batteriaFredda(riga, cifra2 == '5', Pf, Ps, qw)) {
             const double kPf = exchangers::getKCorr(riga, "kCorrPf");
-            Ps = exchangers::sensibileCorretta(Pf, Ps, kPf, exchangers::getKCorr(riga, "kCorrPs"),
-                                               exchangers::ingressoBatteria(Batteria, 1));
+            ingresso = exchangers::ingressoBatteria(Batteria, 1);
+            Ps = exchangers::sensibileCorretta(Pf, Ps, kPf, exchangers::getKCorr(riga, "kCorrPs"), ingresso);
             Pf *= kPf;
         } else {
             Pf = Ps = 0;
@@ -173,7 +177,7 @@ ValutazioneNominale valutaCondizionatore(const platform::dao::Database& db, cons
     if (Pf <= 0)
         Pf = Ps = Pa = 0;
     v.grandezze.push_back({"kCorrPf", "PfNom", Pf, false, Pf});
-    v.grandezze.push_back({"kCorrPs", "PsNom", Ps, false, Ps, "PfNom", Pf});
+    v.grandezze.push_back({"kCorrPs", "PsNom", Ps, false, Ps, "PfNom", Pf, ingresso});
     if (conPa)
         v.grandezze.push_back({"kCorrPa", "PaNom", Pa, false, Pa});
     // The selection shows the hot-water coil times its factor as stored,
@@ -221,7 +225,7 @@ ValutazioneNominale valutaCondizionatore(const platform::dao::Database& db, cons
     const double kPsDual = exchangers::getKCorr(riga, "kCorrPsDual");
     const double PsMostrata = exchangers::sensibileCorretta(PfDual, PsDual, kPfDual, kPsDual, ingressoDual);
     v.grandezze.push_back({"kCorrPfDual", "PfNomDual", PfDual, true, PfDual * kPfDual});
-    v.grandezze.push_back({"kCorrPsDual", "PsNomDual", PsDual, true, PsMostrata, "PfNomDual", PfDual});
+    v.grandezze.push_back({"kCorrPsDual", "PsNomDual", PsDual, true, PsMostrata, "PfNomDual", PfDual, ingressoDual});
     return v;
 }
 

@@ -86,6 +86,19 @@ void ariaUscitaSecca(DatiBatteria& b, double x)
     b.Hout = properties::psyEntalpia(b.Taout, psyNonDato, ur, xOut);
 }
 
+// The given flow finds no outlet: nothing is rated, the air and the water
+// leave as they came (and the flow keeps its pressure drop).
+Single nessunaUscita(DatiBatteria& b, double& twOut)
+{
+    twOut = b.Twin;
+    b.Qs = 0;
+    b.Taout = b.Tain;
+    b.URout = b.URin;
+    b.Hout = b.Hin;
+    b.dpw = dpAcqua(b, b.qw, twOut);
+    return 0;
+}
+
 } // namespace
 
 double perditaCollettori(double qw)
@@ -257,28 +270,34 @@ Single risolviBFAPortata(DatiBatteria& b, double& twOut, double area)
         return verso * (qt - properties::getPotenzaFluido(b.qw, t, b.Twin, cpFluido, densitaFluido));
     };
     // Regula falsi, Illinois variant, on the bracket [water inlet, air inlet]:
-    // halving until both ends are known, then the residual of an end kept
-    // twice running is halved.
+    // its two ends rated first, then the residual of an end kept twice
+    // running is halved. Ends whose residuals share a sign hold no outlet,
+    // and a rating that gives no number rates nothing: either is no solution.
     double lato1 = b.Twin, lato2 = b.Tain, s1 = 0, s2 = 0;
-    bool dato1 = false, dato2 = false;
     int tenuto = 0; // the end, 1 or 2, that the last pass kept
     Single qt = 0;
     for (int passata = 0; passata < maxPassateBisezione; ++passata) {
-        twOut = dato1 && dato2 ? (lato1 * s2 - lato2 * s1) / (s2 - s1) : (lato1 + lato2) / 2;
+        twOut = passata == 0 ? lato1 : passata == 1 ? lato2 : (lato1 * s2 - lato2 * s1) / (s2 - s1);
         const double s = scarto(twOut, qt);
-        if (std::fabs(s) <= tolleranzaCalore * std::fabs(qt) || std::fabs(lato2 - lato1) < 1e-5)
+        if (!std::isfinite(s) || !std::isfinite(b.Qs) || !std::isfinite(b.Taout) || !std::isfinite(b.Hout))
+            return nessunaUscita(b, twOut);
+        if (std::fabs(s) <= tolleranzaCalore * std::fabs(qt) || (passata > 1 && std::fabs(lato2 - lato1) < 1e-5))
             break;
-        if (s > 0) {
+        if (passata == 0) {
+            s1 = s;
+        } else if (passata == 1) {
+            s2 = s;
+            if ((s1 > 0) == (s2 > 0))
+                return nessunaUscita(b, twOut);
+        } else if (s > 0) {
             lato1 = twOut;
             s1 = s;
-            dato1 = true;
             if (tenuto == 2)
                 s2 /= 2;
             tenuto = 2;
         } else {
             lato2 = twOut;
             s2 = s;
-            dato2 = true;
             if (tenuto == 1)
                 s1 /= 2;
             tenuto = 1;

@@ -9,9 +9,11 @@
 #include "engine/nominali.h"
 #include "exchangers/getkcorr.h"
 #include "frame/core/globals.h"
+#include "frame/core/messaggi.h"
 #include "frame/core/readers.h"
 #include "frame/forms/frmpassword.h"
 #include "platform/basic/appenv.h"
+#include "platform/basic/regional.h"
 #include "platform/basic/settings.h"
 #include "platform/basic/ui.h"
 #include "platform/dao/database.h"
@@ -30,6 +32,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 using namespace engine;
@@ -367,6 +370,100 @@ TEST_F(Allineamento, ModelThatCannotBeRatedKeepsItsFactorsAndIsNamed)
         EXPECT_NE(ultimo.prompt.find(std::string("\n") + c.nome), std::string::npos);
         sql(std::string("DELETE FROM ") + c.tabella + " WHERE Cod = '" + c.cod + "';");
     }
+}
+
+namespace {
+
+// The numbers that stand for "%1" and "%2" in `testo`, written from the
+// message `modello`; nullopt when `testo` is not that message.
+std::optional<std::pair<double, double>> segnaposti(const std::string& testo, const std::string& modello)
+{
+    const auto p1 = modello.find("%1"), p2 = modello.find("%2");
+    if (p1 == std::string::npos || p2 == std::string::npos || p1 > p2 || testo.rfind(modello.substr(0, p1), 0) != 0)
+        return std::nullopt;
+    const std::string mezzo = modello.substr(p1 + 2, p2 - p1 - 2), dopo = modello.substr(p2 + 2);
+    const auto b = testo.find(mezzo, p1), c = b + mezzo.size();
+    if (b == std::string::npos || testo.size() < c + dopo.size() ||
+        testo.compare(testo.size() - dopo.size(), dopo.size(), dopo) != 0)
+        return std::nullopt;
+    const auto& r = platform::Regional::current();
+    const auto x = r.parse(testo.substr(p1, b - p1)), y = r.parse(testo.substr(c, testo.size() - dopo.size() - c));
+    if (!x || !y)
+        return std::nullopt;
+    return std::pair{*x, *y};
+}
+
+} // namespace
+
+// A catalogue sensible capacity below the least that the model's coils can
+// list beside its total (the listing at an endless sensible factor) is one
+// that no factor reaches: the model keeps its factors and is named with the
+// figure and that least, in the user's language. A figure just above it is
+// calibrated and shown. On a catalogue of these few models.
+TEST_F(Allineamento, SensibleThatNoCoilGivesIsNamedWithTheLeastAndKeepsTheFactors)
+{
+    struct Caso {
+        const char* cod;
+        const char* nome;
+        const char* fattore;
+        const char* sensibile;
+        double quota; // of the least listed sensible
+    };
+    const Caso casi[] = {
+        {"VKW57-10", "VKW 57", "kCorrPs", "PsNom", 0.9},        // chilled-water coil
+        {"VKA08", "VKA 08", "kCorrPs", "PsNom", 0.9},           // direct expansion
+        {"VKDF10", "VKDF 10", "kCorrPsDual", "PsNomDual", 0.9}, // Dual Fluid second coil
+        {"VKW20-10", "VKW 20", "kCorrPs", "PsNom", 1.02},       // reachable
+    };
+    std::string codici;
+    std::map<std::string, double> minime;
+    for (const Caso& c : casi) {
+        codici += std::string(codici.empty() ? "'" : ", '") + c.cod + "'";
+        sql(std::string("UPDATE Condizionatori SET ") + c.fattore + " = 1e6 WHERE Cod = '" + c.cod + "';");
+        const GrandezzaNominale g = grandezza(c.cod, c.fattore);
+        auto riga = frame::dbRefrigeratori.openQuery("SELECT * FROM Condizionatori WHERE Cod = ?", {std::string(c.cod)});
+        minime[c.cod] = g.mostrata;
+        // Every figure set below has a latent part to match.
+        ASSERT_GT(g.mostrata, 0) << c.cod;
+        ASSERT_LT(c.quota * g.mostrata, frame::leggiCampoNumero(riga, g.catalogoTotale)) << c.cod;
+    }
+    sql("DELETE FROM Condizionatori WHERE Cod NOT IN (" + codici + ");");
+    guastaFattori();
+    for (const Caso& c : casi)
+        sql(std::string("UPDATE Condizionatori SET ") + c.sensibile + " = " + std::to_string(c.quota * minime.at(c.cod)) +
+            " WHERE Cod = '" + c.cod + "';");
+    const Fattori prima = fattori("Condizionatori", fattoriCondizionatori);
+
+    const int linguaPrima = frame::linguaCorrente;
+    for (const int lingua : {0, 1}) {
+        SCOPED_TRACE(lingua);
+        frame::linguaCorrente = lingua;
+        ui->messaggi.clear();
+        modoAllineamento = true;
+        const auto esito = allineaCondizionatori();
+        const std::string modello = frame::testoMessaggio(6702);
+        ASSERT_EQ(esito.nonAllineati.size(), 3u);
+        for (const Caso& c : casi) {
+            if (c.quota > 1)
+                continue;
+            const std::string inizio = std::string(c.nome) + ": " + c.sensibile + " ";
+            const auto trovata = std::find_if(esito.nonAllineati.begin(), esito.nonAllineati.end(),
+                                              [&](const std::string& v) { return v.rfind(c.nome, 0) == 0; });
+            ASSERT_NE(trovata, esito.nonAllineati.end()) << c.nome;
+            const std::string& voce = *trovata;
+            ASSERT_EQ(voce.rfind(inizio, 0), 0u) << voce;
+            const auto valori = segnaposti(voce.substr(inizio.size()), modello);
+            ASSERT_TRUE(valori) << voce << " | " << modello;
+            EXPECT_NEAR(valori->first, c.quota * minime.at(c.cod), 0.006) << voce;
+            EXPECT_NEAR(valori->second, minime.at(c.cod), 0.006 + 1e-3 * minime.at(c.cod)) << voce;
+            EXPECT_EQ(fattori("Condizionatori", fattoriCondizionatori).at(c.cod), prima.at(c.cod));
+            EXPECT_NE(ui->messaggi.back().prompt.find("\n" + voce), std::string::npos);
+        }
+        EXPECT_EQ(ui->messaggi.back().prompt.rfind(frame::testoMessaggio(6700), 0), 0u) << ui->messaggi.back().prompt;
+        verificaNominali("Condizionatori", valutaCondizionatore, {"VKW57-10", "VKA08", "VKDF10"});
+        guastaFattori();
+    }
+    frame::linguaCorrente = linguaPrima;
 }
 
 // The check rates what the selection shows: a chilled-water unit with a

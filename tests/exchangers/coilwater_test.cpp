@@ -1,9 +1,11 @@
 // Chilled- and hot-water coils: main roads, row and circuit searches, the
 // range check, and that a coil given too little to rate leaves no capacity behind.
 #include "coilfixture.h"
+#include "exchangers/coilwater.h"
 #include "exchangers/newcoils.h"
 #include "platform/basic/ui.h"
 
+#include <cmath>
 #include <memory>
 
 using namespace exchangers;
@@ -69,6 +71,83 @@ TEST_F(WaterCoilTest, ChilledWaterWithGivenFlowFindsTheOutlet)
     EXPECT_GT(b.Twout, 7);
     EXPECT_LT(b.Twout, 27);
     EXPECT_EQ(b.qw, 1800);
+}
+
+namespace {
+
+double areaFrontale(const DatiBatteria& b) { return static_cast<double>(b.Lunghezza) * b.Altezza / 1e6; }
+
+// What the coil gives less what its water carries, with the water leaving
+// at t: the balance that a given flow's outlet closes.
+double scartoCalore(DatiBatteria b, double t)
+{
+    double tw = t, qw = b.qw;
+    const double qt = risolviBFA(b, tw, qw, static_cast<Single>(0.1 * b.qw), static_cast<Single>(b.qw), areaFrontale(b));
+    return qt - properties::getPotenzaFluido(b.qw, t, b.Twin, properties::cpFluido, properties::densitaFluido);
+}
+
+} // namespace
+
+// A given flow finds its outlet between the water inlet and the air inlet
+// only where the coil's balance changes sign between them, as the coil rates
+// its ends: there the water carries the coil's heat; elsewhere (hot
+// saturated air, where the wet-coil lines may rate the coil backwards) the
+// coil is not rated, and the air and water leave as they came, rather than
+// the outlet closing on an end with a capacity the water does not carry.
+TEST_F(WaterCoilTest, ChilledWaterGivenFlowOutsideItsBracketGivesNoResult)
+{
+    const BatterieTenute tenute; // the coil's row stays loaded for the direct solver calls
+    for (const double tAin : {24.0, 40.0, 55.0, 63.0, 66.0, 70.0})
+        for (const double urIn : {50.0, 100.0}) {
+            SCOPED_TRACE(testing::Message() << tAin << " C " << urIn << " %");
+            auto valutata = acquaFredda(2300, tAin, 7, nonDato);
+            valutata.URin = urIn;
+            valutata.qw = 1800;
+            calcolaBatteria(valutata);
+            auto b = valutata;
+            const double sAcqua = scartoCalore(b, b.Twin), sAria = scartoCalore(b, b.Tain);
+            ASSERT_TRUE(std::isfinite(sAcqua) && std::isfinite(sAria));
+
+            double twOut = nonDato;
+            const double qt = risolviBFAPortata(b, twOut, areaFrontale(b));
+            if ((sAcqua > 0) != (sAria > 0)) {
+                EXPECT_GT(twOut, b.Twin);
+                EXPECT_LT(twOut, b.Tain);
+                EXPECT_NEAR(scartoCalore(b, twOut), 0, 1e-3 * std::fabs(qt));
+            } else {
+                EXPECT_EQ(qt, 0);
+                EXPECT_EQ(b.Qs, 0);
+                EXPECT_EQ(twOut, b.Twin);
+                EXPECT_EQ(b.Taout, b.Tain);
+                EXPECT_EQ(valutata.Qt, 0);
+                EXPECT_EQ(valutata.Qs, 0);
+            }
+        }
+}
+
+// A rating that gives no number (no water inlet, or no air flow to divide
+// the heat by) rates nothing, and no number passes for a capacity or an
+// outlet.
+TEST_F(WaterCoilTest, ChilledWaterGivenFlowWithoutANumberGivesNoResult)
+{
+    const BatterieTenute tenute;
+    auto buona = acquaFredda(2300, 27, 7, nonDato);
+    buona.qw = 1800;
+    calcolaBatteria(buona);
+    ASSERT_GT(buona.Qt, 0);
+
+    auto senzaAcqua = buona;
+    senzaAcqua.Twin = std::nan("");
+    auto senzaAria = buona;
+    senzaAria.qAria = 0;
+    for (auto* b : {&senzaAcqua, &senzaAria}) {
+        SCOPED_TRACE(testing::Message() << "water in " << b->Twin << ", air " << b->qAria << " m3/h");
+        double twOut = nonDato;
+        EXPECT_EQ(risolviBFAPortata(*b, twOut, areaFrontale(*b)), 0);
+        EXPECT_EQ(b->Qs, 0);
+        EXPECT_EQ(b->Taout, b->Tain);
+        EXPECT_EQ(b->URout, b->URin);
+    }
 }
 
 TEST_F(WaterCoilTest, ChilledWaterSearchesReachTheirTargets)
