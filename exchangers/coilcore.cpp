@@ -132,10 +132,25 @@ Single calcolaSuperfici(Single passoTubi, Single passoRanghi, double passoAlette
     return CSng(s + s * (spAlette - 0.1) * 0.5);
 }
 
-double getAlfaAria(double qAria, Single& efficienzaAletta, Integer ranghi, Integer nTubi, Integer circuiti,
+double efficienzaAletta(double alfa, double spAlette)
+{
+    const double raggio = std::sqrt(getPassoTubi() * getPassoRanghi() / pi);
+    const double conduzione = kAlette * spAlette / 1000.0;
+    double eta = 0;
+    if (conduzione > 0 && alfa > 0) {
+        const double x = (raggio - getDe() / 2.0) / 1000.0 * std::sqrt(2.0 * alfa / conduzione);
+        eta = 0.3158875 * x * x - 0.6675663 * std::pow(x, 5) + 2.048935 * std::pow(x, 4) - 1.91069 * std::pow(x, 3)
+              - 0.1474381 * x + 1.000742;
+    }
+    if (eta < 0.5)
+        eta = 0.5 * std::pow(std::max<double>(kAlette, 0) / 180.0, 0.3);
+    return eta;
+}
+
+double getAlfaAria(double qAria, Single& efficienza, Integer ranghi, Integer nTubi, Integer circuiti,
                    Integer lunghezza, double passoAlette, double spAlette)
 {
-    efficienzaAletta = 0;
+    efficienza = 0;
     if (passoAlette <= 0)
         return 0;
     const double passoT = getPassoTubi();
@@ -148,18 +163,7 @@ double getAlfaAria(double qAria, Single& efficienzaAletta, Integer ranghi, Integ
     const double v = qAria / areaLibera;
     const double alfa = 24.0 * std::pow(v, 0.62);
     Batteria.alfaAria = alfa;
-
-    const double raggio = std::sqrt(passoT * getPassoRanghi() / pi);
-    const double conduzione = kAlette * spAlette / 1000.0;
-    double eta = 0;
-    if (conduzione > 0) {
-        const double x = (raggio - de / 2.0) / 1000.0 * std::sqrt(2.0 * alfa / conduzione);
-        eta = 0.3158875 * x * x - 0.6675663 * std::pow(x, 5) + 2.048935 * std::pow(x, 4) - 1.91069 * std::pow(x, 3)
-              - 0.1474381 * x + 1.000742;
-    }
-    if (eta < 0.5)
-        eta = 0.5 * std::pow(std::max<double>(kAlette, 0) / 180.0, 0.3);
-    efficienzaAletta = CSng(eta);
+    efficienza = CSng(efficienzaAletta(alfa, spAlette));
     return alfa;
 }
 
@@ -278,6 +282,107 @@ Single resaBFA(double tAin, double& tAout, double qAria, double twIn, double twO
     const Single q = CSng((tAin - twIn) * cMin * eps);
     tAout = tAin - q * 0.86 * vs / (qAria * 0.24);
     return q;
+}
+
+namespace {
+
+// Saturated air: its enthalpy, J/kg, and the temperature of an enthalpy,
+// from `t` on.
+double hSatura(double t) { return 4186.0 * properties::psyEntalpia(t, 100.0); }
+
+double tSatura(double h, double t)
+{
+    for (int i = 0; i < 30; ++i) {
+        const double pendenza = (hSatura(t + 0.01) - hSatura(t - 0.01)) / 0.02;
+        const double passo = (hSatura(t) - h) / pendenza;
+        t -= passo;
+        if (std::fabs(passo) < 1e-9)
+            break;
+    }
+    return t;
+}
+
+} // namespace
+
+ResaFredda resaFredda(double tAin, double xIn, double tRugiada, double qAria, double twIn, double twOut, double qw,
+                      const DatiBatteria& b)
+{
+    ResaFredda r{0, 0, tAin, xIn};
+    const double alfaI = getAlfaAcqua(qw, CSng((twIn + twOut) / 2.0), b.NTubi, b.NCircuiti, b.Lunghezza);
+    Single eta = 0;
+    const double alfaA = getAlfaAria(qAria, eta, b.NRanghi, b.NTubi, b.NCircuiti, b.Lunghezza, b.PassoAlette,
+                                     b.spAlette);
+    const double s = calcolaSuperfici(getPassoTubi(), getPassoRanghi(), b.PassoAlette, b.Lunghezza, getDi(), getDe(),
+                                      b.spAlette, b.NTubi, b.NRanghi);
+    superficieCorrente = s;
+    getCapacitaAria(qAria);
+    const double m = portataMassicaAria / 3600.0; // kg/s
+    const double cp = 1000.0 * (1 + 1.805 * xIn); // J/kg K, the moist air as psyEntalpia has it
+    const double ca = m * cp, cw = getCapacitaAcqua(twIn, twOut, qw);
+    if (!(ca > 0 && cw > 0 && alfaA > 0 && eta > 0 && alfaI > 0 && s > 0 && tAin > twIn))
+        return r;
+    const double resAria = 1 / (alfaA * eta), resAcqua = kGeometria / alfaI;
+    const double uaSecca = s / (resAria + resAcqua); // W/K
+    const double hIn = 4186.0 * properties::psyEntalpia_T_X(tAin, xIn), hsIn = hSatura(twIn);
+    const double bs = twOut - twIn > 0.05 ? (hSatura(twOut) - hsIn) / (twOut - twIn)
+                                          : hSatura(twIn + 0.5) - hSatura(twIn - 0.5);
+    const double etaUmida = efficienzaAletta(alfaA * bs / cp, b.spAlette);
+    const double uaUmida = s / (cp / (alfaA * etaUmida) + bs * resAcqua); // kg/s
+    // The surface lies between the water and the air at the tube side's share.
+    const double k = resAcqua / (resAria + resAcqua);
+    const double correzione = correzioneRanghi(b.NRanghi);
+    // Effectiveness times the smaller capacity rate of a part of the coil.
+    const auto portata = [&](double ua, double c1, double c2) {
+        const double cMin = std::min(c1, c2), cMax = std::max(c1, c2);
+        return ua > 0 ? std::min(efficienzaControcorrente(ua / cMin, cMin / cMax) * correzione, 0.99) * cMin : 0.0;
+    };
+    // The dry share f of the surface meets the air first, then the wet one;
+    // the water crosses them the other way. Heat of each part, W, and the air
+    // and water where they meet.
+    struct Parti {
+        double secco, umido, aria, acqua;
+    };
+    const auto parti = [&](double f) {
+        const double ed = portata(f * uaSecca, ca, cw), ew = portata((1 - f) * uaUmida, m, cw / bs);
+        // secco = ed (tAin - acqua), acqua = twIn + umido / cw, umido = ew (hIn - secco / m - hsIn).
+        const double a1 = ed * (tAin - twIn), b1 = ed / cw, a2 = ew * (hIn - hsIn), b2 = ew / m;
+        const double secco = (a1 - b1 * a2) / (1 - b1 * b2);
+        const double umido = a2 - b2 * secco;
+        return Parti{secco, umido, tAin - secco / ca, twIn + umido / cw};
+    };
+    const auto superficie = [&](const Parti& p) { return p.acqua + (p.aria - p.acqua) * k; };
+    double f = 1;
+    Parti p = parti(1);
+    if (superficie(p) < tRugiada) {
+        if (const Parti umida = parti(0); superficie(umida) <= tRugiada) {
+            f = 0;
+            p = umida;
+        } else {
+            double asciutta = 0, bagnata = 1; // the surface where the parts meet: above, below the dew point
+            for (int i = 0; i < 60 && bagnata - asciutta > 1e-12; ++i) {
+                f = (asciutta + bagnata) / 2;
+                (superficie(parti(f)) > tRugiada ? asciutta : bagnata) = f;
+            }
+            f = (asciutta + bagnata) / 2;
+            p = parti(f);
+        }
+    }
+    r.qt = p.secco + std::max(p.umido, 0.0);
+    const double hOut = hIn - r.qt / m;
+    r.tAout = p.aria;
+    const double ntu = (1 - f) * alfaA * etaUmida * s / ca; // the wet part's air side
+    if (p.umido > 0 && ntu > 1e-9) {
+        const double hConfine = hIn - p.secco / m, e = std::exp(-ntu);
+        const double tSuperficie = tSatura(hConfine - (hConfine - hOut) / (1 - e), twIn);
+        r.tAout = tSuperficie + (p.aria - tSuperficie) * e;
+    }
+    r.xOut = properties::psyX_T_H(r.tAout, hOut / 4186.0);
+    if (r.xOut > xIn) {
+        r.xOut = xIn;
+        r.tAout = properties::psyTBS_H_X(hOut / 4186.0, xIn);
+    }
+    r.qs = r.xOut < xIn ? ca * (tAin - r.tAout) : r.qt;
+    return r;
 }
 
 Single resaBCA(double tAin, double urIn, double& tAout, double qAria, double twIn, double twOut, double qw,

@@ -38,6 +38,8 @@ Single getPortataAria(Single velocita, Integer lunghezza, Integer nTubi);
 // Finned surface, m².
 Single calcolaSuperfici(Single passoTubi, Single passoRanghi, double passoAlette, Integer lunghezza, Single di,
                         Single de, double spAlette, Integer tubiRango, Integer ranghi);
+// Efficiency of the geometry's fins at the air-side coefficient alfa, W/m²K.
+double efficienzaAletta(double alfa, double spAlette);
 // Air-side coefficient W/m²K and the fin efficiency.
 double getAlfaAria(double qAria, Single& efficienzaAletta, Integer ranghi, Integer nTubi, Integer circuiti,
                    Integer lunghezza, double passoAlette, double spAlette);
@@ -63,6 +65,22 @@ double efficienzaControcorrente(double ntu, double cr);
 // outlet air temperature goes to tAout. vs: specific volume of the inlet air, m³/kg.
 Single resaBFA(double tAin, double& tAout, double qAria, double twIn, double twOut, double qw, const DatiBatteria& b,
                Single vs);
+// A chilled-water coil in counter-flow (type BFA) that may condense: the
+// part of its surface above the air's dew point tRugiada cools the air on
+// the temperature difference; from where the surface reaches the dew point
+// heat and moisture leave the air on the difference between its enthalpy and
+// that of saturated air at the water (Threlkeld; Braun, Klein & Mitchell),
+// through the air film at its dry coefficient over the moist air's specific
+// heat, the fins at the wet fin's efficiency and the tube side scaled by the
+// slope of the saturated air's enthalpy. The leaving air follows from the
+// wet part's effective surface state; it never carries more moisture than it
+// brought. xIn: the inlet air's humidity ratio, kg/kg.
+struct ResaFredda {
+    double qt = 0, qs = 0;   // W
+    double tAout = 0, xOut = 0;
+};
+ResaFredda resaFredda(double tAin, double xIn, double tRugiada, double qAria, double twIn, double twOut, double qw,
+                      const DatiBatteria& b);
 Single resaBCA(double tAin, double urIn, double& tAout, double qAria, double twIn, double twOut, double qw,
                const DatiBatteria& b);
 Single resaBED(double tAin, double& tAout, double qAria, double tRefr, double qRefr, const DatiBatteria& b, Single vs);

@@ -123,6 +123,9 @@ public:
 
     static Single getPr(double c, double Cp, double m) { return platform::vb::CSng(Cp * m / c); }
     Single getRe(Integer Dry) const;       // air side, m²K/W
+    // Air side of the wet surface of a chilled-water coil, m²K/W, where the
+    // saturated air's enthalpy rises by `pendenza` J/kg per kelvin.
+    Single getReBagnata(double pendenza) const;
     Single getEffAlette(Single AR) const;  // surface efficiency of the finned surface
     Single getRi() const;                  // water side, m²K/W
     Single getKGE() const;                 // tube and wall share of the total resistance
@@ -194,7 +197,12 @@ private:
     Single cpAriaApparente(Integer Dry) const;
     Single getAlfaAriaFascio(double cp) const;
     Single getAlfaAriaAlettato(double cp) const;
-    Single resistenzaAria(double cp) const; // air side at the given specific heat, J/kg K
+    // Air side at the given specific heat, J/kg K. A wet surface (`pendenza`,
+    // the slope of saturated air's enthalpy over the surface, J/kg K) takes
+    // heat and moisture through the film as a coefficient pendenza / cp times
+    // the dry one, which the fin conducts with a lower efficiency (Threlkeld;
+    // McQuiston); the film itself stays the dry one.
+    Single resistenzaAria(double cp, double pendenza = 0) const;
     double getEtaAletta(double alfa) const;
     Single getReAcqua() const;
     Single velAcqua(Single flow) const;

@@ -85,7 +85,8 @@ double cls_Coils::areaRichiesta() const
 // with only the small gain that the moist air's apparent specific heat
 // gives the film coefficient. Both parts take the film of the air cooled at
 // its own moisture, so that the wet part grows from nothing as the room air
-// moves.
+// moves; the wet part's fins, which carry the latent heat too, conduct at the
+// wet fin's efficiency.
 double cls_Coils::areaRaffreddamento() const
 {
     constexpr double infinita = std::numeric_limits<double>::infinity();
@@ -135,7 +136,7 @@ double cls_Coils::areaRaffreddamento() const
                              ? 4.186 * (hs1 - hs2) / dt
                              : 4.186 * (aria_.getEntalpiaUR(acquaUscitaAria + 0.05, 100) -
                                         aria_.getEntalpiaUR(acquaUscitaAria - 0.05, 100)) / 0.1;
-        area += qUmido * 1000 * (cp * ra + b * rt) / d;
+        area += qUmido * 1000 * (cp * getReBagnata(1000 * b) + b * rt) / d;
     }
     return area;
 }

@@ -111,10 +111,12 @@ Single cls_Coils::getEffAlette(Single AR) const
 
 Single cls_Coils::getRe(Integer Dry) const { return resistenzaAria(cpAriaApparente(Dry)); }
 
-Single cls_Coils::resistenzaAria(double cp) const
+Single cls_Coils::getReBagnata(double pendenza) const { return resistenzaAria(1000 * (1 + 1.805 * Xin), pendenza); }
+
+Single cls_Coils::resistenzaAria(double cp, double pendenza) const
 {
     const double alfa1 = getAlfaAriaFascio(cp);
-    double x = alfa1 * getEtaAletta(alfa1);
+    double x = alfa1 * getEtaAletta(pendenza > 0 ? alfa1 * pendenza / cp : alfa1);
     if (tipoBatteria == "BED") {
         const double alfa2 = getAlfaAriaAlettato(cp);
         x = (getEffAlette(CSng(alfa2)) * alfa2 + x) / 2;

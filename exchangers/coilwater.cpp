@@ -63,20 +63,22 @@ double dpAcqua(const DatiBatteria& b, double qw, double twOut)
            + perditaCollettori(qw);
 }
 
-// Outlet air of a coil with bypass factor bf that cools the air by the sensible capacity qs.
-void ariaUscitaUmida(DatiBatteria& b, double qs, double bf, double vs, double& xOut)
+// Dew point of air with humidity ratio x, sought from t (°C) down.
+double puntoRugiada(double x, double t)
 {
-    b.Taout = b.Tain - qs * 0.86 * vs / (b.qAria * 0.24);
-    const double tadp = (b.Taout - bf * b.Tain) / (1 - bf);
-    const double hadp = properties::psyEntalpia(tadp, 100.0);
-    b.Hout = hadp + (b.Hin - hadp) * bf;
-    xOut = properties::psyX_T_H(b.Taout, b.Hout);
-    b.URout = properties::psyUR_T_X(b.Taout, xOut);
-    if (b.URout > 100) {
-        b.URout = 100;
-        double ur = 100;
-        b.Hout = properties::psyEntalpia(b.Taout, psyNonDato, ur, xOut);
+    const auto xSatura = [](double ts) {
+        double ur = 100, xs = 0;
+        properties::psyEntalpia(ts, psyNonDato, ur, xs);
+        return xs;
+    };
+    for (int i = 0; i < 30; ++i) {
+        const double pendenza = (xSatura(t + 0.01) - xSatura(t - 0.01)) / 0.02;
+        const double passo = (xSatura(t) - x) / pendenza;
+        t -= passo;
+        if (std::fabs(passo) < 1e-9)
+            break;
     }
+    return t;
 }
 
 void ariaUscitaSecca(DatiBatteria& b, double x)
@@ -181,49 +183,37 @@ Integer calcolaBCA(DatiBatteria& b)
     return 0;
 }
 
-Single risolviBFA(DatiBatteria& b, double& twOut, double& qw, Single qwMin, Single qwMax, double area)
+Single risolviBFA(DatiBatteria& b, double& twOut, double& qw, Single qwMin, Single qwMax, double /*area*/)
 {
-    double bf = getBypass(area, b.qAria, b.NRanghi, b.Tain, b.URin, b.spAlette, b.PassoAlette);
-    bf = std::min(bf, 0.99); // the wet-coil lines divide by 1 - BF
     double xIn = 0;
     b.Hin = properties::psyEntalpia(b.Tain, psyNonDato, b.URin, xIn);
-    const Single vs = properties::psyVs(CSng(b.Tain), 1000.0 * xIn);
+    const double rugiada = puntoRugiada(xIn, b.Tain);
 
     // Flow that carries the capacity with the requested water rise.
     qw = (static_cast<double>(qwMin) + qwMax) / 2;
     const bool limitiStretti = std::fabs(static_cast<double>(qwMax) - qwMin) < 0.1;
+    ResaFredda r;
     for (int passata = 1;; ++passata) {
-        b.Qs = resaBFA(b.Tain, b.Taout, b.qAria, b.Twin, twOut, qw, b, vs);
-        const double t = b.Twin + properties::getDTFluido(b.Qs, qw, 0, cpFluido, densitaFluido);
+        r = resaFredda(b.Tain, xIn, rugiada, b.qAria, b.Twin, twOut, qw, b);
+        const double t = b.Twin + properties::getDTFluido(r.qt, qw, 0, cpFluido, densitaFluido);
         if (std::fabs(t - twOut) < 0.001)
             break;
         const double salto = twOut - b.Twin;
-        const double nuova = salto != 0 ? properties::getPortataFluido(b.Qs, twOut, b.Twin, cpFluido, densitaFluido) : 0;
+        const double nuova = salto != 0 ? properties::getPortataFluido(r.qt, twOut, b.Twin, cpFluido, densitaFluido) : 0;
         if (limitiStretti || passata >= maxPassateBFA || !(nuova > 0) || !std::isfinite(nuova)) {
             twOut = t; // the flow cannot give the requested outlet: keep the one reached
             break;
         }
         qw = nuova;
     }
-
-    // Wet coil: the apparatus dew point fixes the outlet enthalpy.
-    const double tadp = (b.Taout - bf * b.Tain) / (1 - bf);
-    const double hadp = CSng(properties::psyEntalpia(tadp, 100.0));
-    b.Hout = hadp + (b.Hin - hadp) * bf;
-    double xOut = properties::psyX_T_H(b.Taout, b.Hout);
-    b.Qs = fattoreUmido(xIn, xOut) * b.Qs;
-    ariaUscitaUmida(b, b.Qs, bf, vs, xOut);
-
-    double qt = b.qAria / vs * (b.Hin - b.Hout) / 0.86;
-    if (b.Qs > qt) { // no moisture removed
-        qt = b.Qs;
-        b.Hout = b.Hin - qt * 0.86 / (b.qAria / vs);
-        b.URout = properties::psyUR_T_X(b.Taout, xIn);
-    }
+    b.Qs = CSng(r.qs);
+    b.Taout = r.tAout;
+    b.Hout = properties::psyEntalpia_T_X(r.tAout, r.xOut);
+    b.URout = std::min(properties::psyUR_T_X(r.tAout, r.xOut), 100.0f);
     if (twOut != b.Twin)
-        qw = properties::getPortataFluido(qt, twOut, b.Twin, cpFluido, densitaFluido);
+        qw = properties::getPortataFluido(r.qt, twOut, b.Twin, cpFluido, densitaFluido);
     b.dpw = dpAcqua(b, qw, twOut);
-    return CSng(qt);
+    return CSng(r.qt);
 }
 
 Single risolviBCA(DatiBatteria& b, double& twOut, double& qw, Single qwMin, Single qwMax)

@@ -5,7 +5,8 @@
 -- tube-side surface at the usual fin pitch); kByPass: bypass factor scale.
 -- KiAlto, ERe: turbulent water side (Dittus-Boelter, Re^0.8 Pr^0.4);
 -- KiBasso: laminar water side (Graetz number ^ 0.3).
--- FCorr*: effectiveness correction per coil type; dpa, dpb, dpc: dry air-side
+-- FCorr*: effectiveness correction per coil type (FCorrBFA: the rows of a
+-- chilled-water coil against counterflow, fattore_ranghi.py); dpa, dpb, dpc: dry air-side
 -- drop dpa × rows^dpb × Va^dpc Pa at a fin pitch of 2.1 mm.
 -- confTubi, FCorrBC, FCorrBE, KCorrDeum, FCorrDpAria: the physical coil model
 -- (1 = staggered tubes).
@@ -39,10 +40,10 @@ CREATE TABLE ParametriBatterie (
 
 INSERT INTO ParametriBatterie VALUES
 ('20', 'Tubo 3/8" (9.52 x 0.30), passo 25 x 21.65 sfalsato', 15, 0.6, 0.12, 8.92, 9.52, 25, 21.65,
-  0.023, 1.86, 0.8, 0.9, 0.9, 0.95, 0.95, 3.8, 0.95, 1.65, 1, 0.95, 0.9, 1, 1),
+  0.023, 1.86, 0.8, 1, 0.9, 0.95, 0.95, 3.8, 0.95, 1.65, 1, 0.95, 0.9, 1, 1),
 ('32', 'Tubo 1/2" (12.70 x 0.40), passo 31.75 x 27.5 sfalsato', 18, 0.6, 0.15, 11.9, 12.7, 31.75, 27.5,
-  0.023, 1.86, 0.8, 0.9, 0.9, 0.95, 0.95, 4.5, 0.95, 1.65, 1, 0.95, 0.9, 1, 1),
+  0.023, 1.86, 0.8, 1, 0.9, 0.95, 0.95, 4.5, 0.95, 1.65, 1, 0.95, 0.9, 1, 1),
 ('36', 'Tubo 5/8" (15.88 x 0.50), passo 38.1 x 33 sfalsato', 18, 0.6, 0.2, 14.88, 15.88, 38.1, 33,
-  0.023, 1.86, 0.8, 0.9, 0.9, 0.95, 0.95, 5, 0.95, 1.65, 1, 0.95, 0.9, 1, 1),
+  0.023, 1.86, 0.8, 1, 0.9, 0.95, 0.95, 5, 0.95, 1.65, 1, 0.95, 0.9, 1, 1),
 ('52', 'Tubo 5/8" (15.88 x 0.50), passo 50 x 43.3 sfalsato', 25, 0.6, 0.2, 14.88, 15.88, 50, 43.3,
-  0.023, 1.86, 0.8, 0.9, 0.9, 0.95, 0.95, 5.5, 0.95, 1.65, 1, 0.95, 0.9, 1, 1);
+  0.023, 1.86, 0.8, 1, 0.9, 0.95, 0.95, 5.5, 0.95, 1.65, 1, 0.95, 0.9, 1, 1);

@@ -24,6 +24,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -668,7 +670,8 @@ TEST_F(FrmCondizionatoriLumidar, AnAddedCoilsSensibleFactorOfNothingCountsAsOne)
 // enthalpy the room air loses, and the listed sensible as the heat that the
 // room air, at its own moisture, loses down to the supply temperature; both
 // within 1 %, in dry and humid rooms, on the direct-expansion road (Dual
-// Fluid) and the chilled-water one (Dual Coils). Worked out with the heat of
+// Fluid) and the chilled-water one (Dual Coils), at a supply temperature
+// within the 0.1 K that the row rounds it to. Worked out with the heat of
 // dry air for the sensible part, the state implied 3 to 10 % less latent
 // load than the total less the sensible.
 TEST_F(FrmCondizionatoriLumidar, TheSupplyAirCarriesTheListedCapacities)
@@ -692,13 +695,19 @@ TEST_F(FrmCondizionatoriLumidar, TheSupplyAirCarriesTheListedCapacities)
                 const double massa = 1.2 * frame::leggiCampoNumero(riga, "PortataAriaIndoor"); // kg/h
                 double ur = x.UrInBatt, xIn = 0;
                 const double hIn = properties::psyEntalpia(x.TbsInBatt, properties::psyNonDato, ur, xIn);
-                const double hOut = properties::psyEntalpia(x.TbsOutBatt, x.UrOutBatt);
-                const double hSensibile = properties::psyEntalpia(x.TbsOutBatt, properties::psyUR_T_X(x.TbsOutBatt, xIn));
                 ASSERT_GT(x.Pf, 0);
-                EXPECT_NEAR(massa * (hIn - hOut) / 860, x.Pf, 0.01 * x.Pf)
-                    << x.TbsOutBatt << " °C " << x.UrOutBatt << " %";
-                EXPECT_NEAR(massa * (hIn - hSensibile) / 860, x.Ps, 0.01 * x.Ps)
-                    << x.TbsOutBatt << " °C " << x.UrOutBatt << " %";
+                // The row states the supply temperature to 0.1 K: the
+                // balance holds at some temperature within that rounding.
+                const auto entro = [&](double listata, auto resa) {
+                    const double a = resa(x.TbsOutBatt - 0.05), b = resa(x.TbsOutBatt + 0.05);
+                    return listata >= std::min(a, b) - 0.01 * listata && listata <= std::max(a, b) + 0.01 * listata;
+                };
+                EXPECT_TRUE(entro(x.Pf, [&](double t) {
+                    return massa * (hIn - properties::psyEntalpia(t, x.UrOutBatt)) / 860;
+                })) << x.Pf << " kW, " << x.TbsOutBatt << " °C " << x.UrOutBatt << " %";
+                EXPECT_TRUE(entro(x.Ps, [&](double t) {
+                    return massa * (hIn - properties::psyEntalpia(t, properties::psyUR_T_X(t, xIn))) / 860;
+                })) << x.Ps << " kW, " << x.TbsOutBatt << " °C " << x.UrOutBatt << " %";
             }
         }
 }

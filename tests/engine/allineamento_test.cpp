@@ -236,7 +236,6 @@ GrandezzaNominale grandezza(const std::string& cod, const std::string& fattore)
 std::pair<double, double> fascia(const std::string& tabella, const std::string& cod, const std::string& campo)
 {
     static const std::map<std::pair<std::string, std::string>, std::pair<double, double>> eccezioni = {
-        {{"VKWT", "kCorrPf"}, {1.10, 1.20}},
         {{"VMP", "kCorrPtAgg"}, {0.85, 1.16}}, {{"VMS", "kCorrPtAgg"}, {0.85, 1.16}},
     };
     const std::string serie = cod.substr(0, cod.find_first_of("0123456789"));

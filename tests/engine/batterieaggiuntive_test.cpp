@@ -332,14 +332,15 @@ namespace {
 // surface lies above the air's dew point passes heat on the temperature
 // difference through the air film (Ra), the wall and the tube side (Rt); a
 // wet one on h_air - h_sat(T_surface) through the air film's mass-transfer
-// conductance 1 / (Ra cp), its surface where that heat crosses the wall and
-// the tube side. The water (Cw, W/K) enters at the air outlet; its
+// conductance 1 / (RaBagnata cp), its fins at the wet fin's efficiency, its
+// surface where that heat crosses the wall and the tube side. The water (Cw, W/K) enters at the air outlet; its
 // temperature at the air inlet is found by shooting. Capacities in kW.
 struct Resa {
     double Qt = 0, Qs = 0;
 };
 
-Resa potenzialeEntalpia(double Aa, double Ra, double Rt, double ma, double Tain, double Xin, double Twin, double Cw)
+Resa potenzialeEntalpia(double Aa, double Ra, double RaBagnata, double Rt, double ma, double Tain, double Xin,
+                        double Twin, double Cw)
 {
     constexpr int fette = 400;
     properties::clsAria psy;
@@ -363,12 +364,12 @@ Resa potenzialeEntalpia(double Aa, double Ra, double Rt, double ma, double Tain,
                 for (int k = 0; k < 50; ++k) {
                     const double ts = (lo + hi) / 2;
                     const double hs = h(ts, psy.getX_T_Ur(ts, 100));
-                    ((ha - hs) * 1000 / (cp * Ra) > (ts - tw) / Rt ? lo : hi) = ts;
+                    ((ha - hs) * 1000 / (cp * RaBagnata) > (ts - tw) / Rt ? lo : hi) = ts;
                 }
                 const double ts = (lo + hi) / 2;
                 q = (ts - tw) / Rt * dA;
                 const double hNuova = ha - q / ma / 1000;
-                t -= (t - ts) / (Ra * ma * cp) * dA;
+                t -= (t - ts) / (RaBagnata * ma * cp) * dA;
                 x = (hNuova - t) / (2501 + 1.805 * t);
             }
             tw -= q / Cw;
@@ -439,7 +440,11 @@ TEST_F(BatterieAggiuntive, WaterCoilsFollowTheRoomsEnthalpy)
             const double Xin = psy.getX_T_Ur(Tain, URin);
             const double ma = c.kghAria / 3600.0;
             const double Cw = c.qw / 3600.0 / 1000 * c.dw * c.CPw;
-            const auto r = potenzialeEntalpia(c.Aa, c.getRe(1), c.getRi() + pareteTubi, ma, Tain, Xin, c.Twin, Cw);
+            // The wet fins at the slope of the saturated air's enthalpy over the water.
+            const double pendenza = 4186 * (psy.getEntalpiaUR(c.Twout, 100) - psy.getEntalpiaUR(c.Twin, 100)) /
+                                    (c.Twout - c.Twin);
+            const auto r = potenzialeEntalpia(c.Aa, c.getRe(1), c.getReBagnata(pendenza), c.getRi() + pareteTubi, ma,
+                                              Tain, Xin, c.Twin, Cw);
             EXPECT_NEAR(elencata / r.Qt, 1, 0.05) << elencata << " kW against " << r.Qt;
         }
 }

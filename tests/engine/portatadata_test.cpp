@@ -109,3 +109,49 @@ TEST_F(PortataData, FollowsTheRoomAirAndBalancesTheWater)
                  60);
     }
 }
+
+// The Dual Coils units in series across the main coil's dry/wet edge, by
+// 0.01 K of room air at the humidity that wets it at 26 °C: the main coil's air never leaves with more
+// moisture than it brought and leaves with less wherever it lists latent
+// heat, and the second coil, on the air the first one leaves, moves by no more than
+// 0.3 % of its capacity per step. With the wet coil's outlet taken from the
+// apparatus dew point, VKD06-10 left 8.310 g/kg of the 8.264 g/kg it took in
+// at 25.78 °C while listing latent heat, and its second coil stepped 1.1 %
+// from there to 25.79 °C.
+TEST_F(PortataData, CoilsInSeriesNeverAddMoistureAcrossTheEdge)
+{
+    for (const char* cod : {"VKD06-10", "VKD20-10", "VKD57-10"}) {
+        SCOPED_TRACE(cod);
+        auto riga = frame::dbRefrigeratori.openQuery("SELECT * FROM Condizionatori WHERE Cod = ?", {std::string(cod)});
+        ASSERT_FALSE(riga.eof());
+        // The driest room at 26 °C, by 1 %, that wets the main coil.
+        double ur = 10;
+        while (ur < 90 && !(valuta(riga, false, 26, ur).Qt > Batteria.Qs))
+            ++ur;
+        int umide = 0, secche = 0;
+        double prima = 0, gradino = 0, dove = 0;
+        for (int i = 0; i <= 400; ++i) {
+            const double tai = 24 + 0.01 * i;
+            const DatiBatteria& principale = valuta(riga, false, tai, ur);
+            const double xIn = principale.Xin, xOut = principale.Xout;
+            ASSERT_GT(xIn, 0);
+            EXPECT_LE(xOut, xIn + 1e-7) << tai << " °C: " << 1000 * xIn << " -> " << 1000 * xOut << " g/kg";
+            if (principale.Qt > principale.Qs) {
+                ++umide;
+                EXPECT_LT(xOut, xIn) << tai << " °C: latent " << principale.Qt - principale.Qs << " W";
+            } else {
+                ++secche;
+            }
+            const double q = valuta(riga, true, tai, ur).Qt;
+            ASSERT_GT(q, 0) << tai << " °C";
+            if (i > 0 && std::fabs(q - prima) / q > gradino) {
+                gradino = std::fabs(q - prima) / q;
+                dove = tai;
+            }
+            prima = q;
+        }
+        EXPECT_GT(umide, 0);
+        EXPECT_GT(secche, 0);
+        EXPECT_LE(100 * gradino, 0.3) << "second coil at " << dove << " °C";
+    }
+}

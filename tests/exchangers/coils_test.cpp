@@ -117,8 +117,10 @@ TEST_F(CoilsTest, DryCoilMatchesTheExactEffectiveness)
 // of Braun, Klein and Mitchell ("Effectiveness models for cooling towers and
 // cooling coils", ASHRAE Transactions 95(2), 1989; the method of the ASHRAE
 // Handbook for wet coils): the air-side resistance weighted by the air's
-// specific heat, the tube side and wall by the slope of the saturated-air
-// enthalpy at the mean water temperature, in counter-flow: within 3 %, on
+// specific heat, its fins at the wet fin's efficiency (the film's
+// coefficient times the slope of the saturated-air enthalpy over the air's
+// specific heat), the tube side and wall by that slope at the mean water
+// temperature, in counter-flow: within 3 %, on
 // the coil of geometry 20 in three rooms and on the VKW chilled-water coils
 // at 27 °C / 50 %. Driven on the dry-bulb difference, the wet part stayed
 // 4-11 % below.
@@ -148,7 +150,7 @@ TEST_F(CoilsTest, WetCoilMatchesTheEnthalpyEffectivenessMethod)
         const double tm = (k.twin + k.twout) / 2.0;
         const double cs = (hSat(tm + 0.5) - hSat(tm - 0.5));
         const double cpa = 0.24 * 4186;
-        const double ua = c->Aa / (cpa * c->getRe(1) + cs * (c->getRi() + parete(*c))); // kg/s
+        const double ua = c->Aa / (cpa * c->getReBagnata(cs) + cs * (c->getRi() + parete(*c))); // kg/s
         const double ma = c->kghAria / 3600.0;
         const double mw = c->qw / 3600.0 / 1000 * c->dw;
         const double mStar = ma * cs / (mw * c->CPw);

@@ -1,0 +1,184 @@
+// The chilled-water coils listed as the selection lists them (the coil's
+// rating with its calibrated factors) against the catalogue's own coil
+// method run on the same coils, in dry rooms, at the rating point and in
+// wet rooms.
+#include "catalogo.h"
+#include "metodobatteria.h"
+#include "engine/batterieaggiuntive.h"
+#include "engine/caricabatterie.h"
+#include "exchangers/datibatteria.h"
+#include "exchangers/getkcorr.h"
+#include "exchangers/newcoils.h"
+#include "fakeui.h"
+#include "frame/core/readers.h"
+#include "properties/modfluidi.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+using platform::dao::Recordset;
+
+double campo(const Recordset& riga, const char* nome) { return frame::leggiCampoNumero(riga, nome); }
+std::string testo(const Recordset& riga, const char* nome) { return frame::leggiCampoTesto(riga, nome); }
+
+// The coil of a catalogue code, as the method takes it.
+metodo::Batteria batteriaDelMetodo(const std::string& codice)
+{
+    exchangers::DatiBatteria b;
+    EXPECT_TRUE(engine::leggiGeometria(codice, b, false)) << codice;
+    return {b.Geometria.c_str(), static_cast<double>(b.Lunghezza), static_cast<double>(b.Altezza), b.NRanghi,
+            b.NCircuiti, b.PassoAlette};
+}
+
+struct Elencata {
+    double pf = 0, ps = 0; // kW
+};
+
+enum class Via { Principale, DualFluid, FreeCooling };
+
+// The listing of a unit's coil in room air tai / ur, water twIn -> twOut; the
+// Free Cooling coil takes the water flow qw (m³/h) at twIn, as its form gives it.
+Elencata elenca(Via via, const Recordset& riga, double tai, double ur, double twIn, double twOut, double qw)
+{
+    const double aria = campo(riga, "PortataAriaIndoor");
+    if (via == Via::Principale) {
+        properties::caricaFluido(0);
+        double C = 0;
+        properties::getProprietaFluido(9.5f, C, properties::cpFluido, properties::densitaFluido,
+                                       properties::viscositaFluido);
+        if (!engine::setBatteriaBFA(testo(riga, "BattIndoorW"), twIn, twOut, tai, ur, aria, 0))
+            return {};
+        exchangers::calcolaBatteria(exchangers::Batteria);
+        const double kPf = exchangers::getKCorr(riga, "kCorrPf"), kPs = exchangers::getKCorr(riga, "kCorrPs");
+        const auto& b = exchangers::Batteria;
+        return {b.Qt / 1000 * kPf,
+                exchangers::sensibileCorretta(b.Qt / 1000, b.Qs / 1000, kPf, kPs, exchangers::ingressoBatteria(b, 1))};
+    }
+    const std::string codice = testo(riga, "BattAggFcDual");
+    const auto n = static_cast<exchangers::Integer>(campo(riga, "nBattAggFcDual"));
+    double qt = 0, qs = 0;
+    exchangers::IngressoFreddo ingresso;
+    if (via == Via::DualFluid) {
+        engine::calcoloBFAggiuntiva(twIn, twOut, tai, 0, codice, n, static_cast<exchangers::Integer>(aria), ur);
+        const auto& b = exchangers::BatteriaBFAgg;
+        qt = b.QtBFAgg;
+        qs = b.QsBFAgg;
+        ingresso = exchangers::ingressoBatteria(b, n);
+    } else {
+        exchangers::Batteria.Tain = static_cast<float>(tai);
+        engine::calcoloBCAggiuntiva(static_cast<float>(twIn), 0, codice, n, aria, qw / n, ur);
+        const auto& b = exchangers::BatteriaBCAgg;
+        qt = b.QtBCAgg;
+        qs = b.QsBCAgg;
+        ingresso = exchangers::ingressoBatteria(b, n);
+    }
+    const double kPf = campo(riga, "kCorrPfDual"), kPs = exchangers::getKCorr(riga, "kCorrPsDual");
+    return {kPf * qt, exchangers::sensibileCorretta(qt, qs, kPf, kPs, ingresso)};
+}
+
+class MetodoCatalogo : public ::testing::Test {
+protected:
+    CatalogoSpedito catalogo;
+    UiDiProva ui;
+};
+
+// Figures that data/Refrigeratori/batteria_umida.py prints for these coils:
+// the port the tests compare with is the catalogue's method.
+TEST_F(MetodoCatalogo, PortGivesTheMethodsFigures)
+{
+    const struct {
+        metodo::Batteria b;
+        double aria, tai, ur, twIn, twOut, qt, qs, portata;
+        bool bagnata;
+    } casi[] = {
+        {{"32", 2200, 762, 4, 11}, 15000, 27, 60, 13, 18, 55.1965, 37.9919, 9.49871, true},
+        {{"32", 2200, 762, 4, 18}, 15000, 22, 40, 7, 12, 47.5232, 47.5232, 8.15652, false},
+        {{"32", 2200, 762, 4, 18}, 15000, 26, 55, 7, 12, 89.5148, 56.3115, 15.36365, true},
+        {{"20", 700, 250, 5, 5}, 1500, 24, 50, 7, 12, 6.2428, 5.0619, 1.07148, true},
+        {{"20", 1950, 850, 4, 34}, 7400, 24, 35, 7, 12, 29.6118, 29.6118, 5.08235, false},
+    };
+    for (const auto& c : casi) {
+        const auto r = metodo::valutaATemperature(c.b, c.aria, c.tai, c.ur, c.twIn, c.twOut);
+        EXPECT_NEAR(r.Qt, c.qt, 1e-3);
+        EXPECT_NEAR(r.Qs, c.qs, 1e-3);
+        EXPECT_NEAR(r.portataAcqua, c.portata, 1e-4);
+        EXPECT_EQ(r.bagnata, c.bagnata);
+    }
+    // A given flow: the coil of VKFC06 on 1.6 m³/h of water at 10 °C.
+    const auto r = metodo::valuta({"20", 800, 375, 4, 9}, 1250, 27, 50, 10, 1.6);
+    EXPECT_NEAR(r.Qt, 6.6042, 1e-3);
+    EXPECT_NEAR(r.Qs, 4.9229, 1e-3);
+    EXPECT_NEAR(r.TwOut, 13.54585, 1e-4);
+}
+
+// Every size of VKW and VKWT and the Dual Fluid and Free Cooling added coils,
+// water 7 -> 12 °C (VKWT 13 -> 18 °C), listed as the selection lists them,
+// in dry rooms, at the rating point, in wet rooms and in rooms between them:
+// - where the method's coil is dry, or wet as the program's: within 5 % of
+//   the method's total and 0.02 of its sensible share in the dry rooms and at
+//   the rating point, within 7 % and 0.06 in the others (the sensible factor,
+//   set at the rating point, still scales the latent load of wet rooms: up to
+//   0.055 on VKW06, whose factor is 0.80; Dual Fluid coils at 20 °C / 70 %,
+//   their water near the laminar range, 6 to 7 % below);
+// - where the method takes the coil wholly dry, as it rates a coil wholly
+//   dry or wholly wet, and the program's coil condenses on its cold part:
+//   its total within 20 % (VKWT06 at 20 °C / 70 %, 1.4 kW), its share not
+//   comparable.
+// Before the wet fin's efficiency and the chilled-water coil's counterflow
+// correction, VKWT listed up to 22 % more than the method in wet rooms and
+// VKW and the Dual Fluid coils up to 10 % less in dry ones.
+TEST_F(MetodoCatalogo, ListingFollowsTheCataloguesMethod)
+{
+    const struct {
+        const char* cod;
+        Via via;
+    } unita[] = {
+        {"VKW06-10", Via::Principale},  {"VKW12-10", Via::Principale},  {"VKW20-10", Via::Principale},
+        {"VKW28-10", Via::Principale},  {"VKW42-10", Via::Principale},  {"VKW57-10", Via::Principale},
+        {"VKWT06-10", Via::Principale}, {"VKWT12-10", Via::Principale}, {"VKWT20-10", Via::Principale},
+        {"VKWT28-10", Via::Principale}, {"VKWT42-10", Via::Principale}, {"VKWT57-10", Via::Principale},
+        {"VKDF06", Via::DualFluid},     {"VKDF10", Via::DualFluid},     {"VKDF16", Via::DualFluid},
+        {"VKDF25", Via::DualFluid},     {"VKDF40", Via::DualFluid},     {"VKFC06", Via::FreeCooling},
+        {"VKFC10", Via::FreeCooling},   {"VKFC16", Via::FreeCooling},   {"VKFC25", Via::FreeCooling},
+    };
+    const struct {
+        double tai, ur;
+        bool stretta; // dry rooms and the rating point
+    } stanze[] = {
+        {24, 35, true},  {22, 40, true},  {24, 50, true},  {27, 50, false}, {26, 55, false},
+        {27, 60, false}, {24, 70, false}, {20, 70, false}, {26, 40, false}, {25, 45, false},
+        {22, 55, false}, {28, 65, false}, {30, 50, false}, {21, 60, false},
+    };
+    for (const auto& u : unita) {
+        auto riga = frame::dbRefrigeratori.openQuery("SELECT * FROM Condizionatori WHERE Cod = ?", {std::string(u.cod)});
+        ASSERT_FALSE(riga.eof()) << u.cod;
+        const bool alta = testo(riga, "Serie") == "VKWT";
+        const double twIn = alta ? 13 : 7, twOut = alta ? 18 : 12;
+        const double aria = campo(riga, "PortataAriaIndoor");
+        const std::string codice = testo(riga, u.via == Via::Principale ? "BattIndoorW" : "BattAggFcDual");
+        const double n = u.via == Via::Principale ? 1 : campo(riga, "nBattAggFcDual");
+        const auto coil = batteriaDelMetodo(codice);
+        for (const auto& k : stanze) {
+            SCOPED_TRACE(testing::Message() << u.cod << " " << k.tai << " °C / " << k.ur << " %");
+            const auto m = metodo::valutaATemperature(coil, aria / n, k.tai, k.ur, twIn, twOut);
+            const Elencata e = elenca(u.via, riga, k.tai, k.ur, twIn, twOut, n * m.portataAcqua);
+            ASSERT_GT(e.pf, 0);
+            const double qt = n * m.Qt, quota = m.Qs / m.Qt;
+            const bool soloSecca = !m.bagnata && e.ps < e.pf;
+            const double totale = soloSecca ? 0.20 : k.stretta ? 0.05 : 0.07;
+            EXPECT_NEAR(e.pf / qt, 1, totale) << e.pf << " kW against " << qt;
+            if (!soloSecca) {
+                EXPECT_NEAR(e.ps / e.pf, quota, k.stretta ? 0.02 : 0.06)
+                    << "sensible " << e.ps << " of " << e.pf << " kW against " << m.Qs << " of " << m.Qt;
+            }
+        }
+    }
+    EXPECT_TRUE(ui.ui->messaggi.empty());
+}
+
+} // namespace
