@@ -15,8 +15,8 @@ std::string saveFolder();
 // name the user knows the document by; no name takes the proposal out of
 // that folder.
 std::string proposedSavePath(const std::string& name, const std::string& otherwise, const std::string& ending);
-// Remembers the folder of `file`, a document just saved, for the next save
-// box of either kind.
+// Remembers the folder of `file`, a document just saved or printed to a
+// file, for the next save box of any kind.
 void rememberSaveFolder(const std::string& file);
 
 } // namespace platform

@@ -601,14 +601,14 @@ TEST_F(OfferteCondizionatori, ThePreviewProposesTheSameFileToSaveAndToPrint)
     offers::frmPrint::setModalRunner([&](offers::frmPrint& p) {
         ++anteprime;
         auto* v = p.crViewer1;
-        EXPECT_TRUE(rispondiA<QFileDialog>([v] { v->savePdf(); }, [&](QFileDialog& box) {
+        EXPECT_EQ(rispondiA<QFileDialog>([v] { v->savePdf(); }, [&](QFileDialog& box) {
             salvataggi.push_back(propostaDi(box));
             if (salvaIn.isEmpty())
                 box.reject();
             else
                 salvaCome(box, cartella, salvaIn);
-        }));
-        EXPECT_TRUE(rispondiA<QPrintDialog>([v] { v->printReport(); }, [&](QPrintDialog& d) {
+        }), 1);
+        EXPECT_EQ(rispondiA<QPrintDialog>([v] { v->printReport(); }, [&](QPrintDialog& d) {
             auto* file = d.findChild<QLineEdit*>("filename");
             auto* stampanti = d.findChild<QComboBox*>("printers");
             if (!file || !stampanti) {
@@ -624,7 +624,7 @@ TEST_F(OfferteCondizionatori, ThePreviewProposesTheSameFileToSaveAndToPrint)
             stampanti->setCurrentIndex(stampanti->count() - 1); // "Print to file"
             file->setText(stampaIn);
             d.accept();
-        }));
+        }), 1);
     });
     auto& f = selezione();
     // What the two boxes propose for the position of these names.

@@ -634,14 +634,14 @@ TEST_F(ComandoDiagramma, SavingThePictureNeverProposesTheProgramsFolder)
         auto* g = qobject_cast<aircond::frmgrafico*>(&f);
         if (!g)
             return;
-        const bool aperto = rispondiA<QFileDialog>([g] { g->cmdSalvaImmagine_Click(); }, [&](QFileDialog& box) {
+        const int aperti = rispondiA<QFileDialog>([g] { g->cmdSalvaImmagine_Click(); }, [&](QFileDialog& box) {
             proposti.push_back(propostaDi(box));
             if (salvaIn.isEmpty())
                 box.reject();
             else
                 salvaCome(box, cartella, salvaIn);
         });
-        EXPECT_TRUE(aperto);
+        EXPECT_EQ(aperti, 1);
         g->close(); // its close box: the next chart is loaded in the language of then
     });
     aircond::frmCondizionatori f;

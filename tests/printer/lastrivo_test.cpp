@@ -49,6 +49,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 
@@ -684,8 +685,9 @@ TEST_F(Lastrivo, AFailedDocumentIsToldWithItsCauseAndFile)
 TEST_F(Lastrivo, TheViewerProposesTheSameFileToSaveAndToPrint)
 {
     platform::report::setReportDialogs(nullptr); // the desktop's own boxes
-    QString cartella, salvaIn;                   // the name typed in the save box; "" cancels
-    std::vector<std::string> salvataggi, stampe;              // what each box proposes
+    QString cartella;
+    std::deque<QString> nomi;                    // typed in the save boxes in turn; none cancels
+    std::vector<std::string> salvataggi, stampe; // what each box proposes
     auto stampaSu = [&stampe](QPrintDialog& d) {
         auto* file = d.findChild<QLineEdit*>("filename");
         stampe.push_back(file ? file->text().toStdString() : "no file box");
@@ -694,14 +696,16 @@ TEST_F(Lastrivo, TheViewerProposesTheSameFileToSaveAndToPrint)
     platform::forms::Form::setModalRunner([&](platform::forms::Form& f) {
         auto* v = dynamic_cast<Form1&>(f).CrystalActiveXReportViewer1;
         ++anteprime;
-        EXPECT_TRUE(rispondiA<QFileDialog>([v] { v->savePdf(); }, [&](QFileDialog& box) {
+        rispondiA<QFileDialog>([v] { v->savePdf(); }, [&](QFileDialog& box) {
             salvataggi.push_back(propostaDi(box));
-            if (salvaIn.isEmpty())
+            if (nomi.empty()) {
                 box.reject();
-            else
-                salvaCome(box, cartella, salvaIn);
-        }));
-        EXPECT_TRUE(rispondiA<QPrintDialog>([v] { v->printReport(); }, stampaSu));
+                return;
+            }
+            salvaCome(box, cartella, nomi.front());
+            nomi.pop_front();
+        });
+        EXPECT_EQ(rispondiA<QPrintDialog>([v] { v->printReport(); }, stampaSu), 1);
     });
     frmStart f;
     f.load();
@@ -716,10 +720,13 @@ TEST_F(Lastrivo, TheViewerProposesTheSameFileToSaveAndToPrint)
         platform::dao::releaseIdleConnections();
         salvataggi.clear();
         stampe.clear();
+        const bool salva = !nomi.empty(); // else printing proposes the folder just saved in
         f.cmdPrint->click();
-        EXPECT_EQ(salvataggi.size(), 1u) << offerta;
-        if (salvaIn.isEmpty()) // else printing proposes the folder just saved in
+        EXPECT_TRUE(nomi.empty());
+        if (!salva) {
+            EXPECT_EQ(salvataggi.size(), 1u) << offerta;
             EXPECT_EQ(stampe, salvataggi) << offerta;
+        }
         return salvataggi.empty() ? std::string() : salvataggi[0];
     };
     const QString documentiUtente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -747,13 +754,23 @@ TEST_F(Lastrivo, TheViewerProposesTheSameFileToSaveAndToPrint)
     // A name typed without ".pdf" gets it; the next proposal is in its folder.
     TempFolder salvati;
     cartella = QString::fromStdString(salvati.path().string());
-    salvaIn = "scheda";
+    nomi = {"scheda"};
     proposte("OFF", "AHU-1");
-    salvaIn.clear();
     EXPECT_EQ(contenuto(salvati.file("scheda.pdf")).substr(0, 5), "%PDF-");
     EXPECT_FALSE(fs::exists(salvati.file("scheda")));
     EXPECT_EQ(proposte("OFF", "AHU-2"), salvati.file("OFF - AHU-2.pdf"));
-    EXPECT_EQ(anteprime, static_cast<int>(casi.size()) + 3);
+    // A name with a dot, whose file with ".pdf" is there: the box comes back
+    // on that file instead of writing over it unasked.
+    const std::string prima = salvati.write("scheda 2.5.pdf", "prima");
+    nomi = {"scheda 2.5"};
+    proposte("OFF", "AHU-2");
+    EXPECT_EQ(salvataggi, (std::vector<std::string>{salvati.file("OFF - AHU-2.pdf"), prima}));
+    EXPECT_EQ(contenuto(prima), "prima");
+    EXPECT_FALSE(fs::exists(salvati.file("scheda 2.5")));
+    nomi = {"scheda 2.6"};
+    proposte("OFF", "AHU-2");
+    EXPECT_EQ(contenuto(salvati.file("scheda 2.6.pdf")).substr(0, 5), "%PDF-");
+    EXPECT_EQ(anteprime, static_cast<int>(casi.size()) + 5);
 
     // The exports' print dialog.
     printer::clsReport_11 rep;
@@ -761,7 +778,7 @@ TEST_F(Lastrivo, TheViewerProposesTheSameFileToSaveAndToPrint)
     rep.SetReport({205}, "");
     rep.Export = 3;
     stampe.clear();
-    EXPECT_TRUE(rispondiA<QPrintDialog>([&rep] { rep.esportaReport(nullptr); }, stampaSu));
+    EXPECT_EQ(rispondiA<QPrintDialog>([&rep] { rep.esportaReport(nullptr); }, stampaSu), 1);
     ASSERT_EQ(stampe.size(), 1u);
     EXPECT_EQ(fs::path(stampe[0]).parent_path(), salvati.path()) << stampe[0];
     EXPECT_TRUE(stampe[0].ends_with(".pdf") && fs::path(stampe[0]).stem() != "") << stampe[0];

@@ -9,24 +9,23 @@
 
 // The desktop's own boxes (a save box, a print dialog) driven headless.
 
-// Runs `comando` and hands the first modal box of type Box that it opens to
-// `risposta`, which reads it and closes it; true when one opened. A command
-// that opens none returns as it would.
+// Runs `comando` and hands each modal box of type Box that it opens to
+// `risposta`, which reads it and closes it; how many opened. A command that
+// opens none returns as it would.
 template <class Box>
-bool rispondiA(const std::function<void()>& comando, const std::function<void(Box&)>& risposta)
+int rispondiA(const std::function<void()>& comando, const std::function<void(Box&)>& risposta)
 {
-    bool aperto = false;
+    int aperti = 0;
     QTimer guarda;
     QObject::connect(&guarda, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<Box*>(QApplication::activeModalWidget());
-        if (!box || aperto)
-            return;
-        aperto = true;
-        risposta(*box);
+        if (auto* box = qobject_cast<Box*>(QApplication::activeModalWidget())) {
+            ++aperti;
+            risposta(*box);
+        }
     });
     guarda.start(10);
     comando();
-    return aperto;
+    return aperti;
 }
 
 // What a save box proposes: the folder it shows and the name in its box.
