@@ -57,13 +57,17 @@ void ReportDialogs::showError(QWidget* parent, const std::string& text)
 
 ReportDialogs& reportDialogs() { return *dialogsSlot(); }
 
-void proposePrintFile(QPrinter& printer, const std::string& file)
+void proposePrintFile([[maybe_unused]] QPrinter& printer, [[maybe_unused]] const std::string& file)
 {
+    // Qt's own dialog only: the systems' dialogs ask for the file
+    // themselves, and a file set here would tick their "Print to file".
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     // A file name ending in ".pdf" makes the printer a PDF file, which the
     // print dialog would then pick over the printer chosen.
     const QPrinter::OutputFormat format = printer.outputFormat();
     printer.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(file)));
     printer.setOutputFormat(format);
+#endif
 }
 
 void setReportDialogs(std::shared_ptr<ReportDialogs> d)

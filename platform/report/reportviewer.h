@@ -29,7 +29,7 @@ public:
 };
 
 ReportDialogs& reportDialogs();
-// Makes the print dialog's "Print to file" propose `file` (a file of
+// Makes Qt's print dialog's "Print to file" propose `file` (a file of
 // proposedSavePath()), the printer chosen staying as it was.
 void proposePrintFile(QPrinter& printer, const std::string& file);
 // Installs `d` (nullptr puts the desktop dialogs back).

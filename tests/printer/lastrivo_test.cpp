@@ -765,7 +765,7 @@ TEST_F(Lastrivo, TheViewerProposesTheSameFileToSaveAndToPrint)
     nomi = {"scheda 2.5"};
     proposte("OFF", "AHU-2");
     EXPECT_EQ(salvataggi, (std::vector<std::string>{salvati.file("OFF - AHU-2.pdf"), prima}));
-    EXPECT_EQ(contenuto(prima), "prima");
+    EXPECT_TRUE(contenuto(prima) == "prima"); // untouched
     EXPECT_FALSE(fs::exists(salvati.file("scheda 2.5")));
     nomi = {"scheda 2.6"};
     proposte("OFF", "AHU-2");
