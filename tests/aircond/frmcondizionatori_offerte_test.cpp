@@ -636,8 +636,9 @@ TEST_F(OfferteCondizionatori, ThePreviewProposesTheSameFileToSaveAndToPrint)
         stampe.clear();
         f.cmdStampa_Click();
         EXPECT_EQ(salvataggi.size(), 1u) << offerta;
-        if (salvaIn.isEmpty()) // else printing proposes the folder just saved in
+        if (salvaIn.isEmpty()) { // else printing proposes the folder just saved in
             EXPECT_EQ(stampe, salvataggi) << offerta;
+        }
         return salvataggi.empty() ? std::string() : salvataggi[0];
     };
     const QString documentiUtente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
