@@ -5,9 +5,8 @@
 #include "frame/core/scritturafile.h"
 #include "frame/forms/testiform.h"
 #include "platform/basic/savefolder.h"
+#include "platform/report/savebox.h"
 
-#include <QFile>
-#include <QFileDialog>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
@@ -115,19 +114,15 @@ bool frmgrafico::salvaImmagine(const std::string& percorso)
 
 std::string frmgrafico::fileProposto() const
 {
-    return platform::proposedSavePath((nomeFile_.empty() ? dbPsycro->drawing().sheetName(1) : nomeFile_) + ".png");
+    // Without an offer and a position, the chart by its caption.
+    return platform::proposedSavePath(nomeFile_, caption(), ".png");
 }
 
 void frmgrafico::cmdSalvaImmagine_Click()
 {
-    const QString file = QFileDialog::getSaveFileName(this, cmdSalvaImmagine->toolTip(),
-                                                      QFile::decodeName(QByteArray::fromStdString(fileProposto())),
-                                                      "PNG (*.png)");
-    if (file.isEmpty())
-        return;
-    const std::string percorso =
-        QFile::encodeName(file.endsWith(".png", Qt::CaseInsensitive) ? file : file + ".png").toStdString();
-    if (salvaImmagine(percorso))
+    const std::string percorso = platform::report::saveFileName(this, cmdSalvaImmagine->toolTip(), fileProposto(),
+                                                                "PNG (*.png)", ".png");
+    if (!percorso.empty() && salvaImmagine(percorso))
         platform::rememberSaveFolder(percorso);
 }
 

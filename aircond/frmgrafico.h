@@ -33,10 +33,10 @@ public:
     // Saves the chart as a PNG picture of the window's size (at least
     // 1200 pixels wide); false, after message 7000, when it cannot.
     bool salvaImmagine(const std::string& percorso);
-    // Asks for the file (in the program's Archivi folder by default) and saves.
+    // Asks for the file and saves.
     void cmdSalvaImmagine_Click();
-    // The name, without ending, that saving proposes; the chart
-    // sheet's own name when it is empty.
+    // The name, without ending, that saving proposes (the offer and the
+    // position); the window's caption when it is empty.
     void setNomeFile(const std::string& nome) { nomeFile_ = nome; }
     // The file that saving proposes.
     std::string fileProposto() const;

@@ -4,6 +4,7 @@
 
 #include "platform/basic/appenv.h"
 #include "platform/basic/filenames.h"
+#include "platform/basic/savefolder.h"
 #include "platform/basic/settings.h"
 #include "platform/basic/ui.h"
 #include "platform/dao/database.h"
@@ -213,6 +214,7 @@ void clsReport_11::esportaReport(QWidget* owner)
         case 3: {
             const auto doc = renderReport(*Report, cartellaProgramma());
             QPrinter printer;
+            proposePrintFile(printer, platform::proposedSavePath(doc.title, "report", ".pdf"));
             if (reportDialogs().setupPrinter(owner, printer))
                 printDocument(doc, printer);
             break;

@@ -1,4 +1,5 @@
 #include "savefolder.h"
+#include "filenames.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,10 +27,14 @@ std::string saveFolder()
     return QFile::encodeName(QDir(documents).exists() ? documents : QDir::homePath()).toStdString();
 }
 
-std::string proposedSavePath(const std::string& name)
+std::string proposedSavePath(const std::string& name, const std::string& otherwise, const std::string& ending)
 {
+    std::string file = documentFileName({name});
+    if (file.empty())
+        file = documentFileName({otherwise});
+    file += ending;
     const std::string folder = saveFolder();
-    return folder.empty() ? name : (std::filesystem::path(folder) / name).string();
+    return folder.empty() ? file : (std::filesystem::path(folder) / file).string();
 }
 
 void rememberSaveFolder(const std::string& file)

@@ -9,10 +9,14 @@ namespace platform {
 // is there), else the user's documents folder (the home folder where there
 // is none).
 std::string saveFolder();
-// `name` in saveFolder().
-std::string proposedSavePath(const std::string& name);
-// Remembers the folder of `file`, a document just saved, for the next save
-// box of either kind.
+// The file that a save box proposes: `name` (an offer and a position, a
+// title: any text) made a file name with `ending`, in saveFolder(). A name
+// of nothing but blanks, dots and folder marks gives way to `otherwise`, a
+// name the user knows the document by; no name takes the proposal out of
+// that folder.
+std::string proposedSavePath(const std::string& name, const std::string& otherwise, const std::string& ending);
+// Remembers the folder of `file`, a document just saved or printed to a
+// file, for the next save box of any kind.
 void rememberSaveFolder(const std::string& file);
 
 } // namespace platform

@@ -1,12 +1,13 @@
 #include "reportviewer.h"
 
+#include "savebox.h"
+
 #include "platform/basic/savefolder.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -40,9 +41,7 @@ std::shared_ptr<ReportDialogs>& dialogsSlot()
 
 std::string ReportDialogs::pdfFileName(QWidget* parent, const std::string& suggested)
 {
-    const QString file = QFileDialog::getSaveFileName(parent, QString(), QString::fromStdString(suggested),
-                                                      QStringLiteral("PDF (*.pdf)"));
-    return QFile::encodeName(file).toStdString();
+    return saveFileName(parent, QString(), suggested, QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf"));
 }
 
 bool ReportDialogs::setupPrinter(QWidget* parent, QPrinter& printer)
@@ -57,6 +56,19 @@ void ReportDialogs::showError(QWidget* parent, const std::string& text)
 }
 
 ReportDialogs& reportDialogs() { return *dialogsSlot(); }
+
+void proposePrintFile([[maybe_unused]] QPrinter& printer, [[maybe_unused]] const std::string& file)
+{
+    // Qt's own dialog only: the systems' dialogs ask for the file
+    // themselves, and a file set here would tick their "Print to file".
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // A file name ending in ".pdf" makes the printer a PDF file, which the
+    // print dialog would then pick over the printer chosen.
+    const QPrinter::OutputFormat format = printer.outputFormat();
+    printer.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(file)));
+    printer.setOutputFormat(format);
+#endif
+}
 
 void setReportDialogs(std::shared_ptr<ReportDialogs> d)
 {
@@ -254,6 +266,7 @@ bool ReportViewer::printReport()
     printer.setPageSize(QPageSize(QSizeF(doc_.width, doc_.height), QPageSize::Millimeter));
     printer.setFromTo(1, pageCount());
     printer.setDocName(QString::fromStdString(doc_.title));
+    proposePrintFile(printer, proposedFile());
     if (!reportDialogs().setupPrinter(this, printer))
         return false;
     try {
@@ -262,7 +275,14 @@ bool ReportViewer::printReport()
         tell(e);
         return false;
     }
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        rememberSaveFolder(QFile::encodeName(printer.outputFileName()).toStdString());
     return true;
+}
+
+std::string ReportViewer::proposedFile() const
+{
+    return proposedSavePath(fileName_, doc_.title.empty() ? "report" : doc_.title, ".pdf");
 }
 
 void ReportViewer::tell(const std::exception& e)
@@ -277,8 +297,7 @@ bool ReportViewer::savePdf()
 {
     if (pageCount() == 0)
         return false;
-    const std::string name = !fileName_.empty() ? fileName_ : doc_.title.empty() ? "report" : doc_.title;
-    const std::string file = reportDialogs().pdfFileName(this, proposedSavePath(name + ".pdf"));
+    const std::string file = reportDialogs().pdfFileName(this, proposedFile());
     if (file.empty())
         return false;
     try {

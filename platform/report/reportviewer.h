@@ -29,6 +29,9 @@ public:
 };
 
 ReportDialogs& reportDialogs();
+// Makes Qt's print dialog's "Print to file" propose `file` (a file of
+// proposedSavePath()), the printer chosen staying as it was.
+void proposePrintFile(QPrinter& printer, const std::string& file);
 // Installs `d` (nullptr puts the desktop dialogs back).
 void setReportDialogs(std::shared_ptr<ReportDialogs> d);
 
@@ -65,9 +68,11 @@ public:
     bool printReport();
     bool savePdf();
 
-    // The name that saving proposes, without its ending (the document's
-    // title when none is given).
+    // The name that saving and printing to a file propose, without its
+    // ending (the document's title when none is given).
     void setFileName(const std::string& name) { fileName_ = name; }
+    // The PDF file that saving and printing to a file propose.
+    std::string proposedFile() const;
     // How a failure of printing or saving is told: in the program's own
     // words, by the program; without a teller, the failure's own text in the
     // dialog service's error box.

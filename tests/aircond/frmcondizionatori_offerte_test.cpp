@@ -15,14 +15,20 @@
 #include "platform/dao/database.h"
 #include "platform/report/reportviewer.h"
 #include "properties/modfluidi.h"
+#include "support/dialoghiveri.h"
 #include "support/programma.h"
 #include "support/tempfolder.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -627,4 +633,114 @@ TEST_F(OfferteCondizionatori, ClicksQueuedOnPrintOpenOnePreview)
     EXPECT_EQ(anteprime, 1);
     QTest::mouseClick(f.cmdStampa, Qt::LeftButton);
     EXPECT_EQ(anteprime, 2);
+}
+
+// From the form's print command, the preview's "Save as PDF" box and its
+// print dialog's "Print to file" propose the same file: the offer and the
+// position made a file name, in the user's documents folder until a document
+// is saved or printed to a file, then in that document's folder; whatever the
+// names hold, never a file of the program's folders. A name typed in the
+// save box without ".pdf" gets it.
+TEST_F(OfferteCondizionatori, ThePreviewProposesTheSameFileToSaveAndToPrint)
+{
+    platform::report::setReportDialogs(nullptr); // the desktop's own boxes
+    QString cartella, salvaIn;                   // the name typed in the save box; "" cancels
+    QString stampaIn;                            // the file printed to; "" cancels the print dialog
+    std::vector<std::string> salvataggi, stampe;              // what each box proposes
+    offers::frmPrint::setModalRunner([&](offers::frmPrint& p) {
+        ++anteprime;
+        auto* v = p.crViewer1;
+        EXPECT_EQ(rispondiA<QFileDialog>([v] { v->savePdf(); }, [&](QFileDialog& box) {
+            salvataggi.push_back(propostaDi(box));
+            if (salvaIn.isEmpty())
+                box.reject();
+            else
+                salvaCome(box, cartella, salvaIn);
+        }), 1);
+        EXPECT_EQ(rispondiA<QPrintDialog>([v] { v->printReport(); }, [&](QPrintDialog& d) {
+            auto* file = d.findChild<QLineEdit*>("filename");
+            auto* stampanti = d.findChild<QComboBox*>("printers");
+            if (!file || !stampanti) {
+                ADD_FAILURE() << "no file box in the print dialog";
+                d.reject();
+                return;
+            }
+            stampe.push_back(file->text().toStdString());
+            if (stampaIn.isEmpty()) {
+                d.reject();
+                return;
+            }
+            stampanti->setCurrentIndex(stampanti->count() - 1); // "Print to file"
+            file->setText(stampaIn);
+            d.accept();
+        }), 1);
+    });
+    auto& f = selezione();
+    // What the two boxes propose for the position of these names.
+    auto proposte = [&](const std::string& offerta, const std::string& posizione) {
+        nomi(offerta, posizione);
+        if (OfferteCondizionatori::posizione(offerta, posizione).empty())
+            f.cmdSalvaOfferta_Click();
+        salvataggi.clear();
+        stampe.clear();
+        f.cmdStampa_Click();
+        EXPECT_EQ(salvataggi.size(), 1u) << offerta;
+        if (salvaIn.isEmpty()) { // else printing proposes the folder just saved in
+            EXPECT_EQ(stampe, salvataggi) << offerta;
+        }
+        return salvataggi.empty() ? std::string() : salvataggi[0];
+    };
+    const QString documentiUtente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const std::string documenti =
+        (QDir(documentiUtente).exists() ? documentiUtente : QDir::homePath()).toStdString() + "/";
+    struct Caso {
+        std::string offerta, posizione;
+        std::string nome;
+    };
+    const std::vector<Caso> casi{
+        {"ROSSI/SUD", "P:1", "ROSSI_SUD - P_1.pdf"},
+        {"ROSSI", " 2 ", "ROSSI - 2.pdf"},
+        {"..", "3", "3.pdf"},
+        {"../..", "/", "_ - _.pdf"},
+        {"/", "..\\4", "_ - _4.pdf"},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(proposte(c.offerta, c.posizione), documenti + c.nome) << c.offerta << " " << c.posizione;
+    // Paths, into the program's folder or anywhere, and names of dots: a
+    // file of the user's folder.
+    for (const auto& [offerta, posizione] :
+         {std::pair{frame::percorsoApp + "Archivi/Offerte", std::string("5")},
+          std::pair{std::string("/etc"), std::string("/passwd")}, std::pair{std::string(".."), std::string("..")}}) {
+        const std::string p = proposte(offerta, posizione);
+        EXPECT_EQ(p.rfind(documenti, 0), 0u) << p;
+        EXPECT_EQ(p.find('/', documenti.size()), std::string::npos) << p;
+        EXPECT_TRUE(p.ends_with(".pdf") && p.size() > documenti.size() + 4) << p;
+    }
+    EXPECT_EQ(anteprime, static_cast<int>(casi.size()) + 3);
+    EXPECT_TRUE(ui->messaggi.empty()) << ui->messaggi.front();
+
+    // Names typed without ".pdf" get it; the next proposal is in their folder.
+    TempFolder salvati;
+    cartella = QString::fromStdString(salvati.path().string());
+    for (const QString& nome : {QString("cliente"), QString("cliente 2.5"), QString("cliente.PDF")}) {
+        salvaIn = nome;
+        proposte("ROSSI", "1");
+    }
+    salvaIn.clear();
+    std::set<std::string> scritti;
+    for (const auto& e : fs::directory_iterator(salvati.path())) {
+        scritti.insert(e.path().filename().string());
+        EXPECT_TRUE(inizioPdf(e.path().string())) << e.path();
+    }
+    EXPECT_EQ(scritti, (std::set<std::string>{"cliente.pdf", "cliente 2.5.pdf", "cliente.PDF"}));
+    EXPECT_EQ(proposte("ROSSI", "1"), salvati.file("ROSSI - 1.pdf"));
+
+    // A sheet printed to a file: the next proposal is in its folder.
+    TempFolder stampati;
+    stampaIn = QString::fromStdString(stampati.file("stampa.pdf"));
+    proposte("ROSSI", "1");
+    stampaIn.clear();
+    EXPECT_TRUE(inizioPdf(stampati.file("stampa.pdf")));
+    EXPECT_EQ(proposte("ROSSI", "2"), stampati.file("ROSSI - 2.pdf"));
+    EXPECT_TRUE(ui->messaggi.empty()) << ui->messaggi.front();
 }

@@ -14,6 +14,7 @@
 #include "platform/dao/database.h"
 #include "platform/report/renderer.h"
 #include "properties/psy.h"
+#include "support/dialoghiveri.h"
 #include "support/discopieno.h"
 #include "support/pdftext.h"
 #include "support/programma.h"
@@ -35,6 +36,7 @@
 #include <map>
 #include <sstream>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -614,6 +616,104 @@ TEST_F(ComandoDiagramma, SavingThePictureProposesTheOfferAndPositionInTheInterfa
         ASSERT_EQ(ui->messaggi.size(), 1u);
         EXPECT_EQ(ui->messaggi[0].prompt, atteso + file);
     }
+    frame::linguaCorrente = lingua;
+}
+
+// Whatever the offer and position boxes hold (nothing, blanks, dots,
+// folder marks, a path into the program's Archivi), the chart's save box
+// proposes a picture in the user's folder under a name the user knows it by:
+// the offer and position, else the chart's caption in the interface
+// language; never a file of the program's folders. A name typed in the box
+// without ".png" gets it, and the next picture is proposed in its folder.
+TEST_F(ComandoDiagramma, SavingThePictureNeverProposesTheProgramsFolder)
+{
+    // The picture is saved as `salvaIn` (a file name) in `cartella`, or the box cancelled.
+    QString cartella, salvaIn;
+    std::vector<std::string> proposti;
+    platform::forms::Form::setModalRunner([&](platform::forms::Form& f) {
+        auto* g = qobject_cast<aircond::frmgrafico*>(&f);
+        if (!g)
+            return;
+        const int aperti = rispondiA<QFileDialog>([g] { g->cmdSalvaImmagine_Click(); }, [&](QFileDialog& box) {
+            proposti.push_back(propostaDi(box));
+            if (salvaIn.isEmpty())
+                box.reject();
+            else
+                salvaCome(box, cartella, salvaIn);
+        });
+        EXPECT_EQ(aperti, 1);
+        g->close(); // its close box: the next chart is loaded in the language of then
+    });
+    aircond::frmCondizionatori f;
+    f.BelvantaAria = true;
+    f.load();
+    for (int i = 0; i < f.lstSerie->listCount(); ++i)
+        if (f.lstSerie->listText(i) == "VKA")
+            f.lstSerie->setListIndex(i);
+    f.txtPfnom->setText("");
+    f.cmdSeleziona_Click();
+    ASSERT_GE(f.flxResa->grid().rows(), 1);
+    f.flxResa->grid().setRow(0);
+    f.flxResa_Click();
+    // What the chart's box proposes with these names on the form.
+    auto proposta = [&](const std::string& offerta, const std::string& posizione) {
+        proposti.clear();
+        f.cmbOfferte->setEditText(QString::fromStdString(offerta));
+        f.cmbPosizioni->setEditText(QString::fromStdString(posizione));
+        f.CmdDiagramma->click();
+        EXPECT_EQ(proposti.size(), 1u);
+        return proposti.empty() ? std::string() : proposti[0];
+    };
+    const QString documentiUtente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const std::string documenti = (QDir(documentiUtente).exists() ? documentiUtente : QDir::homePath()).toStdString() + "/";
+    const std::string archivi = frame::percorsoApp + "Archivi/";
+    const int lingua = frame::linguaCorrente;
+    for (const auto& [numero, diagramma] :
+         {std::pair{0, "Diagramma psicrometrico.png"}, std::pair{1, "Psychrometric chart.png"}}) {
+        frame::linguaCorrente = numero;
+        struct Caso {
+            std::string offerta, posizione;
+            std::string nome;
+        };
+        const std::vector<Caso> casi{
+            {"", "", diagramma},
+            {"   ", "  ", diagramma},
+            {"..", "..", diagramma},
+            {"../..", "/", "_ - _.png"},
+            {"ROSSI", "", "ROSSI.png"},
+            {"", "P 1", "P 1.png"},
+            {" ROSSI ", "../P2", "ROSSI - _P2.png"},
+            {"/", "P3", "_ - P3.png"},
+        };
+        for (const Caso& c : casi)
+            EXPECT_EQ(proposta(c.offerta, c.posizione), documenti + c.nome)
+                << numero << " \"" << c.offerta << "\" \"" << c.posizione << "\"";
+        // A path, into the program's folder or anywhere: one name in the user's folder.
+        for (const std::string& percorso : {archivi + "Psycro1_Dgr", std::string("/etc/passwd")}) {
+            const std::string p = proposta(percorso, "");
+            EXPECT_EQ(p.rfind(documenti, 0), 0u) << p;
+            EXPECT_EQ(p.find('/', documenti.size()), std::string::npos) << p;
+            EXPECT_TRUE(p.ends_with(std::filesystem::path(percorso).filename().string() + ".png")) << p;
+        }
+    }
+    EXPECT_TRUE(ui->messaggi.empty());
+
+    // Names typed in the box without the ending; then the caption in that folder.
+    TempFolder dir;
+    cartella = QString::fromStdString(dir.path().string());
+    for (const QString& nome : {QString("cliente"), QString("cliente 2.5"), QString("cliente.PNG")}) {
+        salvaIn = nome;
+        proposta("ROSSI", "1");
+    }
+    salvaIn.clear();
+    std::set<std::string> salvate;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        salvate.insert(e.path().filename().string());
+    EXPECT_EQ(salvate, (std::set<std::string>{"cliente.png", "cliente 2.5.png", "cliente.PNG"}));
+    frame::linguaCorrente = 1;
+    EXPECT_EQ(proposta("", ""), dir.file("Psychrometric chart.png"));
+    EXPECT_EQ(proposta("..", " "), dir.file("Psychrometric chart.png"));
+    EXPECT_TRUE(ui->messaggi.empty());
     frame::linguaCorrente = lingua;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/forms/application.h"
 #include "support/boxannotati.h"
 #include "support/contenutofile.h"
+#include "support/dialoghiveri.h"
 #include "support/discopieno.h"
 #include "support/documenti.h"
 #include "support/filedanneggiati.h"
@@ -27,9 +28,12 @@
 
 #include <sys/stat.h>
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QCloseEvent>
 #include <QPointer>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
 #include <QStandardPaths>
@@ -50,6 +54,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -809,6 +814,115 @@ TEST_F(Lastrivo, AFailedDocumentIsToldWithItsCauseAndFile)
     EXPECT_FALSE(stampato);
     EXPECT_EQ(ui->shown, std::vector<std::string>{"The data sheet was not printed.\nThe chosen printer cannot be used; "
                                                   "check it or choose another one."});
+}
+
+// The viewer's "Save as PDF" box and its print dialog's "Print to file"
+// propose the same file: the position's offer and name made a file name, the
+// position's number without them, in the user's documents folder until a
+// document is saved, then in its folder; never a file of the program's
+// folders, whatever the names hold. A name typed without ".pdf" gets it. The
+// print dialog of the exports proposes a file of that folder too.
+TEST_F(Lastrivo, TheViewerProposesTheSameFileToSaveAndToPrint)
+{
+    platform::report::setReportDialogs(nullptr); // the desktop's own boxes
+    QString cartella;
+    std::deque<QString> nomi;                    // typed in the save boxes in turn; none cancels
+    std::vector<std::string> salvataggi, stampe; // what each box proposes
+    auto stampaSu = [&stampe](QPrintDialog& d) {
+        auto* file = d.findChild<QLineEdit*>("filename");
+        stampe.push_back(file ? file->text().toStdString() : "no file box");
+        d.reject();
+    };
+    platform::forms::Form::setModalRunner([&](platform::forms::Form& f) {
+        auto* v = dynamic_cast<Form1&>(f).CrystalActiveXReportViewer1;
+        ++anteprime;
+        rispondiA<QFileDialog>([v] { v->savePdf(); }, [&](QFileDialog& box) {
+            salvataggi.push_back(propostaDi(box));
+            if (nomi.empty()) {
+                box.reject();
+                return;
+            }
+            salvaCome(box, cartella, nomi.front());
+            nomi.pop_front();
+        });
+        EXPECT_EQ(rispondiA<QPrintDialog>([v] { v->printReport(); }, stampaSu), 1);
+    });
+    frmStart f;
+    f.load();
+    scegli(f, "205");
+    // What the two boxes propose for position 205 under these names.
+    auto proposte = [&](const std::string& offerta, const std::string& posizione) {
+        {
+            const auto db = platform::dao::Database::open((dir.path() / "Archivi" / "selezioni.mdb").string(),
+                                                          platform::password(platform::PasswordSetting::Printer));
+            db.execute("UPDATE Posizioni SET Offerta = ?, Posizione = ? WHERE ID = 205", {offerta, posizione});
+        }
+        platform::dao::releaseIdleConnections();
+        salvataggi.clear();
+        stampe.clear();
+        const bool salva = !nomi.empty(); // else printing proposes the folder just saved in
+        f.cmdPrint->click();
+        EXPECT_TRUE(nomi.empty());
+        if (!salva) {
+            EXPECT_EQ(salvataggi.size(), 1u) << offerta;
+            EXPECT_EQ(stampe, salvataggi) << offerta;
+        }
+        return salvataggi.empty() ? std::string() : salvataggi[0];
+    };
+    const QString documentiUtente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const std::string documenti =
+        (QDir(documentiUtente).exists() ? documentiUtente : QDir::homePath()).toStdString() + "/";
+    struct Caso {
+        std::string offerta, posizione;
+        std::string nome;
+    };
+    const std::vector<Caso> casi{
+        {"OFF-2026-022", "AHU-1", "OFF-2026-022 - AHU-1.pdf"},
+        {"", "", "Position 205.pdf"},
+        {"OFF", "", "OFF.pdf"},
+        {"   ", "..", "Position 205.pdf"},
+        {"../..", "/", "_ - _.pdf"},
+        {"C:\\Dati", "../AHU", "C__Dati - _AHU.pdf"},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(proposte(c.offerta, c.posizione), documenti + c.nome) << c.offerta << " " << c.posizione;
+    const std::string p = proposte(dir.file("Archivi/selezioni"), "");
+    EXPECT_EQ(p.rfind(documenti, 0), 0u) << p;
+    EXPECT_EQ(p.find('/', documenti.size()), std::string::npos) << p;
+    EXPECT_TRUE(p.ends_with("_Archivi_selezioni.pdf")) << p;
+
+    // A name typed without ".pdf" gets it; the next proposal is in its folder.
+    TempFolder salvati;
+    cartella = QString::fromStdString(salvati.path().string());
+    nomi = {"scheda"};
+    proposte("OFF", "AHU-1");
+    EXPECT_EQ(contenuto(salvati.file("scheda.pdf")).substr(0, 5), "%PDF-");
+    EXPECT_FALSE(fs::exists(salvati.file("scheda")));
+    EXPECT_EQ(proposte("OFF", "AHU-2"), salvati.file("OFF - AHU-2.pdf"));
+    // A name with a dot, whose file with ".pdf" is there: the box comes back
+    // on that file instead of writing over it unasked.
+    const std::string prima = salvati.write("scheda 2.5.pdf", "prima");
+    nomi = {"scheda 2.5"};
+    proposte("OFF", "AHU-2");
+    EXPECT_EQ(salvataggi, (std::vector<std::string>{salvati.file("OFF - AHU-2.pdf"), prima}));
+    EXPECT_TRUE(contenuto(prima) == "prima"); // untouched
+    EXPECT_FALSE(fs::exists(salvati.file("scheda 2.5")));
+    nomi = {"scheda 2.6"};
+    proposte("OFF", "AHU-2");
+    EXPECT_EQ(contenuto(salvati.file("scheda 2.6.pdf")).substr(0, 5), "%PDF-");
+    EXPECT_EQ(anteprime, static_cast<int>(casi.size()) + 5);
+
+    // The exports' print dialog.
+    printer::clsReport_11 rep;
+    rep.Report = std::make_shared<platform::report::Report>(platform::report::openReport(dir.file("SchedaTecnica.rpt")));
+    rep.SetReport({205}, "");
+    rep.Export = 3;
+    stampe.clear();
+    EXPECT_EQ(rispondiA<QPrintDialog>([&rep] { rep.esportaReport(nullptr); }, stampaSu), 1);
+    ASSERT_EQ(stampe.size(), 1u);
+    EXPECT_EQ(fs::path(stampe[0]).parent_path(), salvati.path()) << stampe[0];
+    EXPECT_TRUE(stampe[0].ends_with(".pdf") && fs::path(stampe[0]).stem() != "") << stampe[0];
+    EXPECT_TRUE(ui->shown.empty()) << ui->shown.front();
 }
 
 // The Word document and the workbook hold the sheet the viewer shows: every
