@@ -133,10 +133,17 @@ protected:
     virtual platform::vb::Integer fluidoCondensatore() const;
     // Whether the hot-water coil of the run is rated.
     virtual bool conBatteriaCalda() const;
-    // The total absorbed power of a kept row, display units, from the fans,
-    // the humidifier's maximum, the compressors (Pa) and the row's accessories.
-    virtual double totaleAssorbito(const engine::RisultatoSelezione& ris, double ventilatori, double umidificatore,
-                                   double Pa) const;
+    // The absorbed powers of a kept row, kW as rated and catalogued: those
+    // of the accessories are 0 where the version has none.
+    struct Assorbimenti {
+        double compressori = 0, ventilatori = 0;
+        double umidificatoreMassimo = 0;   // PotMaxAssUmidif
+        double umidificatore = 0;          // the row's humidifier in table Umidificazione
+        double batteriaElettrica = 0, batteriaGasCaldo = 0;
+    };
+    // The total absorbed power of a kept row, kW, from its parts as they
+    // are: converted into the display unit once, whole.
+    virtual double totaleAssorbito(const Assorbimenti& kW) const;
     // The select command's hint of the accessories, and the width (twips)
     // of the accessory grids' first two columns.
     virtual bool notaAllaSelezione() const { return true; }

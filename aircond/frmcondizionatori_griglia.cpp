@@ -125,10 +125,10 @@ void frmCondizionatori::loadBatterieEl() { accessori_->carica(ElencoAccessori::B
 
 void frmCondizionatori::GridUmid_Click()
 {
-    accessori_->GridUmid_Click(optVers(2)->value() || optVers(3)->value(), optTip(3)->value());
+    accessori_->GridUmid_Click(optVers(2)->value() || optVers(3)->value());
 }
 
-void frmCondizionatori::GridBattEL_Click() { accessori_->GridBattEL_Click(optTip(3)->value()); }
+void frmCondizionatori::GridBattEL_Click() { accessori_->GridBattEL_Click(); }
 
 // The two close commands, which no code shows.
 void frmCondizionatori::CmdEsci_Click()

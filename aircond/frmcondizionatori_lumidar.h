@@ -70,8 +70,7 @@ protected:
     void dopoEspansioneDiretta(platform::dao::Recordset& rs, engine::RatingCDZ rating, double qw) override;
     platform::vb::Integer fluidoCondensatore() const override;
     bool conBatteriaCalda() const override;
-    double totaleAssorbito(const engine::RisultatoSelezione& ris, double ventilatori, double umidificatore,
-                           double Pa) const override;
+    double totaleAssorbito(const Assorbimenti& kW) const override;
     bool notaAllaSelezione() const override { return false; }
     void dopoAccessorio() override;
 

@@ -61,14 +61,13 @@ bool frmCondizionatori_Lumidar::conBatteriaCalda() const
 
 // The humidifier counts with its maximum absorbed power alone, and the
 // hot-gas coil adds nothing of its own.
-double frmCondizionatori_Lumidar::totaleAssorbito(const engine::RisultatoSelezione& ris, double ventilatori,
-                                                  double umidificatore, double Pa) const
+double frmCondizionatori_Lumidar::totaleAssorbito(const Assorbimenti& kW) const
 {
-    double totale = ventilatori + Pa;
+    double totale = kW.ventilatori + kW.compressori;
     if (conRiscaldamento)
-        totale += ris.Potbattelt;
+        totale += kW.batteriaElettrica;
     if (conUmidificazione)
-        totale += umidificatore;
+        totale += kW.umidificatoreMassimo;
     return totale;
 }
 

@@ -79,18 +79,17 @@ platform::vb::Integer frmCondizionatori::fluidoCondensatore() const
 
 bool frmCondizionatori::conBatteriaCalda() const { return OptAcc(1)->value(); }
 
-double frmCondizionatori::totaleAssorbito(const engine::RisultatoSelezione& ris, double ventilatori,
-                                          double umidificatore, double Pa) const
+double frmCondizionatori::totaleAssorbito(const Assorbimenti& kW) const
 {
     if (conRiscaldamento && conUmidificazione)
-        return umidificatore + ventilatori + Pa + ris.Potbattelt + ris.PotUmidificatore;
+        return kW.umidificatoreMassimo + kW.ventilatori + kW.compressori + kW.batteriaElettrica + kW.umidificatore;
     if (OptAcc(2)->value())
-        return ris.PotBattHotGas + Pa;
+        return kW.batteriaGasCaldo + kW.compressori;
     if (conRiscaldamento)
-        return ventilatori + Pa + ris.Potbattelt;
+        return kW.ventilatori + kW.compressori + kW.batteriaElettrica;
     if (conUmidificazione)
-        return umidificatore + ventilatori + Pa + ris.PotUmidificatore;
-    return ventilatori + Pa;
+        return kW.umidificatoreMassimo + kW.ventilatori + kW.compressori + kW.umidificatore;
+    return kW.ventilatori + kW.compressori;
 }
 
 bool frmCondizionatori::valutabile(engine::RatingCDZ rating) const
@@ -235,27 +234,32 @@ void frmCondizionatori::calcSelezione(double richiesta)
         ris->Disegno = u.getField(rs, "Disegno");
         ris->SiglaCondRemoto = u.getField(rs, "SiglaCondRemoto");
 
+        Assorbimenti kW;
+        kW.compressori = Pa;
+        kW.ventilatori = frame::leggiCampoNumero(rs, "PnVenttotIndoor");
+        kW.umidificatoreMassimo = frame::leggiCampoNumero(rs, "PotMaxAssUmidif");
         if (conUmidificatore) {
             ris->CodUmidificatore = u.getField(rs, "CodUmidificatore");
             ris->Umidificatore = u.getField(rs, "Umidificatore");
             ris->UmidifScelto = static_cast<float>(frame::numeroDaTesto(ris->Umidificatore));
-            ris->PotUmidificatore = static_cast<float>(
-                inUnitaUtente("CAP", getAssEletUmidificatore(ris->CodUmidificatore, ris->Umidificatore)));
+            kW.umidificatore = getAssEletUmidificatore(ris->CodUmidificatore, ris->Umidificatore);
+            ris->PotUmidificatore = static_cast<float>(inUnitaUtente("CAP", kW.umidificatore));
             ris->UmidifBase = static_cast<float>(frame::numeroDaTesto(ris->Umidificatore));
         }
         if (OptAcc(0)->value() && conAccessorio) {
             ris->Codbattelet = u.getField(rs, "Codbattelet");
             ris->PotbatteltKW = static_cast<float>(frame::numeroDaTesto(u.getField(rs, "Potbattelt")));
             ris->Potbattelt = static_cast<float>(inUnitaUtente("CAP", ris->PotbatteltKW));
+            kW.batteriaElettrica = ris->PotbatteltKW;
         }
         if (OptAcc(2)->value() && conAccessorio) {
             ris->CodBattGas = u.getField(rs, "CodBattGas");
-            ris->PotBattHotGas = static_cast<float>(inUnitaUtente("CAP", frame::numeroDaTesto(u.getField(rs, "PotBattHotGas"))));
+            kW.batteriaGasCaldo = frame::numeroDaTesto(u.getField(rs, "PotBattHotGas"));
+            ris->PotBattHotGas = static_cast<float>(inUnitaUtente("CAP", kW.batteriaGasCaldo));
         }
 
-        const double ventilatori = inUnitaUtente("CAP", frame::leggiCampoNumero(rs, "PnVenttotIndoor"));
-        const double umidificatore = inUnitaUtente("CAP", frame::leggiCampoNumero(rs, "PotMaxAssUmidif"));
-        const double PaTotale = totaleAssorbito(*ris, ventilatori, umidificatore, PaU);
+        ris->PaTotaleKW = totaleAssorbito(kW);
+        const double PaTotale = inUnitaUtente("CAP", ris->PaTotaleKW);
         ris->PaTotale = PaTotale;
 
         g.setTextMatrix(riga, 0, engine::getDescrizioneCDZ(contratto(), ris->Serie, ris->Modello, ris->SiglaCondRemoto));

@@ -131,40 +131,40 @@ void GriglieAccessori::nessunaScelta()
         g->setRowSel(-1);
 }
 
-void GriglieAccessori::GridUmid_Click(bool umidificatore, bool acquaRefrigerata)
+void GriglieAccessori::GridUmid_Click(bool umidificatore)
 {
     const auto& g = *c_.GridUmid;
     const int i = g.rowSel() - 1;
     if (i < 0 || i >= static_cast<int>(potenzeUmid_.size()))
         return;
     if (umidificatore)
-        applicaUmidificatore(potenzeUmid_[i], acquaRefrigerata);
+        applicaUmidificatore(potenzeUmid_[i]);
     else
-        applicaBatteriaEl(g.textMatrix(i + 1, 1), potenzeUmid_[i], false, acquaRefrigerata);
+        applicaBatteriaEl(g.textMatrix(i + 1, 1), potenzeUmid_[i], false);
 }
 
-void GriglieAccessori::GridBattEL_Click(bool acquaRefrigerata)
+void GriglieAccessori::GridBattEL_Click()
 {
     const auto& g = *c_.GridBattEL;
     const int i = g.rowSel() - 1;
     if (i < 0 || i >= static_cast<int>(potenzeBattEL_.size()))
         return;
-    applicaBatteriaEl(g.textMatrix(i + 1, 1), potenzeBattEL_[i], true, acquaRefrigerata);
+    applicaBatteriaEl(g.textMatrix(i + 1, 1), potenzeBattEL_[i], true);
 }
 
 // The absorbed power of row r afresh from the power as rated and the
 // accessories applied to that row, so that picks never add up and a pick
-// on one row never reaches another.
-void GriglieAccessori::scriviAssorbimento(int r, bool acquaRefrigerata)
+// on one row never reaches another: in kW, converted once, as the run
+// converts its total. Every accessory picked counts with its own power, as
+// in the full-load data.
+void GriglieAccessori::scriviAssorbimento(int r)
 {
     const auto& ris = engine::vRisultati[r];
-    double Pa = ris.PaTotale + visto(ris.PotBattElScelta) - ris.Potbattelt;
-    if (acquaRefrigerata)
-        Pa += visto(ris.UmidifScelto) - visto(ris.UmidifBase);
-    c_.flxResa->setTextMatrix(r, 3, reg().fixed(Pa, 1));
+    const double kW = ris.PaTotaleKW + (ris.PotBattElScelta - ris.PotbatteltKW) + (ris.UmidifScelto - ris.UmidifBase);
+    c_.flxResa->setTextMatrix(r, 3, frame::aUnitaUtente("CAP", static_cast<float>(kW)));
 }
 
-void GriglieAccessori::applicaBatteriaEl(const std::string& testo, float kW, bool verificaUguale, bool acquaRefrigerata)
+void GriglieAccessori::applicaBatteriaEl(const std::string& testo, float kW, bool verificaUguale)
 {
     const int r = rigaRisultato();
     if (r < 0)
@@ -176,11 +176,11 @@ void GriglieAccessori::applicaBatteriaEl(const std::string& testo, float kW, boo
     // look-up of the offer compares it with the catalogue's powers.
     ris.PotBattElScelta = kW;
     c_.flxResa->setTextMatrix(r, c_.colonnaBatteria, testo);
-    scriviAssorbimento(r, acquaRefrigerata);
+    scriviAssorbimento(r);
     deltaBattEl = static_cast<float>(visto(kW) - ris.Potbattelt);
 }
 
-void GriglieAccessori::applicaUmidificatore(float kW, bool acquaRefrigerata)
+void GriglieAccessori::applicaUmidificatore(float kW)
 {
     const int r = rigaRisultato();
     if (r < 0)
@@ -190,7 +190,7 @@ void GriglieAccessori::applicaUmidificatore(float kW, bool acquaRefrigerata)
     const float base = numero(ris.Umidificatore);
     ris.UmidifBase = base;
     ris.UmidifScelto = kW;
-    scriviAssorbimento(r, acquaRefrigerata);
+    scriviAssorbimento(r);
     ris.Umidificazione = getUmidificatore(ris.CodUmidificatore, kW);
     c_.flxResa->setTextMatrix(r, 8, ris.Umidificazione);
     deltaUmidificatore = kW - base;

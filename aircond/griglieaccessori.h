@@ -40,11 +40,10 @@ public:
 
     // A size picked in GridUmid: a humidifier in versions 2 and 3
     // (`umidificatore`), else an electric heater applied without the
-    // same-value test. `acquaRefrigerata`: the humidifier's own power counts
-    // in the absorbed power, as it does for chilled-water units.
-    void GridUmid_Click(bool umidificatore, bool acquaRefrigerata);
+    // same-value test.
+    void GridUmid_Click(bool umidificatore);
     // A heater picked in GridBattEL; the heater the row carries changes nothing.
-    void GridBattEL_Click(bool acquaRefrigerata);
+    void GridBattEL_Click();
     // No result row is picked any more: neither grid highlights an entry.
     void nessunaScelta();
 
@@ -57,9 +56,9 @@ public:
 private:
     // The selected result row, -1 when none.
     int rigaRisultato() const;
-    void applicaBatteriaEl(const std::string& testo, float kW, bool verificaUguale, bool acquaRefrigerata);
-    void applicaUmidificatore(float kW, bool acquaRefrigerata);
-    void scriviAssorbimento(int r, bool acquaRefrigerata);
+    void applicaBatteriaEl(const std::string& testo, float kW, bool verificaUguale);
+    void applicaUmidificatore(float kW);
+    void scriviAssorbimento(int r);
     static void evidenziaScelta(platform::GridModel& g, const std::vector<float>& potenze, float kW);
 
     Controlli c_;

@@ -25,6 +25,7 @@ struct RisultatoSelezione {
     double Pt = 0;          // heating capacity
     double Pat = 0;         // compressors' absorbed power, heating
     double PaTotale = 0;    // total absorbed power as the grid shows it
+    double PaTotaleKW = 0;  // the same in kW, unrounded: what a pick of an accessory starts from
     double PatTot = 0;
     double battAcqua = 0;   // added hot-water coil
     double Ptr = 0;         // total heat recovery

@@ -72,9 +72,8 @@ void setLinguaParagrafi(const std::string& codDescr, int lingua)
 
 // Marks the offer header for the report, adding it when it went missing,
 // with the currency of the price list its prices come from.
-void segnaOfferta(const std::string& offerta, const std::string& report)
+void segnaOfferta(const std::string& offerta, const std::string& report, const std::string& valuta)
 {
-    const std::string valuta = getValutaListino();
     rsOfferte.seek("=", {offerta});
     if (rsOfferte.noMatch()) {
         rsOfferte.addNew();
@@ -110,6 +109,12 @@ void segnaSeSiPuo(const std::function<void()>& segna, const std::function<void()
             }
         }
     }
+}
+
+// The title of a position's document: its offer and position, as typed.
+std::string titoloDocumento(const std::string& offerta, const std::string& posizione)
+{
+    return nomeInBianco(posizione) ? offerta : offerta + " - " + posizione;
 }
 
 void cartellaProgramma()
@@ -174,14 +179,19 @@ bool stampaPosizione(const std::string& offerta, const std::string& posizione, c
 
     bool trovata = false;
     bool inTransazione = false;
+    // The document is titled by the offer and the position; its prices
+    // print in the list's currency, whether or not the offer's header can
+    // take it.
+    DatiDocumento documento{titoloDocumento(offerta, posizione), {}};
     try {
         apriOfferte();
         rsPosizioni.seek("=", {offerta, posizione});
-        trovata = !rsPosizioni.noMatch() &&
-                  (valori.tipoPosizione.empty() || frame::leggiCampoTesto(rsPosizioni, "Tipo") == valori.tipoPosizione);
+        trovata = !rsPosizioni.noMatch() && frame::leggiCampoTesto(rsPosizioni, "Tipo") == valori.tipoPosizione;
         if (trovata) {
             const std::string cod = frame::leggiCampoTesto(rsPosizioni, "Cod");
             const std::string codDescr = frame::leggiCampoTesto(rsPosizioni, "codDescr");
+            const std::string valuta = getValutaListino();
+            documento.valori.push_back({{"Offerte", "Valuta"}, valuta});
 
             // The marks tell the report the print language; a store that
             // cannot be written is printed as it stands.
@@ -190,7 +200,7 @@ bool stampaPosizione(const std::string& offerta, const std::string& posizione, c
                     [&] {
                         dbOfferte.beginTrans();
                         inTransazione = true;
-                        segnaOfferta(offerta, valori.report);
+                        segnaOfferta(offerta, valori.report, valuta);
                         rsPosizioni.seek("=", {offerta, posizione});
                         rsPosizioni.edit();
                         rsPosizioni.set("Lingua", frame::linguaCorrente);
@@ -227,7 +237,8 @@ bool stampaPosizione(const std::string& offerta, const std::string& posizione, c
     clessidra.reset();
     bool mostrata = false;
     if (trovata)
-        mostrata = stampaReport(0, valori.fileReport, formula, platform::documentFileName({offerta, posizione}));
+        mostrata = stampaReport(0, valori.fileReport, formula, platform::documentFileName({offerta, posizione}),
+                                documento);
     else
         frame::mostraMessaggio(207);
     chiudiOfferte(false);

@@ -13,7 +13,7 @@ struct ValoriStampa {
     std::int16_t messaggioOffertaMancante = 16; // blank offer name
     bool beepOffertaMancante = false;
     std::string report;                         // Offerte.Report
-    std::string tipoPosizione;                  // Posizioni.Tipo the form prints; "" prints any
+    std::string tipoPosizione;                  // Posizioni.Tipo the form prints; "" those without one
     void (*linguaDisegno)(const std::string& cod, int lingua) = nullptr;
     std::string fileReport;                     // layout in the program folder
 };
@@ -36,7 +36,9 @@ std::string formulaStampa(const std::string& offerta, const std::string& posizio
 // nothing; a position whose offer header is missing gets it back. The marks
 // in the offer store are one transaction. A store, drawings register or
 // texts database that is read-only gets no marks and the position prints as
-// stored. Leaves dbOfferte open. True when the data sheet was shown.
+// stored, its prices in the price list's currency all the same. The
+// document's title names the offer and the position. Leaves dbOfferte open.
+// True when the data sheet was shown.
 bool stampaPosizione(const std::string& offerta, const std::string& posizione, const ValoriStampa& valori);
 
 // Marks the drawing of catalogue model `cod` (table Condizionatori or

@@ -84,7 +84,8 @@ std::string descriviErroreStampa(const std::exception& e)
     return frame::descriviGuasto(e);
 }
 
-bool stampaReport(int modo, const std::string& nomeReport, const std::string& formula, const std::string& nomeFile)
+bool stampaReport(int modo, const std::string& nomeReport, const std::string& formula, const std::string& nomeFile,
+                  const DatiDocumento& dati)
 {
     DefaultPointer pointer;
     try {
@@ -94,10 +95,17 @@ bool stampaReport(int modo, const std::string& nomeReport, const std::string& fo
         ripuntaTabelle(report);
         report.formulaSyntax = 0;
         report.setRecordSelectionFormula(formula);
+        report.givenValues = dati.valori;
+        auto documento = [&] {
+            auto doc = renderReport(report, frame::percorsoApp);
+            if (!dati.titolo.empty())
+                doc.title = dati.titolo;
+            return doc;
+        };
 
         switch (modo) {
         case 0: {
-            auto doc = renderReport(report, frame::percorsoApp);
+            auto doc = documento();
             frmPrint form;
             form.crViewer1->setDocument(std::move(doc));
             form.crViewer1->setFileName(nomeFile);
@@ -110,7 +118,7 @@ bool stampaReport(int modo, const std::string& nomeReport, const std::string& fo
         case 3: {
             const std::string path = modo == 2 ? percorsoEsportazioneWord() : percorsoEsportazionePdf();
             std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-            const auto doc = renderReport(report, frame::percorsoApp);
+            const auto doc = documento();
             if (modo == 2)
                 writeRtf(doc, path);
             else

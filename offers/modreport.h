@@ -4,11 +4,21 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The report step of the print commands: open a layout of the program folder,
 // point its tables at the program folder's databases, put the caller's record
 // selection formula in place, then preview or export.
 namespace offers {
+
+// What a print gives its document beyond the layout and the stored data.
+struct DatiDocumento {
+    // The document's title (PDF, Word, printer job); the layout's name when empty.
+    std::string titolo;
+    // Values that stand in for the stored ones of these fields.
+    std::vector<std::pair<platform::report::FieldRef, platform::dao::Value>> valori;
+};
 
 // modo 0: preview in frmPrint (returns when the user has closed it);
 // 2: Word document "Archivi/Reportword_report.doc" (Rich Text), then opened;
@@ -19,7 +29,7 @@ namespace offers {
 // `nomeFile` is the name that the preview proposes for a document it saves
 // (the report's name when it is empty).
 bool stampaReport(int modo, const std::string& nomeReport, const std::string& formula,
-                  const std::string& nomeFile = {});
+                  const std::string& nomeFile = {}, const DatiDocumento& dati = {});
 
 // The preview's document was not saved (the cause follows).
 constexpr std::int16_t msgDocumentoNonSalvato = 2403;

@@ -157,6 +157,10 @@ void scriviPosizioneRefrigeratore(Recordset& rs, FormRefrigeratoreOfferta& frm, 
     rs.set("RcOut", box(13));
     rs.set("UR", box(27));
 
+    // A chiller's row carries no type, also where it replaces an air
+    // conditioner's: the print of either family knows its own rows by it.
+    rs.set("Tipo", nullptr);
+
     // The row as the grid shows it, capacities, powers; water flows in l/s.
     rs.set("codSerie", frm.codiceSerie());
     rs.set("Cod", cod);

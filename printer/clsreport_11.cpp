@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QPrinter>
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 
@@ -71,17 +72,45 @@ void usaA4(platform::report::Report& r)
     r.page.height = r.page.landscape ? 210 : 297;
 }
 
+std::string campo(const platform::report::Record& riga, const char* nome)
+{
+    const auto it = riga.find(nome);
+    return it == riga.end() || it->second.isNull() ? std::string() : it->second.toString();
+}
+
 // The name that saving the data sheet of position `id` proposes: its offer
 // and position, else the position's number.
 std::string nomeDocumento(const platform::report::Record& riga, const std::string& id)
 {
-    auto campo = [&riga](const char* nome) {
-        const auto it = riga.find(nome);
-        return it == riga.end() || it->second.isNull() ? std::string() : it->second.toString();
-    };
-    const std::string nome = platform::documentFileName({campo("posizioni.offerta"), campo("posizioni.posizione")});
+    const std::string nome =
+        platform::documentFileName({campo(riga, "posizioni.offerta"), campo(riga, "posizioni.posizione")});
     return nome.empty() ? "Position " + id : nome;
 }
+
+// The title of a document of the positions `righe`: the offer and the
+// position of each, as stored (blanks at their ends left out), each once.
+// "" when none has a name.
+std::string titoloDocumento(const std::vector<platform::report::Record>& righe)
+{
+    auto pulito = [](std::string s) {
+        const auto primo = s.find_first_not_of(' ');
+        return primo == std::string::npos ? std::string() : s.substr(primo, s.find_last_not_of(' ') - primo + 1);
+    };
+    std::vector<std::string> nomi;
+    for (const auto& riga : righe) {
+        const std::string o = pulito(campo(riga, "posizioni.offerta")), p = pulito(campo(riga, "posizioni.posizione"));
+        const std::string nome = o.empty() || p.empty() ? o + p : o + " - " + p;
+        if (!nome.empty() && std::find(nomi.begin(), nomi.end(), nome) == nomi.end())
+            nomi.push_back(nome);
+    }
+    std::string titolo;
+    for (const auto& n : nomi)
+        titolo += (titolo.empty() ? "" : ", ") + n;
+    return titolo;
+}
+
+// The sheets of a workbook are named in the interface language.
+const char* const parolaPagina = "Page";
 
 } // namespace
 
@@ -127,10 +156,14 @@ bool clsReport_11::mostraReport(QWidget* owner, const std::string& id)
             soloId.setRecordSelectionFormula(gl_ReportFormula);
             const auto righe = fetchRecords(soloId);
             mancante = righe.empty();
-            if (!mancante)
+            if (!mancante) {
                 nomeFile = nomeDocumento(righe.front(), id);
-            if (!mancante)
                 doc = renderReport(*report, cartellaProgramma());
+                if (const std::string titolo = titoloDocumento(righe); !titolo.empty())
+                    doc.title = titolo;
+                else
+                    doc.title = "Position " + id;
+            }
         }
         if (mancante) {
             platform::MsgBox("Position " + id + " is no longer in the positions database: it was deleted after the "
@@ -192,12 +225,19 @@ void clsReport_11::SetReport(const std::vector<std::int32_t>& vID, const std::st
 
 void clsReport_11::esportaReport(QWidget* owner)
 {
+    // The report's document, titled by the positions it shows.
+    auto documento = [this] {
+        auto doc = renderReport(*Report, cartellaProgramma());
+        if (const std::string titolo = titoloDocumento(fetchRecords(*Report)); !titolo.empty())
+            doc.title = titolo;
+        return doc;
+    };
     try {
         switch (Export) {
         case 0: {
             // A window of its own, apart from the one of the print command.
             QPointer<Form1> f = new Form1(owner);
-            f->CrystalActiveXReportViewer1->setDocument(renderReport(*Report, cartellaProgramma()));
+            f->CrystalActiveXReportViewer1->setDocument(documento());
             f->adattaAllaPagina();
             f->parentReport = Report;
             f->showModal();
@@ -206,13 +246,13 @@ void clsReport_11::esportaReport(QWidget* owner)
             break;
         }
         case 1:
-            writePdf(renderReport(*Report, cartellaProgramma()), ExportFileName);
+            writePdf(documento(), ExportFileName);
             break;
         case 2:
-            writeRtf(renderReport(*Report, cartellaProgramma()), ExportFileName);
+            writeRtf(documento(), ExportFileName);
             break;
         case 3: {
-            const auto doc = renderReport(*Report, cartellaProgramma());
+            const auto doc = documento();
             QPrinter printer;
             proposePrintFile(printer, platform::proposedSavePath(doc.title, "report", ".pdf"));
             if (reportDialogs().setupPrinter(owner, printer))
@@ -222,7 +262,7 @@ void clsReport_11::esportaReport(QWidget* owner)
         case 4:
             // A4 paper first, then every page.
             usaA4(*Report);
-            writeWorkbook(renderReport(*Report, cartellaProgramma()), ExportFileName);
+            writeWorkbook(documento(), ExportFileName, parolaPagina);
             break;
         default:
             break;

@@ -120,6 +120,10 @@ public:
     std::shared_ptr<Expr> language;                        // field giving the print language
     std::vector<Section> sections;
     int formulaSyntax = 0;
+    // Values the program gives fields of the report's own tables in every
+    // record, in place of the stored ones: what it knows better than a
+    // database it could not update. The selection still reads the stored ones.
+    std::vector<std::pair<FieldRef, platform::dao::Value>> givenValues;
 
     // The record selection formula (parsed when set: FormulaError on bad text).
     void setRecordSelectionFormula(const std::string& formula);

@@ -101,6 +101,8 @@ std::vector<Record> fetchRecords(const Report& r, const Record* parent)
     // error, named, rather than a silent gap on the sheet.
     for (const auto& f : fieldsOf(r))
         q.column(f);
+    for (const auto& [f, v] : r.givenValues)
+        q.column(f);
 
     std::string sql = "SELECT ";
     bool firstCol = true;
@@ -149,6 +151,8 @@ std::vector<Record> fetchRecords(const Report& r, const Record* parent)
             for (const auto& t : q.tables())
                 for (const auto& c : t.columns)
                     rec[recordKey({t.layoutName, c})] = rs.value(i++);
+            for (const auto& [f, v] : r.givenValues)
+                rec[recordKey(f)] = v;
             out.push_back(std::move(rec));
         }
     } catch (const platform::dao::DaoError& e) {

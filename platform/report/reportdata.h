@@ -21,6 +21,8 @@ platform::dao::Value recordValue(const Record& r, const FieldRef& f);
 // the parent record; literals and linked values are bound parameters. Each
 // table's database is its "Database Name" opened for reading only with its
 // "Database Password"; the tables of one report must share one database.
+// The report's given values stand in for the stored ones of their fields
+// (a field of none of its tables is a ReportError).
 std::vector<Record> fetchRecords(const Report& r, const Record* parent = nullptr);
 
 } // namespace platform::report

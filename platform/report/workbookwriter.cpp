@@ -412,7 +412,7 @@ void writePage(lxw_worksheet* ws, const RenderedDocument& d, int page, Formats& 
 
 } // namespace
 
-void writeWorkbook(const RenderedDocument& d, const std::string& path)
+void writeWorkbook(const RenderedDocument& d, const std::string& path, const std::string& pageName)
 {
     // The workbook is made in a folder of its own and then written beside
     // the target and renamed over it once whole: a failure leaves an earlier
@@ -439,11 +439,11 @@ void writeWorkbook(const RenderedDocument& d, const std::string& path)
         FigureImages images(d, figurePxPerMm);
         std::vector<QByteArray> keep; // the pictures' data, until the workbook is written
         for (size_t p = 0; p < d.pages.size(); ++p) {
-            const std::string name = "Pagina " + std::to_string(p + 1);
+            const std::string name = pageName + " " + std::to_string(p + 1);
             writePage(workbook_add_worksheet(wb, name.c_str()), d, static_cast<int>(p), formats, images, keep);
         }
         if (d.pages.empty())
-            workbook_add_worksheet(wb, "Pagina 1");
+            workbook_add_worksheet(wb, (pageName + " 1").c_str());
         errno = 0;
         const lxw_error e = workbook_close(wb);
         wb = nullptr;

@@ -15,8 +15,10 @@ namespace platform::report {
 // the cells' fill, and the pictures and drawings as pictures where they
 // stand, sized by themselves. Texts go in as valid text, the file format's
 // escapes kept literal, one too long for a cell cut with an ellipsis.
+// Sheet n is named "<pageName> n": the word for a page in the interface
+// language. The document's title is the workbook's.
 // Written whole or not at all: throws ReportError when the file cannot be
 // written, leaving an earlier file of that name as it was.
-void writeWorkbook(const RenderedDocument& d, const std::string& path);
+void writeWorkbook(const RenderedDocument& d, const std::string& path, const std::string& pageName = "Page");
 
 } // namespace platform::report

@@ -12,6 +12,7 @@
 
 #include "engine/risultati.h"
 #include "frame/core/globals.h"
+#include "frame/core/messaggi.h"
 #include "frame/core/mod_units.h"
 #include "frame/core/readers.h"
 #include "offers/frmprint.h"
@@ -20,9 +21,11 @@
 #include "platform/basic/ui.h"
 #include "platform/dao/database.h"
 #include "platform/report/renderer.h"
+#include "platform/report/rtfwriter.h"
 #include "platform/report/reportviewer.h"
 #include "support/pdftext.h"
 #include "support/programma.h"
+#include "support/suiteoffice.h"
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -43,8 +46,11 @@ namespace {
 
 struct UiProva : platform::UiService {
     std::vector<std::string> messaggi;
+    bool rispondeSi = false; // Yes to a question, which is then not counted; else what Escape gives
     int msgBox(const platform::MessageRequest& m) override
     {
+        if (rispondeSi && (m.code & 0xF) == platform::vbYesNo)
+            return platform::vbYes;
         messaggi.push_back(m.prompt);
         return platform::defaultAnswer(m.code);
     }
@@ -273,6 +279,8 @@ protected:
     }
     aircond::frmCondizionatori_Lumidar& apriLumidar(int variante)
     {
+        // The unit-type chooser opens this form with no standard opening chosen.
+        frame::filtroCondAria1 = frame::filtroCondAcqua1 = frame::filtroAcquaRef1 = false;
         auto f = std::make_unique<aircond::frmCondizionatori_Lumidar>();
         f->DualFluid = variante == 7;
         f->FreeCooling = variante == 8;
@@ -402,6 +410,51 @@ protected:
         EXPECT_GE(fli, totale * 0.98);
         EXPECT_GE(fla, fli * 1000 / (std::sqrt(3.0) * 400)) << fli << " kW";
         EXPECT_GE(sa, fla);
+    }
+
+    // Prints the position typed on `f` again and reads its sheet.
+    template <class Form>
+    void ristampa(Form& f)
+    {
+        documento = {};
+        f.cmdStampa_Click();
+        ASSERT_TRUE(ui->messaggi.empty()) << ui->messaggi.front();
+        ASSERT_FALSE(documento.pages.empty());
+        scheda = leggiScheda(documento);
+    }
+
+    // Picks the largest entry of each accessory grid showing under the
+    // result grid, files the row as position `posizione` and prints it.
+    void accessoriMaggiori(aircond::frmCondizionatori& f, const std::string& posizione)
+    {
+        for (auto* g : {&f.GridBattEL->grid(), &f.GridUmid->grid()})
+            if (g->visible()) {
+                ASSERT_GT(g->rows(), 1);
+                g->setRow(g->rows() - 1);
+                g->click();
+            }
+        f.cmbPosizioni->setEditText(QString::fromStdString(posizione));
+        f.cmdSalvaOfferta_Click();
+        ristampa(f);
+    }
+
+    // The electrical figures of an air conditioner's sheet in English, in
+    // its capacity unit: a heater or humidifier that it lacks counts 0.
+    struct Elettrici {
+        double totale = 0, fli = 0, resistenza = 0, umidificatore = 0;
+    };
+    Elettrici elettrici() const
+    {
+        Elettrici e;
+        e.totale = scheda.numero("Total power input");
+        e.fli = scheda.numero("Full load power input (FLI)");
+        if (scheda.ha("Electric heater"))
+            e.resistenza = scheda.numero("Electric heater"); // "13.50 [kW] - 19.5 A"
+        if (const Riga* r = scheda.riga("Humidifier")) {    // "8 kg/h - 6.0 [kW]", or the power alone
+            const auto n = numeri(r->valore);
+            e.umidificatore = n.empty() ? std::nan("") : n.back();
+        }
+        return e;
     }
 
     TempFolder dir;
@@ -808,4 +861,216 @@ TEST_F(SchedeBilanci, ReversibleCondensingUnit)
     EXPECT_EQ(scheda.titoliSenzaRighe(), std::vector<std::string>{});
     nessunaSovrapposizione();
     bilancioElettricoChiller(scheda);
+}
+
+// ---- the electrical figures as the accessories picked and the units chosen
+
+namespace {
+
+// A kind of air-conditioner form with its accessory grids: 0 air-cooled
+// (remote condenser), 1 water-cooled, 2 chilled water, 7, 8, 9 the special
+// variants Dual Fluid, Free Cooling and Dual Coils.
+struct CasoAccessori {
+    const char* nome;
+    int forma;
+    const char* serie;
+    int versione;
+    int modello;          // in the series' list; -1 every model
+    const char* esterna;  // outdoor air, °C; nullptr as the form opens
+};
+
+const CasoAccessori casiAccessori[] = {
+    {"air-cooled, humidifier", 0, "VKA", 3, 4, "46"},
+    {"air-cooled, heater and humidifier", 0, "VKA", 2, 0, nullptr},
+    {"air-cooled, heater in the first grid", 0, "VKA", 1, 4, nullptr},
+    {"water-cooled, heater and humidifier", 1, "VKL", 2, -1, nullptr},
+    {"chilled water, humidifier", 2, "VKW", 3, -1, nullptr},
+    {"chilled water, heater and humidifier", 2, "VKW", 2, -1, nullptr},
+    {"Dual Fluid, heater and humidifier", 7, "VKDF", 2, -1, nullptr},
+    {"Free Cooling, humidifier", 8, "VKFC", 3, -1, nullptr},
+    {"Dual Coils, heater and humidifier", 9, "VKD", 2, -1, nullptr},
+};
+
+} // namespace
+
+// Every accessory picked under the result grid, on every form that has the
+// grids, moves the grid's and the sheet's total power input by what it adds,
+// as it moves the full-load power input; the sheet prints the grid's total.
+TEST_F(SchedeBilanci, TotalInputFollowsEveryAccessoryPicked)
+{
+    for (const auto& c : casiAccessori) {
+        SCOPED_TRACE(c.nome);
+        auto& f = c.forma >= 7 ? apriLumidar(c.forma) : apriCdz(c.forma == 0, c.forma == 1, c.forma == 2);
+        f.optVers(c.versione)->setValue(true);
+        if (c.esterna)
+            f.txtCondizioni(8)->setText(c.esterna);
+        selezionaEStampa(f, c.serie, c.nome, c.modello);
+        if (HasFatalFailure())
+            return;
+        const int riga = f.flxResa->grid().rowSel();
+        const Elettrici prima = elettrici();
+        EXPECT_NEAR(prima.totale, std::stod(f.flxResa->grid().textMatrix(riga, 3)), 1e-9);
+        accessoriMaggiori(f, std::string(c.nome) + " (largest)");
+        if (HasFatalFailure())
+            return;
+        const Elettrici dopo = elettrici();
+        const double aggiunti = dopo.resistenza - prima.resistenza + dopo.umidificatore - prima.umidificatore;
+        ASSERT_GT(aggiunti, 0.5) << "the grids offer nothing larger";
+        EXPECT_NEAR(dopo.totale - prima.totale, aggiunti, 0.051) << prima.totale << " -> " << dopo.totale;
+        EXPECT_NEAR(dopo.fli - prima.fli, aggiunti, 0.051) << prima.fli << " -> " << dopo.fli;
+        EXPECT_NEAR(dopo.totale, std::stod(f.flxResa->grid().textMatrix(riga, 3)), 1e-9);
+        EXPECT_GE(dopo.fli, dopo.totale - 1e-9);
+    }
+}
+
+// With the capacity in tons, every power on the sheet is its kW figure
+// converted once and rounded to the tenth the grid shows: the total power
+// input and the full-load power input, as filed and with the largest
+// accessories picked, on every form with accessories.
+TEST_F(SchedeBilanci, PowersInTonsAreConvertedOnce)
+{
+    constexpr double kWPerTon = 3.517;
+    for (const auto& c : casiAccessori) {
+        SCOPED_TRACE(c.nome);
+        Elettrici kW[2], ton[2];
+        for (const int unita : {1, 0}) {
+            frame::umPotenza = static_cast<std::int16_t>(unita);
+            auto& f = c.forma >= 7 ? apriLumidar(c.forma) : apriCdz(c.forma == 0, c.forma == 1, c.forma == 2);
+            f.optVers(c.versione)->setValue(true);
+            if (c.esterna)
+                f.txtCondizioni(8)->setText(c.esterna);
+            const std::string nome = std::string(c.nome) + (unita ? " kW" : " Ton");
+            selezionaEStampa(f, c.serie, nome, c.modello);
+            if (HasFatalFailure())
+                return;
+            const Riga* totale = scheda.riga("Total power input");
+            ASSERT_TRUE(totale);
+            EXPECT_NE(totale->valore.find(unita ? "[kW]" : "[Ton]"), std::string::npos) << totale->valore;
+            (unita ? kW : ton)[0] = elettrici();
+            accessoriMaggiori(f, nome + " (largest)");
+            if (HasFatalFailure())
+                return;
+            (unita ? kW : ton)[1] = elettrici();
+        }
+        frame::umPotenza = 1;
+        // Half the tenth of a ton, and what the kW figure's own tenth may hide.
+        const double tolleranza = 0.05 + 0.05 / kWPerTon + 1e-6;
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i ? "largest accessories" : "as filed");
+            EXPECT_NEAR(ton[i].totale, kW[i].totale / kWPerTon, tolleranza) << kW[i].totale << " kW";
+            EXPECT_NEAR(ton[i].fli, kW[i].fli / kWPerTon, tolleranza) << kW[i].fli << " kW";
+        }
+    }
+}
+
+// A position of one family printed from a form of the other is refused with
+// message 207, in both directions, and nothing is shown; a position that a
+// chiller form filed over an air conditioner's prints as the chiller it is.
+TEST_F(SchedeBilanci, EachFormPrintsOnlyItsOwnFamilysPositions)
+{
+    auto& cdz = apriCdz(true, false, false);
+    selezionaEStampa(cdz, "VKA", "CDZ", 0);
+    auto& chi = apriChiller<chillers::frmRefrigeratoriAGE>();
+    selezionaEStampa(chi, "ORA", "ORA");
+    const std::string rifiuto = frame::testoMessaggio(207);
+    auto rifiutata = [&](auto& f, const char* posizione) {
+        f.cmbOfferte->setEditText("BILANCI");
+        f.cmbPosizioni->setEditText(posizione);
+        documento = {};
+        ui->messaggi.clear();
+        f.cmdStampa_Click();
+        EXPECT_TRUE(documento.pages.empty()) << posizione;
+        EXPECT_EQ(ui->messaggi, std::vector<std::string>{rifiuto}) << posizione;
+    };
+    rifiutata(chi, "CDZ");
+    rifiutata(cdz, "ORA");
+    auto& mc = apriChiller<chillers::frmMotocond>();
+    rifiutata(mc, "CDZ");
+
+    // The air conditioner's position filed over from the chiller form.
+    ui->messaggi.clear();
+    ui->rispondeSi = true;
+    auto& chi2 = apriChiller<chillers::frmRefrigeratoriAGE>();
+    selezionaEStampa(chi2, "ORA", "CDZ");
+    ui->rispondeSi = false;
+    EXPECT_TRUE(scheda.ha("User water in / out, cooling"));
+    rifiutata(cdz, "CDZ");
+}
+
+// A store the program cannot write still prints the price list's currency,
+// whatever currency its offer header holds, on both families' sheets.
+TEST_F(SchedeBilanci, AStoreThatCannotBeWrittenPrintsTheListsCurrency)
+{
+    auto& cdz = apriCdz(true, false, false);
+    selezionaEStampa(cdz, "VKA", "CDZ", 0);
+    auto& chi = apriChiller<chillers::frmRefrigeratoriAGE>();
+    selezionaEStampa(chi, "ORA", "ORA");
+    offers::chiudiOfferte(true);
+    frame::apriDatabase("Offerte.mdb").execute("UPDATE Offerte SET Valuta = 'Lire'");
+    platform::dao::releaseIdleConnections();
+    const fs::path store = dir.path() / "Offerte.db";
+    ASSERT_TRUE(fs::exists(store));
+    fs::permissions(store, fs::perms::owner_read | fs::perms::group_read);
+    const std::regex inEuro(R"(^\d+ EUR$)");
+    for (const bool condizionatore : {true, false}) {
+        const std::string posizione = condizionatore ? "CDZ" : "ORA";
+        SCOPED_TRACE(posizione);
+        if (condizionatore) {
+            cdz.cmbPosizioni->setEditText(QString::fromStdString(posizione));
+            ristampa(cdz);
+        } else {
+            chi.cmbPosizioni->setEditText(QString::fromStdString(posizione));
+            ristampa(chi);
+        }
+        if (HasFatalFailure())
+            break;
+        const Riga* r = scheda.riga(condizionatore ? "Unit list price" : "List price of the position");
+        ASSERT_TRUE(r);
+        EXPECT_TRUE(std::regex_match(r->valore, inEuro)) << r->valore;
+        const std::string pdf = dir.file(posizione + "-sola-lettura.pdf");
+        platform::report::writePdf(documento, pdf);
+        const std::string testo = pdfText(pdf);
+        EXPECT_NE(testo.find(noBlanks(r->valore)), std::string::npos);
+        EXPECT_EQ(testo.find("Lire"), std::string::npos);
+    }
+    offers::chiudiOfferte(true);
+    platform::dao::releaseIdleConnections();
+    fs::permissions(store, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(frame::apriDatabase("Offerte.mdb").openQuery("select Valuta from Offerte").value("Valuta").toString(),
+              "Lire");
+}
+
+// A sheet's documents are titled by the offer and the position, in both
+// languages and for both families: the PDF as a reader shows it, and the
+// Word document as an office suite prints it.
+TEST_F(SchedeBilanci, DocumentsAreTitledByTheOfferAndThePosition)
+{
+    if (const std::string manca = suiteOfficeMancante(); !manca.empty())
+        GTEST_SKIP() << "not checked with an office suite: " << manca;
+    std::vector<std::string> word;
+    std::vector<std::string> titoli;
+    for (const int lingua : {0, 1}) {
+        frame::linguaCorrente = frame::linguaStampa = lingua;
+        const std::string n = std::to_string(lingua);
+        auto& cdz = apriCdz(true, false, false);
+        selezionaEStampa(cdz, "VKA", "CDZ " + n, 0);
+        const auto docCdz = documento;
+        auto& chi = apriChiller<chillers::frmRefrigeratoriAGE>();
+        selezionaEStampa(chi, "ORA", "ORA \"" + n + "\"");
+        // The names as typed, also where a file name could not hold them.
+        for (const auto& [doc, titolo] :
+             {std::pair{docCdz, "BILANCI - CDZ " + n}, std::pair{documento, "BILANCI - ORA \"" + n + "\""}}) {
+            SCOPED_TRACE(titolo);
+            EXPECT_EQ(doc.title, titolo);
+            const std::string base = dir.file("titolo" + std::to_string(titoli.size()));
+            platform::report::writePdf(doc, base + ".pdf");
+            EXPECT_EQ(titoloPdf(base + ".pdf"), titolo);
+            platform::report::writeRtf(doc, base + ".doc");
+            word.push_back(base + ".doc");
+            titoli.push_back(titolo);
+        }
+    }
+    const auto stampe = stampaInPdf(word, dir.file("stampe"));
+    for (size_t i = 0; i < stampe.size(); ++i)
+        EXPECT_EQ(titoloPdf(stampe[i]), titoli[i]);
 }

@@ -339,7 +339,7 @@ TEST_F(Documenti, AFolderNamedInAnotherEncoding)
 TEST_F(Documenti, WorkbookHasASheetPerPageAndNumbersAsNumbers)
 {
     const auto d = documento(dir.file("logo.png"));
-    writeWorkbook(d, dir.file("scheda.xlsx"));
+    writeWorkbook(d, dir.file("scheda.xlsx"), "Pagina"); // the word of an Italian interface
     const CartellaXlsx x(dir.file("scheda.xlsx"));
     EXPECT_EQ(x.fogli(), (std::vector<std::string>{"Pagina 1", "Pagina 2"}));
     const auto c1 = x.celle(1);

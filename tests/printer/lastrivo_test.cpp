@@ -963,7 +963,7 @@ TEST_F(Lastrivo, EsportaReportWritesWordAndWorkbook)
     const CartellaXlsx xlsx(rep.ExportFileName);
     const auto fogli = xlsx.fogli();
     ASSERT_GE(fogli.size(), 1u);
-    EXPECT_EQ(fogli[0], "Pagina 1");
+    EXPECT_EQ(fogli[0], "Page 1");
     const auto condivise = xlsx.stringheCondivise();
     std::vector<std::string> celle;
     for (size_t f = 1; f <= fogli.size(); ++f) {
@@ -985,6 +985,45 @@ TEST_F(Lastrivo, EsportaReportWritesWordAndWorkbook)
         EXPECT_TRUE(cella(t)) << t;
     EXPECT_TRUE(contiene(condivise, "UTA-R 40"));
     EXPECT_TRUE(ui->shown.empty());
+}
+
+// A position's documents are titled by its offer and position, not by the
+// layout: saved and printed from the viewer, and exported as PDF, Word and
+// workbook, as their readers show them; the workbook's sheets are named in
+// the interface language.
+TEST_F(Lastrivo, DocumentsAreTitledByTheirPosition)
+{
+    if (const std::string manca = suiteOfficeMancante(); !manca.empty())
+        GTEST_SKIP() << "not checked with an office suite: " << manca;
+    const std::string titolo = "OFF-2026-022 - AHU-1";
+    frmStart f;
+    f.load();
+    scegli(f, "205");
+    dialogs->pdf = dir.file("vista.pdf");
+    dialogs->printed = dir.file("stampata.pdf");
+    stampaNellaFinestra = true;
+    f.cmdPrint->click();
+    ASSERT_TRUE(salvato && stampato);
+    EXPECT_EQ(titoloPdf(dialogs->pdf), titolo);
+    EXPECT_EQ(titoloPdf(dialogs->printed), titolo);
+
+    printer::clsReport_11 rep;
+    rep.Report = std::make_shared<platform::report::Report>(platform::report::openReport(dir.file("SchedaTecnica.rpt")));
+    rep.SetReport({205}, "");
+    const std::string pdf = dir.file("esportata.pdf"), word = dir.file("parola.doc"), cartella = dir.file("cartella.xlsx");
+    for (const auto& [tipo, file] : {std::pair{1, pdf}, std::pair{2, word}, std::pair{4, cartella}}) {
+        rep.Export = static_cast<std::int16_t>(tipo);
+        rep.ExportFileName = file;
+        rep.esportaReport(nullptr);
+    }
+    EXPECT_TRUE(ui->shown.empty());
+    EXPECT_EQ(titoloPdf(pdf), titolo);
+    const auto fogli = CartellaXlsx(cartella).fogli();
+    ASSERT_FALSE(fogli.empty());
+    for (size_t i = 0; i < fogli.size(); ++i)
+        EXPECT_EQ(fogli[i], "Page " + std::to_string(i + 1));
+    for (const auto& stampa : stampaInPdf({word, cartella}, dir.file("stampe")))
+        EXPECT_EQ(titoloPdf(stampa), titolo) << stampa;
 }
 
 // Read by an office suite, the exports print as the sheet does: the Word

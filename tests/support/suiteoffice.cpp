@@ -78,6 +78,16 @@ int paginePdf(const std::string& pdf)
     throw std::runtime_error("pdfinfo tells no page count of " + pdf);
 }
 
+std::string titoloPdf(const std::string& pdf)
+{
+    const QString info =
+        QString::fromUtf8(esegui(programma("pdfinfo"), {"-enc", "UTF-8", QString::fromStdString(pdf)}, 60));
+    for (const QString& riga : info.split('\n'))
+        if (riga.startsWith("Title:"))
+            return riga.mid(6).trimmed().toStdString();
+    return {};
+}
+
 std::vector<ParolaPdf> parolePdf(const std::string& pdf)
 {
     QXmlStreamReader x(esegui(programma("pdftotext"), {"-bbox", QString::fromStdString(pdf), "-"}, 60));

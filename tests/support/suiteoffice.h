@@ -18,6 +18,8 @@ std::vector<std::string> stampaInPdf(const std::vector<std::string>& files, cons
 
 // The pages of a PDF file.
 int paginePdf(const std::string& pdf);
+// The title a PDF file gives itself, as a reader shows it ("" for none).
+std::string titoloPdf(const std::string& pdf);
 
 struct ParolaPdf {
     int pagina = 0; // from 1
