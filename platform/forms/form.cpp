@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QCheckBox>
+#include <QListWidget>
 #include <QProxyStyle>
 #include <QRadioButton>
 #include <QStyle>
@@ -372,6 +373,9 @@ void Form::riduci(double k)
     for (QAbstractButton* b : findChildren<QAbstractButton*>())
         if (qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b))
             b->setStyle(indicatori);
+    // The check boxes of the lists' entries too.
+    for (QListWidget* l : findChildren<QListWidget*>())
+        l->setStyle(indicatori);
     // Rounding to whole pixels leaves the narrowest captions a pixel short:
     // those labels take a slightly smaller font, now and at each new caption.
     for (QWidget* w : posti) {
