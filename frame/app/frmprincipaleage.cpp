@@ -158,6 +158,7 @@ frmPrincipaleAGE::frmPrincipaleAGE() : Form("frmPrincipaleAGE")
     imgNOLU = add(new Label(this), "imgNOLU");
     place(imgNOLU, 0, 7560, 450, 450);
     imgNOLU->setPixmap(logo(twips(450), devicePixelRatioF()));
+    imgNOLU->setScaledContents(true); // whole on a menu made smaller to fit the screen
     imgNOLU->setClickable(true);
 
     // The update panel, above the hot area; its texts are fixed.

@@ -100,6 +100,10 @@ void Form::centre()
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!s)
         return;
+    // A form laid out and not shown yet is centred at the size it will show
+    // at, not at the size of a window never laid out.
+    if (layout() && !isVisible())
+        adjustSize();
     const QRect area = s->availableGeometry();
     const QSize size = frameGeometry().size().isValid() ? frameGeometry().size() : this->size();
     move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
