@@ -1,5 +1,5 @@
 -- Languages, screen texts and messages of the application frame (main menu,
--- unit-type chooser, units form), and the display units shipped as default.
+-- unit-type chooser, units form, password form), and the display units shipped as default.
 -- Language 0 is Italian, language 1 English.
 
 INSERT INTO Lingue (IDLingua, Lingua) VALUES (0, 'ITALIANO');
@@ -32,8 +32,14 @@ INSERT INTO TestiVideo (Lingua, Form, d0, d1, d2, d3, d4, d5, d6, d7, d70)
 VALUES (1, 'frmUnits', 'Air flow', 'Capacity', 'Liquid flow', 'Air pressure drop',
         'Liquid pressure drop', 'Temperature', 'Air speed', 'Confirm', 'Units');
 
+INSERT INTO TestiVideo (Lingua, Form, d0, d1, d2)
+VALUES (0, 'frmPassword', 'Inserire la password', 'OK', 'Allineamento');
+INSERT INTO TestiVideo (Lingua, Form, d0, d1, d2)
+VALUES (1, 'frmPassword', 'Insert your password', 'OK', 'Calibration');
+
 -- 5003: confirm in the unit-type chooser with no type chosen (shown with the
 -- caller's buttons). 5004: the chosen display units could not be stored.
+-- 5005: a password typed cannot be checked, the catalogue being unreadable.
 INSERT INTO Messaggi (Codice, Lingua, Messaggio, Symbol, Titolo)
 VALUES ('5003', 0, 'Scegliere un tipo di unità nell''elenco.', 48, 'Orvisel');
 INSERT INTO Messaggi (Codice, Lingua, Messaggio, Symbol, Titolo)
@@ -42,6 +48,10 @@ INSERT INTO Messaggi (Codice, Lingua, Messaggio, Symbol, Titolo)
 VALUES ('5004', 0, 'Impossibile salvare le unità di misura scelte.', 48, 'Orvisel');
 INSERT INTO Messaggi (Codice, Lingua, Messaggio, Symbol, Titolo)
 VALUES ('5004', 1, 'The chosen units of measure cannot be saved.', 48, 'Orvisel');
+INSERT INTO Messaggi (Codice, Lingua, Messaggio, Symbol, Titolo)
+VALUES ('5005', 0, 'Impossibile verificare la password: il catalogo delle unità non si può leggere.', 48, 'Orvisel');
+INSERT INTO Messaggi (Codice, Lingua, Messaggio, Symbol, Titolo)
+VALUES ('5005', 1, 'The password cannot be checked: the unit catalogue cannot be read.', 48, 'Orvisel');
 
 -- Display units shipped: m³/h, kW, l/s, Pa, kPa, °C, m/s.
 INSERT INTO DefaultUM (Nome, Indice, Valore) VALUES ('optAirFlowUM', 1, -1);
