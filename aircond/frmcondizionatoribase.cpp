@@ -261,7 +261,7 @@ bool frmCondizionatoriBase::eventFilter(QObject* o, QEvent* e)
         flxResa_GotFocus();
     } else if (e->type() == QEvent::FocusOut && o == cmbOfferte) {
         // The list of the offer's positions follows the offer typed.
-        loadItem(ss(cmbOfferte->currentText()));
+        cmbOfferte_Click();
     }
     return Form::eventFilter(o, e);
 }
