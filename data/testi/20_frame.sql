@@ -5,16 +5,20 @@
 INSERT INTO Lingue (IDLingua, Lingua) VALUES (0, 'ITALIANO');
 INSERT INTO Lingue (IDLingua, Lingua) VALUES (1, 'ENGLISH');
 
-INSERT INTO TestiVideo (Lingua, Form, d3, d4, d5, d6, d10, d11, d12, d13, d14, d21, d22, d23, d24, d25, d26, d48, d70)
+INSERT INTO TestiVideo (Lingua, Form, d3, d4, d5, d6, d10, d11, d12, d13, d14, d21, d22, d23, d24, d25, d26, d27,
+                        d28, d29, d48, d70)
 VALUES (0, 'frmPrincipaleAGE', 'Refrigeratori e pompe di calore', 'Versione 1.0', 'Link download', 'Esci',
         'ITALIANO', 'ENGLISH', 'DEUTSCH', 'FRANÇAIS', 'ESPAÑOL', 'Condizionatori autonomi monoblocco',
         'Belvanta - Condizionatori', 'Una flessibilità totale', 'per risposte ad alta specificità', 'RUSSIAN',
-        'Unità di misura', '© Orvisel. Tutti i diritti riservati.', 'Orvisel - Menù principale');
-INSERT INTO TestiVideo (Lingua, Form, d3, d4, d5, d6, d10, d11, d12, d13, d14, d21, d22, d23, d24, d25, d26, d48, d70)
+        'Unità di misura', 'E'' disponibile un aggiornamento del software. Effettuare il download?', 'SI', 'NO',
+        '© Orvisel. Tutti i diritti riservati.', 'Orvisel - Menù principale');
+INSERT INTO TestiVideo (Lingua, Form, d3, d4, d5, d6, d10, d11, d12, d13, d14, d21, d22, d23, d24, d25, d26, d27,
+                        d28, d29, d48, d70)
 VALUES (1, 'frmPrincipaleAGE', 'Chillers and heat pumps', 'Version 1.0', 'Download link', 'Exit',
         'ITALIANO', 'ENGLISH', 'DEUTSCH', 'FRANÇAIS', 'ESPAÑOL', 'Packaged air conditioners',
         'Belvanta - Air conditioners', 'Total flexibility', 'for highly specific answers', 'RUSSIAN',
-        'Units of measure', '© Orvisel. All rights reserved.', 'Orvisel - Main menu');
+        'Units of measure', 'A software update is available. Download it?', 'YES', 'NO',
+        '© Orvisel. All rights reserved.', 'Orvisel - Main menu');
 
 INSERT INTO TestiVideo (Lingua, Form, d0, d1, d2, d3, d4, d5, d6, d7, d8, d70)
 VALUES (0, 'FrmFiltro', 'Selezione tipo unità', 'Con condensazione ad aria', 'Acqua refrigerata',

@@ -155,6 +155,7 @@ TEST_F(TestiLingua, EveryWindowShowsItsTextsInTheInterfaceLanguage)
          [] {
              auto& menu = frame::frmPrincipaleAGE::instance();
              menu.lblingua_Click(frame::linguaCorrente);
+             menu.PicDownload->show(); // as when an update is ready
              return testiMostrati(menu);
          }},
         {"FrmFiltro", [&] { return condiviso(frame::FrmFiltro::instance(), &SharedForm<frame::FrmFiltro>::unload); }},
