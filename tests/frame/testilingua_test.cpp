@@ -18,6 +18,7 @@
 #include "frame/forms/cls_liveupdate.h"
 #include "frame/forms/frmpassword.h"
 #include "frame/forms/frmunits.h"
+#include "offers/frmprint.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -117,7 +118,8 @@ struct TestiLingua : ::testing::Test {
 } // namespace
 
 // The main menu, the chooser, the units and password windows, every
-// selection form of both kinds and the chart, opened in each language.
+// selection form of both kinds, the chart and the preview's toolbar, opened
+// in each language.
 TEST_F(TestiLingua, EveryWindowShowsItsTextsInTheInterfaceLanguage)
 {
     frame::Main();
@@ -172,6 +174,15 @@ TEST_F(TestiLingua, EveryWindowShowsItsTextsInTheInterfaceLanguage)
         {"frmRefrigeratoriAGE", [&] { return proprio(std::make_unique<chillers::frmRefrigeratoriAGE>()); }},
         {"frmMotocond", [&] { return proprio(std::make_unique<chillers::frmMotocond>()); }},
         {"frmgrafico", [&] { return proprio(std::make_unique<aircond::frmgrafico>()); }},
+        {"frmPrint",
+         [] {
+             offers::frmPrint anteprima;
+             std::map<std::string, std::string> testi;
+             const auto parole = anteprima.crViewer1->words();
+             for (size_t i = 0; i < parole.size(); ++i)
+                 testi["crViewer1 " + std::to_string(i)] = parole[i].toStdString();
+             return testi;
+         }},
     };
     for (const auto& [nome, apri] : finestre) {
         SCOPED_TRACE(nome);
