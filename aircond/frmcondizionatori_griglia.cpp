@@ -163,9 +163,14 @@ void frmCondizionatoriBase::loadItem(const std::string& offerta)
 {
     offers::caricaPosizioni(*cmbPosizioni, offerta);
     cmbPosizioni->setEditText({});
+    offertaElencata_ = offerta;
 }
 
-void frmCondizionatoriBase::cmbOfferte_Click() { loadItem(platform::forms::ss(cmbOfferte->currentText())); }
+void frmCondizionatoriBase::cmbOfferte_Click()
+{
+    if (nomeDigitato(*cmbOfferte) != offertaElencata_)
+        loadItem(nomeDigitato(*cmbOfferte));
+}
 
 void frmCondizionatoriBase::CmdDiagramma_Click()
 {

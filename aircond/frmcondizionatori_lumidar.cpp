@@ -263,8 +263,10 @@ void frmCondizionatori_Lumidar::optTip_Click(int i)
     mostraVariante(i == 2 ? 1 : i);
     if (i == 1 || i == 2) {
         // The condenser takes the added coil's fluid on this form: the type's
-        // fluid goes there, and the standard form's list stays out of sight.
+        // fluid goes there, and the standard form's list and its caption stay
+        // out of sight.
         cmbFluidoPrimario->hide();
+        lbDryCooler->hide();
         cmbFluidoBattAgg->setListIndex(cmbFluidoPrimario->listIndex());
     }
     if (i == 3) {

@@ -15,7 +15,6 @@
 namespace aircond {
 
 using platform::forms::qs;
-using platform::forms::ss;
 
 namespace {
 
@@ -28,8 +27,8 @@ public:
     explicit FormOffertaCdz(frmCondizionatoriBase& f) : f_(f) {}
 
     std::string nomeForm() const override { return f_.name(); }
-    std::string testoOfferta() const override { return ss(f_.cmbOfferte->currentText()); }
-    std::string testoPosizione() const override { return ss(f_.cmbPosizioni->currentText()); }
+    std::string testoOfferta() const override { return f_.nomeDigitato(*f_.cmbOfferte); }
+    std::string testoPosizione() const override { return f_.nomeDigitato(*f_.cmbPosizioni); }
     platform::GridModel& flxResa() override { return f_.flxResa->grid(); }
     std::string lblCodSerie() const override { return f_.lblCodSerie->caption(); }
     bool optTip(int i) const override { return attivo(f_.optTip, i); }
@@ -90,8 +89,7 @@ void frmCondizionatoriBase::cmdSalvaOfferta_Click()
 
 void frmCondizionatoriBase::cmdStampa_Click()
 {
-    offers::stampaPosizione(ss(cmbOfferte->currentText()), ss(cmbPosizioni->currentText()),
-                            valoriStampa());
+    offers::stampaPosizione(nomeDigitato(*cmbOfferte), nomeDigitato(*cmbPosizioni), valoriStampa());
 }
 
 void frmCondizionatoriBase::cmdCopia_Click() { copiaGriglia(flxResa->grid()); }

@@ -115,13 +115,14 @@ void frmCondizionatoriBase::creaListe()
     cmdSeleziona = testo(nuovo<CommandButton>(this, "cmdSeleziona", -1, 10560, 5160, 2400, 420), "SELEZIONA", "d20");
     cmdSeleziona->setDefault(false);
 
-    lbSerie = testo(nuovo<Label>(this, "lbSerie", -1, 6300, 5700, 2880, 240), "Serie", "d24");
+    // The lists end where the result grid's headings begin (7200).
+    lbSerie = testo(nuovo<Label>(this, "lbSerie", -1, 6300, 5640, 2880, 240), "Serie", "d24");
     lstSerie = add(new ListBox(ListBox::Stile::Normale, this), "lstSerie");
-    place(lstSerie, 6300, 5940, 2880, 1320);
+    place(lstSerie, 6300, 5880, 2880, 1320);
     lstSerie->setColumns(2);
-    lbModelli = testo(nuovo<Label>(this, "lbModelli", -1, 9240, 5700, 3720, 240), "Modelli", "d25");
+    lbModelli = testo(nuovo<Label>(this, "lbModelli", -1, 9240, 5640, 3720, 240), "Modelli", "d25");
     lstModelli = add(new ListBox(ListBox::Stile::CheckBox, this), "lstModelli");
-    place(lstModelli, 9240, 5940, 3720, 1320);
+    place(lstModelli, 9240, 5880, 3720, 1320);
     lstModelli->setColumns(3);
     cmdSiModelli = testo(nuovo<CommandButton>(this, "cmdSiModelli", -1, 9240, 7320, 1800, 360), "Tutti", "d105");
     cmdNoModelli = testo(nuovo<CommandButton>(this, "cmdNoModelli", -1, 11160, 7320, 1800, 360), "Nessuno", "d106");
@@ -260,7 +261,7 @@ bool frmCondizionatoriBase::eventFilter(QObject* o, QEvent* e)
         flxResa_GotFocus();
     } else if (e->type() == QEvent::FocusOut && o == cmbOfferte) {
         // The list of the offer's positions follows the offer typed.
-        loadItem(ss(cmbOfferte->currentText()));
+        cmbOfferte_Click();
     }
     return Form::eventFilter(o, e);
 }

@@ -52,8 +52,8 @@ public:
     platform::GridModel& flxResa() override { return f_.flxResa->grid(); }
     void flxResa_Click() override { f_.flxResa_Click(); }
 
-    std::string testoOfferta() const override { return platform::forms::ss(f_.cmbOfferte->currentText()); }
-    std::string testoPosizione() const override { return platform::forms::ss(f_.cmbPosizioni->currentText()); }
+    std::string testoOfferta() const override { return f_.nomeDigitato(*f_.cmbOfferte); }
+    std::string testoPosizione() const override { return f_.nomeDigitato(*f_.cmbPosizioni); }
     std::optional<std::string> refrigeranteScelto() const override
     {
         std::optional<std::string> scelto;

@@ -16,9 +16,14 @@ void frmRefrigeratoriBase::loadItem(const std::string& nomeOfferta)
 {
     offers::caricaPosizioni(*cmbPosizioni, nomeOfferta);
     cmbPosizioni->setEditText({});
+    offertaElencata_ = nomeOfferta;
 }
 
-void frmRefrigeratoriBase::cmbOfferte_Click() { loadItem(ss(cmbOfferte->currentText())); }
+void frmRefrigeratoriBase::cmbOfferte_Click()
+{
+    if (nomeDigitato(*cmbOfferte) != offertaElencata_)
+        loadItem(nomeDigitato(*cmbOfferte));
+}
 
 void frmRefrigeratoriBase::cmdSalvaOfferta_Click()
 {
@@ -27,14 +32,13 @@ void frmRefrigeratoriBase::cmdSalvaOfferta_Click()
         platform::Beep();
         return;
     }
-    offers::salvaPosizioneRefrigeratore(ss(cmbOfferte->currentText()), ss(cmbPosizioni->currentText()), contratto());
+    offers::salvaPosizioneRefrigeratore(nomeDigitato(*cmbOfferte), nomeDigitato(*cmbPosizioni), contratto());
     flxResa_Click();
 }
 
 void frmRefrigeratoriBase::cmdStampa_Click()
 {
-    offers::stampaPosizione(ss(cmbOfferte->currentText()), ss(cmbPosizioni->currentText()),
-                            offers::stampaRefrigeratori);
+    offers::stampaPosizione(nomeDigitato(*cmbOfferte), nomeDigitato(*cmbPosizioni), offers::stampaRefrigeratori);
 }
 
 void frmRefrigeratoriBase::cmdCopia_Click() { copiaGriglia(flxResa->grid()); }

@@ -330,7 +330,7 @@ bool frmRefrigeratoriBase::eventFilter(QObject* o, QEvent* e)
 {
     // The list of the offer's positions follows the offer typed.
     if (e->type() == QEvent::FocusOut && o == cmbOfferte)
-        loadItem(ss(cmbOfferte->currentText()));
+        cmbOfferte_Click();
     return FormSelezione::eventFilter(o, e);
 }
 

@@ -72,3 +72,12 @@ INSERT INTO SequenzaParagrafi (CodDescr, LinguaStampa, Par01, Par02, Par03, Par0
 INSERT INTO Paragrafi_2015 (Codice, CodParagrafi, Ordinamento) VALUES
 ('VKW-STD', 'STRUTTURA', 1), ('VKW-STD', 'BATTERIA_ACQUA', 2), ('VKW-STD', 'VENTILATORI', 3),
 ('VKW-STD', 'FILTRI', 4), ('VKW-STD', 'QUADRO', 5), ('VKW-STD', 'COLLAUDO', 6);
+
+-- The preview's toolbar: print, save as PDF, first, previous, next and last
+-- page, zoom out, the zoom list's page width, zoom in.
+INSERT INTO TestiVideo (Lingua, Form, d0, d1, d2, d3, d4, d5, d6, d7, d8)
+VALUES (0, 'frmPrint', 'Stampa', 'Salva come PDF', 'Prima pagina', 'Pagina precedente', 'Pagina successiva',
+        'Ultima pagina', 'Riduci', 'Larghezza pagina', 'Ingrandisci');
+INSERT INTO TestiVideo (Lingua, Form, d0, d1, d2, d3, d4, d5, d6, d7, d8)
+VALUES (1, 'frmPrint', 'Print', 'Save as PDF', 'First page', 'Previous page', 'Next page', 'Last page',
+        'Zoom out', 'Page width', 'Zoom in');

@@ -158,9 +158,10 @@ frmPrincipaleAGE::frmPrincipaleAGE() : Form("frmPrincipaleAGE")
     imgNOLU = add(new Label(this), "imgNOLU");
     place(imgNOLU, 0, 7560, 450, 450);
     imgNOLU->setPixmap(logo(twips(450), devicePixelRatioF()));
+    imgNOLU->setScaledContents(true); // whole on a menu made smaller to fit the screen
     imgNOLU->setClickable(true);
 
-    // The update panel, above the hot area; its texts are fixed.
+    // The update panel, above the hot area.
     PicDownload = add(new QFrame(this), "PicDownload");
     place(PicDownload, 2280, 3000, 8295, 2415);
     PicDownload->setAutoFillBackground(true);
@@ -169,14 +170,17 @@ frmPrincipaleAGE::frmPrincipaleAGE() : Form("frmPrincipaleAGE")
     PicDownload->setPalette(pp);
     LblInfoDownload = add(new Label(PicDownload), "LblInfoDownload");
     LblInfoDownload->setCaption("E' disponibile un aggiornamento del software. Effettuare il download?");
+    setDataField(LblInfoDownload, "d27");
     place(LblInfoDownload, 120, 720, 8175, 495);
     carattere(LblInfoDownload, "Arial Narrow", 14.25, true);
     coloreTesto(LblInfoDownload, bianco);
     cmdDownloadSI = add(new Label(PicDownload), "cmdDownloadSI");
     cmdDownloadSI->setCaption("SI");
+    setDataField(cmdDownloadSI, "d28");
     place(cmdDownloadSI, 7080, 1880, 975, 255);
     cmdDownloadNO = add(new Label(PicDownload), "cmdDownloadNO");
     cmdDownloadNO->setCaption("NO");
+    setDataField(cmdDownloadNO, "d29");
     place(cmdDownloadNO, 5400, 1880, 975, 255);
     for (Label* b : {cmdDownloadSI, cmdDownloadNO}) {
         b->setAlignment(Qt::AlignCenter);

@@ -170,6 +170,8 @@ bool FormSelezione::codiceConSerie(const std::string& codice)
     }
 }
 
+std::string FormSelezione::nomeDigitato(const ComboBox& c) { return ss(c.currentText().trimmed()); }
+
 void FormSelezione::maiuscoleDigitate(ComboBox* c)
 {
     QObject::connect(c->lineEdit(), &QLineEdit::textEdited, c, [c](const QString& t) {

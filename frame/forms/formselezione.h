@@ -15,6 +15,11 @@ namespace frame {
 // boxes that take capitals, and the copy of the result grid.
 class FormSelezione : public platform::forms::Form {
     Q_OBJECT
+public:
+    // A name typed or picked in an offer or position box, without the
+    // blanks around it: "IMPIANTO " names the offer "IMPIANTO".
+    static std::string nomeDigitato(const platform::forms::ComboBox& c);
+
 protected:
     using Form::Form;
 
@@ -66,6 +71,10 @@ protected:
 
     // Offer and position names are typed in capitals; pasted text stays as it is.
     static void maiuscoleDigitate(platform::forms::ComboBox* c);
+    // The offer whose positions the position list holds. Leaving the offer
+    // box, or picking an offer, refills the list and clears the position
+    // typed only when the box names another offer.
+    std::string offertaElencata_;
     // The whole grid to the clipboard as tab-separated rows, the current
     // row highlighted whole again afterwards; an empty grid only beeps.
     static void copiaGriglia(platform::GridModel& g);

@@ -1,8 +1,9 @@
 #include "frame/forms/frmpassword.h"
 #include "frame/core/chiave.h"
 #include "frame/core/globals.h"
+#include "frame/core/messaggi.h"
+#include "frame/forms/testiform.h"
 #include "engine/allineamento.h"
-#include "platform/basic/ui.h"
 
 #include <QGridLayout>
 
@@ -10,21 +11,29 @@ namespace frame {
 
 using namespace platform::forms;
 
+namespace {
+// The typed text cannot be checked: the catalogue cannot be read.
+constexpr std::int16_t msgChiaveNonVerificabile = 5005;
+} // namespace
+
 frmPassword::frmPassword() : Form("frmPassword")
 {
     // A small fixed dialog without caption text or control box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
     auto* grid = new QGridLayout(this);
     Label1 = add(new Label(this), "Label1");
-    Label1->setCaption("Insert your password");
+    Label1->setCaption("Inserire la password");
+    setDataField(Label1, "d0");
     txtChiave = add(new TextBox(this), "txtChiave");
     txtChiave->setEchoMode(QLineEdit::Password);
     Label1->setBuddy(txtChiave);
     Command1 = add(new CommandButton(this), "Command1");
     Command1->setText("OK");
+    setTag(Command1, "d1");
     Command1->setDefault(true);
     cmdAllinea = add(new CommandButton(this), "cmdAllinea");
     cmdAllinea->setText("Allineamento");
+    setTag(cmdAllinea, "d2");
     cmdAllinea->setVisible(false);
     grid->addWidget(Label1, 0, 0, 1, 2);
     grid->addWidget(txtChiave, 1, 0, 1, 2);
@@ -45,6 +54,7 @@ frmPassword::frmPassword() : Form("frmPassword")
 
 void frmPassword::Form_Load()
 {
+    caricaTestiForm(static_cast<std::int16_t>(linguaCorrente), *this);
     adjustSize();
     centre();
     txtChiave->setFocus();
@@ -63,8 +73,7 @@ void frmPassword::Command1_Click()
 {
     checkChiave();
     if (!catalogoLeggibile_)
-        platform::MsgBox("The password cannot be checked: the catalogue cannot be read.", platform::vbExclamation,
-                         "Orvisel");
+        mostraMessaggio(msgChiaveNonVerificabile);
     unload();
 }
 

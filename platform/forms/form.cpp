@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QCheckBox>
+#include <QListWidget>
 #include <QProxyStyle>
 #include <QRadioButton>
 #include <QStyle>
@@ -148,6 +149,10 @@ void Form::centre()
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!s)
         return;
+    // A form laid out and not shown yet is centred at the size it will show
+    // at, not at the size of a window never laid out.
+    if (layout() && !isVisible())
+        adjustSize();
     const QRect area = s->availableGeometry();
     const QSize size = frameGeometry().size().isValid() ? frameGeometry().size() : this->size();
     move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
@@ -421,6 +426,9 @@ void Form::riduci(double k)
     for (QAbstractButton* b : findChildren<QAbstractButton*>())
         if (qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b))
             b->setStyle(indicatori);
+    // The check boxes of the lists' entries too.
+    for (QListWidget* l : findChildren<QListWidget*>())
+        l->setStyle(indicatori);
     // Rounding to whole pixels leaves the narrowest captions a pixel short:
     // those labels take a slightly smaller font, now and at each new caption.
     for (QWidget* w : posti) {

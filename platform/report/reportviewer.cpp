@@ -121,6 +121,7 @@ ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent)
         act->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         connect(act, &QAction::triggered, this, slot);
         addAction(act);
+        comandi_.push_back(act);
         auto* b = new QToolButton(this);
         b->setDefaultAction(act);
         b->setAutoRaise(true);
@@ -232,6 +233,30 @@ void ReportViewer::fitWidth()
 {
     const double avail = scroll_->viewport()->width() - 2 * PageView::kGap;
     setZoom(avail / (doc_.width * logicalDpiX() / 25.4));
+}
+
+void ReportViewer::setWords(const std::vector<QString>& words)
+{
+    const int pagina = zoomBox_->count() - 1;
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (words[i].isEmpty())
+            continue;
+        // The page width's entry stands between zoom out and zoom in.
+        const size_t c = i < 7 ? i : i - 1;
+        if (i == 7)
+            zoomBox_->setItemText(pagina, words[i]);
+        else if (c < comandi_.size())
+            comandi_[c]->setText(words[i]);
+    }
+}
+
+std::vector<QString> ReportViewer::words() const
+{
+    std::vector<QString> w;
+    for (const QAction* a : comandi_)
+        w.push_back(a->text());
+    w.insert(w.begin() + 7, zoomBox_->itemText(zoomBox_->count() - 1));
+    return w;
 }
 
 QSize ReportViewer::pageSizePixels() const

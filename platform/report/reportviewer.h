@@ -6,7 +6,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QPrinter;
@@ -78,6 +80,13 @@ public:
     // dialog service's error box.
     void setFailureTeller(std::function<void(const std::exception&)> teller) { teller_ = std::move(teller); }
 
+    // The toolbar's words in the interface language, in the toolbar's order:
+    // print, save as PDF, first, previous, next and last page, zoom out, the
+    // zoom list's page width, zoom in. An empty word keeps the one it has.
+    void setWords(const std::vector<QString>& words);
+    // The toolbar's words as they stand, in that order.
+    std::vector<QString> words() const;
+
     // Page size on screen in logical pixels at the current zoom.
     QSize pageSizePixels() const;
     // The viewer's size that shows the page whole at zoom `z`: its toolbar,
@@ -101,6 +110,7 @@ private:
     PageView* view_ = nullptr;
     QLabel* pageLabel_ = nullptr;
     QComboBox* zoomBox_ = nullptr;
+    std::vector<QAction*> comandi_; // the toolbar's commands, in its order
     std::string fileName_;
     std::function<void(const std::exception&)> teller_;
     friend class PageView;

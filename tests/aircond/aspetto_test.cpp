@@ -1,8 +1,9 @@
 // The air-conditioner forms as a user sees them, in Italian and in English,
 // when they open and after a selection with a row picked: every caption,
 // grid heading and grid cell whole, every control within its window,
-// nothing drawn on top of another caption and no heading over nothing. The
-// suite runs once at the screen's scale and once at 150 %.
+// nothing drawn on top of another caption or run into a list, and no
+// heading over nothing. The suite runs at the screen's scale, at 150 %, and
+// on small notebooks' screens at 150 % and 125 %.
 #include "aircond/frmcondizionatori.h"
 #include "aircond/frmcondizionatori_lumidar.h"
 #include "aircond/frmcondizionatori_m.h"
@@ -27,6 +28,8 @@ using aircond::frmCondizionatori;
 using aircond::frmCondizionatori_Lumidar;
 using aircond::frmCondizionatori_M;
 using aircond::frmCondizionatoriBase;
+using platform::forms::ComboBox;
+using platform::forms::Label;
 
 namespace {
 
@@ -159,6 +162,59 @@ TEST_F(AspettoCondizionatori, EveryFormReadsWholeInBothLanguagesBeforeAndAfterAS
                 continue;
             }
             EXPECT_EQ(difettiVisti(f), "") << "after the selection";
+        }
+}
+
+// Each fluid caption a form shows has its list on its row: on every form,
+// for every unit type it offers, in both languages.
+TEST_F(AspettoCondizionatori, EveryFluidCaptionShowsBesideItsList)
+{
+    const struct {
+        const char* nome;
+        std::function<frmCondizionatoriBase&()> apri;
+    } casi[] = {
+        {"standard", [&]() -> frmCondizionatoriBase& { return standard(Modo::Aria); }},
+        {"monoblock", [&]() -> frmCondizionatoriBase& { return monoblocco(); }},
+        {"Dual Fluid", [&]() -> frmCondizionatoriBase& { return varianti(Variante::DualFluid); }},
+        {"Free Cooling", [&]() -> frmCondizionatoriBase& { return varianti(Variante::FreeCooling); }},
+        {"Dual Coils", [&]() -> frmCondizionatoriBase& { return varianti(Variante::DualCoils); }},
+    };
+    auto senzaElenco = [](frmCondizionatoriBase& f) {
+        const QWidget* terra = didascalie::suolo(f);
+        auto rettangolo = [&](const QWidget* w) { return QRect(w->mapTo(terra, QPoint(0, 0)), w->size()); };
+        std::vector<Label*> didascalie = {f.lbDryCooler, f.lbAcquaRefr, f.lbFluidoBAgg};
+        for (int i : {3, 4})
+            if (f.lbDescr.has(i))
+                didascalie.push_back(f.lbDescr(i));
+        std::string errori;
+        for (const Label* l : didascalie) {
+            if (!l->isVisibleTo(&f))
+                continue;
+            const QRect rl = rettangolo(l);
+            bool elenco = false;
+            for (const ComboBox* c : f.findChildren<ComboBox*>()) {
+                const QRect rc = rettangolo(c);
+                elenco = elenco || (c->isVisibleTo(&f) && rc.left() >= rl.left() && rc.top() <= rl.center().y() &&
+                                    rc.bottom() >= rl.center().y());
+            }
+            if (!elenco)
+                errori += platform::forms::ss(l->objectName()) + " \"" + l->caption() + "\" with no list beside it\n";
+        }
+        return errori;
+    };
+    for (const int lingua : {0, 1})
+        for (const auto& c : casi) {
+            frame::linguaCorrente = lingua;
+            auto& f = c.apri();
+            f.show();
+            for (auto& [t, o] : f.optTip.items()) {
+                if (o->isHidden() || !o->isEnabled())
+                    continue;
+                SCOPED_TRACE(std::string(c.nome) + ", type " + std::to_string(t) + ", language " +
+                             std::to_string(lingua));
+                o->setValue(true);
+                EXPECT_EQ(senzaElenco(f), "");
+            }
         }
 }
 

@@ -2,7 +2,9 @@
 // letters fall outside their control, grid headings and cells that do not
 // fit their column, grids that scroll sideways or hide rows under their
 // heading, controls outside their window, captions on top of each other,
-// and heading strips over nothing or without text. Each check returns one
+// lists and grids run into by another control, lists whose check squares
+// are larger than the form's options, and heading strips over nothing or
+// without text. Each check returns one
 // line per fault, empty when there is none; the form must have been shown.
 #pragma once
 
@@ -10,6 +12,7 @@
 #include "platform/grid/flexgrid.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QImage>
 #include <QCheckBox>
@@ -17,6 +20,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPushButton>
@@ -385,6 +389,43 @@ inline std::string fuoriPosto(const platform::forms::Form& form)
     return errori;
 }
 
+// Whether a control draws something of its own: what a heading can stand
+// over, a caption, or a label's frame though it has no caption yet.
+inline bool mostraQualcosa(const QWidget* w)
+{
+    auto* l = qobject_cast<const QLabel*>(w);
+    return didascalie::contenutoVisibile(w) || didascalie::conTesto(w) || (l && l->frameShape() != QFrame::NoFrame);
+}
+
+// One line per list or grid that another shown control lies on, or runs
+// into: a list over the heading of the grid below it hides the heading's
+// top, and the grid's heading the list's last entries.
+inline std::string elenchiCoperti(const platform::forms::Form& form)
+{
+    using namespace didascalie;
+    std::string errori;
+    const QWidget* terra = suolo(form);
+    const auto tutti = visibili(form);
+    auto rettangolo = [&](const QWidget* w) { return QRect(w->mapTo(terra, QPoint(0, 0)), w->size()); };
+    for (size_t i = 0; i < tutti.size(); ++i) {
+        const QWidget* v = tutti[i];
+        if (!qobject_cast<const QAbstractItemView*>(v))
+            continue;
+        for (size_t k = 0; k < tutti.size(); ++k) {
+            const QWidget* w = tutti[k];
+            const bool coppiaVista = qobject_cast<const QAbstractItemView*>(w) && k < i;
+            if (w == v || coppiaVista || !mostraQualcosa(w) || w->isAncestorOf(v) || v->isAncestorOf(w))
+                continue;
+            const QRect comune = rettangolo(v).intersected(rettangolo(w));
+            if (!comune.isEmpty())
+                errori += v->objectName().toStdString() + " and " + w->objectName().toStdString() + " " +
+                          std::to_string(platform::forms::controlIndex(w)) + " overlap by " +
+                          std::to_string(comune.width()) + "x" + std::to_string(comune.height()) + "\n";
+        }
+    }
+    return errori;
+}
+
 // One line per heading strip over nothing (no control shows in the band
 // under it, as deep as two strips) and per strip that shows no text.
 inline std::string titoliVuoti(const platform::forms::Form& form)
@@ -418,11 +459,30 @@ inline std::string titoliVuoti(const platform::forms::Form& form)
     return errori;
 }
 
+namespace didascalie {
+
+// The square beside entry i of a list with check boxes, where the list's
+// painting draws it.
+inline QRect quadratoVoce(const QListWidget& l, int i)
+{
+    QStyleOptionViewItem opt;
+    opt.initFrom(&l);
+    opt.widget = &l;
+    opt.rect = l.visualItemRect(l.item(i));
+    opt.font = l.font();
+    opt.text = l.item(i)->text();
+    opt.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    return l.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, &l);
+}
+
+} // namespace didascalie
+
 // One line per option or check box whose circle or square does not lie
 // within the button a pixel clear of its top and bottom, per two such
-// buttons on top of each other, and
+// buttons on top of each other,
 // per one whose circle or square reaches onto the border or the title of
-// its frame.
+// its frame, and per list whose entries' check squares are larger than
+// every option's circle and check box's square of the form.
 inline std::string indicatoriFuoriPosto(const platform::forms::Form& form)
 {
     using namespace didascalie;
@@ -482,6 +542,22 @@ inline std::string indicatoriFuoriPosto(const platform::forms::Form& form)
             errori += nome(b) + " indicator " + testo(suGruppo) + " across the frame's line at " + std::to_string(y) +
                       "\n";
     }
+    int indicatoreMassimo = 0;
+    for (const QAbstractButton* b : pulsanti) {
+        QStyle::SubElement indicatore;
+        spazioOpzione(*b, indicatore);
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        indicatoreMassimo = std::max(indicatoreMassimo, b->style()->subElementRect(indicatore, &opt, b).height());
+    }
+    for (const QListWidget* l : form.findChildren<QListWidget*>()) {
+        if (!l->isVisibleTo(&form) || l->count() == 0 || !l->item(0)->data(Qt::CheckStateRole).isValid())
+            continue;
+        const QRect quadrato = quadratoVoce(*l, 0);
+        if (indicatoreMassimo > 0 && quadrato.height() > indicatoreMassimo)
+            errori += nome(l) + " check square " + testo(quadrato) + " larger than the form's indicators, " +
+                      std::to_string(indicatoreMassimo) + " high\n";
+    }
     return errori;
 }
 
@@ -493,7 +569,7 @@ inline std::string difettiVisti(platform::forms::Form& form)
     didascalie::dipingi(form);
     QApplication::processEvents(); // headings that shrink their font repaint once more
     return didascalieTagliate(form) + combinazioniTagliate(form) + celleTagliate(form) + fuoriPosto(form) +
-           titoliVuoti(form) + indicatoriFuoriPosto(form);
+           elenchiCoperti(form) + titoliVuoti(form) + indicatoriFuoriPosto(form);
 }
 
 // The faults seen after each version the form offers is clicked in turn,

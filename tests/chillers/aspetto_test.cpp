@@ -2,8 +2,10 @@
 // in English, for each type they offer, when the type is chosen, after each
 // version is chosen and after a selection: every caption, combo box entry,
 // heading and grid cell whole, every control within the window's design
-// size, no two captions on top of each other and no heading over nothing. The suite runs once at the screen's scale and once
-// at 150 %.
+// size, no two captions on top of each other, no list run into another
+// control, the lists' check squares no larger than the options' and no
+// heading over nothing. The suite runs at the screen's scale, at 150 %, and
+// on small notebooks' screens at 150 % and 125 %.
 #include "chillers/frmmotocond.h"
 #include "chillers/frmrefrigeratoriage.h"
 

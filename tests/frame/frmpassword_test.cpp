@@ -1,6 +1,7 @@
 #include "cartellaprogramma.h"
 #include "testui.h"
 #include "frame/forms/frmpassword.h"
+#include "frame/core/avvio.h"
 #include "frame/core/globals.h"
 #include "engine/allineamento.h"
 
@@ -19,6 +20,7 @@ struct Password : ::testing::Test {
     void SetUp() override
     {
         engine::modoAllineamento = false;
+        apriTesti(); // open while the menu, which opens this form, is open
         f = &frmPassword::instance();
         f->load();
     }
@@ -86,11 +88,20 @@ TEST_F(Password, OkOnAnEmptyBoxDropsAnInternalLevel)
     EXPECT_TRUE(ui->messaggi.empty()); // a wrong password is not reported
 }
 
+// Told in the interface language.
 TEST_F(Password, UnreadableCatalogueIsReportedOnOk)
 {
     cartella.sql("Refrigeratori.db", "DROP TABLE Versione;");
-    digita("orvinterno");
-    f->Command1_Click();
-    EXPECT_EQ(livelloUtente, "");
-    EXPECT_EQ(ui->messaggi.size(), 1u);
+    for (const auto& [lingua, parola] : {std::pair(0, "catalogo"), std::pair(1, "catalogue")}) {
+        linguaCorrente = lingua;
+        ui->messaggi.clear();
+        auto& p = frmPassword::instance();
+        p.load();
+        QTest::keyClicks(p.txtChiave, "orvinterno");
+        p.Command1_Click();
+        EXPECT_EQ(livelloUtente, "");
+        ASSERT_EQ(ui->messaggi.size(), 1u);
+        EXPECT_NE(ui->messaggi[0].prompt.find(parola), std::string::npos) << ui->messaggi[0].prompt;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }

@@ -1,8 +1,9 @@
 // Every window of the program fits the screen's free area: the main menu,
 // each selection form as the unit-type chooser opens it, and the chart. The
 // commands of a form show within its window, with no scrolling to reach
-// them. ctest runs these on the screen of a small notebook and of a desk at
-// 150 % as well.
+// them; the menu and its small windows open in the middle of the screen.
+// ctest runs these on the screens of two small notebooks, at 150 % and
+// 125 %, and of a desk at 150 % as well.
 #include "cartellaprogramma.h"
 #include "testui.h"
 #include "aircond/frmcondizionatori.h"
@@ -16,15 +17,19 @@
 #include "frame/core/globals.h"
 #include "frame/core/mod_units.h"
 #include "frame/forms/cls_liveupdate.h"
+#include "frame/forms/frmpassword.h"
+#include "frame/forms/frmunits.h"
 #include "offers/frmprint.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,6 +69,37 @@ std::string fuoriVista(Form& f, const std::vector<QWidget*>& comandi)
     return errori;
 }
 
+// A window not in the middle of the screen's free area, its frame
+// included (to within the frame, which the window system may add after
+// the window was placed).
+std::string fuoriCentro(Form& f)
+{
+    QApplication::processEvents();
+    const QRect libero = f.screen()->availableGeometry();
+    const QRect finestra = f.frameGeometry();
+    const QPoint scarto = finestra.center() - libero.center();
+    const int marginiX = finestra.width() - f.width(), marginiY = finestra.height() - f.height();
+    if (std::abs(scarto.x()) <= marginiX / 2 + 1 && std::abs(scarto.y()) <= marginiY / 2 + 1)
+        return "";
+    return f.name() + " " + testo(finestra) + " not centred in " + testo(libero) + "\n";
+}
+
+// One line per shown picture that its label cuts: drawn at its own size,
+// which is larger than the label.
+std::string immaginiTagliate(Form& f)
+{
+    std::string errori;
+    for (const QLabel* l : f.findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(&f) || l->pixmap().isNull() || l->hasScaledContents())
+            continue;
+        const QSize immagine = l->pixmap().deviceIndependentSize().toSize();
+        if (immagine.width() > l->contentsRect().width() || immagine.height() > l->contentsRect().height())
+            errori += f.name() + " " + l->objectName().toStdString() + " picture " + std::to_string(immagine.width()) +
+                      "x" + std::to_string(immagine.height()) + " in " + testo(l->contentsRect()) + "\n";
+    }
+    return errori;
+}
+
 struct Schermo : ::testing::Test {
     CartellaProgramma cartella;
     TestUiScope ui;
@@ -77,6 +113,8 @@ struct Schermo : ::testing::Test {
         Form::setModalRunner(nullptr);
         SharedForm<frame::frmPrincipaleAGE>::unload();
         SharedForm<frame::FrmFiltro>::unload();
+        SharedForm<frame::frmUnits>::unload();
+        SharedForm<frame::frmPassword>::unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         frame::liveUpdate.reset();
         frame::utilitaUM.reset();
@@ -138,6 +176,34 @@ TEST_F(Schermo, EveryWindowFitsTheScreenWithItsCommandsInSight)
     grafico.load();
     grafico.show();
     EXPECT_EQ(fuoriVista(grafico, {grafico.cmdAdatta, grafico.cmdSalvaImmagine}), "");
+}
+
+// The menu and the windows it opens over it show in the middle of the
+// screen, as large as they are shown, in both languages; the menu's
+// pictures show whole.
+TEST_F(Schermo, TheMenuAndItsSmallWindowsOpenCentredWithTheirPicturesWhole)
+{
+    frame::Main();
+    auto& menu = frame::frmPrincipaleAGE::instance();
+    ASSERT_TRUE(menu.isVisible());
+    EXPECT_EQ(fuoriCentro(menu), "");
+    EXPECT_EQ(immaginiTagliate(menu), "");
+    for (const int lingua : {0, 1}) {
+        SCOPED_TRACE("language " + std::to_string(lingua));
+        frame::linguaCorrente = lingua;
+        auto apri = [](Form& f) -> Form& {
+            f.load(); // as showModal does, before the window shows
+            f.show();
+            return f;
+        };
+        EXPECT_EQ(fuoriCentro(apri(frame::FrmFiltro::instance())), "");
+        EXPECT_EQ(fuoriCentro(apri(frame::frmUnits::instance())), "");
+        EXPECT_EQ(fuoriCentro(apri(frame::frmPassword::instance())), "");
+        SharedForm<frame::FrmFiltro>::unload();
+        SharedForm<frame::frmUnits>::unload();
+        SharedForm<frame::frmPassword>::unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // The preview of a data sheet opens showing the page's whole width: at its

@@ -1,0 +1,250 @@
+// The offer and position boxes of every selection form, air conditioners
+// and chillers alike: going back into the offer box keeps the position
+// typed unless the offer changes, and the names are taken without the
+// blanks around them, for the save, the print and the position list.
+#include "aircond/frmcondizionatori.h"
+#include "aircond/frmcondizionatori_lumidar.h"
+#include "aircond/frmcondizionatori_m.h"
+#include "chillers/frmmotocond.h"
+#include "chillers/frmrefrigeratoriage.h"
+
+#include "frame/core/messaggi.h"
+#include "offers/frmprint.h"
+#include "offers/modofferte.h"
+#include "platform/basic/regional.h"
+#include "platform/basic/ui.h"
+#include "platform/basic/settings.h"
+#include "platform/dao/database.h"
+#include "support/programma.h"
+#include "support/tempfolder.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+using platform::forms::ComboBox;
+using platform::forms::ss;
+
+namespace {
+
+struct UiProva : platform::UiService {
+    std::vector<std::string> messaggi;
+    int msgBox(const platform::MessageRequest& m) override
+    {
+        messaggi.push_back(m.prompt);
+        return platform::defaultAnswer(m.code);
+    }
+    void beep() override {}
+};
+
+// A selection form as these tests work it: its boxes, a selection that
+// picks a rated row, its save and print commands.
+struct Modulo {
+    std::unique_ptr<platform::forms::Form> form;
+    ComboBox* offerte = nullptr;
+    ComboBox* posizioni = nullptr;
+    std::function<bool()> seleziona;
+    std::function<void()> salva, stampa;
+};
+
+// The first series that gives rows, every model rated, the first row picked.
+template <class F>
+bool selezionaPrimaRiga(F& f)
+{
+    for (int s = 0; s < f.lstSerie->listCount(); ++s) {
+        f.lstSerie->setListIndex(s);
+        f.txtPfnom->setText("");
+        f.cmdSeleziona_Click();
+        auto& g = f.flxResa->grid();
+        if (g.rows() > 0 && !g.textMatrix(0, 0).empty()) {
+            g.setRow(0);
+            g.click();
+            return true;
+        }
+    }
+    return false;
+}
+
+template <class F>
+Modulo modulo(std::unique_ptr<F> f)
+{
+    F& r = *f;
+    r.load();
+    r.show();
+    QApplication::setActiveWindow(&r);
+    Modulo m;
+    m.offerte = r.cmbOfferte;
+    m.posizioni = r.cmbPosizioni;
+    m.seleziona = [&r] { return selezionaPrimaRiga(r); };
+    m.salva = [&r] { r.cmdSalvaOfferta_Click(); };
+    m.stampa = [&r] { r.cmdStampa_Click(); };
+    m.form = std::move(f);
+    return m;
+}
+
+const struct {
+    const char* nome;
+    std::function<Modulo()> apri;
+} forme[] = {
+    {"air-cooled",
+     [] {
+         auto f = std::make_unique<aircond::frmCondizionatori>();
+         f->BelvantaAria = true;
+         return modulo(std::move(f));
+     }},
+    {"monoblock", [] { return modulo(std::make_unique<aircond::frmCondizionatori_M>()); }},
+    {"Dual Fluid",
+     [] {
+         auto f = std::make_unique<aircond::frmCondizionatori_Lumidar>();
+         f->DualFluid = true;
+         return modulo(std::move(f));
+     }},
+    {"chillers", [] { return modulo(std::make_unique<chillers::frmRefrigeratoriAGE>()); }},
+    {"condensing units", [] { return modulo(std::make_unique<chillers::frmMotocond>()); }},
+};
+
+std::vector<std::string> voci(const ComboBox& c)
+{
+    std::vector<std::string> v;
+    for (int i = 0; i < c.listCount(); ++i)
+        v.push_back(c.listText(i));
+    return v;
+}
+
+class CaselleOfferta : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        copiaProgramma(dir.path());
+        regionale = platform::Regional::current();
+        platform::Regional::setCurrent({'.', ','});
+        ui = std::make_shared<UiProva>();
+        platform::setUi(ui);
+        offers::frmPrint::setModalRunner([this](offers::frmPrint&) { ++anteprime; });
+        programma.emplace(dir.path().string());
+    }
+    void TearDown() override
+    {
+        offers::frmPrint::setModalRunner(nullptr);
+        offers::chiudiOfferte(true);
+        programma.reset();
+        platform::setUi(nullptr);
+        platform::Regional::setCurrent(regionale);
+    }
+    platform::dao::Database offerte() const
+    {
+        return platform::dao::Database::open(dir.file("Offerte.db"),
+                                             platform::password(platform::PasswordSetting::Database));
+    }
+    // The first column of the rows of `sql` whose offer is like `offerta`
+    // with anything around it, as stored.
+    std::vector<std::string> nomi(const std::string& sql, const std::string& offerta) const
+    {
+        std::vector<std::string> v;
+        for (auto rs = offerte().openQuery(sql + " WHERE Offerta LIKE ?", {"%" + offerta + "%"}); !rs.eof();
+             rs.moveNext())
+            v.push_back(rs.value(0).toString());
+        return v;
+    }
+    int mostrati(std::int16_t messaggio) const
+    {
+        return static_cast<int>(std::count(ui->messaggi.begin(), ui->messaggi.end(), frame::testoMessaggio(messaggio)));
+    }
+
+    TempFolder dir;
+    platform::Regional regionale;
+    std::shared_ptr<UiProva> ui;
+    std::optional<ProgrammaAperto> programma;
+    int anteprime = 0;
+};
+
+} // namespace
+
+TEST_F(CaselleOfferta, GoingBackIntoTheOfferBoxKeepsThePositionUnlessTheOfferChanges)
+{
+    offerte().executeScript("INSERT INTO Offerte (Offerta) VALUES ('ROSSI'), ('BIANCHI');"
+                            "INSERT INTO Posizioni (Offerta, Posizione) VALUES ('ROSSI', 'P1'), ('ROSSI', 'P2'),"
+                            " ('BIANCHI', 'B1');");
+    for (const auto& c : forme) {
+        SCOPED_TRACE(c.nome);
+        Modulo m = c.apri();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m.form.get()));
+        auto lascia = [&] { // from the offer box to the position box
+            m.offerte->setFocus();
+            m.posizioni->setFocus();
+            QApplication::processEvents();
+        };
+        m.offerte->setFocus();
+        m.offerte->setEditText("ROSSI");
+        lascia();
+        EXPECT_EQ(voci(*m.posizioni), (std::vector<std::string>{"P1", "P2"}));
+        EXPECT_EQ(ss(m.posizioni->currentText()), "");
+
+        m.posizioni->setEditText("P3");
+        lascia();
+        EXPECT_EQ(ss(m.posizioni->currentText()), "P3") << "the offer unchanged";
+        m.offerte->setEditText("ROSSI ");
+        lascia();
+        EXPECT_EQ(ss(m.posizioni->currentText()), "P3") << "a blank typed after the offer";
+        EXPECT_EQ(voci(*m.posizioni), (std::vector<std::string>{"P1", "P2"}));
+        const int rossi = m.offerte->findText("ROSSI");
+        if (rossi >= 0) { // picked again from the list
+            m.offerte->setCurrentIndex(rossi);
+            EXPECT_EQ(ss(m.posizioni->currentText()), "P3") << "the same offer picked";
+        }
+
+        m.offerte->setEditText("BIANCHI");
+        lascia();
+        EXPECT_EQ(voci(*m.posizioni), std::vector<std::string>{"B1"});
+        EXPECT_EQ(ss(m.posizioni->currentText()), "");
+        EXPECT_TRUE(ui->messaggi.empty()) << ui->messaggi[0];
+    }
+}
+
+TEST_F(CaselleOfferta, NamesAreTakenWithoutTheBlanksAroundThem)
+{
+    int n = 0;
+    for (const auto& c : forme) {
+        SCOPED_TRACE(c.nome);
+        const std::string offerta = "IMPIANTO " + std::to_string(++n);
+        Modulo m = c.apri();
+        ASSERT_TRUE(m.seleziona());
+        ui->messaggi.clear();
+        m.offerte->setEditText(QString::fromStdString(" " + offerta + " "));
+        m.posizioni->setEditText("UTA 1 ");
+        m.salva();
+        EXPECT_TRUE(ui->messaggi.empty()) << ui->messaggi[0];
+        // Typed again without the blanks: the same position, which the save
+        // asks before replacing.
+        m.offerte->setEditText(QString::fromStdString(offerta));
+        m.posizioni->setEditText("UTA 1");
+        m.salva();
+        EXPECT_EQ(mostrati(18), 1);
+        EXPECT_EQ(nomi("SELECT Offerta FROM Offerte", offerta), std::vector<std::string>{offerta});
+        EXPECT_EQ(nomi("SELECT Offerta || '/' || Posizione FROM Posizioni", offerta),
+                  std::vector<std::string>{offerta + "/UTA 1"});
+
+        // The positions of the offer typed with a blank after it.
+        m.offerte->setEditText(QString::fromStdString(offerta + " "));
+        m.offerte->setFocus();
+        m.posizioni->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(voci(*m.posizioni), std::vector<std::string>{"UTA 1"});
+
+        // Printed under the names typed with blanks around them.
+        m.offerte->setEditText(QString::fromStdString(offerta + " "));
+        m.posizioni->setEditText(" UTA 1");
+        const int prima = anteprime;
+        ui->messaggi.clear();
+        m.stampa();
+        EXPECT_EQ(anteprime, prima + 1);
+        EXPECT_EQ(mostrati(207), 0);
+    }
+}
