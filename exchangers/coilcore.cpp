@@ -286,18 +286,25 @@ Single resaBFA(double tAin, double& tAout, double qAria, double twIn, double twO
 
 namespace {
 
-// Saturated air: its enthalpy, J/kg, and the temperature of an enthalpy,
-// from `t` on.
+// Saturated air: its enthalpy, J/kg, and the temperature of an enthalpy
+// between `basso` and `alto`. Newton's steps are kept within the bracket
+// (halved where one leaves it): saturated air's enthalpy climbs so steeply
+// in hot air that a free step runs past boiling and gives no number.
 double hSatura(double t) { return 4186.0 * properties::psyEntalpia(t, 100.0); }
 
-double tSatura(double h, double t)
+double tSatura(double h, double basso, double alto)
 {
-    for (int i = 0; i < 30; ++i) {
+    double t = basso;
+    for (int i = 0; i < 60; ++i) {
+        const double scarto = hSatura(t) - h;
+        (scarto > 0 ? alto : basso) = t;
         const double pendenza = (hSatura(t + 0.01) - hSatura(t - 0.01)) / 0.02;
-        const double passo = (hSatura(t) - h) / pendenza;
-        t -= passo;
-        if (std::fabs(passo) < 1e-9)
-            break;
+        double nuova = t - scarto / pendenza;
+        if (!(nuova >= basso && nuova <= alto))
+            nuova = (basso + alto) / 2;
+        if (std::fabs(nuova - t) < 1e-9)
+            return nuova;
+        t = nuova;
     }
     return t;
 }
@@ -373,7 +380,7 @@ ResaFredda resaFredda(double tAin, double xIn, double tRugiada, double qAria, do
     const double ntu = (1 - f) * alfaA * etaUmida * s / ca; // the wet part's air side
     if (p.umido > 0 && ntu > 1e-9) {
         const double hConfine = hIn - p.secco / m, e = std::exp(-ntu);
-        const double tSuperficie = tSatura(hConfine - (hConfine - hOut) / (1 - e), twIn);
+        const double tSuperficie = tSatura(hConfine - (hConfine - hOut) / (1 - e), twIn, tAin);
         r.tAout = tSuperficie + (p.aria - tSuperficie) * e;
     }
     r.xOut = properties::psyX_T_H(r.tAout, hOut / 4186.0);
