@@ -126,7 +126,10 @@ struct Connection {
     // Before any write: a read-only or damaged file is refused with a message
     // naming it, and nothing is written; so is a file no longer at the path
     // (DatabaseReplaced: the one there now is to be opened and written).
-    void beforeWrite();
+    // `writeLockFollows`: a transaction takes the write lock next, and its
+    // first write looks again under it, where no other program's commit can
+    // move the file; a file that moved while it was read is left to that look.
+    void beforeWrite(bool writeLockFollows = false);
     // Before a write outside a transaction, once a transaction's write lock
     // is taken, and before its commit or rollback: a change to the file since
     // its verdict that is none of ours (another fingerprint of the file open,

@@ -233,7 +233,7 @@ int Database::execute(const std::string& sql, const std::vector<Value>& params) 
             bool replaced = false;
             try {
                 if (writes)
-                    c.beforeWrite();
+                    c.beforeWrite(true);
                 st.bind(params);
                 while (st.step()) {
                 }
@@ -281,7 +281,7 @@ void Database::beginTrans() const
     for (int volta = 0;; ++volta) {
         c.followReplacement();
         try {
-            c.beforeWrite();
+            c.beforeWrite(true);
         } catch (const DaoError& e) {
             if (volta == 3 || e.code() != VbError::DatabaseReplaced || !c.replacementAtPath())
                 throw;

@@ -55,7 +55,7 @@ std::optional<OpenFilePrint> Connection::openFilePrint()
     return db && openedFile ? OpenFilePrint::of(stampAtPath(file), *openedFile) : std::nullopt;
 }
 
-void Connection::beforeWrite()
+void Connection::beforeWrite(bool writeLockFollows)
 {
     refuseWithoutRoom(file);
     if (currentDataRun() != 0 && sqlite3_get_autocommit(db))
@@ -93,6 +93,8 @@ void Connection::beforeWrite()
                 // may be damaged since.
                 if (!after)
                     replacedWhileInUse(file);
+                if (writeLockFollows)
+                    return;
                 if (look < checksWhileChanged)
                     continue;
                 throw DaoError(VbError::DatabaseLocked,
