@@ -24,9 +24,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QPainter>
-#include <QDir>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -553,9 +551,7 @@ TEST_F(ComandoDiagramma, SavingThePictureProposesTheOfferAndPositionInTheInterfa
         visti.push_back(v);
     });
     const int lingua = frame::linguaCorrente;
-    // The user's documents folder, or the home folder on a desktop without one.
-    const QString documentiUtente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString documenti = (QDir(documentiUtente).exists() ? documentiUtente : QDir::homePath()) + "/";
+    const QString documenti = QString::fromStdString(cartellaDocumenti());
     // The chart of a picked row, opened once for each position named.
     auto apriDiagrammi = [](const std::vector<std::string>& posizioni) {
         aircond::frmCondizionatori f;
@@ -664,8 +660,7 @@ TEST_F(ComandoDiagramma, SavingThePictureNeverProposesTheProgramsFolder)
         EXPECT_EQ(proposti.size(), 1u);
         return proposti.empty() ? std::string() : proposti[0];
     };
-    const QString documentiUtente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const std::string documenti = (QDir(documentiUtente).exists() ? documentiUtente : QDir::homePath()).toStdString() + "/";
+    const std::string documenti = cartellaDocumenti();
     const std::string archivi = frame::percorsoApp + "Archivi/";
     const int lingua = frame::linguaCorrente;
     for (const auto& [numero, diagramma] :
@@ -691,8 +686,7 @@ TEST_F(ComandoDiagramma, SavingThePictureNeverProposesTheProgramsFolder)
         // A path, into the program's folder or anywhere: one name in the user's folder.
         for (const std::string& percorso : {archivi + "Psycro1_Dgr", std::string("/etc/passwd")}) {
             const std::string p = proposta(percorso, "");
-            EXPECT_EQ(p.rfind(documenti, 0), 0u) << p;
-            EXPECT_EQ(p.find('/', documenti.size()), std::string::npos) << p;
+            EXPECT_TRUE(unFileDi(p, documenti));
             EXPECT_TRUE(p.ends_with(std::filesystem::path(percorso).filename().string() + ".png")) << p;
         }
     }
