@@ -435,6 +435,23 @@ protected:
         platform::setUi(nullptr);
         platform::Regional::setCurrent(regionale);
     }
+    // The VKA series selected on the loaded form `f` for any capacity; how
+    // many rows of results it shows.
+    static int selezionaVka(aircond::frmCondizionatori& f)
+    {
+        for (int i = 0; i < f.lstSerie->listCount(); ++i)
+            if (f.lstSerie->listText(i) == "VKA")
+                f.lstSerie->setListIndex(i);
+        f.txtPfnom->setText("");
+        f.cmdSeleziona_Click();
+        return f.flxResa->grid().rows();
+    }
+    // The row `riga` of the results picked, as by a click on it.
+    static void scegliRiga(aircond::frmCondizionatori& f, int riga)
+    {
+        f.flxResa->grid().setRow(riga);
+        f.flxResa_Click();
+    }
     // The one treatment shown: every entity of sheet 2 is its line.
     static Entity linea(const Mostrato& m)
     {
@@ -490,15 +507,9 @@ TEST_F(ComandoDiagramma, FormButtonShowsThePickedRowsTreatment)
     EXPECT_EQ(ui->beeps, 1);
     EXPECT_TRUE(mostrati.empty());
 
-    for (int i = 0; i < f.lstSerie->listCount(); ++i)
-        if (f.lstSerie->listText(i) == "VKA")
-            f.lstSerie->setListIndex(i);
-    f.txtPfnom->setText("");
-    f.cmdSeleziona_Click();
-    ASSERT_GE(f.flxResa->grid().rows(), 2);
+    ASSERT_GE(selezionaVka(f), 2);
     for (int riga : {1, 0}) {
-        f.flxResa->grid().setRow(riga);
-        f.flxResa_Click();
+        scegliRiga(f, riga);
         f.CmdDiagramma->click();
         ASSERT_FALSE(mostrati.empty());
         const Entity e = linea(mostrati.back());
@@ -557,14 +568,8 @@ TEST_F(ComandoDiagramma, SavingThePictureProposesTheOfferAndPositionInTheInterfa
         aircond::frmCondizionatori f;
         f.BelvantaAria = true;
         f.load();
-        for (int i = 0; i < f.lstSerie->listCount(); ++i)
-            if (f.lstSerie->listText(i) == "VKA")
-                f.lstSerie->setListIndex(i);
-        f.txtPfnom->setText("");
-        f.cmdSeleziona_Click();
-        ASSERT_GE(f.flxResa->grid().rows(), 1);
-        f.flxResa->grid().setRow(0);
-        f.flxResa_Click();
+        ASSERT_GE(selezionaVka(f), 1);
+        scegliRiga(f, 0);
         for (const std::string& posizione : posizioni) {
             f.cmbOfferte->setEditText("ROSSI/SUD");
             f.cmbPosizioni->setEditText(QString::fromStdString(posizione));
@@ -643,14 +648,8 @@ TEST_F(ComandoDiagramma, SavingThePictureNeverProposesTheProgramsFolder)
     aircond::frmCondizionatori f;
     f.BelvantaAria = true;
     f.load();
-    for (int i = 0; i < f.lstSerie->listCount(); ++i)
-        if (f.lstSerie->listText(i) == "VKA")
-            f.lstSerie->setListIndex(i);
-    f.txtPfnom->setText("");
-    f.cmdSeleziona_Click();
-    ASSERT_GE(f.flxResa->grid().rows(), 1);
-    f.flxResa->grid().setRow(0);
-    f.flxResa_Click();
+    ASSERT_GE(selezionaVka(f), 1);
+    scegliRiga(f, 0);
     // What the chart's box proposes with these names on the form.
     auto proposta = [&](const std::string& offerta, const std::string& posizione) {
         proposti.clear();
@@ -728,8 +727,7 @@ TEST_F(ComandoDiagramma, ChilledWaterUnitWithHotWaterCoilStartsAtTheRoomAir)
     frame::filtroAcquaRef1 = false;
     ASSERT_GE(f.flxResa->grid().rows(), 1);
     ASSERT_GT(engine::vRisultati[0].battAcqua, 0);
-    f.flxResa->grid().setRow(0);
-    f.flxResa_Click();
+    scegliRiga(f, 0);
     f.CmdDiagramma->click();
     ASSERT_EQ(mostrati.size(), 1u);
     const Entity e = linea(mostrati.back());
