@@ -33,16 +33,29 @@ double coefficienteGlobale(double alfaAria, double efficienza, double alfaIntern
     return 1.0 / (1.0 / (alfaAria * efficienza) + kGeometria / alfaInterno);
 }
 
+// Air side of every core: its coefficient, W/m²K, the fins' efficiency and
+// the finned surface, m², which becomes the current one.
+struct LatoAria {
+    double alfa = 0;
+    Single eta = 0;
+    double superficie = 0;
+};
+
+LatoAria latoAria(const DatiBatteria& b, double qAria)
+{
+    LatoAria a;
+    a.alfa = getAlfaAria(qAria, a.eta, b.NRanghi, b.NTubi, b.NCircuiti, b.Lunghezza, b.PassoAlette, b.spAlette);
+    a.superficie = calcolaSuperfici(getPassoTubi(), getPassoRanghi(), b.PassoAlette, b.Lunghezza, getDi(), getDe(),
+                                    b.spAlette, b.NTubi, b.NRanghi);
+    superficieCorrente = a.superficie;
+    return a;
+}
+
 // Air-side part of every core: overall coefficient times surface, W/K.
 double conduttanza(const DatiBatteria& b, double qAria, double alfaInterno)
 {
-    Single eta = 0;
-    const double alfaA = getAlfaAria(qAria, eta, b.NRanghi, b.NTubi, b.NCircuiti, b.Lunghezza, b.PassoAlette,
-                                     b.spAlette);
-    const Single s = calcolaSuperfici(getPassoTubi(), getPassoRanghi(), b.PassoAlette, b.Lunghezza, getDi(), getDe(),
-                                      b.spAlette, b.NTubi, b.NRanghi);
-    superficieCorrente = s;
-    return coefficienteGlobale(alfaA, eta, alfaInterno) * s;
+    const LatoAria a = latoAria(b, qAria);
+    return coefficienteGlobale(a.alfa, a.eta, alfaInterno) * a.superficie;
 }
 
 double areaFrontaleTubi(Integer lunghezza, Integer nTubi)
@@ -264,6 +277,18 @@ double efficienzaControcorrente(double ntu, double cr)
     return (1.0 - e) / (1.0 - cr * e);
 }
 
+double temperaturaSatura(double (*proprieta)(double), double valore, double t)
+{
+    for (int i = 0; i < 30; ++i) {
+        const double pendenza = (proprieta(t + 0.01) - proprieta(t - 0.01)) / 0.02;
+        const double passo = (proprieta(t) - valore) / pendenza;
+        t -= passo;
+        if (std::fabs(passo) < 1e-9)
+            break;
+    }
+    return t;
+}
+
 Single resaBFA(double tAin, double& tAout, double qAria, double twIn, double twOut, double qw, const DatiBatteria& b,
                Single vs)
 {
@@ -286,28 +311,8 @@ Single resaBFA(double tAin, double& tAout, double qAria, double twIn, double twO
 
 namespace {
 
-// Saturated air: its enthalpy, J/kg, and the temperature of an enthalpy
-// between `basso` and `alto`. Newton's steps are kept within the bracket
-// (halved where one leaves it): saturated air's enthalpy climbs so steeply
-// in hot air that a free step runs past boiling and gives no number.
+// Saturated air's enthalpy, J/kg.
 double hSatura(double t) { return 4186.0 * properties::psyEntalpia(t, 100.0); }
-
-double tSatura(double h, double basso, double alto)
-{
-    double t = basso;
-    for (int i = 0; i < 60; ++i) {
-        const double scarto = hSatura(t) - h;
-        (scarto > 0 ? alto : basso) = t;
-        const double pendenza = (hSatura(t + 0.01) - hSatura(t - 0.01)) / 0.02;
-        double nuova = t - scarto / pendenza;
-        if (!(nuova >= basso && nuova <= alto))
-            nuova = (basso + alto) / 2;
-        if (std::fabs(nuova - t) < 1e-9)
-            return nuova;
-        t = nuova;
-    }
-    return t;
-}
 
 } // namespace
 
@@ -316,12 +321,9 @@ ResaFredda resaFredda(double tAin, double xIn, double tRugiada, double qAria, do
 {
     ResaFredda r{0, 0, tAin, xIn};
     const double alfaI = getAlfaAcqua(qw, CSng((twIn + twOut) / 2.0), b.NTubi, b.NCircuiti, b.Lunghezza);
-    Single eta = 0;
-    const double alfaA = getAlfaAria(qAria, eta, b.NRanghi, b.NTubi, b.NCircuiti, b.Lunghezza, b.PassoAlette,
-                                     b.spAlette);
-    const double s = calcolaSuperfici(getPassoTubi(), getPassoRanghi(), b.PassoAlette, b.Lunghezza, getDi(), getDe(),
-                                      b.spAlette, b.NTubi, b.NRanghi);
-    superficieCorrente = s;
+    const LatoAria aria = latoAria(b, qAria);
+    const double alfaA = aria.alfa, s = aria.superficie;
+    const Single eta = aria.eta;
     getCapacitaAria(qAria);
     const double m = portataMassicaAria / 3600.0; // kg/s
     const double cp = 1000.0 * (1 + 1.805 * xIn); // J/kg K, the moist air as psyEntalpia has it
@@ -380,7 +382,10 @@ ResaFredda resaFredda(double tAin, double xIn, double tRugiada, double qAria, do
     const double ntu = (1 - f) * alfaA * etaUmida * s / ca; // the wet part's air side
     if (p.umido > 0 && ntu > 1e-9) {
         const double hConfine = hIn - p.secco / m, e = std::exp(-ntu);
-        const double tSuperficie = tSatura(hConfine - (hConfine - hOut) / (1 - e), twIn, tAin);
+        // Sought from the air inlet down: saturated air's enthalpy is convex,
+        // so Newton's steps from above stay above the answer, where a step
+        // from the water's side can run past boiling in hot air.
+        const double tSuperficie = temperaturaSatura(hSatura, hConfine - (hConfine - hOut) / (1 - e), tAin);
         r.tAout = tSuperficie + (p.aria - tSuperficie) * e;
     }
     r.xOut = properties::psyX_T_H(r.tAout, hOut / 4186.0);

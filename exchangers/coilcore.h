@@ -61,6 +61,10 @@ Single getPortataMaxAcqua(Integer circuiti); // l/h at 5 m/s in every circuit
 // Counter-flow effectiveness; at equal capacity rates its limit NTU / (1 + NTU).
 double efficienzaControcorrente(double ntu, double cr);
 
+// The temperature, °C, at which `proprieta` of saturated air, rising with the
+// temperature, reaches `valore`: Newton's steps from `t`.
+double temperaturaSatura(double (*proprieta)(double), double valore, double t);
+
 // Cores at fixed rows, circuits, flows and temperatures: capacity in W; the
 // outlet air temperature goes to tAout. vs: specific volume of the inlet air, m³/kg.
 Single resaBFA(double tAin, double& tAout, double qAria, double twIn, double twOut, double qw, const DatiBatteria& b,

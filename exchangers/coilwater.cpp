@@ -71,14 +71,7 @@ double puntoRugiada(double x, double t)
         properties::psyEntalpia(ts, psyNonDato, ur, xs);
         return xs;
     };
-    for (int i = 0; i < 30; ++i) {
-        const double pendenza = (xSatura(t + 0.01) - xSatura(t - 0.01)) / 0.02;
-        const double passo = (xSatura(t) - x) / pendenza;
-        t -= passo;
-        if (std::fabs(passo) < 1e-9)
-            break;
-    }
-    return t;
+    return temperaturaSatura(xSatura, x, t);
 }
 
 void ariaUscitaSecca(DatiBatteria& b, double x)

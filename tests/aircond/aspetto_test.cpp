@@ -14,6 +14,7 @@
 #include "frame/core/mod_units.h"
 #include "platform/basic/regional.h"
 #include "platform/basic/ui.h"
+#include "support/primariga.h"
 #include "support/programma.h"
 
 #include <QApplication>
@@ -98,17 +99,8 @@ protected:
             if (!f.optVers.has(versione) || f.optVers(versione)->isHidden())
                 continue;
             f.optVers(versione)->setValue(true);
-            for (int s = 0; s < f.lstSerie->listCount(); ++s) {
-                f.lstSerie->setListIndex(s);
-                f.txtPfnom->setText("");
-                f.cmdSeleziona_Click();
-                auto& g = f.flxResa->grid();
-                if (g.rows() > 0 && !g.textMatrix(0, 0).empty()) {
-                    g.setRow(0);
-                    g.click();
-                    return true;
-                }
-            }
+            if (selezionaPrimaRiga(f))
+                return true;
         }
         return false;
     }

@@ -23,12 +23,10 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -690,9 +688,7 @@ TEST_F(OfferteCondizionatori, ThePreviewProposesTheSameFileToSaveAndToPrint)
         }
         return salvataggi.empty() ? std::string() : salvataggi[0];
     };
-    const QString documentiUtente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const std::string documenti =
-        (QDir(documentiUtente).exists() ? documentiUtente : QDir::homePath()).toStdString() + "/";
+    const std::string documenti = cartellaDocumenti();
     struct Caso {
         std::string offerta, posizione;
         std::string nome;
@@ -712,8 +708,7 @@ TEST_F(OfferteCondizionatori, ThePreviewProposesTheSameFileToSaveAndToPrint)
          {std::pair{frame::percorsoApp + "Archivi/Offerte", std::string("5")},
           std::pair{std::string("/etc"), std::string("/passwd")}, std::pair{std::string(".."), std::string("..")}}) {
         const std::string p = proposte(offerta, posizione);
-        EXPECT_EQ(p.rfind(documenti, 0), 0u) << p;
-        EXPECT_EQ(p.find('/', documenti.size()), std::string::npos) << p;
+        EXPECT_TRUE(unFileDi(p, documenti));
         EXPECT_TRUE(p.ends_with(".pdf") && p.size() > documenti.size() + 4) << p;
     }
     EXPECT_EQ(anteprime, static_cast<int>(casi.size()) + 3);

@@ -24,9 +24,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QPainter>
-#include <QDir>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -437,6 +435,23 @@ protected:
         platform::setUi(nullptr);
         platform::Regional::setCurrent(regionale);
     }
+    // The VKA series selected on the loaded form `f` for any capacity; how
+    // many rows of results it shows.
+    static int selezionaVka(aircond::frmCondizionatori& f)
+    {
+        for (int i = 0; i < f.lstSerie->listCount(); ++i)
+            if (f.lstSerie->listText(i) == "VKA")
+                f.lstSerie->setListIndex(i);
+        f.txtPfnom->setText("");
+        f.cmdSeleziona_Click();
+        return f.flxResa->grid().rows();
+    }
+    // The row `riga` of the results picked, as by a click on it.
+    static void scegliRiga(aircond::frmCondizionatori& f, int riga)
+    {
+        f.flxResa->grid().setRow(riga);
+        f.flxResa_Click();
+    }
     // The one treatment shown: every entity of sheet 2 is its line.
     static Entity linea(const Mostrato& m)
     {
@@ -492,15 +507,9 @@ TEST_F(ComandoDiagramma, FormButtonShowsThePickedRowsTreatment)
     EXPECT_EQ(ui->beeps, 1);
     EXPECT_TRUE(mostrati.empty());
 
-    for (int i = 0; i < f.lstSerie->listCount(); ++i)
-        if (f.lstSerie->listText(i) == "VKA")
-            f.lstSerie->setListIndex(i);
-    f.txtPfnom->setText("");
-    f.cmdSeleziona_Click();
-    ASSERT_GE(f.flxResa->grid().rows(), 2);
+    ASSERT_GE(selezionaVka(f), 2);
     for (int riga : {1, 0}) {
-        f.flxResa->grid().setRow(riga);
-        f.flxResa_Click();
+        scegliRiga(f, riga);
         f.CmdDiagramma->click();
         ASSERT_FALSE(mostrati.empty());
         const Entity e = linea(mostrati.back());
@@ -553,22 +562,14 @@ TEST_F(ComandoDiagramma, SavingThePictureProposesTheOfferAndPositionInTheInterfa
         visti.push_back(v);
     });
     const int lingua = frame::linguaCorrente;
-    // The user's documents folder, or the home folder on a desktop without one.
-    const QString documentiUtente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString documenti = (QDir(documentiUtente).exists() ? documentiUtente : QDir::homePath()) + "/";
+    const QString documenti = QString::fromStdString(cartellaDocumenti());
     // The chart of a picked row, opened once for each position named.
     auto apriDiagrammi = [](const std::vector<std::string>& posizioni) {
         aircond::frmCondizionatori f;
         f.BelvantaAria = true;
         f.load();
-        for (int i = 0; i < f.lstSerie->listCount(); ++i)
-            if (f.lstSerie->listText(i) == "VKA")
-                f.lstSerie->setListIndex(i);
-        f.txtPfnom->setText("");
-        f.cmdSeleziona_Click();
-        ASSERT_GE(f.flxResa->grid().rows(), 1);
-        f.flxResa->grid().setRow(0);
-        f.flxResa_Click();
+        ASSERT_GE(selezionaVka(f), 1);
+        scegliRiga(f, 0);
         for (const std::string& posizione : posizioni) {
             f.cmbOfferte->setEditText("ROSSI/SUD");
             f.cmbPosizioni->setEditText(QString::fromStdString(posizione));
@@ -647,14 +648,8 @@ TEST_F(ComandoDiagramma, SavingThePictureNeverProposesTheProgramsFolder)
     aircond::frmCondizionatori f;
     f.BelvantaAria = true;
     f.load();
-    for (int i = 0; i < f.lstSerie->listCount(); ++i)
-        if (f.lstSerie->listText(i) == "VKA")
-            f.lstSerie->setListIndex(i);
-    f.txtPfnom->setText("");
-    f.cmdSeleziona_Click();
-    ASSERT_GE(f.flxResa->grid().rows(), 1);
-    f.flxResa->grid().setRow(0);
-    f.flxResa_Click();
+    ASSERT_GE(selezionaVka(f), 1);
+    scegliRiga(f, 0);
     // What the chart's box proposes with these names on the form.
     auto proposta = [&](const std::string& offerta, const std::string& posizione) {
         proposti.clear();
@@ -664,8 +659,7 @@ TEST_F(ComandoDiagramma, SavingThePictureNeverProposesTheProgramsFolder)
         EXPECT_EQ(proposti.size(), 1u);
         return proposti.empty() ? std::string() : proposti[0];
     };
-    const QString documentiUtente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const std::string documenti = (QDir(documentiUtente).exists() ? documentiUtente : QDir::homePath()).toStdString() + "/";
+    const std::string documenti = cartellaDocumenti();
     const std::string archivi = frame::percorsoApp + "Archivi/";
     const int lingua = frame::linguaCorrente;
     for (const auto& [numero, diagramma] :
@@ -691,8 +685,7 @@ TEST_F(ComandoDiagramma, SavingThePictureNeverProposesTheProgramsFolder)
         // A path, into the program's folder or anywhere: one name in the user's folder.
         for (const std::string& percorso : {archivi + "Psycro1_Dgr", std::string("/etc/passwd")}) {
             const std::string p = proposta(percorso, "");
-            EXPECT_EQ(p.rfind(documenti, 0), 0u) << p;
-            EXPECT_EQ(p.find('/', documenti.size()), std::string::npos) << p;
+            EXPECT_TRUE(unFileDi(p, documenti));
             EXPECT_TRUE(p.ends_with(std::filesystem::path(percorso).filename().string() + ".png")) << p;
         }
     }
@@ -734,8 +727,7 @@ TEST_F(ComandoDiagramma, ChilledWaterUnitWithHotWaterCoilStartsAtTheRoomAir)
     frame::filtroAcquaRef1 = false;
     ASSERT_GE(f.flxResa->grid().rows(), 1);
     ASSERT_GT(engine::vRisultati[0].battAcqua, 0);
-    f.flxResa->grid().setRow(0);
-    f.flxResa_Click();
+    scegliRiga(f, 0);
     f.CmdDiagramma->click();
     ASSERT_EQ(mostrati.size(), 1u);
     const Entity e = linea(mostrati.back());

@@ -15,6 +15,8 @@
 #include "platform/basic/ui.h"
 #include "platform/basic/settings.h"
 #include "platform/dao/database.h"
+#include "support/messaggiregistrati.h"
+#include "support/primariga.h"
 #include "support/programma.h"
 #include "support/tempfolder.h"
 
@@ -34,16 +36,6 @@ using platform::forms::ss;
 
 namespace {
 
-struct UiProva : platform::UiService {
-    std::vector<std::string> messaggi;
-    int msgBox(const platform::MessageRequest& m) override
-    {
-        messaggi.push_back(m.prompt);
-        return platform::defaultAnswer(m.code);
-    }
-    void beep() override {}
-};
-
 // A selection form as these tests work it: its boxes, a selection that
 // picks a rated row, its save and print commands.
 struct Modulo {
@@ -53,24 +45,6 @@ struct Modulo {
     std::function<bool()> seleziona;
     std::function<void()> salva, stampa;
 };
-
-// The first series that gives rows, every model rated, the first row picked.
-template <class F>
-bool selezionaPrimaRiga(F& f)
-{
-    for (int s = 0; s < f.lstSerie->listCount(); ++s) {
-        f.lstSerie->setListIndex(s);
-        f.txtPfnom->setText("");
-        f.cmdSeleziona_Click();
-        auto& g = f.flxResa->grid();
-        if (g.rows() > 0 && !g.textMatrix(0, 0).empty()) {
-            g.setRow(0);
-            g.click();
-            return true;
-        }
-    }
-    return false;
-}
 
 template <class F>
 Modulo modulo(std::unique_ptr<F> f)
@@ -125,7 +99,7 @@ protected:
         copiaProgramma(dir.path());
         regionale = platform::Regional::current();
         platform::Regional::setCurrent({'.', ','});
-        ui = std::make_shared<UiProva>();
+        ui = std::make_shared<MessaggiRegistrati>();
         platform::setUi(ui);
         offers::frmPrint::setModalRunner([this](offers::frmPrint&) { ++anteprime; });
         programma.emplace(dir.path().string());
@@ -160,7 +134,7 @@ protected:
 
     TempFolder dir;
     platform::Regional regionale;
-    std::shared_ptr<UiProva> ui;
+    std::shared_ptr<MessaggiRegistrati> ui;
     std::optional<ProgrammaAperto> programma;
     int anteprime = 0;
 };

@@ -15,6 +15,7 @@
 #include "platform/report/renderer.h"
 #include "platform/report/reportviewer.h"
 #include "properties/modfluidi.h"
+#include "support/messaggiregistrati.h"
 #include "support/programma.h"
 #include "support/tempfolder.h"
 
@@ -32,15 +33,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct UiProva : platform::UiService {
-    std::vector<std::string> messaggi;
-    int msgBox(const platform::MessageRequest& m) override
-    {
-        messaggi.push_back(m.prompt);
-        return platform::defaultAnswer(m.code);
-    }
-};
-
 class SchedeSerie : public ::testing::Test {
 protected:
     void SetUp() override
@@ -48,7 +40,7 @@ protected:
         copiaProgramma(dir.path());
         regionale = platform::Regional::current();
         platform::Regional::setCurrent({',', '.'});
-        ui = std::make_shared<UiProva>();
+        ui = std::make_shared<MessaggiRegistrati>();
         platform::setUi(ui);
         offers::frmPrint::setModalRunner([this](offers::frmPrint& f) { documento = f.crViewer1->document(); });
         frame::linguaCorrente = frame::linguaStampa = 1;
@@ -121,7 +113,7 @@ protected:
 
     TempFolder dir;
     platform::Regional regionale;
-    std::shared_ptr<UiProva> ui;
+    std::shared_ptr<MessaggiRegistrati> ui;
     std::optional<ProgrammaAperto> programma;
     std::unique_ptr<frmCondizionatori> form;
     platform::report::RenderedDocument documento;

@@ -111,16 +111,22 @@ protected:
         return leggiFile(file);
     }
 
-    // The run's write is refused as into a damaged file and leaves the file as it was.
-    static void rifiutato(const std::string& file)
+    // `scrivi` is refused as a write into a damaged file.
+    static void rifiutatoComeGuasto(const std::function<void()>& scrivi)
     {
-        const std::string prima = leggiFile(file);
         try {
-            scriviUnaVolta(file);
+            scrivi();
             ADD_FAILURE() << "written into a damaged file";
         } catch (const DaoError& e) {
             EXPECT_EQ(e.code(), platform::VbError::DamagedDatabase) << e.what();
         }
+    }
+
+    // The run's write is refused as into a damaged file and leaves the file as it was.
+    static void rifiutato(const std::string& file)
+    {
+        const std::string prima = leggiFile(file);
+        rifiutatoComeGuasto([&] { scriviUnaVolta(file); });
         releaseIdleConnections();
         EXPECT_EQ(leggiFile(file), prima);
     }
@@ -192,12 +198,7 @@ TEST_F(Verdetto, ADamagingWriteByAnotherProgramDuringARunIsNotBlessed)
             db.execute("INSERT INTO Altro VALUES (1)");
             const std::string guasto = guasta(file);
             if (ancora) {
-                try {
-                    db.execute("INSERT INTO Altro VALUES (2)");
-                    ADD_FAILURE() << "written into a damaged file";
-                } catch (const DaoError& e) {
-                    EXPECT_EQ(e.code(), platform::VbError::DamagedDatabase) << e.what();
-                }
+                rifiutatoComeGuasto([&] { db.execute("INSERT INTO Altro VALUES (2)"); });
                 EXPECT_EQ(leggiFile(file), guasto);
             }
         }
@@ -244,12 +245,7 @@ TEST_F(Verdetto, DamageAfterAnotherProgramsCommitIsFoundBeforeTheNextWrite)
             ASSERT_GT(byte.size(), 2 * kPagina);
             byte.replace(byte.size() - kPagina, kPagina, byteCasuali(kPagina, 777)); // the last page
             scriviFile(file, byte); // in place: the same inode
-            try {
-                db.execute("INSERT INTO Altro VALUES (3)");
-                ADD_FAILURE() << "written into a damaged file";
-            } catch (const DaoError& e) {
-                EXPECT_EQ(e.code(), platform::VbError::DamagedDatabase) << e.what();
-            }
+            rifiutatoComeGuasto([&] { db.execute("INSERT INTO Altro VALUES (3)"); });
             EXPECT_EQ(leggiFile(file), byte);
         }
         releaseIdleConnections();
@@ -354,16 +350,13 @@ TEST_F(Verdetto, ADamagedFileRenamedOverTheStoreIsRefused)
             const auto db = Database::open(file, kKey);
             db.execute("INSERT INTO Altro VALUES (1)"); // the store checked, its first write done
             ASSERT_TRUE(rinominaDaUnAltroProgramma(copia, file));
-            try {
+            rifiutatoComeGuasto([&] {
                 if (transazione)
                     db.beginTrans();
                 db.execute("INSERT INTO Altro VALUES (2)");
                 if (transazione)
                     db.commitTrans();
-                ADD_FAILURE() << "written into a damaged file";
-            } catch (const DaoError& e) {
-                EXPECT_EQ(e.code(), platform::VbError::DamagedDatabase) << e.what();
-            }
+            });
             EXPECT_TRUE(leggiFile(file) == byte) << "written into";
         }
         releaseIdleConnections();
@@ -400,20 +393,10 @@ TEST_F(Verdetto, DamageWrittenWhileTheCheckReadsTheFileIsFound)
                 letture.dopoLaLettura(2 * kPagina, [&](std::int64_t da, int quanti) {
                     EXPECT_TRUE(guastaDaUnAltroProgramma(file, da, quanti));
                 });
-                try {
-                    db.execute("INSERT INTO Altro VALUES (3)");
-                    ADD_FAILURE() << "written into a damaged file";
-                } catch (const DaoError& e) {
-                    EXPECT_EQ(e.code(), platform::VbError::DamagedDatabase) << e.what();
-                }
+                rifiutatoComeGuasto([&] { db.execute("INSERT INTO Altro VALUES (3)"); });
                 ASSERT_TRUE(letture.eseguito()) << "no check read the store";
                 const std::string guasto = leggiFile(file);
-                try {
-                    db.execute("INSERT INTO Altro VALUES (4)");
-                    ADD_FAILURE() << "written into a damaged file";
-                } catch (const DaoError& e) {
-                    EXPECT_EQ(e.code(), platform::VbError::DamagedDatabase) << e.what();
-                }
+                rifiutatoComeGuasto([&] { db.execute("INSERT INTO Altro VALUES (4)"); });
                 EXPECT_TRUE(leggiFile(file) == guasto) << "written into";
             }
             releaseIdleConnections();
@@ -474,12 +457,7 @@ TEST_F(Verdetto, DamageWrittenBeforeOurCommitIsNotTakenAsOurs)
             ASSERT_TRUE(guastaDaUnAltroProgramma(file, dimensione / kPagina / 2 * kPagina, kPagina));
             db.commitTrans();
             const std::string guasto = leggiFile(file);
-            try {
-                db.execute("INSERT INTO Altro VALUES (2)");
-                ADD_FAILURE() << "written into a damaged file";
-            } catch (const DaoError& e) {
-                EXPECT_EQ(e.code(), platform::VbError::DamagedDatabase) << e.what();
-            }
+            rifiutatoComeGuasto([&] { db.execute("INSERT INTO Altro VALUES (2)"); });
             EXPECT_TRUE(leggiFile(file) == guasto) << "written into";
         }
         releaseIdleConnections();

@@ -28,7 +28,6 @@
 
 #include <sys/stat.h>
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QCloseEvent>
 #include <QPointer>
@@ -869,9 +868,7 @@ TEST_F(Lastrivo, TheViewerProposesTheSameFileToSaveAndToPrint)
         }
         return salvataggi.empty() ? std::string() : salvataggi[0];
     };
-    const QString documentiUtente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const std::string documenti =
-        (QDir(documentiUtente).exists() ? documentiUtente : QDir::homePath()).toStdString() + "/";
+    const std::string documenti = cartellaDocumenti();
     struct Caso {
         std::string offerta, posizione;
         std::string nome;
@@ -887,8 +884,7 @@ TEST_F(Lastrivo, TheViewerProposesTheSameFileToSaveAndToPrint)
     for (const Caso& c : casi)
         EXPECT_EQ(proposte(c.offerta, c.posizione), documenti + c.nome) << c.offerta << " " << c.posizione;
     const std::string p = proposte(dir.file("Archivi/selezioni"), "");
-    EXPECT_EQ(p.rfind(documenti, 0), 0u) << p;
-    EXPECT_EQ(p.find('/', documenti.size()), std::string::npos) << p;
+    EXPECT_TRUE(unFileDi(p, documenti));
     EXPECT_TRUE(p.ends_with("_Archivi_selezioni.pdf")) << p;
 
     // A name typed without ".pdf" gets it; the next proposal is in its folder.

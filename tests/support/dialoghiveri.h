@@ -1,8 +1,12 @@
 #pragma once
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QStandardPaths>
 #include <QTimer>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
@@ -41,4 +45,24 @@ inline void salvaCome(QFileDialog& box, const QString& cartella, const QString& 
     if (auto* campo = box.findChild<QLineEdit*>("fileNameEdit"))
         campo->setText(nome);
     static_cast<QDialog&>(box).accept(); // as its Save button does
+}
+
+// The folder a save box proposes until the user saves elsewhere: the user's
+// documents folder, or the home folder on a desktop without one; with a
+// closing '/'.
+inline std::string cartellaDocumenti()
+{
+    const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return (QDir(documenti).exists() ? documenti : QDir::homePath()).toStdString() + "/";
+}
+
+// Whether `proposta` is a file right in `cartella` (which ends in '/'), not
+// in a folder under it.
+inline ::testing::AssertionResult unFileDi(const std::string& proposta, const std::string& cartella)
+{
+    if (proposta.rfind(cartella, 0) != 0)
+        return ::testing::AssertionFailure() << proposta << " is not in " << cartella;
+    if (proposta.find('/', cartella.size()) != std::string::npos)
+        return ::testing::AssertionFailure() << proposta << " is in a folder under " << cartella;
+    return ::testing::AssertionSuccess();
 }
