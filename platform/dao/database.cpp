@@ -233,7 +233,7 @@ int Database::execute(const std::string& sql, const std::vector<Value>& params) 
             bool replaced = false;
             try {
                 if (writes)
-                    c.beforeWrite(true);
+                    c.beforeWrite();
                 st.bind(params);
                 while (st.step()) {
                 }
