@@ -52,9 +52,9 @@ Single cercaCircuiti(DatiBatteria& b, const std::function<Single()>& valuta, boo
 
 constexpr int senzaLimite = 1 << 30; // bounded by the tube count
 
-Single valutaBFA(DatiBatteria& b, double area)
+Single valutaBFA(DatiBatteria& b)
 {
-    return risolviBFA(b, b.Twout, b.qw, CSng(10.0 * b.NCircuiti), getPortataMaxAcqua(b.NCircuiti), area);
+    return risolviBFA(b, b.Twout, b.qw, CSng(10.0 * b.NCircuiti), getPortataMaxAcqua(b.NCircuiti));
 }
 
 Single valutaBCA(DatiBatteria& b, double k, double& twOut)
@@ -74,7 +74,7 @@ void circuitiPiuCorti(DatiBatteria& b, Integer& w)
 }
 
 // Rows searched for a target outlet air; the water side as `modo` says.
-Single cercaRanghi(DatiBatteria& b, ModoRicerca modo, bool fredda, double area)
+Single cercaRanghi(DatiBatteria& b, ModoRicerca modo, bool fredda)
 {
     const double taoutTarget = b.Taout, urOutTarget = b.URout;
     Single vs = 0;
@@ -95,9 +95,9 @@ Single cercaRanghi(DatiBatteria& b, ModoRicerca modo, bool fredda, double area)
     auto valuta = [&]() -> Single {
         double& tw = copia ? twCopia : b.Twout;
         if (modo == modoUscita)
-            return fredda ? risolviBFAPortata(b, tw, area) : risolviBCAPortata(b, tw);
+            return fredda ? risolviBFAPortata(b, tw) : risolviBCAPortata(b, tw);
         if (fredda)
-            return risolviBFA(b, tw, b.qw, CSng(10.0 * b.NCircuiti), getPortataMaxAcqua(b.NCircuiti), area);
+            return risolviBFA(b, tw, b.qw, CSng(10.0 * b.NCircuiti), getPortataMaxAcqua(b.NCircuiti));
         return risolviBCA(b, tw, b.qw, CSng(50.0 * b.NCircuiti), getPortataMaxAcqua(b.NCircuiti));
     };
     for (b.NRanghi = 1; b.NRanghi <= maxRanghi; ++b.NRanghi) {
@@ -134,14 +134,14 @@ Single cercaRanghi(DatiBatteria& b, ModoRicerca modo, bool fredda, double area)
 
 } // namespace
 
-Single cercaCircuitiBFA(DatiBatteria& b, double area)
+Single cercaCircuitiBFA(DatiBatteria& b)
 {
-    return cercaCircuiti(b, [&] { return valutaBFA(b, area); }, true, senzaLimite);
+    return cercaCircuiti(b, [&] { return valutaBFA(b); }, true, senzaLimite);
 }
 
-Single cercaCircuitiBFAPortata(DatiBatteria& b, double area)
+Single cercaCircuitiBFAPortata(DatiBatteria& b)
 {
-    return cercaCircuiti(b, [&] { return risolviBFAPortata(b, b.Twout, area); }, true, maxPassateBFAPortata);
+    return cercaCircuiti(b, [&] { return risolviBFAPortata(b, b.Twout); }, true, maxPassateBFAPortata);
 }
 
 Single cercaCircuitiBCA(DatiBatteria& b)
@@ -154,17 +154,17 @@ Single cercaCircuitiBCAPortata(DatiBatteria& b)
     return cercaCircuiti(b, [&] { return risolviBCAPortata(b, b.Twout); }, false, senzaLimite);
 }
 
-Single cercaRanghiBFA(DatiBatteria& b, ModoRicerca modo, double area)
+Single cercaRanghiBFA(DatiBatteria& b, ModoRicerca modo)
 {
-    return cercaRanghi(b, modo, true, area);
+    return cercaRanghi(b, modo, true);
 }
 
 Single cercaRanghiBCA(DatiBatteria& b, ModoRicerca modo)
 {
-    return cercaRanghi(b, modo, false, 0);
+    return cercaRanghi(b, modo, false);
 }
 
-Single cercaRanghiBFAResa(DatiBatteria& b, double targetW, ModoRicerca modo, double area)
+Single cercaRanghiBFAResa(DatiBatteria& b, double targetW, ModoRicerca modo)
 {
     if (modo == modoUscita && b.qw > 0)
         b.Twout = targetW * 0.86 / b.qw + b.Twin;
@@ -182,7 +182,7 @@ Single cercaRanghiBFAResa(DatiBatteria& b, double targetW, ModoRicerca modo, dou
             if (b.dpw > b.MaxDp) {
                 w = static_cast<Integer>(w - 2);
             } else {
-                q = modo == modoUscita ? risolviBFAPortata(b, b.Twout, area) : valutaBFA(b, area);
+                q = modo == modoUscita ? risolviBFAPortata(b, b.Twout) : valutaBFA(b);
                 if (b.dpw > b.MaxDp)
                     w = static_cast<Integer>(w - 2);
                 else if (q >= targetW)

@@ -33,11 +33,6 @@ Integer datiMancanti(Integer codice)
     return codice;
 }
 
-double areaFrontale(const DatiBatteria& b)
-{
-    return CSng(static_cast<Single>(b.Lunghezza) * b.Altezza) / 1e6;
-}
-
 void preparaAria(DatiBatteria& b)
 {
     if (b.MaxDp == 0)
@@ -105,31 +100,29 @@ Integer calcolaBFA(DatiBatteria& b)
 {
     const RigaGeometriaFissata riga;
     preparaAria(b);
-    const double area = areaFrontale(b);
     double qt;
     if (b.NRanghi <= 0) {
         if (dato(b.Twout)) {
             if (dato(b.Taout))
-                qt = cercaRanghiBFA(b, modoPortata, area);
+                qt = cercaRanghiBFA(b, modoPortata);
             else if (b.Qt > 0)
-                qt = cercaRanghiBFAResa(b, b.Qt * 1000.0, modoPortata, area);
+                qt = cercaRanghiBFAResa(b, b.Qt * 1000.0, modoPortata);
             else
                 return datiMancanti(3);
         } else if (b.qw <= 0) {
             return datiMancanti(5);
         } else if (dato(b.Taout)) {
-            qt = cercaRanghiBFA(b, modoUscita, area);
+            qt = cercaRanghiBFA(b, modoUscita);
         } else if (b.Qt > 0) {
-            qt = cercaRanghiBFAResa(b, b.Qt * 1000.0, modoUscita, area);
+            qt = cercaRanghiBFAResa(b, b.Qt * 1000.0, modoUscita);
         } else {
             return datiMancanti(4);
         }
     } else if (b.qw > 0) {
-        qt = b.NCircuiti <= 0 ? cercaCircuitiBFAPortata(b, area) : risolviBFAPortata(b, b.Twout, area);
+        qt = b.NCircuiti <= 0 ? cercaCircuitiBFAPortata(b) : risolviBFAPortata(b, b.Twout);
     } else if (dato(b.Twout)) {
-        qt = b.NCircuiti <= 0 ? cercaCircuitiBFA(b, area)
-                              : risolviBFA(b, b.Twout, b.qw, CSng(10.0 * b.NCircuiti), getPortataMaxAcqua(b.NCircuiti),
-                                           area);
+        qt = b.NCircuiti <= 0 ? cercaCircuitiBFA(b)
+                              : risolviBFA(b, b.Twout, b.qw, CSng(10.0 * b.NCircuiti), getPortataMaxAcqua(b.NCircuiti));
     } else {
         return 2; // nothing to rate, and nothing to tell
     }
@@ -176,7 +169,7 @@ Integer calcolaBCA(DatiBatteria& b)
     return 0;
 }
 
-Single risolviBFA(DatiBatteria& b, double& twOut, double& qw, Single qwMin, Single qwMax, double /*area*/)
+Single risolviBFA(DatiBatteria& b, double& twOut, double& qw, Single qwMin, Single qwMax)
 {
     double xIn = 0;
     b.Hin = properties::psyEntalpia(b.Tain, psyNonDato, b.URin, xIn);
@@ -238,7 +231,7 @@ Single risolviBCA(DatiBatteria& b, double& twOut, double& qw, Single qwMin, Sing
     return CSng(q);
 }
 
-Single risolviBFAPortata(DatiBatteria& b, double& twOut, double area)
+Single risolviBFAPortata(DatiBatteria& b, double& twOut)
 {
     double x = 0;
     b.Hin = properties::psyEntalpia(b.Tain, psyNonDato, b.URin, x);
@@ -249,7 +242,7 @@ Single risolviBFAPortata(DatiBatteria& b, double& twOut, double area)
     const double verso = b.Tain >= b.Twin ? 1 : -1;
     const auto scarto = [&](double t, Single& qt) {
         double twCopia = t, qwNecessaria = b.qw;
-        qt = risolviBFA(b, twCopia, qwNecessaria, CSng(0.1 * b.qw), CSng(b.qw), area);
+        qt = risolviBFA(b, twCopia, qwNecessaria, CSng(0.1 * b.qw), CSng(b.qw));
         return verso * (qt - properties::getPotenzaFluido(b.qw, t, b.Twin, cpFluido, densitaFluido));
     };
     // Regula falsi, Illinois variant, on the bracket [water inlet, air inlet]:

@@ -75,14 +75,12 @@ TEST_F(WaterCoilTest, ChilledWaterWithGivenFlowFindsTheOutlet)
 
 namespace {
 
-double areaFrontale(const DatiBatteria& b) { return static_cast<double>(b.Lunghezza) * b.Altezza / 1e6; }
-
 // What the coil gives less what its water carries, with the water leaving
 // at t: the balance that a given flow's outlet closes.
 double scartoCalore(DatiBatteria b, double t)
 {
     double tw = t, qw = b.qw;
-    const double qt = risolviBFA(b, tw, qw, static_cast<Single>(0.1 * b.qw), static_cast<Single>(b.qw), areaFrontale(b));
+    const double qt = risolviBFA(b, tw, qw, static_cast<Single>(0.1 * b.qw), static_cast<Single>(b.qw));
     return qt - properties::getPotenzaFluido(b.qw, t, b.Twin, properties::cpFluido, properties::densitaFluido);
 }
 
@@ -109,7 +107,7 @@ TEST_F(WaterCoilTest, ChilledWaterGivenFlowOutsideItsBracketGivesNoResult)
             ASSERT_TRUE(std::isfinite(sAcqua) && std::isfinite(sAria));
 
             double twOut = nonDato;
-            const double qt = risolviBFAPortata(b, twOut, areaFrontale(b));
+            const double qt = risolviBFAPortata(b, twOut);
             if ((sAcqua > 0) != (sAria > 0)) {
                 EXPECT_GT(twOut, b.Twin);
                 EXPECT_LT(twOut, b.Tain);
@@ -143,7 +141,7 @@ TEST_F(WaterCoilTest, ChilledWaterGivenFlowWithoutANumberGivesNoResult)
     for (auto* b : {&senzaAcqua, &senzaAria}) {
         SCOPED_TRACE(testing::Message() << "water in " << b->Twin << ", air " << b->qAria << " m3/h");
         double twOut = nonDato;
-        EXPECT_EQ(risolviBFAPortata(*b, twOut, areaFrontale(*b)), 0);
+        EXPECT_EQ(risolviBFAPortata(*b, twOut), 0);
         EXPECT_EQ(b->Qs, 0);
         EXPECT_EQ(b->Taout, b->Tain);
         EXPECT_EQ(b->URout, b->URin);
