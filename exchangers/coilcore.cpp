@@ -145,19 +145,54 @@ Single calcolaSuperfici(Single passoTubi, Single passoRanghi, double passoAlette
     return CSng(s + s * (spAlette - 0.1) * 0.5);
 }
 
-double efficienzaAletta(double alfa, double spAlette)
+namespace {
+
+// m l of the geometry's fins at the coefficient alfa, W/m²K: Schmidt's
+// circular fin (the plate fin as an annulus of the same area per tube, outer
+// radius R over the tube's r) as a straight fin whose length is stretched by
+// 1 + 0.35 ln(R / r); negative when the fins conduct nothing.
+double parametroAletta(double alfa, double spAlette)
 {
     const double raggio = std::sqrt(getPassoTubi() * getPassoRanghi() / pi);
+    const double r = getDe() / 2.0;
     const double conduzione = kAlette * spAlette / 1000.0;
-    double eta = 0;
-    if (conduzione > 0 && alfa > 0) {
-        const double x = (raggio - getDe() / 2.0) / 1000.0 * std::sqrt(2.0 * alfa / conduzione);
-        eta = 0.3158875 * x * x - 0.6675663 * std::pow(x, 5) + 2.048935 * std::pow(x, 4) - 1.91069 * std::pow(x, 3)
-              - 0.1474381 * x + 1.000742;
+    if (conduzione <= 0 || r <= 0 || raggio <= r)
+        return -1;
+    return (raggio - r) / 1000.0 * std::sqrt(2.0 * std::max(alfa, 0.0) / conduzione)
+           * (1.0 + 0.35 * std::log(raggio / r));
+}
+
+double tanhSu(double y) { return y < 1e-6 ? 1.0 : std::tanh(y) / y; }
+
+} // namespace
+
+double efficienzaAletta(double alfa, double spAlette)
+{
+    const double y = parametroAletta(alfa, spAlette);
+    return y < 0 ? 0 : tanhSu(y);
+}
+
+double efficienzaAlettaUmida(double alfa, double beta, double rapporto, double spAlette)
+{
+    const double l = parametroAletta(alfa, spAlette);
+    if (l < 0)
+        return 0;
+    if (rapporto >= 1 || l < 1e-6)
+        return tanhSu(l);
+    const double s = std::sqrt(beta), sl = s * l;
+    if (rapporto * std::cosh(sl) <= 1)
+        return tanhSu(sl); // the tips below the dew point too: wholly wet
+    // The wet share u of the fin's length: the root's potential over the
+    // dew point's, 1 / rapporto, grows with it.
+    const auto radice = [&](double u) { return std::cosh(sl * u) + s * std::tanh(l * (1 - u)) * std::sinh(sl * u); };
+    double basso = 0, alto = 1;
+    for (int i = 0; i < 50; ++i) {
+        const double u = (basso + alto) / 2;
+        (radice(u) < 1 / rapporto ? basso : alto) = u;
     }
-    if (eta < 0.5)
-        eta = 0.5 * std::pow(std::max<double>(kAlette, 0) / 180.0, 0.3);
-    return eta;
+    const double u = (basso + alto) / 2;
+    // The heat at the root over that of the whole fin at the root's potential.
+    return rapporto * (std::sinh(sl * u) / s + std::tanh(l * (1 - u)) * std::cosh(sl * u)) / l;
 }
 
 double getAlfaAria(double qAria, Single& efficienza, Integer ranghi, Integer nTubi, Integer circuiti,
@@ -180,7 +215,28 @@ double getAlfaAria(double qAria, Single& efficienza, Integer ranghi, Integer nTu
     return alfa;
 }
 
-double getAlfaAcqua(double qw, Single tMedia, Integer tubi, Integer circuiti, Integer lunghezza)
+namespace {
+
+// Mean Nusselt numbers of a tube l long (VDI Heat Atlas, 2nd ed. (2010), G1):
+// laminar, the flow developing from the inlet (eqs. 12, 13, 15); turbulent,
+// Gnielinski (1976). They hold for water and glycol solutions alike.
+double nusseltLaminare(double re, double pr, double dSuL)
+{
+    const double x = re * pr * dSuL;
+    const double nu2 = 1.615 * std::cbrt(x);
+    const double nu3 = std::pow(2.0 / (1.0 + 22.0 * pr), 1.0 / 6.0) * std::sqrt(x);
+    return std::cbrt(3.66 * 3.66 * 3.66 + 0.7 * 0.7 * 0.7 + std::pow(nu2 - 0.7, 3) + nu3 * nu3 * nu3);
+}
+
+double nusseltTurbolento(double re, double pr)
+{
+    const double f = std::pow(0.79 * std::log(re) - 1.64, -2);
+    return f / 8.0 * (re - 1000.0) * pr / (1.0 + 12.7 * std::sqrt(f / 8.0) * (std::pow(pr, 2.0 / 3.0) - 1.0));
+}
+
+} // namespace
+
+double getAlfaAcqua(double qw, Single tMedia, Integer circuiti, Integer lunghezza)
 {
     using properties::cpFluido;
     using properties::densitaFluido;
@@ -190,24 +246,23 @@ double getAlfaAcqua(double qw, Single tMedia, Integer tubi, Integer circuiti, In
     properties::getProprietaFluido(tMedia, lambda, cpFluido, densitaFluido, viscositaFluido);
     if (v <= 0 || lambda <= 0 || viscositaFluido <= 0 || lunghezza <= 0)
         return 0;
-    double t = circuiti > 0 ? roundHalfEven(static_cast<double>(tubi) / circuiti) : 0;
-    if (t <= 0)
-        t = 2;
     const double di = getDi();
     const double pr = cpFluido * viscositaFluido / lambda;
     const double re = di / 1000.0 * v * densitaFluido / viscositaFluido;
-    const double k = lambda / (di * 1e-3);
-    const double lunghezzaCircuito = lunghezza * t;
-    double alfa;
-    if (re >= 2000) {
-        alfa = KiAlto * k * std::pow(re, ERe) * std::pow(pr, 0.4);
-    } else if (re > 1000) {
-        const double laminare = KiBasso * k * std::pow(di / lunghezzaCircuito * 1000.0 * pr, 0.3);
-        const double turbolento = KiAlto * k * std::pow(2000.0, ERe) * std::pow(pr, 0.4);
-        alfa = laminare + (re - 1000.0) / 1000.0 * (turbolento - laminare);
+    // Each return bend mixes the fluid: it develops again in every tube, one
+    // finned length long.
+    const double dSuL = di / lunghezza;
+    double nu;
+    if (re <= 2300) {
+        nu = nusseltLaminare(re, pr, dSuL);
+    } else if (re >= 1e4) {
+        nu = nusseltTurbolento(re, pr);
     } else {
-        alfa = KiBasso * k * std::pow(di / lunghezzaCircuito * re * pr, 0.3);
+        // Gnielinski's (1995) transition: linear between the two ends.
+        const double gamma = (re - 2300.0) / (1e4 - 2300.0);
+        nu = (1.0 - gamma) * nusseltLaminare(2300.0, pr, dSuL) + gamma * nusseltTurbolento(1e4, pr);
     }
+    double alfa = nu * lambda / (di * 1e-3);
     alfa *= std::pow(std::max<double>(kTubi, 0) / 380.0, 0.01);
     Batteria.alfaInterno = alfa;
     return alfa;
@@ -292,7 +347,7 @@ double temperaturaSatura(double (*proprieta)(double), double valore, double t)
 Single resaBFA(double tAin, double& tAout, double qAria, double twIn, double twOut, double qw, const DatiBatteria& b,
                Single vs)
 {
-    const double alfaI = getAlfaAcqua(qw, CSng((twIn + twOut) / 2.0), b.NTubi, b.NCircuiti, b.Lunghezza);
+    const double alfaI = getAlfaAcqua(qw, CSng((twIn + twOut) / 2.0), b.NCircuiti, b.Lunghezza);
     const double us = conduttanza(b, qAria, alfaI);
     const double ca = getCapacitaAria(qAria);
     const double cw = getCapacitaAcqua(twIn, twOut, qw);
@@ -320,7 +375,7 @@ ResaFredda resaFredda(double tAin, double xIn, double tRugiada, double qAria, do
                       const DatiBatteria& b)
 {
     ResaFredda r{0, 0, tAin, xIn};
-    const double alfaI = getAlfaAcqua(qw, CSng((twIn + twOut) / 2.0), b.NTubi, b.NCircuiti, b.Lunghezza);
+    const double alfaI = getAlfaAcqua(qw, CSng((twIn + twOut) / 2.0), b.NCircuiti, b.Lunghezza);
     const LatoAria aria = latoAria(b, qAria);
     const double alfaA = aria.alfa, s = aria.superficie;
     const Single eta = aria.eta;
@@ -330,13 +385,20 @@ ResaFredda resaFredda(double tAin, double xIn, double tRugiada, double qAria, do
     const double ca = m * cp, cw = getCapacitaAcqua(twIn, twOut, qw);
     if (!(ca > 0 && cw > 0 && alfaA > 0 && eta > 0 && alfaI > 0 && s > 0 && tAin > twIn))
         return r;
-    const double resAria = 1 / (alfaA * eta), resAcqua = kGeometria / alfaI;
+    // The tube side referred to the finned surface by this coil's own ratio
+    // of the two surfaces: the water's resistance weighs most where it runs
+    // transitional, or laminar on a glycol.
+    const double areaTubi = pi * getDi() / 1000.0 * b.Lunghezza / 1000.0 * b.NTubi * b.NRanghi; // m²
+    const double resAria = 1 / (alfaA * eta), resAcqua = (areaTubi > 0 ? s / areaTubi : kGeometria) / alfaI;
     const double uaSecca = s / (resAria + resAcqua); // W/K
     const double hIn = 4186.0 * properties::psyEntalpia_T_X(tAin, xIn), hsIn = hSatura(twIn);
-    const double bs = twOut - twIn > 0.05 ? (hSatura(twOut) - hsIn) / (twOut - twIn)
-                                          : hSatura(twIn + 0.5) - hSatura(twIn - 0.5);
-    const double etaUmida = efficienzaAletta(alfaA * bs / cp, b.spAlette);
-    const double uaUmida = s / (cp / (alfaA * etaUmida) + bs * resAcqua); // kg/s
+    // Saturated air's enthalpy taken as a line between the water's inlet and
+    // the warmest the wet part's surface gets: the water's outlet, or the dew
+    // point while that lies below it, so that a wet part with its surface
+    // just below the dew point carries what a dry one would.
+    const double tUmida = std::min(twOut, tRugiada);
+    const double bs = tUmida - twIn > 0.05 ? (hSatura(tUmida) - hsIn) / (tUmida - twIn)
+                                           : hSatura(twIn + 0.5) - hSatura(twIn - 0.5);
     // The surface lies between the water and the air at the tube side's share.
     const double k = resAcqua / (resAria + resAcqua);
     const double correzione = correzioneRanghi(b.NRanghi);
@@ -345,6 +407,19 @@ ResaFredda resaFredda(double tAin, double xIn, double tRugiada, double qAria, do
         const double cMin = std::min(c1, c2), cMax = std::max(c1, c2);
         return ua > 0 ? std::min(efficienzaControcorrente(ua / cMin, cMin / cMax) * correzione, 0.99) * cMin : 0.0;
     };
+    // The fins are wet from their roots out to where they warm past the dew
+    // point: taken at the wet surface's mean root, between the coldest root
+    // of the dry coil (at the air outlet) and the dew point or its warmest
+    // root, whichever is colder. At the first wet surface only the roots are
+    // wet and the fins conduct as dry ones; wholly wet, as the wet fin.
+    const double qSecca = portata(uaSecca, ca, cw) * (tAin - twIn);
+    const double acquaSecca = twIn + qSecca / cw;
+    const double radiceFredda = twIn + (tAin - qSecca / ca - twIn) * k;
+    const double radiceCalda = acquaSecca + (tAin - acquaSecca) * k;
+    const double radice = (std::min(tRugiada, radiceCalda) + radiceFredda) / 2;
+    const double rapporto = radice < tRugiada ? (hIn - hSatura(tRugiada)) / (hIn - hSatura(radice)) : 1.0;
+    const double etaUmida = efficienzaAlettaUmida(alfaA, bs / cp, rapporto, b.spAlette);
+    const double uaUmida = s / (cp / (alfaA * etaUmida) + bs * resAcqua); // kg/s
     // The dry share f of the surface meets the air first, then the wet one;
     // the water crosses them the other way. Heat of each part, W, and the air
     // and water where they meet.
@@ -400,8 +475,7 @@ ResaFredda resaFredda(double tAin, double xIn, double tRugiada, double qAria, do
 Single resaBCA(double tAin, double urIn, double& tAout, double qAria, double twIn, double twOut, double qw,
                const DatiBatteria& b)
 {
-    const double alfaI = getAlfaAcqua(qw, CSng((twIn + twOut) / 2.0), static_cast<Integer>(b.NRanghi * b.NTubi),
-                                      b.NCircuiti, b.Lunghezza);
+    const double alfaI = getAlfaAcqua(qw, CSng((twIn + twOut) / 2.0), b.NCircuiti, b.Lunghezza);
     const double us = conduttanza(b, qAria, alfaI);
     const double ca = getCapacitaAria(qAria);
     const double cw = getCapacitaAcqua(twIn, twOut, qw);

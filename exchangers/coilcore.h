@@ -38,13 +38,23 @@ Single getPortataAria(Single velocita, Integer lunghezza, Integer nTubi);
 // Finned surface, m².
 Single calcolaSuperfici(Single passoTubi, Single passoRanghi, double passoAlette, Integer lunghezza, Single di,
                         Single de, double spAlette, Integer tubiRango, Integer ranghi);
-// Efficiency of the geometry's fins at the air-side coefficient alfa, W/m²K.
+// Efficiency of the geometry's fins at the air-side coefficient alfa, W/m²K:
+// tanh(m l) / (m l) of Schmidt's circular fin, falling as alfa grows.
 double efficienzaAletta(double alfa, double spAlette);
+// A fin that takes heat and moisture where it is below the air's dew point
+// (Threlkeld's wet fin, its coefficient alfa times beta, the saturated air's
+// enthalpy slope over the air's specific heat) and heat alone past it, to its
+// insulated tip: the heat at its root over that of the whole fin at the root's
+// enthalpy potential. rapporto: the air's enthalpy potential at the dew point
+// over that at the root (1 or more: a dry fin, tanh(m l) / (m l); small enough:
+// wholly wet, at alfa times beta).
+double efficienzaAlettaUmida(double alfa, double beta, double rapporto, double spAlette);
 // Air-side coefficient W/m²K and the fin efficiency.
 double getAlfaAria(double qAria, Single& efficienzaAletta, Integer ranghi, Integer nTubi, Integer circuiti,
                    Integer lunghezza, double passoAlette, double spAlette);
-// Water-side coefficient W/m²K; sets cpFluido, densitaFluido and viscositaFluido at the mean temperature.
-double getAlfaAcqua(double qw, Single tMedia, Integer tubi, Integer circuiti, Integer lunghezza);
+// Water- or antifreeze-side coefficient W/m²K of qw l/h in the circuits of tubes lunghezza mm long;
+// sets cpFluido, densitaFluido and viscositaFluido at the mean temperature.
+double getAlfaAcqua(double qw, Single tMedia, Integer circuiti, Integer lunghezza);
 // Air mass flow, kg/h, of qAria m³/h at the site altitude.
 double massaAria(double qAria);
 Single getCapacitaAria(double qAria);                           // W/K; sets portataMassicaAria

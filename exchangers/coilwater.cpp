@@ -18,7 +18,7 @@ using properties::cpFluido;
 using properties::densitaFluido;
 using properties::psyNonDato;
 
-constexpr int maxPassateBFA = 22;
+constexpr int maxPassateBFA = 60;
 // Bisections on a temperature or flow bracket close long before this.
 constexpr int maxPassateBisezione = 200;
 // A coil's heat and its water's agree to this share of the capacity.
@@ -179,13 +179,21 @@ Single risolviBFA(DatiBatteria& b, double& twOut, double& qw, Single qwMin, Sing
     qw = (static_cast<double>(qwMin) + qwMax) / 2;
     const bool limitiStretti = std::fabs(static_cast<double>(qwMax) - qwMin) < 0.1;
     ResaFredda r;
+    // Flows known to leave the water too far from its inlet (poca) and not
+    // far enough (troppa): a step of the iteration that falls outside them,
+    // as on a laminar glycol whose water side grows about as fast as its
+    // flow, halves them instead.
+    double poca = 0, troppa = 0;
     for (int passata = 1;; ++passata) {
         r = resaFredda(b.Tain, xIn, rugiada, b.qAria, b.Twin, twOut, qw, b);
         const double t = b.Twin + properties::getDTFluido(r.qt, qw, 0, cpFluido, densitaFluido);
         if (std::fabs(t - twOut) < 0.001)
             break;
         const double salto = twOut - b.Twin;
-        const double nuova = salto != 0 ? properties::getPortataFluido(r.qt, twOut, b.Twin, cpFluido, densitaFluido) : 0;
+        (std::fabs(t - b.Twin) > std::fabs(salto) ? poca : troppa) = qw;
+        double nuova = salto != 0 ? properties::getPortataFluido(r.qt, twOut, b.Twin, cpFluido, densitaFluido) : 0;
+        if (poca > 0 && troppa > 0 && !(nuova > std::min(poca, troppa) && nuova < std::max(poca, troppa)))
+            nuova = std::sqrt(poca * troppa);
         if (limitiStretti || passata >= maxPassateBFA || !(nuova > 0) || !std::isfinite(nuova)) {
             twOut = t; // the flow cannot give the requested outlet: keep the one reached
             break;
@@ -235,15 +243,23 @@ Single risolviBFAPortata(DatiBatteria& b, double& twOut)
 {
     double x = 0;
     b.Hin = properties::psyEntalpia(b.Tain, psyNonDato, b.URin, x);
+    const double rugiada = puntoRugiada(x, b.Tain);
     // The outlet where the given flow carries just what the coil gives: the
     // coil's heat less the water's falls from the water inlet side to the
     // air's. Closing on the heat, not on a flow step, keeps the capacity
-    // smooth in the air and the water's heat equal to the coil's.
+    // smooth in the air and the water's heat equal to the coil's; the coil
+    // is rated at the given flow itself, so that no search for another flow
+    // (which a laminar glycol's steep water side can leave unfinished) stands
+    // between the outlet and the heat.
     const double verso = b.Tain >= b.Twin ? 1 : -1;
     const auto scarto = [&](double t, Single& qt) {
-        double twCopia = t, qwNecessaria = b.qw;
-        qt = risolviBFA(b, twCopia, qwNecessaria, CSng(0.1 * b.qw), CSng(b.qw));
-        return verso * (qt - properties::getPotenzaFluido(b.qw, t, b.Twin, cpFluido, densitaFluido));
+        const ResaFredda r = resaFredda(b.Tain, x, rugiada, b.qAria, b.Twin, t, b.qw, b);
+        qt = CSng(r.qt);
+        b.Qs = CSng(r.qs);
+        b.Taout = r.tAout;
+        b.Hout = properties::psyEntalpia_T_X(r.tAout, r.xOut);
+        b.URout = std::min(properties::psyUR_T_X(r.tAout, r.xOut), 100.0f);
+        return verso * (r.qt - properties::getPotenzaFluido(b.qw, t, b.Twin, cpFluido, densitaFluido));
     };
     // Regula falsi, Illinois variant, on the bracket [water inlet, air inlet]:
     // its two ends rated first, then the residual of an end kept twice

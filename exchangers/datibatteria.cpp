@@ -12,7 +12,6 @@ double portataMassicaAria = 0;
 platform::dao::Database dbNewCoils;
 platform::dao::Recordset rsParametriBatterie;
 platform::dao::Recordset rsMateriali;
-Single KiAlto = 0, KiBasso = 0, ERe = 0;
 Single FCorr = 0;
 Single kGeometria = 0, kByPass = 0;
 Single kAlette = 0, kTubi = 0;

@@ -99,7 +99,6 @@ extern double portataMassicaAria;          // kg/h of the last air capacity rate
 extern platform::dao::Database dbNewCoils;  // "coils.mdb" while a rating has it open
 extern platform::dao::Recordset rsParametriBatterie;
 extern platform::dao::Recordset rsMateriali;
-extern Single KiAlto, KiBasso, ERe;        // water-side coefficients of the geometry
 extern Single FCorr;                       // correction of the coil type
 extern Single kGeometria, kByPass;
 extern Single kAlette, kTubi;              // W/mK of fin and tube materials

@@ -27,7 +27,7 @@ constexpr int maxPassateCircuiti = 10;
 // Coefficients of one geometry row as the field reader gives them; all 0
 // without a row.
 struct CoeffGeometria {
-    Single kGeometria = 0, kByPass = 0, di = 0, de = 0, kiAlto = 0, kiBasso = 0, eRe = 0;
+    Single kGeometria = 0, kByPass = 0, di = 0, de = 0;
     Single fCorrBFA = 0, fCorrBED = 0, fCorrBCA = 0, fCorrBCC = 0;
     Single passoTubi = 0, passoRanghi = 0, spAlette = 0;
 };
@@ -56,9 +56,6 @@ const CoeffGeometria* coeffGeometria(const std::string& geometria)
     c.kByPass = leggiCampoNumero(rs, "kByPass");
     c.di = leggiCampoNumero(rs, "Di");
     c.de = leggiCampoNumero(rs, "De");
-    c.kiAlto = leggiCampoNumero(rs, "KiAlto");
-    c.kiBasso = leggiCampoNumero(rs, "KiBasso");
-    c.eRe = leggiCampoNumero(rs, "ERe");
     c.fCorrBFA = leggiCampoNumero(rs, "FCorrBFA");
     c.fCorrBED = leggiCampoNumero(rs, "FCorrBED");
     c.fCorrBCA = leggiCampoNumero(rs, "FCorrBCA");
@@ -266,9 +263,6 @@ void caricaCoeffBatteria(const std::string& geometria, const std::string& tipo)
         DiCorrente = c->di;
         DeCorrente = c->de;
     }
-    KiAlto = c->kiAlto;
-    KiBasso = c->kiBasso;
-    ERe = c->eRe;
     if (tipo == tipoBFA) {
         FCorr = c->fCorrBFA;
     } else if (tipo == tipoBED) {

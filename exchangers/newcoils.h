@@ -36,7 +36,7 @@ public:
 // given too little to rate) leaves Qt and Qs at 0: no result.
 void calcolaBatteria(DatiBatteria& b);
 
-// Loads KiAlto, KiBasso, ERe and the correction of the coil type from the
+// Loads the correction of the coil type from the
 // geometry's row, with kGeometria, kByPass and the tube diameters, so that a
 // direct driver call rates with the coil's own geometry. While the coil
 // database is open the row is sought; otherwise the next calcolaBatteria loads it.

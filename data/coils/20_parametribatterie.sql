@@ -3,9 +3,10 @@
 -- the air flow, PRanghi row pitch, SpAlette standard fin thickness.
 -- kGeometria: tube-side resistance factor (about the ratio of air-side to
 -- tube-side surface at the usual fin pitch); kByPass: bypass factor scale.
--- KiAlto, ERe: water side above Re 2000 (KiAlto Re^ERe Pr^0.4), fitted to the
--- transitional and turbulent flow the coils' water runs in (coefficienti_acqua.py);
--- KiBasso: laminar water side (Graetz number ^ 0.3).
+-- KiAlto, KiBasso, ERe: a power-law water side (KiAlto Re^ERe Pr^0.4, KiBasso
+-- Graetz^0.3) that the coil model no longer reads: its water or antifreeze side is
+-- Gnielinski's laminar, transitional and turbulent law (VDI Heat Atlas G1), which
+-- holds for every fluid; the columns stay for the file's layout.
 -- FCorr*: effectiveness correction per coil type (FCorrBFA: the rows of a
 -- chilled-water coil against counterflow, fattore_ranghi.py); dpa, dpb, dpc: dry air-side
 -- drop dpa × rows^dpb × Va^dpc Pa at a fin pitch of 2.1 mm.

@@ -17,37 +17,21 @@ constexpr double CP_ARIA = 1006.0, CP_VAPORE = 1860.0, R_ARIA = 287.055;
 constexpr double MU_ARIA = 1.83e-5, K_ARIA = 0.0259;
 const double PR_ARIA = MU_ARIA * CP_ARIA / K_ARIA;
 
-// Water of the shared property table secondary_fluids.csv (IAPWS-95, IAPWS
-// 2008/2011): °C, rho kg/m³, cp J/(kg K), k W/(m K), mu Pa s.
-constexpr std::array<std::array<double, 5>, 18> ACQUA{{
-    {5, 999.9666, 4205.038, 0.5677937, 0.001518173},   {10, 999.7025, 4195.159, 0.5787774, 0.0013059},
-    {15, 999.1026, 4188.461, 0.5888017, 0.001137568},  {20, 998.2072, 4184.051, 0.5980124, 0.001001596},
-    {25, 997.0476, 4181.315, 0.6065161, 0.0008900225}, {30, 995.6495, 4179.82, 0.6143922, 0.0007972218},
-    {35, 994.0333, 4179.258, 0.6217003, 0.0007191256}, {40, 992.2164, 4179.415, 0.6284857, 0.0006527287},
-    {45, 990.2129, 4180.142, 0.6347834, 0.0005957693}, {50, 988.035, 4181.342, 0.6406211, 0.0005465163},
-    {55, 985.6931, 4182.957, 0.6460207, 0.0005036246}, {60, 983.1958, 4184.953, 0.6510003, 0.0004660351},
-    {65, 980.5508, 4187.322, 0.6555751, 0.0004329032}, {70, 977.7646, 4190.067, 0.6597583, 0.0004035482},
-    {75, 974.8429, 4193.203, 0.6635612, 0.0003774158}, {80, 971.7904, 4196.753, 0.6669943, 0.0003540507},
-    {85, 968.6114, 4200.744, 0.6700671, 0.0003330755}, {90, 965.3096, 4205.206, 0.6727886, 0.0003141753},
-}};
-
 struct Acqua {
     double rho, cp, k, mu;
 };
 
-// Linear in the table's rows; past the last pair, the last pair's line.
-Acqua acqua(double t)
+// Linear in the table's rows; outside them, the nearest pair's line.
+Acqua proprieta(const Fluido& f, double t)
 {
-    for (std::size_t i = 0; i + 1 < ACQUA.size(); ++i) {
-        const auto& a = ACQUA[i];
-        const auto& b = ACQUA[i + 1];
-        if ((a[0] <= t && t <= b[0]) || i + 2 == ACQUA.size()) {
-            const double x = (t - a[0]) / (b[0] - a[0]);
-            return {a[1] + x * (b[1] - a[1]), a[2] + x * (b[2] - a[2]), a[3] + x * (b[3] - a[3]),
-                    a[4] + x * (b[4] - a[4])};
-        }
-    }
-    return {ACQUA[0][1], ACQUA[0][2], ACQUA[0][3], ACQUA[0][4]};
+    const auto& r = f.righe;
+    std::size_t i = 0;
+    while (i + 2 < r.size() && t > r[i + 1][0])
+        ++i;
+    const auto& a = r[i];
+    const auto& b = r[i + 1];
+    const double x = (t - a[0]) / (b[0] - a[0]);
+    return {a[1] + x * (b[1] - a[1]), a[2] + x * (b[2] - a[2]), a[3] + x * (b[3] - a[3]), a[4] + x * (b[4] - a[4])};
 }
 
 // Pa over liquid water (Hyland & Wexler 1983).
@@ -119,9 +103,9 @@ double etaSuperficie(const Batteria& b, double h)
 }
 
 // Water-side coefficient, W/(m² K) (Gnielinski: laminar, transitional, turbulent).
-double hAcqua(const Batteria& b, double portata, double t)
+double hAcqua(const Batteria& b, double portata, double t, const Fluido& fluido)
 {
-    const Acqua w = acqua(t);
+    const Acqua w = proprieta(fluido, t);
     const double re = 4 * portata / b.circuiti / (pi * b.Di * w.mu);
     const double pr = w.mu * w.cp / w.k;
     const auto turbolento = [&](double r) {
@@ -177,6 +161,78 @@ double efficacia(int ranghi, double ntu, double cr, bool acquaMin)
 
 } // namespace
 
+// Rows of the shared property table secondary_fluids.csv (water: IAPWS-95,
+// IAPWS 2008/2011; glycols: Melinder (2010) as CoolProp fits them).
+const Fluido acqua{"water",
+                   {{
+                       {5, 999.9666, 4205.038, 0.5677937, 0.001518173},
+                       {10, 999.7025, 4195.159, 0.5787774, 0.0013059},
+                       {15, 999.1026, 4188.461, 0.5888017, 0.001137568},
+                       {20, 998.2072, 4184.051, 0.5980124, 0.001001596},
+                       {25, 997.0476, 4181.315, 0.6065161, 0.0008900225},
+                       {30, 995.6495, 4179.82, 0.6143922, 0.0007972218},
+                       {35, 994.0333, 4179.258, 0.6217003, 0.0007191256},
+                       {40, 992.2164, 4179.415, 0.6284857, 0.0006527287},
+                       {45, 990.2129, 4180.142, 0.6347834, 0.0005957693},
+                       {50, 988.035, 4181.342, 0.6406211, 0.0005465163},
+                       {55, 985.6931, 4182.957, 0.6460207, 0.0005036246},
+                       {60, 983.1958, 4184.953, 0.6510003, 0.0004660351},
+                       {65, 980.5508, 4187.322, 0.6555751, 0.0004329032},
+                       {70, 977.7646, 4190.067, 0.6597583, 0.0004035482},
+                       {75, 974.8429, 4193.203, 0.6635612, 0.0003774158},
+                       {80, 971.7904, 4196.753, 0.6669943, 0.0003540507},
+                       {85, 968.6114, 4200.744, 0.6700671, 0.0003330755},
+                       {90, 965.3096, 4205.206, 0.6727886, 0.0003141753},
+                   }}};
+const Fluido meg20{"MEG 20 %",
+      {{
+          {0, 1029.065, 3860.837, 0.4841417, 0.003177595},
+          {5, 1028.095, 3869.502, 0.490217, 0.002659383},
+          {10, 1026.942, 3878.296, 0.4961632, 0.002250401},
+          {15, 1025.611, 3887.201, 0.5019795, 0.001924504},
+          {20, 1024.104, 3896.199, 0.5076648, 0.00166242},
+      }}};
+const Fluido meg30{"MEG 30 %",
+      {{
+          {0, 1044.972, 3658.089, 0.4459228, 0.004297589},
+          {5, 1043.47, 3673.379, 0.4507385, 0.003559243},
+          {10, 1041.813, 3688.51, 0.4555075, 0.002982997},
+          {15, 1040.003, 3703.471, 0.4602278, 0.002528511},
+          {20, 1038.046, 3718.251, 0.4648972, 0.00216645},
+      }}};
+const Fluido meg40{"MEG 40 %",
+      {{
+          {0, 1060.386, 3434.21, 0.4099019, 0.005810662},
+          {5, 1058.455, 3455.93, 0.4137581, 0.004756879},
+          {10, 1056.388, 3477.313, 0.4176108, 0.003946511},
+          {15, 1054.188, 3498.348, 0.4214574, 0.00331576},
+          {20, 1051.861, 3519.02, 0.4252951, 0.002819131},
+      }}};
+const Fluido mpg20{"MPG 20 %",
+      {{
+          {0, 1020.081, 3935.929, 0.4711222, 0.004312432},
+          {5, 1019.086, 3945.922, 0.4764746, 0.00349407},
+          {10, 1017.863, 3956.075, 0.4817772, 0.002874716},
+          {15, 1016.422, 3966.365, 0.4870251, 0.002399494},
+          {20, 1014.777, 3976.769, 0.4922135, 0.002030081},
+      }}};
+const Fluido mpg30{"MPG 30 %",
+      {{
+          {0, 1031.56, 3802.641, 0.4284536, 0.007117109},
+          {5, 1029.893, 3816.291, 0.4324164, 0.005569381},
+          {10, 1028.035, 3829.907, 0.4364029, 0.004438421},
+          {15, 1025.996, 3843.481, 0.4404086, 0.003598463},
+          {20, 1023.785, 3857.004, 0.4444288, 0.002964976},
+      }}};
+const Fluido mpg40{"MPG 40 %",
+      {{
+          {0, 1042.35, 3641.564, 0.3878423, 0.01187944},
+          {5, 1040.064, 3657.951, 0.3908878, 0.008981651},
+          {10, 1037.616, 3674.274, 0.3939747, 0.006935225},
+          {15, 1035.016, 3690.531, 0.3971003, 0.005462556},
+          {20, 1032.273, 3706.723, 0.4002618, 0.004383781},
+      }}};
+
 Batteria::Batteria(const char* codice, double lunghezza, double altezza, int ranghi, int circuiti_, double passoAlette)
 {
     const Geometria& g = geometria(codice);
@@ -202,7 +258,8 @@ Batteria::Batteria(const char* codice, double lunghezza, double altezza, int ran
     Dh = 4 * sigma * L * H * profondita / Ao;
 }
 
-Risultato valuta(const Batteria& b, double aria, double tAria, double urAria, double twIn, double portata)
+Risultato valuta(const Batteria& b, double aria, double tAria, double urAria, double twIn, double portata,
+                 const Fluido& fluido)
 {
     const double wIn = umiditaAssoluta(tAria, urAria);
     const double rhoAria = P_ATM / (R_ARIA * (tAria + 273.15) * (1 + 1.607858 * wIn)) * (1 + wIn);
@@ -216,9 +273,9 @@ Risultato valuta(const Batteria& b, double aria, double tAria, double urAria, do
     };
     const auto latoAcqua = [&](double twOut) {
         const double tMedia = (twIn + twOut) / 2;
-        const Acqua w = acqua(tMedia);
+        const Acqua w = proprieta(fluido, tMedia);
         const double m = portata / 3600 * w.rho;
-        return LatoAcqua{m, w.cp, hAcqua(b, m, tMedia)};
+        return LatoAcqua{m, w.cp, hAcqua(b, m, tMedia, fluido)};
     };
     using Passo = std::tuple<double, double, double>; // q W, qs W, water out °C
     const auto secca = [&](double twOut) {
@@ -267,9 +324,12 @@ Risultato valuta(const Batteria& b, double aria, double tAria, double urAria, do
     return {q / 1000, std::min(qs, q) / 1000, twOut, portata, std::get<0>(wet) > std::get<0>(dry)};
 }
 
-Risultato valutaATemperature(const Batteria& b, double aria, double tAria, double urAria, double twIn, double twOut)
+Risultato valutaATemperature(const Batteria& b, double aria, double tAria, double urAria, double twIn, double twOut,
+                             const Fluido& fluido)
 {
-    const auto scarto = [&](double portata) { return valuta(b, aria, tAria, urAria, twIn, portata).TwOut - twOut; };
+    const auto scarto = [&](double portata) {
+        return valuta(b, aria, tAria, urAria, twIn, portata, fluido).TwOut - twOut;
+    };
     double alto = 100, basso = alto / 1.25;
     while (scarto(basso) <= 0) {
         alto = basso;
@@ -281,7 +341,7 @@ Risultato valutaATemperature(const Batteria& b, double aria, double tAria, doubl
         const double medio = std::sqrt(basso * alto);
         (scarto(medio) > 0 ? basso : alto) = medio;
     }
-    return valuta(b, aria, tAria, urAria, twIn, std::sqrt(basso * alto));
+    return valuta(b, aria, tAria, urAria, twIn, std::sqrt(basso * alto), fluido);
 }
 
 } // namespace metodo

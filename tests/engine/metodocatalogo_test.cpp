@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -140,8 +141,12 @@ TEST_F(MetodoCatalogo, PortGivesTheMethodsFigures)
 //   coil is partly wet, moves the others' share up to 0.023;
 // - where the method takes the coil wholly dry, as it rates a coil wholly
 //   dry or wholly wet, and the program's coil condenses on its cold part:
-//   its total within 7 %, its share not comparable (the method's sensible
-//   steps at its switch; the program's listing has no step there).
+//   its total within 7 %, VKWT's within 10 %: at 26 °C / 55 % (dew point
+//   16.3 °C, water in at 13) its fins are wet at the roots and dry at the
+//   tips, and it lists 7 to 9 % above the method's dry coil, the latent load
+//   of its cold part, 13 to 14 % of its total, on top; its share is not
+//   comparable (the method's sensible steps at its switch; the program's
+//   listing has no step there).
 // Before the wet fin's efficiency, the chilled-water coil's counterflow
 // correction and the water side fitted to the transition range, VKWT listed
 // up to 22 % more than the method in wet rooms, VKW and the Dual Fluid coils
@@ -204,11 +209,120 @@ TEST_F(MetodoCatalogo, ListingFollowsTheCataloguesMethod)
             ASSERT_GT(e.pf, 0);
             const double qt = n * m.Qt, quota = m.Qs / m.Qt;
             const bool soloSecca = !m.bagnata && e.ps < e.pf;
-            const Scarto scarto = soloSecca ? Scarto{0.07, 1} : k.stretta ? stretto : u.umide;
+            const Scarto scarto = soloSecca ? Scarto{alta ? 0.10 : 0.07, 1} : k.stretta ? stretto : u.umide;
             EXPECT_NEAR(e.pf / qt, 1, scarto.totale) << e.pf << " kW against " << qt;
             if (!soloSecca) {
                 EXPECT_NEAR(e.ps / e.pf, quota, scarto.quota)
                     << "sensible " << e.ps << " of " << e.pf << " kW against " << m.Qs << " of " << m.Qt;
+            }
+        }
+    }
+    EXPECT_TRUE(ui.ui->messaggi.empty());
+}
+
+// Every VKW size on water and on ethylene and propylene glycol at 20 to 40 %,
+// listed as the chilled-water form lists it (the fluid chosen on the form,
+// the capacity and flow times the calibrated factor), against the method on
+// the same coil with the same fluid's properties at the listed flow: within
+// 5 % on water, 10 % on the glycols, whose water side runs laminar or
+// transitional at Pr 18 to 65. A turbulent power law in Re and Pr^0.4 fitted
+// to water listed MPG 40 % up to 44 % above the method.
+TEST_F(MetodoCatalogo, AntifreezeListingFollowsTheMethodOnTheSameFluid)
+{
+    const struct {
+        const metodo::Fluido* fluido;
+        exchangers::Integer codice; // on the form's list
+        double scarto;
+    } fluidi[] = {
+        {&metodo::acqua, 0, 0.05}, {&metodo::meg20, 2, 0.10}, {&metodo::meg30, 5, 0.10}, {&metodo::meg40, 6, 0.10},
+        {&metodo::mpg20, 4, 0.10}, {&metodo::mpg30, 7, 0.10}, {&metodo::mpg40, 8, 0.10},
+    };
+    const struct {
+        double tai, ur, twIn, twOut;
+    } condizioni[] = {{24, 50, 7, 12}, {27, 60, 7, 12}, {22, 40, 7, 12}, {24, 50, 5, 10}};
+    for (const char* cod : {"VKW06-10", "VKW12-10", "VKW20-10", "VKW28-10", "VKW42-10", "VKW57-10"}) {
+        auto riga = frame::dbRefrigeratori.openQuery("SELECT * FROM Condizionatori WHERE Cod = ?", {std::string(cod)});
+        ASSERT_FALSE(riga.eof()) << cod;
+        const double aria = campo(riga, "PortataAriaIndoor");
+        const auto coil = batteriaDelMetodo(testo(riga, "BattIndoorW"));
+        const double kPf = exchangers::getKCorr(riga, "kCorrPf");
+        for (const auto& f : fluidi) {
+            for (const auto& c : condizioni) {
+                SCOPED_TRACE(testing::Message() << cod << " on " << f.fluido->nome << ", " << c.twIn << " -> "
+                                                << c.twOut << " °C at " << c.tai << " °C / " << c.ur << " %");
+                ASSERT_TRUE(engine::setBatteriaBFA(testo(riga, "BattIndoorW"), c.twIn, c.twOut, c.tai, c.ur, aria,
+                                                   f.codice));
+                exchangers::calcolaBatteria(exchangers::Batteria);
+                const double pf = exchangers::Batteria.Qt / 1000 * kPf;
+                const double portata = exchangers::Batteria.qw * kPf / 1000; // m³/h
+                ASSERT_GT(pf, 0);
+                const auto m = metodo::valuta(coil, aria, c.tai, c.ur, c.twIn, portata, *f.fluido);
+                EXPECT_NEAR(pf / m.Qt, 1, f.scarto) << pf << " kW against " << m.Qt << " at " << portata << " m³/h";
+            }
+        }
+    }
+    EXPECT_TRUE(ui.ui->messaggi.empty());
+}
+
+// A sweep moves one way and without a step: no change between two points
+// is more than twice both of its neighbours' and 0.2 % of the capacity
+// (the water side's law bends where it enters and leaves the transition,
+// but does not jump).
+void senzaGradini(const std::vector<double>& q, double verso, const char* cosa)
+{
+    for (std::size_t i = 1; i < q.size(); ++i) {
+        const double d = verso * (q[i] - q[i - 1]);
+        EXPECT_GE(d, 0) << cosa << " point " << i << ": " << q[i - 1] << " -> " << q[i];
+        const double vicini = std::max(i > 1 ? std::fabs(q[i - 1] - q[i - 2]) : 0.0,
+                                       i + 1 < q.size() ? std::fabs(q[i + 1] - q[i]) : 0.0);
+        EXPECT_LE(std::fabs(d), 2 * vicini + 0.002 * q[i]) << cosa << " point " << i << ": " << q[i - 1] << " -> "
+                                                           << q[i];
+    }
+}
+
+// On water and on the glycols, through the laminar, transitional and
+// turbulent range of the water side: the capacity grows with the flow, by
+// 1 % steps from a third of the flow of the rating to three times it, and
+// VKW06's falls as the asked outlet rises, by 0.05 K from 8 to 16 °C,
+// without a step. At a given flow the coil is rated at that flow: the search
+// for the flow of each outlet that it went through before, a fixed-point
+// iteration, did not close on a glycol entering the transition and left
+// VKW57 on MEG 40 % alternating between 28.1 and 34.1 kW from one flow to
+// the next. (Where the water side enters Gnielinski's transition its
+// coefficient grows about twice as fast as the flow, and on VKW57's glycols
+// the outlet rises with the flow over a tenth of a kelvin: there two flows
+// leave at one outlet, and a sweep of the outlet steps from one to the
+// other; that coil's outlet is not swept here.)
+TEST_F(MetodoCatalogo, AntifreezeSweepsOfTheFlowAndTheOutletHaveNoSteps)
+{
+    for (const char* cod : {"VKW06-10", "VKW57-10"}) {
+        auto riga = frame::dbRefrigeratori.openQuery("SELECT * FROM Condizionatori WHERE Cod = ?", {std::string(cod)});
+        ASSERT_FALSE(riga.eof()) << cod;
+        const std::string coil = testo(riga, "BattIndoorW");
+        const double aria = campo(riga, "PortataAriaIndoor");
+        for (const exchangers::Integer fluido : {0, 2, 6, 8}) { // water, MEG 20 and 40 %, MPG 40 %
+            SCOPED_TRACE(testing::Message() << cod << ", fluid " << fluido);
+            const auto rating = [&](double twOut, double qw) {
+                EXPECT_TRUE(engine::setBatteriaBFA(coil, 7, twOut, 24, 50, aria, fluido));
+                if (qw > 0) {
+                    exchangers::Batteria.Twout = exchangers::nonDato;
+                    exchangers::Batteria.qw = qw;
+                }
+                exchangers::calcolaBatteria(exchangers::Batteria);
+                EXPECT_GT(exchangers::Batteria.Qt, 0) << twOut << " °C, " << qw << " l/h";
+                return static_cast<double>(exchangers::Batteria.Qt);
+            };
+            rating(12, 0);
+            const double qwNominale = exchangers::Batteria.qw;
+            ASSERT_GT(qwNominale, 0);
+            std::vector<double> portata, uscita;
+            for (int i = 0; i <= 221; ++i)
+                portata.push_back(rating(0, qwNominale / 3 * std::pow(1.01, i)));
+            senzaGradini(portata, 1, "flow");
+            if (std::string(cod) == "VKW06-10") {
+                for (int i = 0; i <= 160; ++i)
+                    uscita.push_back(rating(8 + 0.05 * i, 0));
+                senzaGradini(uscita, -1, "outlet");
             }
         }
     }

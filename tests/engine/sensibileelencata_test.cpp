@@ -309,4 +309,39 @@ TEST_F(SensibileElencata, NoStepWhereTheCoolestCoilTakesOver)
     }
 }
 
+// A cooling coil's total never falls as the room air's enthalpy rises: by
+// 0.25 % of humidity from 20 to 70 % at 27 °C and at 24 °C, across the
+// dry/wet edge, the listed total of the chilled-water coils only grows.
+// With the wet fin's efficiency applied from the first wet surface on, where
+// only the fins' roots lie below the dew point, VKW57-10 listed 1.14 % less
+// at 33 % than at 30 %, VKW06, VKW20 and VKWT20 0.8 to 0.9 % less.
+TEST_F(SensibileElencata, TotalNeverFallsAsTheRoomGetsMoreHumid)
+{
+    for (const auto& c : {std::pair<const char*, Via>{"VKW06-10", principale}, {"VKW20-10", principale},
+                          {"VKW57-10", principale}, {"VKWT20-10", principale}, {"VKD06-10", seconda},
+                          {"VMI12-10", principale}}) {
+        SCOPED_TRACE(c.first);
+        auto riga = frame::dbRefrigeratori.openQuery("SELECT * FROM Condizionatori WHERE Cod = ?", {std::string(c.first)});
+        ASSERT_FALSE(riga.eof());
+        catalogo.impostaLimiti(riga);
+        for (const double tai : {27.0, 24.0}) {
+            Elencata prima;
+            int umide = 0;
+            for (int i = 0; i <= 200; ++i) {
+                const double ur = 20 + 0.25 * i;
+                const Elencata e = c.second(riga, tai, ur);
+                ASSERT_GT(e.pf, 0) << tai << " °C / " << ur << " %";
+                if (e.ps < e.pf)
+                    ++umide;
+                if (i > 0) {
+                    EXPECT_GE(e.pf, prima.pf * (1 - 1e-5))
+                        << tai << " °C: " << prima.pf << " kW at " << ur - 0.25 << " %, " << e.pf << " at " << ur;
+                }
+                prima = e;
+            }
+            EXPECT_GT(umide, 10) << tai << " °C";
+        }
+    }
+}
+
 } // namespace

@@ -128,6 +128,48 @@ TEST_F(CoilTest, LoaderCoefficientsComeFromTheCoilsOwnGeometry)
     EXPECT_FLOAT_EQ(getDi(), 8.92f);
 }
 
+// The fins' efficiency falls as the air-side coefficient grows, over the
+// whole range and on every geometry; the fifth-degree fit it replaced turned
+// down past x = 1.34 and, floored by a constant, rose again. A fin wet only
+// near its root lies between the dry fin and the wholly wet one, without a
+// step: the dry fin where the root just reaches the dew point, the wet fin
+// (its coefficient times the saturation slope) once the tip is below it too.
+TEST_F(CoilTest, FinEfficiencyFallsAsTheCoefficientGrowsAndAPartlyWetFinLiesBetween)
+{
+    DatabaseBatterieAperto db;
+    const Single kPrima = kAlette;
+    kAlette = 204; // aluminium
+    for (const char* geometria : {"20", "32", "52"}) {
+        SCOPED_TRACE(geometria);
+        caricaCoeffBatteria(geometria, tipoBFA);
+        rsParametriBatterie.seek("=", {geometria});
+        const double sp = geometria[0] == '2' ? 0.12 : 0.15;
+        double prima = 1;
+        for (double alfa = 1; alfa < 5000; alfa *= 1.01) {
+            const double eta = efficienzaAletta(alfa, sp);
+            EXPECT_LT(eta, prima) << alfa << " W/m²K";
+            EXPECT_GT(eta, 0) << alfa << " W/m²K";
+            prima = eta;
+        }
+        for (const double alfa : {40.0, 80.0, 150.0}) {
+            for (const double beta : {1.5, 2.5, 3.5}) {
+                const double secca = efficienzaAletta(alfa, sp), bagnata = efficienzaAletta(alfa * beta, sp);
+                EXPECT_DOUBLE_EQ(efficienzaAlettaUmida(alfa, beta, 1, sp), secca);
+                EXPECT_DOUBLE_EQ(efficienzaAlettaUmida(alfa, beta, 0.01, sp), bagnata);
+                double precedente = secca;
+                for (int i = 999; i >= 1; --i) {
+                    const double eta = efficienzaAlettaUmida(alfa, beta, i / 1000.0, sp);
+                    EXPECT_LE(eta, precedente + 1e-12) << alfa << " " << beta << " " << i;
+                    EXPECT_LE(precedente - eta, 0.002) << alfa << " " << beta << " " << i;
+                    EXPECT_GE(eta, bagnata - 1e-12);
+                    precedente = eta;
+                }
+            }
+        }
+    }
+    kAlette = kPrima;
+}
+
 TEST_F(CoilTest, SpTuboSetsTheOuterDiameter)
 {
     auto& b = comePrincipale(evaporatore(2300, 24, 50, 7));
