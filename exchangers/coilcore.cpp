@@ -183,14 +183,22 @@ double efficienzaAlettaUmida(double alfa, double beta, double rapporto, double s
     if (rapporto * std::cosh(sl) <= 1)
         return tanhSu(sl); // the tips below the dew point too: wholly wet
     // The wet share u of the fin's length: the root's potential over the
-    // dew point's, 1 / rapporto, grows with it.
-    const auto radice = [&](double u) { return std::cosh(sl * u) + s * std::tanh(l * (1 - u)) * std::sinh(sl * u); };
-    double basso = 0, alto = 1;
-    for (int i = 0; i < 50; ++i) {
-        const double u = (basso + alto) / 2;
-        (radice(u) < 1 / rapporto ? basso : alto) = u;
+    // dew point's, 1 / rapporto, grows with it. Newton's steps, halving the
+    // bracket where a step would leave it.
+    double u = 0.5, basso = 0, alto = 1;
+    for (int i = 0; i < 60; ++i) {
+        const double c = std::cosh(sl * u), sh = std::sinh(sl * u), t = std::tanh(l * (1 - u));
+        const double scarto = c + s * t * sh - 1 / rapporto;
+        (scarto < 0 ? basso : alto) = u;
+        const double pendenza = sl * (sh * t * t + s * t * c);
+        double nuova = pendenza > 0 ? u - scarto / pendenza : (basso + alto) / 2;
+        if (!(nuova > basso && nuova < alto))
+            nuova = (basso + alto) / 2;
+        const bool chiuso = std::fabs(nuova - u) < 1e-12;
+        u = nuova;
+        if (chiuso)
+            break;
     }
-    const double u = (basso + alto) / 2;
     // The heat at the root over that of the whole fin at the root's potential.
     return rapporto * (std::sinh(sl * u) / s + std::tanh(l * (1 - u)) * std::cosh(sl * u)) / l;
 }
