@@ -237,7 +237,6 @@ std::pair<double, double> fascia(const std::string& tabella, const std::string& 
 {
     static const std::map<std::pair<std::string, std::string>, std::pair<double, double>> eccezioni = {
         {{"VMP", "kCorrPtAgg"}, {0.85, 1.16}}, {{"VMS", "kCorrPtAgg"}, {0.85, 1.16}},
-        {{"ORF", "kCorrPfc"}, {0.90, 1.15}},
     };
     const std::string serie = cod.substr(0, cod.find_first_of("0123456789"));
     if (const auto e = eccezioni.find({serie, campo}); e != eccezioni.end())
