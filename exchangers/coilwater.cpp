@@ -96,6 +96,8 @@ double perditaCollettori(double qw)
     return KvCorrente * (qw / 1000.0) * (qw / 1000.0);
 }
 
+double perditaAcqua(const DatiBatteria& b, double qw) { return dpAcqua(b, qw, b.Twout); }
+
 Integer calcolaBFA(DatiBatteria& b)
 {
     const RigaGeometriaFissata riga;

@@ -28,4 +28,9 @@ Single risolviBCAPortata(DatiBatteria& b, double& twOut); // 0 = no solution
 // Header term of the coil: Kv × (m³/h)².
 double perditaCollettori(double qw);
 
+// Water-side drop, kPa, headers included, of the rated coil b at qw l/h,
+// with the geometry, headers and fluid that b's rating left loaded: the drop
+// of a flow listed in place of the rated one. Called right after b's rating.
+double perditaAcqua(const DatiBatteria& b, double qw);
+
 } // namespace exchangers
