@@ -19,9 +19,9 @@ Integer calcolaBCA(DatiBatteria& b);
 // or a caller's copies); the air results go to the record.
 Single risolviBFA(DatiBatteria& b, double& twOut, double& qw, Single qwMin, Single qwMax);
 Single risolviBCA(DatiBatteria& b, double& twOut, double& qw, Single qwMin, Single qwMax);
-// 0 = no solution: no outlet between the water inlet and the air inlet
-// carries the coil's heat, or the rating gave no number; the record then
-// holds no sensible capacity and the air and water leave as they came.
+// 0 = no solution: the air is no warmer than the water, or the rating gave
+// no number; the record then holds no sensible capacity and the air and
+// water leave as they came.
 Single risolviBFAPortata(DatiBatteria& b, double& twOut);
 Single risolviBCAPortata(DatiBatteria& b, double& twOut); // 0 = no solution
 
