@@ -1140,8 +1140,10 @@ TEST_F(SchedeBilanci, ChilledAndHotWaterCoilsPrintTheDropOfTheFlowTheyPrint)
         f.OptAcc(1)->setValue(true);
         f.txtCondizioni(6)->setText(in);
         f.txtCondizioni(7)->setText(out);
+        scegliSerie(*f.lstSerie, "VKW");
         const int modelli = f.lstModelli->listCount();
-        for (const int modello : {0, modelli - 1}) {
+        ASSERT_GT(modelli, 2);
+        for (const int modello : {0, modelli / 2, modelli - 1}) {
             SCOPED_TRACE(std::string(in) + " -> " + out + " °C, model " + std::to_string(modello));
             selezionaEStampa(f, "VKW", "VKW " + std::string(in) + " " + std::to_string(modello), modello);
             const std::string cod = engine::vCodRisultati[0];
