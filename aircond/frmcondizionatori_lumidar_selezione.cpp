@@ -136,13 +136,16 @@ frmCondizionatori_Lumidar::Aggiuntiva frmCondizionatori_Lumidar::calcolaDualFlui
     Aggiuntiva a =
         conFattori(rs, b.QtBFAgg, b.QsBFAgg, b.qwBFAgg, b.dpwBFAgg, true, exchangers::ingressoBatteria(b, n));
     // The listed flow follows the corrected capacity: its drop is the coils'
-    // rated at that flow, the record kept as first rated.
+    // rated at that flow (none without a flow), the record kept as first rated.
     if (a.valutata && a.qw * 1000 != b.qwBFAgg) {
         const exchangers::DatiBatteria valutata = b;
-        engine::setBatteriaBFAggiuntiva(codice, get_TaInterna(), get_TwInDcoils(), get_TwOutDcoils(),
-                                        static_cast<platform::vb::Integer>(aria), a.qw * 1000 / n,
-                                        fluidoAggiuntiva(), nBatterie, get_URInterna());
-        a.dpw = b.dpwBFAgg;
+        a.dpw = 0;
+        if (a.qw > 0) {
+            engine::setBatteriaBFAggiuntiva(codice, get_TaInterna(), get_TwInDcoils(), get_TwOutDcoils(),
+                                            static_cast<platform::vb::Integer>(aria), a.qw * 1000 / n,
+                                            fluidoAggiuntiva(), nBatterie, get_URInterna());
+            a.dpw = b.dpwBFAgg;
+        }
         b = valutata;
     }
     return a;
