@@ -8,6 +8,7 @@
 #include "engine/batterieaggiuntive.h"
 #include "engine/caricabatterie.h"
 #include "engine/statomandata.h"
+#include "exchangers/coilwater.h"
 #include "exchangers/datibatteria.h"
 #include "exchangers/getkcorr.h"
 #include "exchangers/newcoils.h"
@@ -127,11 +128,27 @@ frmCondizionatori_Lumidar::Aggiuntiva frmCondizionatori_Lumidar::calcolaDualFlui
     const double aria = std::nearbyint(frame::numeroDaTesto(frame::leggiCampoTesto(rs, "PortataAriaIndoor")));
     if (n < 1 || n > 32767 || aria <= 0 || aria > 32767)
         return {};
-    engine::calcoloBFAggiuntiva(get_TwInDcoils(), get_TwOutDcoils(), get_TaInterna(), fluidoAggiuntiva(),
-                                frame::leggiCampoTesto(rs, "BattAggFcDual"), static_cast<platform::vb::Integer>(n),
-                                static_cast<platform::vb::Integer>(aria), get_URInterna());
-    const auto& b = exchangers::BatteriaBFAgg;
-    return conFattori(rs, b.QtBFAgg, b.QsBFAgg, b.qwBFAgg, b.dpwBFAgg, true, exchangers::ingressoBatteria(b, n));
+    const std::string codice = frame::leggiCampoTesto(rs, "BattAggFcDual");
+    const auto nBatterie = static_cast<platform::vb::Integer>(n);
+    engine::calcoloBFAggiuntiva(get_TwInDcoils(), get_TwOutDcoils(), get_TaInterna(), fluidoAggiuntiva(), codice,
+                                nBatterie, static_cast<platform::vb::Integer>(aria), get_URInterna());
+    auto& b = exchangers::BatteriaBFAgg;
+    Aggiuntiva a =
+        conFattori(rs, b.QtBFAgg, b.QsBFAgg, b.qwBFAgg, b.dpwBFAgg, true, exchangers::ingressoBatteria(b, n));
+    // The listed flow follows the corrected capacity: its drop is the coils'
+    // rated at that flow (none without a flow), the record kept as first rated.
+    if (a.valutata && a.qw * 1000 != b.qwBFAgg) {
+        const exchangers::DatiBatteria valutata = b;
+        a.dpw = 0;
+        if (a.qw > 0) {
+            engine::setBatteriaBFAggiuntiva(codice, get_TaInterna(), get_TwInDcoils(), get_TwOutDcoils(),
+                                            static_cast<platform::vb::Integer>(aria), a.qw * 1000 / n,
+                                            fluidoAggiuntiva(), nBatterie, get_URInterna());
+            a.dpw = b.dpwBFAgg;
+        }
+        b = valutata;
+    }
+    return a;
 }
 
 // The free-cooling coil of a Free Cooling unit: the condenser's water flow
@@ -156,12 +173,10 @@ void frmCondizionatori_Lumidar::batteriaPrincipaleCalcolata()
     URoutPrincipale_ = Batteria.URout;
 }
 
-// The unit's water as the standard form corrects it (the flow follows the
-// corrected capacity), its pressure drop as the coil rating gives it, and the
-// second coil.
-void frmCondizionatori_Lumidar::dopoAcquaRefrigerata(platform::dao::Recordset& rs, double& qw, double& dpw)
+// The unit's water as the standard form lists it (the flow follows the
+// corrected capacity, the drop is the coil's at that flow), and the second coil.
+void frmCondizionatori_Lumidar::dopoAcquaRefrigerata(platform::dao::Recordset& rs, double& qw, double& /*dpw*/)
 {
-    dpw = Batteria.dpw;
     dualCoils_ = {};
     if (optBatt(9)->value())
         calcolaSecondaBatteria(rs, qw);
@@ -201,8 +216,10 @@ void frmCondizionatori_Lumidar::calcolaSecondaBatteria(platform::dao::Recordset&
         Ps = engine::statoMandata(Batteria2.Tain, Batteria2.URin, exchangers::portataMassicaAria, Pf, Ps,
                                   Batteria2.Taout, Batteria2.URout);
     // Water flow in m³/h, as the unit's own (qwCond) before the display unit;
-    // a flow found from the outlet follows the corrected capacity.
-    dualCoils_ = {Pf, Ps, Batteria2.qw / 1000 * (inSerie ? 1 : kPf), Batteria2.dpw, true};
+    // a flow found from the outlet follows the corrected capacity, with the
+    // coil's drop at that flow.
+    const double qw2 = Batteria2.qw * (inSerie ? 1 : kPf);
+    dualCoils_ = {Pf, Ps, qw2 / 1000, exchangers::perditaAcqua(Batteria2, qw2), true};
 }
 
 const frmCondizionatori_Lumidar::Aggiuntiva& frmCondizionatori_Lumidar::aggiuntivaMostrata() const

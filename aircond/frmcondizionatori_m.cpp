@@ -6,6 +6,7 @@
 #include "engine/livelloutente.h"
 #include "engine/querycdz.h"
 #include "engine/tipicdz.h"
+#include "exchangers/coilwater.h"
 #include "exchangers/datibatteria.h"
 #include "exchangers/getkcorr.h"
 #include "frame/core/clsutilities.h"
@@ -208,8 +209,9 @@ void frmCondizionatori_M::cmdSeleziona_Click()
 }
 
 // As the standard form's run, in internal units, without accessories,
-// supply air, correction factors or a sensible-capacity cap; the hot-water
-// coil follows the check box.
+// supply air or a sensible-capacity cap; the coils with their correction
+// factors, so that the catalogue's conditions list the catalogue's figures;
+// the hot-water coil follows the check box.
 void frmCondizionatori_M::calcSelezione(double richiesta)
 {
     const auto corsa = avviaSelezione(richiesta);
@@ -237,10 +239,16 @@ void frmCondizionatori_M::calcSelezione(double richiesta)
         } else {
             if (!calcolaBatteriaFredda(rs))
                 continue;
-            Pf = Batteria.Qt / 1000;
-            Ps = Batteria.Qs / 1000;
-            qw = Batteria.qw / 1000;
-            dpw = Batteria.dpw;
+            // The coil with the model's factors, as the standard form and
+            // the calibration have it; the flow follows the corrected
+            // capacity, its drop is the coil's at that flow.
+            const double kPf = exchangers::getKCorr(rs, "kCorrPf");
+            Pf = Batteria.Qt / 1000 * kPf;
+            Ps = exchangers::sensibileCorretta(Batteria.Qt / 1000, Batteria.Qs / 1000, kPf,
+                                               exchangers::getKCorr(rs, "kCorrPs"),
+                                               exchangers::ingressoBatteria(Batteria, 1));
+            qw = Batteria.qw * kPf / 1000;
+            dpw = exchangers::perditaAcqua(Batteria, Batteria.qw * kPf);
         }
         if (!nelMargine(Pf, richiesta))
             continue;
@@ -250,11 +258,8 @@ void frmCondizionatori_M::calcSelezione(double richiesta)
         const int riga = g.row();
 
         double battAcqua = 0, qwAgg = 0, dpwAgg = 0;
-        if (conAcquaCalda && calcolaBatteriaCalda(rs)) {
-            battAcqua = Batteria.Qt / 1000;
-            qwAgg = Batteria.qw;
-            dpwAgg = Batteria.dpw;
-        }
+        if (conAcquaCalda)
+            calcolaBatteriaCalda(rs, battAcqua, qwAgg, dpwAgg);
         datiModello(*ris, *corsa, serie);
         ris->Pf = Pf;
         ris->Ps = Ps;

@@ -20,6 +20,7 @@
 #include "engine/tipicdz.h"
 #include "exchangers/datibatteria.h"
 #include "exchangers/coilcore.h"
+#include "exchangers/coilwater.h"
 #include "exchangers/getkcorr.h"
 #include "exchangers/newcoils.h"
 #include "frame/core/clsutilities.h"
@@ -177,8 +178,10 @@ void frmCondizionatori::calcSelezione(double richiesta)
             if (Pf > 0 && exchangers::portataMassicaAria > 0)
                 Ps = engine::statoMandata(Batteria.Tain, Batteria.URin, exchangers::portataMassicaAria, Pf, Ps,
                                           Batteria.Taout, Batteria.URout);
+            // The flow follows the corrected capacity; its drop is the
+            // coil's at that flow.
             qw = Batteria.qw * kPf / 1000;
-            dpw = Batteria.dpw * kPf;
+            dpw = exchangers::perditaAcqua(Batteria, Batteria.qw * kPf);
             dopoAcquaRefrigerata(rs, qw, dpw);
             TaoutMandata = Batteria.Taout;
             URoutMandata = Batteria.URout;
@@ -195,15 +198,8 @@ void frmCondizionatori::calcSelezione(double richiesta)
         const double PfU = inUnitaUtente("CAP", Pf), PsU = inUnitaUtente("CAP", Ps), PaU = inUnitaUtente("CAP", Pa);
 
         battAcqua = qwAgg = dpwAgg = 0;
-        if (conAcquaCalda && calcolaBatteriaCalda(rs)) {
-            // An empty factor is an uncalibrated coil. The flow the rating
-            // found from the water outlet carries the corrected capacity, so
-            // that the outlet stays the one asked for.
-            const double kPtAgg = frame::numeroDaTesto(frame::leggiCampoTesto(rs, "KcorrptAgg"), 1.0);
-            battAcqua = kPtAgg * Batteria.Qt / 1000;
-            qwAgg = kPtAgg * Batteria.qw;
-            dpwAgg = Batteria.dpw;
-        }
+        if (conAcquaCalda)
+            calcolaBatteriaCalda(rs, battAcqua, qwAgg, dpwAgg);
         const double battAcquaU = inUnitaUtente("CAP", battAcqua);
 
         auto& u = frame::utilita;

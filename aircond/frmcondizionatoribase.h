@@ -299,8 +299,12 @@ protected:
     // 7 °C. False when the coil is missing.
     bool calcolaBatteriaFredda(const platform::dao::Recordset& rs);
     // The model's hot-water coil from boxes 6, 7 and 11 at 50 % and the
-    // fluid of cmbFluidi, rated in the global coil record; false when missing.
-    bool calcolaBatteriaCalda(const platform::dao::Recordset& rs);
+    // fluid of cmbFluidi, rated in the global coil record, as listed: its
+    // capacity (kW) times the row's KcorrptAgg (an empty factor is an
+    // uncalibrated coil), the flow (l/h) that carries that capacity from the
+    // water inlet to the outlet asked for, and the coil's drop (kPa) at that
+    // flow. False, leaving the three as they were, when the coil is missing.
+    bool calcolaBatteriaCalda(const platform::dao::Recordset& rs, double& resa, double& qw, double& dpw);
     // The next grid row, current, and its emptied record bound to the
     // model's code; nullptr when the result store is full (the run stops).
     engine::RisultatoSelezione* nuovaRiga(bool& primaRiga, const platform::dao::Recordset& rs);

@@ -13,6 +13,7 @@
 #include "platform/basic/regional.h"
 #include "platform/dao/guasto.h"
 #include "properties/modrefr.h"
+#include "exchangers/coilwater.h"
 #include "exchangers/datibatteria.h"
 #include "exchangers/newcoils.h"
 #include "frame/core/readers.h"
@@ -184,7 +185,7 @@ bool frmCondizionatoriBase::calcolaBatteriaFredda(const Recordset& rs)
     return true;
 }
 
-bool frmCondizionatoriBase::calcolaBatteriaCalda(const Recordset& rs)
+bool frmCondizionatoriBase::calcolaBatteriaCalda(const Recordset& rs, double& resa, double& qw, double& dpw)
 {
     proprietaFluido(42.5f);
     if (!engine::setBatteriaBCA(frame::leggiCampoTesto(rs, "BattAgg1"), get_TwInAggPDC(), get_TwOutAggPDC(),
@@ -192,6 +193,10 @@ bool frmCondizionatoriBase::calcolaBatteriaCalda(const Recordset& rs)
                                 static_cast<platform::vb::Integer>(std::max(0, cmbFluidi->listIndex()))))
         return false;
     exchangers::calcolaBatteria(Batteria);
+    const double kPtAgg = frame::numeroDaTesto(frame::leggiCampoTesto(rs, "KcorrptAgg"), 1.0);
+    resa = kPtAgg * Batteria.Qt / 1000;
+    qw = kPtAgg * Batteria.qw;
+    dpw = exchangers::perditaAcqua(Batteria, qw);
     return true;
 }
 

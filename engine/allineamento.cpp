@@ -32,6 +32,7 @@ using Valutatore = ValutazioneNominale (*)(const platform::dao::Database&, const
 constexpr std::int16_t msgNonAllineati = 6700;
 constexpr std::int16_t msgAllineamentoAnnullato = 6701;
 constexpr std::int16_t msgSensibileIrraggiungibile = 6702;
+constexpr std::int16_t msgSensibileOltreTotale = 6703;
 
 bool inCorso = false;
 
@@ -60,12 +61,12 @@ public:
     MisceleAperte& operator=(const MisceleAperte&) = delete;
 };
 
-// A catalogue sensible capacity that no coil gives: its field, the figure
-// and the least that can be listed, in the user's numbers.
-std::string sensibileIrraggiungibile(const GrandezzaNominale& g, double figura, double minima)
+// A catalogue sensible capacity that no coil gives: its field, then message
+// `messaggio` with the figure and the bound it passes, in the user's numbers.
+std::string sensibileIrraggiungibile(std::int16_t messaggio, const GrandezzaNominale& g, double figura, double limite)
 {
-    std::string testo = frame::testoMessaggio(msgSensibileIrraggiungibile);
-    for (const auto& [segnaposto, valore] : {std::pair{"%1", figura}, std::pair{"%2", minima}})
+    std::string testo = frame::testoMessaggio(messaggio);
+    for (const auto& [segnaposto, valore] : {std::pair{"%1", figura}, std::pair{"%2", limite}})
         if (const auto p = testo.find(segnaposto); p != std::string::npos)
             testo.replace(p, 2, platform::Regional::current().fixed(valore, 2));
     return std::string(g.catalogo) + " " + testo;
@@ -97,12 +98,22 @@ bool allineaRiga(const Tabella& t, const platform::dao::Database& db, Recordset&
     bool allineato = v.valutata;
     if (allineato) {
         for (const auto& g : v.grandezze) {
+            const double figura = frame::leggiCampoNumero(righe, g.catalogo);
+            // A sensible capacity above the total it is listed beside is no
+            // coil's: its ratio would pass for a dry coil's, with nothing to match.
+            const double totale = g.catalogoTotale ? frame::leggiCampoNumero(righe, g.catalogoTotale) : 0;
+            if (totale > 0 && figura > totale) {
+                nota += (nota.empty() ? "" : "; ") +
+                        sensibileIrraggiungibile(msgSensibileOltreTotale, g, figura, totale);
+                allineato = false;
+                continue;
+            }
             const auto [catalogo, calcolata] = daAllineare(g, righe);
             if (catalogo <= 0)
                 continue; // nothing to match: the factor stays as it was set above
-            const double figura = frame::leggiCampoNumero(righe, g.catalogo);
             if (const double minima = sensibileRaggiungibile(g, righe); figura < minima) {
-                nota += (nota.empty() ? "" : "; ") + sensibileIrraggiungibile(g, figura, minima);
+                nota += (nota.empty() ? "" : "; ") +
+                        sensibileIrraggiungibile(msgSensibileIrraggiungibile, g, figura, minima);
                 allineato = false;
             } else if (calcolata > 0) {
                 nuovi[g.fattore] = g.singola ? Value(platform::vb::CSng(catalogo / platform::vb::CSng(calcolata)))

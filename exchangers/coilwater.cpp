@@ -96,6 +96,8 @@ double perditaCollettori(double qw)
     return KvCorrente * (qw / 1000.0) * (qw / 1000.0);
 }
 
+double perditaAcqua(const DatiBatteria& b, double qw) { return dpAcqua(b, qw, b.Twout); }
+
 Integer calcolaBFA(DatiBatteria& b)
 {
     const RigaGeometriaFissata riga;
@@ -263,8 +265,11 @@ Single risolviBFAPortata(DatiBatteria& b, double& twOut)
     };
     // Regula falsi, Illinois variant, on the bracket [water inlet, air inlet]:
     // its two ends rated first, then the residual of an end kept twice
-    // running is halved. Ends whose residuals share a sign hold no outlet,
-    // and a rating that gives no number rates nothing: either is no solution.
+    // running is halved. The ends always bracket the outlet: at the water
+    // inlet the residual is the coil's heat (none closes the search there),
+    // and no coil warms its water up to the air's inlet, so there the given
+    // flow carries more than the coil gives. A rating that gives no number
+    // rates nothing.
     double lato1 = b.Twin, lato2 = b.Tain, s1 = 0, s2 = 0;
     int tenuto = 0; // the end, 1 or 2, that the last pass kept
     Single qt = 0;
@@ -279,8 +284,6 @@ Single risolviBFAPortata(DatiBatteria& b, double& twOut)
             s1 = s;
         } else if (passata == 1) {
             s2 = s;
-            if ((s1 > 0) == (s2 > 0))
-                return nessunaUscita(b, twOut);
         } else if (s > 0) {
             lato1 = twOut;
             s1 = s;

@@ -19,13 +19,18 @@ Integer calcolaBCA(DatiBatteria& b);
 // or a caller's copies); the air results go to the record.
 Single risolviBFA(DatiBatteria& b, double& twOut, double& qw, Single qwMin, Single qwMax);
 Single risolviBCA(DatiBatteria& b, double& twOut, double& qw, Single qwMin, Single qwMax);
-// 0 = no solution: no outlet between the water inlet and the air inlet
-// carries the coil's heat, or the rating gave no number; the record then
-// holds no sensible capacity and the air and water leave as they came.
+// 0 = no solution: the air is no warmer than the water, or the rating gave
+// no number; the record then holds no sensible capacity and the air and
+// water leave as they came.
 Single risolviBFAPortata(DatiBatteria& b, double& twOut);
 Single risolviBCAPortata(DatiBatteria& b, double& twOut); // 0 = no solution
 
 // Header term of the coil: Kv × (m³/h)².
 double perditaCollettori(double qw);
+
+// Water-side drop, kPa, headers included, of the rated coil b at qw l/h,
+// with the geometry, headers and fluid that b's rating left loaded: the drop
+// of a flow listed in place of the rated one. Called right after b's rating.
+double perditaAcqua(const DatiBatteria& b, double qw);
 
 } // namespace exchangers

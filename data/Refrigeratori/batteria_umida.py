@@ -123,6 +123,27 @@ def acqua(t):
     return righe[0][1:]
 
 
+def nusselt_tubo(re, pr, di_su_l):
+    """Mean Nusselt number of a straight tube of inner diameter over length
+    di_su_l at Reynolds number re and Prandtl number pr (the water side
+    above: Gnielinski, laminar, transitional and turbulent)."""
+    def turbolento(re):
+        f = (0.79 * math.log(re) - 1.64) ** -2
+        return f / 8 * (re - 1000) * pr / (1 + 12.7 * math.sqrt(f / 8) * (pr ** (2 / 3) - 1))
+
+    def laminare(re):
+        x = re * pr * di_su_l
+        nu2 = 1.615 * x ** (1 / 3)
+        nu3 = (2 / (1 + 22 * pr)) ** (1 / 6) * math.sqrt(x)
+        return (3.66 ** 3 + 0.7 ** 3 + (nu2 - 0.7) ** 3 + nu3 ** 3) ** (1 / 3)
+    if re <= 2300:
+        return laminare(re)
+    if re >= 1e4:
+        return turbolento(re)
+    gamma = (re - 2300) / (1e4 - 2300)
+    return (1 - gamma) * laminare(2300) + gamma * turbolento(1e4)
+
+
 class Batteria:
     """A coil: geometry code, finned length and height (mm), rows, circuits,
     fin pitch (mm)."""
@@ -170,25 +191,7 @@ class Batteria:
         and turbulent)."""
         rho, cp, k, mu = acqua(t)
         re = 4 * portata_kg_s / self.circuiti / (math.pi * self.Di * mu)
-        pr = mu * cp / k
-
-        def turbolento(re):
-            f = (0.79 * math.log(re) - 1.64) ** -2
-            return f / 8 * (re - 1000) * pr / (1 + 12.7 * math.sqrt(f / 8) * (pr ** (2 / 3) - 1))
-
-        def laminare(re):
-            x = re * pr * self.Di / self.L
-            nu2 = 1.615 * x ** (1 / 3)
-            nu3 = (2 / (1 + 22 * pr)) ** (1 / 6) * math.sqrt(x)
-            return (3.66 ** 3 + 0.7 ** 3 + (nu2 - 0.7) ** 3 + nu3 ** 3) ** (1 / 3)
-        if re <= 2300:
-            nu = laminare(re)
-        elif re >= 1e4:
-            nu = turbolento(re)
-        else:
-            gamma = (re - 2300) / (1e4 - 2300)
-            nu = (1 - gamma) * laminare(2300) + gamma * turbolento(1e4)
-        return nu * k / self.Di
+        return nusselt_tubo(re, mu * cp / k, self.Di / self.L) * k / self.Di
 
     def resistenza_parete(self):
         return math.log(self.De / self.Di) / (2 * math.pi * K_RAME * self.L * self.tubi)

@@ -76,8 +76,10 @@ Their free-cooling coils are condenser-sized coils of the same geometry fed
 with that glycol at the flow that carries the stated cooling capacity from
 15 to 10 °C; PfcNom is their dry heat at
 outdoor air 5 °C and fluid in 15 °C from published correlations of that
-geometry (resa_batteria_secca), with the glycol's properties at 12.5 °C from
-the shared CoolProp tables (secondary_fluids.csv: MEG 40 %).
+geometry (resa_batteria_secca), the fluid side on the basis of the catalogue's
+coil method (batteria_umida.py: laminar, transitional and turbulent), with the
+glycol's properties at 12.5 °C from the shared CoolProp tables
+(secondary_fluids.csv: MEG 40 %).
 
 Currents at 400 V three-phase, power factor 0.85 (compressors) and 0.8 (fans
 and pumps); pumps for 150 kPa at the nominal flow, 200 kPa shut-off,
@@ -89,6 +91,10 @@ prices from 2500 plus 260 per kW.
 import math
 import os
 import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import batteria_umida  # noqa: E402
 
 CARTELLA = os.path.dirname(os.path.abspath(__file__))
 CP_RHO_9 = 4190.0 * 999.7  # water at 9.5 °C, J/m³K
@@ -325,8 +331,9 @@ def resa_batteria_secca(qaria, calore, qw, t_aria, t_acqua, fluido):
     characteristics of plain fin-and-tube heat exchangers, part II:
     correlation", Int. J. Heat Mass Transfer 43 (2000) 2693-2700, with the fin
     efficiency of Schmidt's equivalent circular fin for hexagonal fins; water
-    side: Gnielinski (1976) in the circuits (the laminar Nusselt number 3.66
-    below Re 2300); the rows in counterflow, each in crossflow with the air
+    side: the mean Nusselt number of a tube of the finned length of the
+    catalogue's coil method (batteria_umida.nusselt_tubo: Gnielinski, laminar,
+    transitional and turbulent); the rows in counterflow, each in crossflow with the air
     unmixed and the fluid mixed (Kays & London, Compact Heat Exchangers,
     passes in counterflow). Air at 1.25 kg/m³."""
     de, di, pt, pl, sf, pa, n = 9.52e-3, 8.92e-3, 25e-3, 21.65e-3, 0.12e-3, 2.1e-3, 3
@@ -357,11 +364,7 @@ def resa_batteria_secca(qaria, calore, qw, t_aria, t_acqua, fluido):
     rho_w, mu_w, k_w, cp_w = fluido["rho"], fluido["mu"], fluido["k"], fluido["cp"]
     pr_w = cp_w * mu_w / k_w
     re_w = rho_w * qw / 3600 / (circuiti * math.pi * di ** 2 / 4) * di / mu_w
-    if re_w < 2300:
-        nu = 3.66
-    else:
-        f = (0.79 * math.log(re_w) - 1.64) ** -2
-        nu = (f / 8) * (re_w - 1000) * pr_w / (1 + 12.7 * math.sqrt(f / 8) * (pr_w ** (2 / 3) - 1))
+    nu = batteria_umida.nusselt_tubo(re_w, pr_w, di / lung)
     ua = 1 / (1 / (eta * h_aria * a_est) + 1 / (nu * k_w / di * math.pi * di * lung * n * tubi)) / 1000
     c_aria, c_acqua = qaria / 3600 * rho * cp / 1000, qw / 3600 * cp_w * rho_w / 1000
     cmin, cmax = min(c_aria, c_acqua), max(c_aria, c_acqua)

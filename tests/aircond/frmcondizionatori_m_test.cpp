@@ -4,6 +4,8 @@
 #include "aircond/frmcondizionatori_m.h"
 
 #include "engine/risultati.h"
+#include "frame/core/globals.h"
+#include "frame/core/readers.h"
 #include "platform/basic/regional.h"
 #include "platform/basic/ui.h"
 #include "support/programma.h"
@@ -180,4 +182,46 @@ TEST_F(FrmCondizionatoriM, ARefusedCapacityIsSaidAndRatesNothing)
         EXPECT_NE(ui->messaggi[0].find(form->lblPfnom->caption()), std::string::npos) << ui->messaggi[0];
         EXPECT_EQ(form->flxResa->grid().rows(), 0) << t;
     }
+}
+
+// At the catalogue's own conditions (indoor air 24 °C / 50 %, outdoor air
+// 35 °C, chilled water 7 -> 12 °C, hot water 80 -> 60 °C) every model of
+// every unit type lists its catalogue figures: the total and sensible
+// capacity, and the hot-water coil's capacity, as calibrated.
+TEST_F(FrmCondizionatoriM, TheCatalogueConditionsListTheCatalogueFigures)
+{
+    auto& f = *form;
+    const char* serie[] = {"VMP", "VMV", "VMS", "VMI"};
+    int confronti = 0;
+    for (int tipo = 0; tipo < 4; ++tipo) {
+        SCOPED_TRACE(serie[tipo]);
+        f.optTip(tipo)->setValue(true);
+        f.chkAggiuntiva->setValue(1);
+        for (const auto& [box, valore] : {std::pair{6, "80"}, {7, "60"}, {8, "35"}, {10, "24"}, {11, "24"}, {12, "50"}})
+            f.txtCondizioni(box)->setText(valore);
+        if (tipo == 3) {
+            f.txtCondizioni(0)->setText("7");
+            f.txtCondizioni(1)->setText("12");
+        }
+        seleziona(serie[tipo], "0");
+        ASSERT_TRUE(ui->messaggi.empty()) << ui->messaggi[0];
+        const int righe = f.flxResa->grid().rows();
+        ASSERT_GT(righe, 0);
+        for (int i = 0; i < righe; ++i) {
+            const std::string cod = engine::vCodRisultati[i];
+            const auto& r = engine::vRisultati[i];
+            auto rs = frame::dbRefrigeratori.openQuery("SELECT PfNom, PsNom, PtAggNom FROM Condizionatori WHERE Cod = ?",
+                                                       {cod});
+            ASSERT_FALSE(rs.eof()) << cod;
+            for (const auto& [campo, listata] :
+                 {std::pair{"PfNom", r.Pf}, {"PsNom", r.Ps}, {"PtAggNom", r.battAcqua}}) {
+                const double catalogo = frame::leggiCampoNumero(rs, campo);
+                if (catalogo <= 0)
+                    continue;
+                EXPECT_NEAR(listata, catalogo, 0.01 * catalogo) << cod << " " << campo;
+                ++confronti;
+            }
+        }
+    }
+    EXPECT_GT(confronti, 20);
 }

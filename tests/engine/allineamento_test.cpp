@@ -237,7 +237,6 @@ std::pair<double, double> fascia(const std::string& tabella, const std::string& 
 {
     static const std::map<std::pair<std::string, std::string>, std::pair<double, double>> eccezioni = {
         {{"VMP", "kCorrPtAgg"}, {0.85, 1.16}}, {{"VMS", "kCorrPtAgg"}, {0.85, 1.16}},
-        {{"ORF", "kCorrPfc"}, {0.90, 1.15}},
     };
     const std::string serie = cod.substr(0, cod.find_first_of("0123456789"));
     if (const auto e = eccezioni.find({serie, campo}); e != eccezioni.end())
@@ -464,6 +463,58 @@ TEST_F(Allineamento, SensibleThatNoCoilGivesIsNamedWithTheLeastAndKeepsTheFactor
         guastaFattori();
     }
     frame::linguaCorrente = linguaPrima;
+}
+
+// A catalogue sensible capacity above the total beside it is no coil's: the
+// model keeps its factors and is named with both figures, whatever the
+// coil gives at the rating point, as one whose sensible no coil reaches.
+TEST_F(Allineamento, SensibleAboveTheTotalIsNamedAndKeepsTheFactors)
+{
+    struct Caso {
+        const char* cod;
+        const char* nome;
+        const char* sensibile;
+        const char* totale;
+    };
+    const Caso casi[] = {
+        {"VKW12-10", "VKW 12", "PsNom", "PfNom"},           // the chilled-water coil
+        {"VKDF10", "VKDF 10", "PsNomDual", "PfNomDual"}, // the Dual Fluid second coil
+    };
+    std::string codici;
+    for (const Caso& c : casi)
+        codici += std::string(codici.empty() ? "'" : ", '") + c.cod + "'";
+    sql("DELETE FROM Condizionatori WHERE Cod NOT IN (" + codici + ");"
+        "UPDATE Condizionatori SET PsNom = 14.3 WHERE Cod = 'VKW12-10';"
+        "UPDATE Condizionatori SET PsNomDual = 1.04 * PfNomDual WHERE Cod = 'VKDF10';");
+    guastaFattori();
+    const Fattori prima = fattori("Condizionatori", fattoriCondizionatori);
+    std::map<std::string, std::pair<double, double>> figure;
+    for (const Caso& c : casi) {
+        auto riga = frame::dbRefrigeratori.openQuery("SELECT * FROM Condizionatori WHERE Cod = ?", {std::string(c.cod)});
+        figure[c.cod] = {frame::leggiCampoNumero(riga, c.sensibile), frame::leggiCampoNumero(riga, c.totale)};
+        ASSERT_GT(figure[c.cod].second, 0) << c.cod;
+        ASSERT_GT(figure[c.cod].first, figure[c.cod].second) << c.cod;
+    }
+    EXPECT_NEAR(figure.at("VKW12-10").second, 13.3, 1e-6);
+
+    modoAllineamento = true;
+    const auto esito = allineaCondizionatori();
+    ASSERT_EQ(esito.nonAllineati.size(), 2u);
+    const std::string modello = frame::testoMessaggio(6703);
+    ASSERT_NE(modello.find("%1"), std::string::npos);
+    for (const Caso& c : casi) {
+        const std::string inizio = std::string(c.nome) + ": " + c.sensibile + " ";
+        const auto voce = std::find_if(esito.nonAllineati.begin(), esito.nonAllineati.end(),
+                                       [&](const std::string& v) { return v.rfind(inizio, 0) == 0; });
+        ASSERT_NE(voce, esito.nonAllineati.end()) << c.nome << " | " << esito.nonAllineati.front();
+        const auto valori = segnaposti(voce->substr(inizio.size()), modello);
+        ASSERT_TRUE(valori) << *voce << " | " << modello;
+        EXPECT_NEAR(valori->first, figure.at(c.cod).first, 0.006) << *voce;
+        EXPECT_NEAR(valori->second, figure.at(c.cod).second, 0.006) << *voce;
+        EXPECT_EQ(fattori("Condizionatori", fattoriCondizionatori).at(c.cod), prima.at(c.cod)) << c.cod;
+        EXPECT_NE(ui->messaggi.back().prompt.find("\n" + *voce), std::string::npos);
+    }
+    EXPECT_EQ(ui->messaggi.back().prompt.rfind(frame::testoMessaggio(6700), 0), 0u) << ui->messaggi.back().prompt;
 }
 
 // The check rates what the selection shows: a chilled-water unit with a

@@ -1,9 +1,11 @@
 // Chilled- and hot-water coils: main roads, row and circuit searches, the
 // range check, and that a coil given too little to rate leaves no capacity behind.
 #include "coilfixture.h"
+#include "exchangers/coilcore.h"
 #include "exchangers/coilwater.h"
 #include "exchangers/newcoils.h"
 #include "platform/basic/ui.h"
+#include "properties/psy.h"
 
 #include <cmath>
 #include <memory>
@@ -86,41 +88,93 @@ double scartoCalore(DatiBatteria b, double t)
 
 } // namespace
 
-// A given flow finds its outlet between the water inlet and the air inlet
-// only where the coil's balance changes sign between them, as the coil rates
-// its ends: there the water carries the coil's heat; elsewhere (hot
-// saturated air, where the wet-coil lines may rate the coil backwards) the
-// coil is not rated, and the air and water leave as they came, rather than
-// the outlet closing on an end with a capacity the water does not carry.
-TEST_F(WaterCoilTest, ChilledWaterGivenFlowOutsideItsBracketGivesNoResult)
+// A given flow finds its outlet between the water inlet and the air inlet,
+// where the water carries the coil's heat: the coil's balance always changes
+// sign between them, as the coil rates its ends (at the water inlet the
+// coil's heat, positive; at the air inlet less than the flow carries, since
+// no coil warms its water up to the air), from a trickle to a flood of
+// water and up to hot saturated air, where the wet-coil lines once rated
+// coils backwards. Air no warmer than the water is no solution: nothing is
+// rated, and the air and water leave as they came.
+TEST_F(WaterCoilTest, ChilledWaterGivenFlowFindsItsOutletBetweenTheInlets)
 {
     const BatterieTenute tenute; // the coil's row stays loaded for the direct solver calls
-    for (const double tAin : {24.0, 40.0, 55.0, 63.0, 66.0, 70.0})
-        for (const double urIn : {50.0, 100.0}) {
-            SCOPED_TRACE(testing::Message() << tAin << " C " << urIn << " %");
-            auto valutata = acquaFredda(2300, tAin, 7, nonDato);
-            valutata.URin = urIn;
-            valutata.qw = 1800;
-            calcolaBatteria(valutata);
-            auto b = valutata;
-            const double sAcqua = scartoCalore(b, b.Twin), sAria = scartoCalore(b, b.Tain);
-            ASSERT_TRUE(std::isfinite(sAcqua) && std::isfinite(sAria));
+    for (const double qw : {60.0, 400.0, 1800.0, 9000.0})
+        for (const double tAin : {24.0, 40.0, 55.0, 63.0, 66.0, 70.0})
+            for (const double urIn : {20.0, 50.0, 100.0}) {
+                SCOPED_TRACE(testing::Message() << qw << " l/h " << tAin << " C " << urIn << " %");
+                auto valutata = acquaFredda(2300, tAin, 7, nonDato);
+                valutata.URin = urIn;
+                valutata.qw = qw;
+                calcolaBatteria(valutata);
+                auto b = valutata;
+                const double sAcqua = scartoCalore(b, b.Twin), sAria = scartoCalore(b, b.Tain);
+                ASSERT_TRUE(std::isfinite(sAcqua) && std::isfinite(sAria));
+                EXPECT_GT(sAcqua, 0);
+                EXPECT_LT(sAria, 0);
 
-            double twOut = nonDato;
-            const double qt = risolviBFAPortata(b, twOut);
-            if ((sAcqua > 0) != (sAria > 0)) {
+                double twOut = nonDato;
+                const double qt = risolviBFAPortata(b, twOut);
+                EXPECT_GT(qt, 0);
                 EXPECT_GT(twOut, b.Twin);
                 EXPECT_LT(twOut, b.Tain);
                 EXPECT_NEAR(scartoCalore(b, twOut), 0, 1e-3 * std::fabs(qt));
-            } else {
-                EXPECT_EQ(qt, 0);
-                EXPECT_EQ(b.Qs, 0);
-                EXPECT_EQ(twOut, b.Twin);
-                EXPECT_EQ(b.Taout, b.Tain);
-                EXPECT_EQ(valutata.Qt, 0);
-                EXPECT_EQ(valutata.Qs, 0);
             }
+    for (const double tAin : {7.0, 5.0}) {
+        SCOPED_TRACE(testing::Message() << "air " << tAin << " C on water at 7 C");
+        auto b = acquaFredda(2300, tAin, 7, nonDato);
+        b.qw = 1800;
+        calcolaBatteria(b);
+        EXPECT_EQ(b.Qt, 0);
+        EXPECT_EQ(b.Qs, 0);
+        EXPECT_EQ(b.Twout, b.Twin);
+        EXPECT_NEAR(b.Taout, b.Tain, 1e-6);
+        EXPECT_NEAR(b.URout, b.URin, 1e-3);
+    }
+}
+
+// The chilled-water core's air never leaves with more moisture than it
+// brought, and its state carries the coil's heat. Where the wet part's line
+// would run the air toward a surface above its dew point, the core keeps the
+// air's moisture: the given-flow search rates such states at its air-inlet
+// end (the water leaving at the air's temperature, the saturated air's slope
+// taken over the whole rise), in rooms of every humidity and from a trickle
+// of water, where without that the air left with up to 0.04 g/kg more.
+TEST_F(WaterCoilTest, ChilledWaterCoreNeverAddsMoisture)
+{
+    const BatterieTenute tenute;
+    const auto xSatura = [](double t) {
+        double ur = 100, x = 0;
+        properties::psyEntalpia(t, properties::psyNonDato, ur, x);
+        return x;
+    };
+    int umide = 0;
+    for (const double qAria : {800.0, 2300.0, 4000.0})
+        for (const double twIn : {3.0, 7.0, 12.0}) {
+            auto b = acquaFredda(qAria, 27, twIn, twIn + 5);
+            calcolaBatteria(b); // loads the coil's geometry for the core
+            ASSERT_GT(b.Qt, 0);
+            for (double tAin = 16; tAin <= 36; tAin += 1)
+                for (double urIn = 5; urIn <= 100; urIn += 5)
+                    for (const double qw : {40.0, 200.0, 990.0}) {
+                        double ur = urIn, xIn = 0;
+                        const double hIn = properties::psyEntalpia(tAin, properties::psyNonDato, ur, xIn);
+                        const double rugiada = temperaturaSatura(xSatura, xIn, tAin);
+                        for (const double twOut : {twIn, tAin}) {
+                            const ResaFredda r = resaFredda(tAin, xIn, rugiada, qAria, twIn, twOut, qw, b);
+                            if (!(r.qt > 0))
+                                continue;
+                            SCOPED_TRACE(testing::Message() << qAria << " m3/h " << tAin << " C " << urIn << " %, water "
+                                                            << twIn << " -> " << twOut << " C " << qw << " l/h");
+                            EXPECT_LE(r.xOut, xIn + 1e-7);
+                            const double m = portataMassicaAria / 3600;
+                            const double hOut = properties::psyEntalpia_T_X(r.tAout, r.xOut);
+                            EXPECT_NEAR(4186 * (hIn - hOut) * m, r.qt, 1e-3 * r.qt);
+                            umide += r.xOut < xIn - 1e-6;
+                        }
+                    }
         }
+    EXPECT_GT(umide, 100);
 }
 
 // A rating that gives no number (no water inlet, or no air flow to divide

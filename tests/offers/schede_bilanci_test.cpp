@@ -10,7 +10,11 @@
 #include "chillers/frmmotocond.h"
 #include "chillers/frmrefrigeratoriage.h"
 
+#include "engine/batterieaggiuntive.h"
+#include "engine/caricabatterie.h"
 #include "engine/risultati.h"
+#include "exchangers/datibatteria.h"
+#include "exchangers/newcoils.h"
 #include "frame/core/globals.h"
 #include "frame/core/messaggi.h"
 #include "frame/core/mod_units.h"
@@ -1073,4 +1077,162 @@ TEST_F(SchedeBilanci, DocumentsAreTitledByTheOfferAndThePosition)
     const auto stampe = stampaInPdf(word, dir.file("stampe"));
     for (size_t i = 0; i < stampe.size(); ++i)
         EXPECT_EQ(titoloPdf(stampe[i]), titoli[i]);
+}
+
+// ---- the water coils' flows and drops: one rating of each coil
+
+namespace {
+
+// A printed water flow in l/h ("0.132 [l/s]", "1.25 m³/h") and how far the
+// printed digits leave it, l/h.
+std::pair<double, double> portataStampata(const std::string& valore)
+{
+    const auto n = numeri(valore);
+    if (n.empty())
+        return {std::nan(""), 0};
+    const auto punto = valore.find('.');
+    const auto cifre = punto == std::string::npos ? 0 : valore.find_first_not_of("0123456789", punto + 1) - punto - 1;
+    const double mezza = 0.5 * std::pow(10.0, -static_cast<double>(cifre));
+    const double k = valore.find("l/s") != std::string::npos ? 3600 : valore.find("l/h") != std::string::npos ? 1 : 1000;
+    return {n[0] * k, mezza * k};
+}
+
+// The coil of a loader (engine/caricabatterie.h) rated at a given flow, l/h:
+// its drop, kPa.
+double perditaAllaPortata(exchangers::DatiBatteria& b, double qw)
+{
+    b.qw = qw;
+    exchangers::calcolaBatteria(b);
+    return b.dpw;
+}
+
+// The drop printed beside a coil's water flow is the coil's at that flow:
+// `perdita` rates the coil at a flow (l/h) and gives its drop. Within what
+// the printed digits hold: the flow to its last digit (the drop grows at
+// most as its square), the drop to 0.05 kPa, and 1 % of the drop.
+void stessaValutazione(const Scheda& s, const std::string& portata, const std::string& perdita,
+                       const std::function<double(double)>& valuta)
+{
+    const Riga* rq = s.riga(portata);
+    ASSERT_NE(rq, nullptr) << portata;
+    const auto [q, dq] = portataStampata(rq->valore);
+    ASSERT_GT(q, 0) << rq->valore;
+    const double dp = s.numero(perdita);
+    const double attesa = valuta(q);
+    ASSERT_GT(attesa, 0) << portata << " " << q << " l/h";
+    EXPECT_NEAR(dp, attesa, attesa * (2 * dq / q + 0.01) + 0.05)
+        << perdita << " printed beside " << rq->valore << "; the coil at that flow drops " << attesa << " kPa";
+}
+
+} // namespace
+
+// The standard form's chilled-water unit with its hot-water coil, both
+// calibrated (a capacity factor on the unit, the catalogue's on the
+// hot-water coil): each flow follows its coil's corrected capacity, and the
+// drop printed beside it is that coil's at that flow; the hot-water coil at
+// the catalogue's 80 -> 60 °C and at a low-temperature 45 -> 40 °C.
+TEST_F(SchedeBilanci, ChilledAndHotWaterCoilsPrintTheDropOfTheFlowTheyPrint)
+{
+    frame::dbRefrigeratori.execute("UPDATE Condizionatori SET kCorrPf = 1.08 WHERE Serie = 'VKW'");
+    for (const auto& [in, out] : {std::pair{"80", "60"}, {"45", "40"}}) {
+        auto& f = apriCdz(false, false, true);
+        f.optVers(1)->setValue(true);
+        f.OptAcc(1)->setValue(true);
+        f.txtCondizioni(6)->setText(in);
+        f.txtCondizioni(7)->setText(out);
+        scegliSerie(*f.lstSerie, "VKW");
+        const int modelli = f.lstModelli->listCount();
+        ASSERT_GT(modelli, 2);
+        for (const int modello : {0, modelli / 2, modelli - 1}) {
+            SCOPED_TRACE(std::string(in) + " -> " + out + " °C, model " + std::to_string(modello));
+            selezionaEStampa(f, "VKW", "VKW " + std::string(in) + " " + std::to_string(modello), modello);
+            const std::string cod = engine::vCodRisultati[0];
+            auto rs = frame::dbRefrigeratori.openQuery("SELECT * FROM Condizionatori WHERE Cod = ?", {cod});
+            const double aria = frame::leggiCampoNumero(rs, "PortataAriaIndoor");
+            ASSERT_GT(frame::numeroDaTesto(frame::leggiCampoTesto(rs, "KcorrptAgg"), 1), 1.02) << cod;
+            stessaValutazione(scheda, "Chilled water flow", "Chilled water pressure drop", [&](double qw) {
+                EXPECT_TRUE(engine::setBatteriaBFA(frame::leggiCampoTesto(rs, "BattIndoorW"), box(f, 0), box(f, 1),
+                                                   box(f, 10), box(f, 12), aria, 0));
+                return perditaAllaPortata(exchangers::Batteria, qw);
+            });
+            stessaValutazione(scheda, "Hot-water coil water flow", "Hot-water coil pressure drop", [&](double qw) {
+                EXPECT_TRUE(engine::setBatteriaBCA(frame::leggiCampoTesto(rs, "BattAgg1"), box(f, 6), box(f, 7),
+                                                   box(f, 11), 50, aria, 0));
+                return perditaAllaPortata(exchangers::Batteria, qw);
+            });
+        }
+    }
+}
+
+// The monoblock form's hot-water coil and chilled-water coil, as the
+// standard form's: corrected, their drops those of the flows they print.
+TEST_F(SchedeBilanci, MonoblockCoilsPrintTheDropOfTheFlowTheyPrint)
+{
+    frame::dbRefrigeratori.execute("UPDATE Condizionatori SET kCorrPf = 1.08, KcorrptAgg = 1.12 "
+                                   "WHERE Serie IN ('VMP', 'VMI')");
+    for (const int tipo : {0, 3}) {
+        auto form = std::make_unique<aircond::frmCondizionatori_M>();
+        auto& f = *form;
+        f.load();
+        f.optTip(tipo)->setValue(true);
+        f.chkAggiuntiva->setValue(1);
+        const std::string serie = tipo == 0 ? "VMP" : "VMI";
+        SCOPED_TRACE(serie);
+        selezionaEStampa(f, serie, serie, 0);
+        auto rs = frame::dbRefrigeratori.openQuery("SELECT * FROM Condizionatori WHERE Cod = ?",
+                                                   {engine::vCodRisultati[0]});
+        const double aria = frame::leggiCampoNumero(rs, "PortataAriaIndoor");
+        stessaValutazione(scheda, "Hot-water coil water flow", "Hot-water coil pressure drop", [&](double qw) {
+            EXPECT_TRUE(engine::setBatteriaBCA(frame::leggiCampoTesto(rs, "BattAgg1"), box(f, 6), box(f, 7),
+                                               box(f, 11), 50, aria, 0));
+            return perditaAllaPortata(exchangers::Batteria, qw);
+        });
+        // The unit's chilled water, under whichever heading the sheet gives it.
+        const bool refrigerata = scheda.ha("Chilled water flow");
+        if (tipo == 3)
+            stessaValutazione(scheda, refrigerata ? "Chilled water flow" : "Condenser water flow",
+                              refrigerata ? "Chilled water pressure drop" : "Condenser water pressure drop",
+                              [&](double qw) {
+                EXPECT_TRUE(engine::setBatteriaBFA(frame::leggiCampoTesto(rs, "BattIndoorW"), box(f, 0), box(f, 1),
+                                                   box(f, 10), box(f, 12), aria, 0));
+                return perditaAllaPortata(exchangers::Batteria, qw);
+            });
+    }
+}
+
+// The second coil whose flow follows its corrected capacity (the Dual Fluid
+// coils, the Dual Coils second coil as a backup): the drop printed beside
+// that flow is the coil's at it.
+TEST_F(SchedeBilanci, SecondCoilsPrintTheDropOfTheFlowTheyPrint)
+{
+    frame::dbRefrigeratori.execute("UPDATE Condizionatori SET kCorrPfDual = 1.15 WHERE Serie IN ('VKDF', 'VKD')");
+    {
+        auto& f = apriLumidar(7);
+        selezionaEStampa(f, "VKDF", "VKDF");
+        auto rs = frame::dbRefrigeratori.openQuery("SELECT * FROM Condizionatori WHERE Cod = ?",
+                                                   {engine::vCodRisultati[0]});
+        const auto n = static_cast<platform::vb::Integer>(frame::leggiCampoNumero(rs, "nBattAggFcDual"));
+        ASSERT_GT(n, 0);
+        stessaValutazione(scheda, "Second coil water flow", "Second coil pressure drop", [&](double qw) {
+            engine::setBatteriaBFAggiuntiva(frame::leggiCampoTesto(rs, "BattAggFcDual"), box(f, 10), box(f, 19),
+                                            box(f, 20),
+                                            static_cast<platform::vb::Integer>(
+                                                frame::leggiCampoNumero(rs, "PortataAriaIndoor")),
+                                            qw / n, 0, n, box(f, 12));
+            return static_cast<double>(exchangers::BatteriaBFAgg.dpwBFAgg);
+        });
+    }
+    {
+        auto& f = apriLumidar(9);
+        f.OptTipoBatt(0)->setValue(true);
+        selezionaEStampa(f, "VKD", "VKD");
+        auto rs = frame::dbRefrigeratori.openQuery("SELECT * FROM Condizionatori WHERE Cod = ?",
+                                                   {engine::vCodRisultati[0]});
+        stessaValutazione(scheda, "Second coil water flow", "Second coil pressure drop", [&](double qw) {
+            EXPECT_TRUE(engine::setBatteriaBFA2(frame::leggiCampoTesto(rs, "BattAggFcDual"), box(f, 19), box(f, 20),
+                                                box(f, 10), box(f, 12), frame::leggiCampoNumero(rs, "PortataAriaIndoor"),
+                                                0, frame::leggiCampoNumero(rs, "nBattAggFcDual"), 0, "Separate"));
+            return perditaAllaPortata(exchangers::Batteria2, qw);
+        });
+    }
 }
