@@ -109,7 +109,7 @@ bool frmgrafico::salvaImmagine(const std::string& percorso)
     if (dbPsycro->drawing().savePicture(percorso, dimensione, &motivo))
         return true;
     frame::mostraScritturaFallita(7000, motivo);
-    return false;
+    return platform::fileWritten(motivo); // saved, its folder's entry not confirmed
 }
 
 std::string frmgrafico::fileProposto() const

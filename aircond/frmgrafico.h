@@ -31,7 +31,9 @@ public:
     static QIcon icona();
 
     // Saves the chart as a PNG picture of the window's size (at least
-    // 1200 pixels wide); false, after message 7000, when it cannot.
+    // 1200 pixels wide); false, after message 7000, when it cannot. A
+    // picture saved whose folder's entry the disk did not confirm is told
+    // so, and saved.
     bool salvaImmagine(const std::string& percorso);
     // Asks for the file and saves.
     void cmdSalvaImmagine_Click();

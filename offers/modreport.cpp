@@ -119,10 +119,17 @@ bool stampaReport(int modo, const std::string& nomeReport, const std::string& fo
             const std::string path = modo == 2 ? percorsoEsportazioneWord() : percorsoEsportazionePdf();
             std::filesystem::create_directories(std::filesystem::path(path).parent_path());
             const auto doc = documento();
-            if (modo == 2)
-                writeRtf(doc, path);
-            else
-                writePdf(doc, path);
+            try {
+                if (modo == 2)
+                    writeRtf(doc, path);
+                else
+                    writePdf(doc, path);
+            } catch (const DocumentNotWritten& e) {
+                if (!platform::fileWritten(e.failure))
+                    throw;
+                // Written, its folder's entry not confirmed: told, then opened.
+                frame::mostraScritturaFallita(2402, e.failure);
+            }
             apriDocumento(path);
             return true;
         }

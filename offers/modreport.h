@@ -25,7 +25,9 @@ struct DatiDocumento {
 // 3: PDF document "Archivi/Reportpdf_report.pdf", then opened;
 // any other: the report is prepared, nothing is shown or written.
 // Errors of the report (layout, tables, formula, export) are shown in a
-// message box; the result tells whether the report was shown or written.
+// message box; the result tells whether the report was shown or written (a
+// document written whose folder's entry the disk did not confirm is told so,
+// and opened).
 // `nomeFile` is the name that the preview proposes for a document it saves
 // (the report's name when it is empty).
 bool stampaReport(int modo, const std::string& nomeReport, const std::string& formula,

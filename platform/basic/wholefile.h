@@ -45,4 +45,9 @@ WriteFault writeFault(int errnum, const std::string& file);
 // it was but its folder's entry may not be on disk yet.
 bool writeWholeFile(const std::string& path, const QByteArray& data, WriteFailure* why = nullptr);
 
+// Whether the file of the failed write `f` was written all the same, only
+// its folder's entry not confirmed: the caller tells `f` and goes on as
+// after a write (the folder remembered, the document opened).
+inline bool fileWritten(const WriteFailure& f) { return f.fault == WriteFault::FolderNotSynced; }
+
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/basic/wholefile.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -671,10 +672,15 @@ void paintPage(QPainter& p, const RenderedDocument& d, int page, double pxPerMm)
     p.restore();
 }
 
-void writePdf(const RenderedDocument& d, const std::string& path)
+namespace {
+
+// The pages `from` to `to` (from 1) of `d` as a PDF made in memory on pages
+// of `layout` at `dpi`, so that the file is then written whole: a failure
+// leaves an earlier file of that name as it was. `path` names the file in a
+// failure.
+QByteArray pdfOf(const RenderedDocument& d, const QPageLayout& layout, int dpi, int from, int to,
+                 const std::string& path)
 {
-    // Made in memory and written whole: a failure leaves an earlier file of
-    // that name as it was.
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
@@ -682,37 +688,58 @@ void writePdf(const RenderedDocument& d, const std::string& path)
         QPdfWriter w(&buffer);
         w.setTitle(qs(d.title));
         w.setCreator(QStringLiteral("Orvisel"));
-        w.setResolution(600);
-        w.setPageLayout(QPageLayout(QPageSize(QSizeF(d.width, d.height), QPageSize::Millimeter),
-                                    QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        w.setResolution(dpi);
+        w.setPageLayout(layout);
         QPainter p;
         if (!p.begin(&w))
             throw ReportError("cannot write the PDF file " + path);
         const double pxPerMm = w.resolution() / 25.4;
-        for (size_t i = 0; i < d.pages.size(); ++i) {
-            if (i > 0)
+        for (int i = from; i <= to; ++i) {
+            if (i > from)
                 w.newPage();
-            paintPage(p, d, static_cast<int>(i), pxPerMm);
+            paintPage(p, d, i - 1, pxPerMm);
         }
         if (!p.end())
             throw ReportError("cannot write the PDF file " + path);
     }
+    return pdf;
+}
+
+void writeDocument(const std::string& path, const QByteArray& data)
+{
     WriteFailure why;
-    if (!writeWholeFile(path, pdf, &why))
+    if (!writeWholeFile(path, data, &why))
         throw DocumentNotWritten(why);
+}
+
+} // namespace
+
+void writePdf(const RenderedDocument& d, const std::string& path)
+{
+    const QPageLayout page(QPageSize(QSizeF(d.width, d.height), QPageSize::Millimeter), QPageLayout::Portrait,
+                           QMarginsF(0, 0, 0, 0));
+    writeDocument(path, pdfOf(d, page, 600, 1, static_cast<int>(d.pages.size()), path));
 }
 
 void printDocument(const RenderedDocument& d, QPrinter& printer)
 {
     printer.setFullPage(true);
     printer.setDocName(qs(d.title));
+    const int n = static_cast<int>(d.pages.size());
+    const int from = printer.fromPage() > 0 ? printer.fromPage() : 1;
+    const int to = printer.toPage() > 0 ? std::min(printer.toPage(), n) : n;
+    // Printed to a file: made as Save as PDF makes it and written whole, for
+    // the printer's own PDF engine empties the file before it writes and
+    // drops the failures of its writes (a full disk left a cut document).
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        const std::string path = QFile::encodeName(printer.outputFileName()).toStdString();
+        writeDocument(path, pdfOf(d, printer.pageLayout(), printer.resolution(), from, to, path));
+        return;
+    }
     QPainter p;
     if (!p.begin(&printer))
         throw PrinterUnavailable();
     const double pxPerMm = printer.resolution() / 25.4;
-    const int n = static_cast<int>(d.pages.size());
-    int from = printer.fromPage() > 0 ? printer.fromPage() : 1;
-    int to = printer.toPage() > 0 ? std::min(printer.toPage(), n) : n;
     for (int i = from; i <= to; ++i) {
         if (i > from)
             printer.newPage();

@@ -81,10 +81,15 @@ double textWidth(const std::string& family, double pt, bool bold, bool italic, c
 // Draws one page with `pxPerMm` device pixels a millimetre.
 void paintPage(QPainter& p, const RenderedDocument& d, int page, double pxPerMm);
 
-// Writes every page to a PDF file. Throws ReportError when it cannot.
+// Writes every page to a PDF file, whole or not at all (an earlier file of
+// that name kept). Throws ReportError when it cannot: DocumentNotWritten
+// with the file and the cause.
 void writePdf(const RenderedDocument& d, const std::string& path);
 
-// Prints the pages the printer's range asks for (all when it asks none).
+// Prints the pages the printer's range asks for (all when it asks none). A
+// printer that prints to a PDF file writes it as writePdf does, on the
+// printer's paper at its resolution, and throws as it does; a printer that
+// cannot be used throws PrinterUnavailable.
 void printDocument(const RenderedDocument& d, QPrinter& printer);
 
 } // namespace platform::report

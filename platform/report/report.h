@@ -29,7 +29,8 @@ public:
 };
 
 // A document (PDF, Word, workbook) that could not be written, with the
-// fault, so that the caller can tell it in its own words.
+// fault, so that the caller can tell it in its own words; or one written
+// whose folder's entry the disk did not confirm (platform::fileWritten).
 class DocumentNotWritten : public ReportError {
 public:
     explicit DocumentNotWritten(platform::WriteFailure f)

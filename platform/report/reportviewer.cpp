@@ -294,12 +294,8 @@ bool ReportViewer::printReport()
     proposePrintFile(printer, proposedFile());
     if (!reportDialogs().setupPrinter(this, printer))
         return false;
-    try {
-        printDocument(doc_, printer);
-    } catch (const std::exception& e) {
-        tell(e);
+    if (!done([&] { printDocument(doc_, printer); }))
         return false;
-    }
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
         rememberSaveFolder(QFile::encodeName(printer.outputFileName()).toStdString());
     return true;
@@ -318,6 +314,22 @@ void ReportViewer::tell(const std::exception& e)
         reportDialogs().showError(this, e.what());
 }
 
+bool ReportViewer::done(const std::function<void()>& write)
+{
+    try {
+        write();
+    } catch (const DocumentNotWritten& e) {
+        // Written, though its folder's entry is not confirmed: told, and
+        // then a document like any other.
+        tell(e);
+        return platform::fileWritten(e.failure);
+    } catch (const std::exception& e) {
+        tell(e);
+        return false;
+    }
+    return true;
+}
+
 bool ReportViewer::savePdf()
 {
     if (pageCount() == 0)
@@ -325,12 +337,8 @@ bool ReportViewer::savePdf()
     const std::string file = reportDialogs().pdfFileName(this, proposedFile());
     if (file.empty())
         return false;
-    try {
-        writePdf(doc_, file);
-    } catch (const std::exception& e) {
-        tell(e);
+    if (!done([&] { writePdf(doc_, file); }))
         return false;
-    }
     rememberSaveFolder(file);
     return true;
 }

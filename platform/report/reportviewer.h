@@ -101,6 +101,9 @@ private:
     void fitAtMostFullSize();
     void refresh();
     void tell(const std::exception& e);
+    // Runs `write` (a print, a save); false, once its failure is told, when
+    // it printed or wrote nothing.
+    bool done(const std::function<void()>& write);
 
     RenderedDocument doc_;
     int page_ = 0;

@@ -16,6 +16,7 @@
 #include "properties/psy.h"
 #include "support/dialoghiveri.h"
 #include "support/discopieno.h"
+#include "support/syncfallito.h"
 #include "support/pdftext.h"
 #include "support/programma.h"
 #include "support/tempfolder.h"
@@ -617,6 +618,18 @@ TEST_F(ComandoDiagramma, SavingThePictureProposesTheOfferAndPositionInTheInterfa
         ASSERT_EQ(ui->messaggi.size(), 1u);
         EXPECT_EQ(ui->messaggi[0].prompt, atteso + file);
     }
+    // Saved, though the disk did not confirm its folder's entry: told so, and saved.
+    frame::linguaCorrente = 1;
+    ui->messaggi.clear();
+    {
+        const SyncCartellaFallito sync;
+        EXPECT_TRUE(aircond::frmgrafico::instance().salvaImmagine(file));
+    }
+    ASSERT_EQ(ui->messaggi.size(), 1u);
+    EXPECT_EQ(ui->messaggi[0].prompt, "The document was written, but the disk did not confirm that its folder records "
+                                      "it: if the computer stops now, the earlier file may come back. Save it again "
+                                      "to be sure. File: " + file);
+    EXPECT_GT(std::filesystem::file_size(file), 1000u);
     frame::linguaCorrente = lingua;
 }
 

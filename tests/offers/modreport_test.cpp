@@ -16,7 +16,9 @@
 #include "support/discopieno.h"
 #include "support/documenti.h"
 #include "support/suiteoffice.h"
+#include "support/syncfallito.h"
 #include "support/tempfolder.h"
+#include "support/utentecomune.h"
 #include "support/terminazione.h"
 
 #include <sys/stat.h>
@@ -668,8 +670,25 @@ const std::vector<Ostacolo>& ostacoli()
          "Il file è di sola lettura: ", "The file is read-only: "},
         {"a missing folder", [](const std::string& file) { fs::remove_all(fs::path(file).parent_path()); },
          "La cartella del file non esiste: ", "The folder of the file does not exist: ", false, true},
+        {"a full disk over an earlier document", [](const std::string& file) { std::ofstream(file) << "prima"; },
+         "Il disco è pieno; liberare spazio e riprovare. File: ",
+         "The disk is full; free some space and try again. File: ", true},
+        {"a folder", [](const std::string& file) { fs::create_directory(file); },
+         "Al posto del file c'è una cartella; scegliere un altro nome. Cartella: ",
+         "A folder stands where the file should be; choose another name. Folder: "},
+        {"a link loop", [](const std::string& file) { fs::create_symlink(file, file); },
+         "Il collegamento gira in tondo (rimanda a sé stesso, o passa per troppi collegamenti) e non porta a "
+         "nessun file; correggere il collegamento o scegliere un altro nome. Collegamento: ",
+         "The link leads round in a loop (back to itself, or through too many links) and reaches no file; mend "
+         "the link or choose another name. Link: "},
     };
     return o;
+}
+
+std::string contenuto(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // The words of `parole` as lines, top to bottom, each left to right, run
@@ -705,49 +724,125 @@ const ParolaPdf* primaParola(const std::vector<ParolaPdf>& parole, const std::st
 } // namespace
 
 // A document that cannot be written (the Word and PDF exports, the
-// preview's "Save as PDF") is told in the interface language with the
-// program's own cause and the file, never in the system's words.
+// preview's "Save as PDF" and its print to a file) is told in the interface
+// language with the program's own cause and the file, never in the system's
+// words; an earlier document of that name stays as it was.
 TEST_F(Report, AFailedDocumentIsToldInTheInterfaceLanguage)
 {
     posizione("ROSSI", "1", "VKB 20", 0);
     auto dialogo = std::make_shared<DialogoPdf>();
     platform::report::setReportDialogs(dialogo);
-    frmPrint::setModalRunner([](frmPrint& f) { EXPECT_FALSE(f.crViewer1->savePdf()); });
+    bool stampa = false; // the preview prints to the file instead of saving it
+    frmPrint::setModalRunner(
+        [&stampa](frmPrint& f) { EXPECT_FALSE(stampa ? f.crViewer1->printReport() : f.crViewer1->savePdf()); });
     const auto lingua = frame::linguaCorrente;
     for (const Ostacolo& o : ostacoli()) {
         for (const int numero : {0, 1}) {
             frame::linguaCorrente = numero;
-            for (const int modo : {0, 2, 3}) {
-                if (o.soloAnteprima && modo != 0)
+            for (const int modo : {0, 1, 2, 3}) { // 1: the preview's print
+                if (o.soloAnteprima && modo > 1)
                     continue;
+                stampa = modo == 1;
                 const std::string file = modo == 2 ? percorsoEsportazioneWord()
                                          : modo == 3 ? percorsoEsportazionePdf()
                                                      : dir.file("Documenti/ROSSI 1.pdf");
-                dialogo->scelto = file;
+                dialogo->scelto = dialogo->stampante = file;
                 fs::create_directories(fs::path(file).parent_path());
                 o.prepara(file);
+                std::error_code ec;
+                const std::string prima = fs::is_regular_file(file, ec) ? contenuto(file) : "";
                 ui->shown.clear();
                 {
                     const DiscoPieno pieno(o.discoPieno ? 1024 : RLIM_INFINITY);
-                    const bool mostrato = stampaReport(modo, "Condizionatori", formula("ROSSI", "1"));
-                    EXPECT_EQ(mostrato, modo == 0) << o.nome << ", mode " << modo;
+                    const bool mostrato = stampaReport(modo > 1 ? modo : 0, "Condizionatori", formula("ROSSI", "1"));
+                    EXPECT_EQ(mostrato, modo <= 1) << o.nome << ", mode " << modo;
                 }
-                const std::string atteso = std::string(modo == 0   ? (numero ? "The document was not saved. Reason: "
+                const std::string atteso = std::string(modo <= 1   ? (numero ? "The document was not saved. Reason: "
                                                                              : "Il documento non è stato salvato. Causa: ")
                                                        : numero ? "Printing failed. Reason: "
                                                                 : "La stampa non è riuscita. Causa: ") +
                                            (numero ? o.inglese : o.italiano) + file;
                 ASSERT_EQ(ui->shown.size(), 1u) << o.nome << ", mode " << modo;
                 EXPECT_EQ(ui->shown[0], atteso) << o.nome << ", mode " << modo;
-                if (fs::exists(file)) {
-                    ::chmod(file.c_str(), 0644);
-                    fs::remove(file);
-                }
+                if (!prima.empty())
+                    EXPECT_EQ(contenuto(file), prima) << o.nome << ", mode " << modo;
+                ::chmod(file.c_str(), 0644);
+                fs::remove(file, ec);
             }
         }
     }
     EXPECT_TRUE(opened.empty());
+
+    // The preview printing into a read-only folder, as an ordinary user (an
+    // administrator writes anywhere).
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+    const fs::path chiusa = dir.path() / "chiusa";
+    fs::create_directory(chiusa);
+    fs::permissions(chiusa, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    dialogo->stampante = (chiusa / "x.pdf").string();
+    stampa = true;
+    for (const auto& [numero, atteso] :
+         {std::pair{0, "Il documento non è stato salvato. Causa: La cartella del file è di sola lettura, quindi il "
+                       "file non si può modificare: "},
+          std::pair{1, "The document was not saved. Reason: The folder of the file is read-only, so the file cannot "
+                       "be changed: "}}) {
+        const std::string detto = comeUtenteComune([&, numero = numero] {
+            frame::linguaCorrente = numero;
+            ui->shown.clear();
+            stampaReport(0, "Condizionatori", formula("ROSSI", "1"));
+            return ui->shown.empty() ? std::string() : ui->shown.back();
+        });
+        EXPECT_EQ(detto, atteso + dialogo->stampante);
+    }
+    EXPECT_FALSE(fs::exists(dialogo->stampante));
     frame::linguaCorrente = lingua;
+    platform::report::setReportDialogs(nullptr);
+}
+
+// A document written whose folder's entry the disk did not confirm is told
+// so (in its own words, as a warning) and is then a document written like
+// any other: the Word and PDF exports are opened, and the preview's next
+// save box proposes the folder it was saved or printed in.
+TEST_F(Report, ADocumentWhoseFolderIsNotConfirmedCountsAsWritten)
+{
+    posizione("ROSSI", "1", "VKB 20", 0);
+    const std::string avviso = "Il documento è stato scritto, ma il disco non ha confermato che la sua cartella lo "
+                               "registri: se il computer si ferma ora, potrebbe tornare il file di prima. Salvarlo "
+                               "di nuovo per esserne sicuri. File: ";
+    for (const int modo : {2, 3}) {
+        const std::string file = modo == 2 ? percorsoEsportazioneWord() : percorsoEsportazionePdf();
+        ui->shown.clear();
+        {
+            const SyncCartellaFallito sync;
+            EXPECT_TRUE(stampaReport(modo, "Condizionatori", formula("ROSSI", "1"))) << modo;
+        }
+        EXPECT_EQ(ui->shown, std::vector<std::string>{avviso + file}) << modo;
+        EXPECT_EQ(opened, std::vector<std::string>{file}) << modo;
+        EXPECT_GT(fs::file_size(file), 1000u) << modo;
+        opened.clear();
+    }
+
+    auto dialogo = std::make_shared<DialogoPdf>();
+    platform::report::setReportDialogs(dialogo);
+    for (const bool stampa : {false, true}) {
+        bool fatto = false;
+        frmPrint::setModalRunner([&](frmPrint& f) { fatto = stampa ? f.crViewer1->printReport() : f.crViewer1->savePdf(); });
+        TempFolder cartella;
+        dialogo->scelto = dialogo->stampante = cartella.file("cliente.pdf");
+        ui->shown.clear();
+        {
+            const SyncCartellaFallito sync;
+            ASSERT_TRUE(stampaReport(0, "Condizionatori", formula("ROSSI", "1"), "ROSSI - 1"));
+        }
+        EXPECT_TRUE(fatto) << stampa;
+        EXPECT_EQ(ui->shown, std::vector<std::string>{avviso + cartella.file("cliente.pdf")}) << stampa;
+        frmPrint::setModalRunner([](frmPrint& f) { f.crViewer1->savePdf(); });
+        dialogo->scelto.clear();
+        ASSERT_TRUE(stampaReport(0, "Condizionatori", formula("ROSSI", "1"), "ROSSI - 2"));
+        EXPECT_EQ(dialogo->proposto, cartella.file("ROSSI - 2.pdf")) << stampa;
+    }
     platform::report::setReportDialogs(nullptr);
 }
 
@@ -926,8 +1021,7 @@ TEST_F(Report, LongNamesPrintWholeInAnOfficeSuite)
 TEST_F(Report, APrinterThatCannotBeUsedIsToldInTheInterfaceLanguage)
 {
     posizione("ROSSI", "1", "VKB 20", 0);
-    auto dialogo = std::make_shared<DialogoPdf>();
-    dialogo->stampante = dir.file("manca/stampa.pdf");
+    auto dialogo = std::make_shared<DialogoPdf>(); // a printer to a PDF file that names no file
     platform::report::setReportDialogs(dialogo);
     frmPrint::setModalRunner([](frmPrint& f) { EXPECT_FALSE(f.crViewer1->printReport()); });
     const auto lingua = frame::linguaCorrente;

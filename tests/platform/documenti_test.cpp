@@ -9,15 +9,20 @@
 #include "support/documenti.h"
 #include "support/suiteoffice.h"
 #include "support/tempfolder.h"
+#include "support/utentecomune.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPageSize>
+#include <QPrinter>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <regex>
@@ -140,6 +145,33 @@ RenderedDocument conIntestazioni()
     return d;
 }
 
+// Prints `d` to the PDF file `file`, as the print dialog's "Print to File
+// (PDF)" leaves the printer.
+void stampaSuFile(const RenderedDocument& d, const std::string& file)
+{
+    QPrinter stampante(QPrinter::HighResolution);
+    stampante.setOutputFormat(QPrinter::PdfFormat);
+    stampante.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(file)));
+    printDocument(d, stampante);
+}
+
+// Writes `d` as the document its name's ending asks for; a PDF named
+// "stampata" is printed to that file.
+void scriviDocumento(const RenderedDocument& d, const std::string& file)
+{
+    if (file.ends_with(".doc"))
+        writeRtf(d, file);
+    else if (file.ends_with(".xlsx"))
+        writeWorkbook(d, file);
+    else if (file.ends_with("stampata.pdf"))
+        stampaSuFile(d, file);
+    else
+        writePdf(d, file);
+}
+
+// The documents, each of its own writer.
+const char* const documentiScritti[] = {"scheda.doc", "scheda.xlsx", "scheda.pdf", "stampata.pdf"};
+
 } // namespace
 
 TEST_F(Documenti, WordDocumentReadsInPageOrder)
@@ -212,21 +244,15 @@ TEST_F(Documenti, WordDocumentFallbackCharacters)
     EXPECT_EQ(testoRtf(rtf), "Quantità: 1 € ± Ω Ж\n");
 }
 
-// A document that cannot be written whole leaves the earlier one of that
-// name as it was, and no cut file beside it; the failure names the file.
+// A document that cannot be written whole, saved or printed to a file,
+// leaves the earlier one of that name as it was, and no cut file beside it;
+// the failure names the file.
 TEST_F(Documenti, DocumentsOnAFullDiskKeepTheEarlierFile)
 {
     const auto d = documento(dir.file("logo.png"));
     int documenti = 0;
-    for (const char* nome : {"scheda.doc", "scheda.xlsx", "scheda.pdf"}) {
-        const auto scrivi = [&](const RenderedDocument& doc) {
-            if (std::string(nome).ends_with(".doc"))
-                writeRtf(doc, dir.file(nome));
-            else if (std::string(nome).ends_with(".xlsx"))
-                writeWorkbook(doc, dir.file(nome));
-            else
-                writePdf(doc, dir.file(nome));
-        };
+    for (const char* nome : documentiScritti) {
+        const auto scrivi = [&](const RenderedDocument& doc) { scriviDocumento(doc, dir.file(nome)); };
         RenderedDocument breve;
         breve.pages.resize(1);
         breve.pages[0].items.push_back(testo(15, 12, "Prima"));
@@ -252,17 +278,6 @@ TEST_F(Documenti, DocumentsOnAFullDiskKeepTheEarlierFile)
 }
 
 namespace {
-
-// Writes `d` as the document its name's ending asks for.
-void scriviDocumento(const RenderedDocument& d, const std::string& file)
-{
-    if (file.ends_with(".doc"))
-        writeRtf(d, file);
-    else if (file.ends_with(".xlsx"))
-        writeWorkbook(d, file);
-    else
-        writePdf(d, file);
-}
 
 // The first word of `pdf` that reads `testo`, with where it stands.
 ParolaPdf dove(const std::string& pdf, const std::string& testo)
@@ -290,11 +305,11 @@ double scalaDiStampa(const std::string& stampa, const std::string& pagina, std::
 
 // A disk with no room left is told as that for every document, naming the
 // document, though the workbook's pictures go into temporary files of the
-// library first.
+// library first; a new document is not left behind empty.
 TEST_F(Documenti, AFullDiskIsToldAsSuchNamingTheDocument)
 {
     const auto d = documento(dir.file("logo.png"));
-    for (const char* nome : {"scheda.doc", "scheda.xlsx", "scheda.pdf"}) {
+    for (const char* nome : documentiScritti) {
         std::optional<platform::WriteFailure> guasto;
         {
             const DiscoPieno pieno(64);
@@ -310,6 +325,90 @@ TEST_F(Documenti, AFullDiskIsToldAsSuchNamingTheDocument)
         EXPECT_EQ(guasto->file, dir.file(nome));
         EXPECT_EQ(guasto->fault, platform::WriteFault::DiskFull) << nome << ": " << guasto->reason;
         EXPECT_FALSE(std::filesystem::exists(dir.file(nome)));
+    }
+}
+
+// Printed to a file, a document is the one Save as PDF writes, on the
+// printer's paper: its words where the saved pages have them, and only the
+// pages the printer's range asks for.
+TEST_F(Documenti, APrintToAFileIsTheSavedDocument)
+{
+    if (const std::string manca = suiteOfficeMancante(); !manca.empty())
+        GTEST_SKIP() << "not read back without the poppler tools: " << manca;
+    RenderedDocument d = documento(dir.file("logo.png"));
+    d.pages[1].items.push_back(testo(150, 250, "Fondo", 2));
+    writePdf(d, dir.file("salvata.pdf"));
+    QPrinter stampante(QPrinter::HighResolution);
+    stampante.setOutputFormat(QPrinter::PdfFormat);
+    stampante.setOutputFileName(QString::fromStdString(dir.file("stampata.pdf")));
+    stampante.setPageSize(QPageSize(QSizeF(d.width, d.height), QPageSize::Millimeter));
+    stampante.setFromTo(2, 2);
+    printDocument(d, stampante);
+    ASSERT_EQ(paginePdf(dir.file("stampata.pdf")), 1);
+    std::vector<ParolaPdf> salvate;
+    for (const ParolaPdf& p : parolePdf(dir.file("salvata.pdf")))
+        if (p.pagina == 2)
+            salvate.push_back(p);
+    const auto stampate = parolePdf(dir.file("stampata.pdf"));
+    ASSERT_EQ(stampate.size(), salvate.size());
+    ASSERT_FALSE(stampate.empty());
+    for (size_t i = 0; i < stampate.size(); ++i) {
+        EXPECT_EQ(stampate[i].testo, salvate[i].testo);
+        EXPECT_NEAR(stampate[i].x0, salvate[i].x0, 0.5) << salvate[i].testo;
+        EXPECT_NEAR(stampate[i].y0, salvate[i].y0, 0.5) << salvate[i].testo;
+    }
+}
+
+// A print to a file that cannot be written names the file and the cause, as
+// a save does: a folder or a link that leads round in a loop in the file's
+// place, a read-only folder (tried by an ordinary user, for an administrator
+// writes anywhere), a missing folder.
+TEST_F(Documenti, APrintToAFileThatCannotBeWrittenNamesTheFileAndTheCause)
+{
+    using platform::WriteFault;
+    namespace fs = std::filesystem;
+    struct Caso {
+        const char* nome;
+        std::function<std::string(const fs::path& cartella)> prepara; // the file to print to
+        WriteFault atteso;
+    };
+    const std::vector<Caso> casi{
+        {"a folder", [](const fs::path& c) { fs::create_directory(c / "x.pdf"); return (c / "x.pdf").string(); },
+         WriteFault::IsFolder},
+        {"a link loop", [](const fs::path& c) { fs::create_symlink(c / "x.pdf", c / "x.pdf"); return (c / "x.pdf").string(); },
+         WriteFault::LinkLoop},
+        {"a read-only folder",
+         [](const fs::path& c) {
+             fs::permissions(c, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                    fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+             return (c / "x.pdf").string();
+         },
+         WriteFault::FolderReadOnly},
+        {"a missing folder", [](const fs::path& c) { return (c / "manca" / "x.pdf").string(); },
+         WriteFault::FolderMissing},
+    };
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+    const RenderedDocument d = conIntestazioni();
+    for (const Caso& caso : casi) {
+        const fs::path cartella = dir.path() / caso.nome;
+        fs::create_directory(cartella);
+        fs::permissions(cartella, fs::perms::all);
+        const std::string file = caso.prepara(cartella);
+        const std::string esito = comeUtenteComune([&] {
+            try {
+                stampaSuFile(d, file);
+                return std::string("printed");
+            } catch (const DocumentNotWritten& e) {
+                return std::to_string(static_cast<int>(e.failure.fault)) + " " + e.failure.file;
+            } catch (const std::exception& e) {
+                return std::string(e.what());
+            }
+        });
+        fs::permissions(cartella, fs::perms::all);
+        EXPECT_EQ(esito, std::to_string(static_cast<int>(caso.atteso)) + " " + file) << caso.nome;
+        std::error_code ec; // a link loop has no status
+        EXPECT_FALSE(fs::is_regular_file(file, ec)) << caso.nome;
     }
 }
 

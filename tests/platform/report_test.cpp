@@ -2,12 +2,14 @@
 #include "platform/basic/vbnum.h"
 #include "platform/dao/database.h"
 #include "platform/basic/regional.h"
+#include "platform/basic/savefolder.h"
 #include "platform/report/formula.h"
 #include "platform/report/renderer.h"
 #include "platform/report/report.h"
 #include "platform/report/reportdata.h"
 #include "platform/report/reportviewer.h"
 #include "support/discopieno.h"
+#include "support/syncfallito.h"
 #include "support/tempfolder.h"
 
 #include <QApplication>
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 
@@ -712,5 +715,99 @@ TEST(Viewer, PrintsAndSavesThroughTheDialogService)
     EXPECT_NE(fake->error.find(fake->pdf), std::string::npos) << fake->error;
     std::ifstream dopo(fake->pdf, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(dopo), std::istreambuf_iterator<char>()), prima);
+    setReportDialogs(nullptr);
+}
+
+namespace {
+
+std::string contenuto(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The viewer's two ways of writing a document: save, print to a file.
+struct Comando {
+    const char* nome;
+    bool (ReportViewer::*esegui)();
+    std::string FakeDialogs::*file;
+};
+const Comando comandi[] = {{"save", &ReportViewer::savePdf, &FakeDialogs::pdf},
+                           {"print", &ReportViewer::printReport, &FakeDialogs::printed}};
+
+} // namespace
+
+// On a full disk, saved or printed to a file, a document is written whole
+// or not at all: the earlier file kept as it was, a new one not left behind
+// empty, the failure told with the file and its cause.
+TEST(Viewer, ADocumentOnAFullDiskKeepsTheEarlierFile)
+{
+    TempFolder dir;
+    auto fake = std::make_shared<FakeDialogs>();
+    setReportDialogs(fake);
+    ReportViewer v;
+    std::vector<platform::WriteFailure> detti;
+    v.setFailureTeller([&](const std::exception& e) {
+        const auto* d = dynamic_cast<const DocumentNotWritten*>(&e);
+        detti.push_back(d ? d->failure : platform::WriteFailure{"", platform::WriteFault::Other, e.what()});
+    });
+    for (const Comando& c : comandi) {
+        SCOPED_TRACE(c.nome);
+        detti.clear();
+        (*fake).*c.file = dir.file(std::string(c.nome) + ".pdf");
+        v.setDocument(pages(1));
+        ASSERT_TRUE((v.*c.esegui)());
+        const std::string prima = contenuto((*fake).*c.file);
+        ASSERT_EQ(prima.substr(0, 4), "%PDF");
+        v.setDocument(pages(40));
+        {
+            const DiscoPieno pieno(prima.size());
+            EXPECT_FALSE((v.*c.esegui)());
+        }
+        EXPECT_EQ(contenuto((*fake).*c.file), prima);
+        (*fake).*c.file = dir.file(std::string(c.nome) + "-nuovo.pdf");
+        {
+            const DiscoPieno pieno(prima.size());
+            EXPECT_FALSE((v.*c.esegui)());
+        }
+        EXPECT_FALSE(std::filesystem::exists((*fake).*c.file));
+        ASSERT_EQ(detti.size(), 2u);
+        for (const auto& [i, file] : {std::pair{0, c.nome + std::string(".pdf")}, std::pair{1, c.nome + std::string("-nuovo.pdf")}}) {
+            EXPECT_EQ(detti[i].fault, platform::WriteFault::DiskFull) << detti[i].reason;
+            EXPECT_EQ(detti[i].file, dir.file(file));
+        }
+    }
+    std::size_t file = 0;
+    for ([[maybe_unused]] const auto& f : std::filesystem::directory_iterator(dir.path()))
+        ++file;
+    EXPECT_EQ(file, 2u); // no cut file beside the documents
+    setReportDialogs(nullptr);
+}
+
+// A document written whose folder's entry the disk did not confirm is told
+// so, and is then a document written like any other: the command succeeds and
+// the next save box proposes its folder.
+TEST(Viewer, ADocumentWhoseFolderIsNotConfirmedCountsAsWritten)
+{
+    auto fake = std::make_shared<FakeDialogs>();
+    setReportDialogs(fake);
+    ReportViewer v;
+    v.setDocument(pages(2));
+    for (const Comando& c : comandi) {
+        SCOPED_TRACE(c.nome);
+        TempFolder prima, dopo;
+        (*fake).*c.file = prima.file("a.pdf");
+        ASSERT_TRUE((v.*c.esegui)());
+        ASSERT_EQ(platform::saveFolder(), prima.path().string());
+        fake->error.clear();
+        (*fake).*c.file = dopo.file("b.pdf");
+        {
+            const SyncCartellaFallito sync;
+            EXPECT_TRUE((v.*c.esegui)());
+        }
+        EXPECT_NE(fake->error.find(dopo.file("b.pdf")), std::string::npos) << fake->error;
+        EXPECT_EQ(contenuto(dopo.file("b.pdf")).substr(0, 4), "%PDF");
+        EXPECT_EQ(platform::saveFolder(), dopo.path().string());
+    }
     setReportDialogs(nullptr);
 }

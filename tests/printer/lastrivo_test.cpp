@@ -24,6 +24,7 @@
 #include "support/suiteoffice.h"
 #include "support/syncfallito.h"
 #include "support/tempfolder.h"
+#include "support/utentecomune.h"
 #include "support/terminazione.h"
 
 #include <sys/stat.h>
@@ -75,6 +76,7 @@ struct Messages : platform::UiService {
 
 struct FakeDialogs : platform::report::ReportDialogs {
     std::string pdf, printed;
+    bool noFile = false; // a printer to a PDF file that names no file: one that cannot be used
     std::vector<std::string> proposed;
     std::string pdfFileName(QWidget*, const std::string& suggested) override
     {
@@ -83,7 +85,7 @@ struct FakeDialogs : platform::report::ReportDialogs {
     }
     bool setupPrinter(QWidget*, QPrinter& p) override
     {
-        if (printed.empty())
+        if (printed.empty() && !noFile)
             return false;
         p.setOutputFormat(QPrinter::PdfFormat);
         p.setOutputFileName(QString::fromStdString(printed));
@@ -808,11 +810,109 @@ TEST_F(Lastrivo, AFailedDocumentIsToldWithItsCauseAndFile)
     // A printer that cannot be used.
     ui->shown.clear();
     dialogs->pdf.clear();
-    dialogs->printed = dir.file("manca/stampa.pdf");
+    dialogs->printed.clear();
+    dialogs->noFile = true;
     f.cmdPrint->click();
     EXPECT_FALSE(stampato);
     EXPECT_EQ(ui->shown, std::vector<std::string>{"The data sheet was not printed.\nThe chosen printer cannot be used; "
                                                   "check it or choose another one."});
+}
+
+// Printed to a file, from the viewer or by the exports' print, the data
+// sheet is written whole or not at all: on a full disk the earlier file
+// stays as it was and a new one is not left empty; a folder, a link that
+// leads round in a loop, a missing folder or a read-only folder (tried by an
+// ordinary user, for an administrator writes anywhere) in the file's place
+// are told with the cause and the file. A sheet written whose folder's entry
+// the disk did not confirm is told so, and printed.
+TEST_F(Lastrivo, APrintToAFileIsWrittenWholeOrToldWithItsCause)
+{
+    frmStart f;
+    f.load();
+    scegli(f, "205");
+    stampaNellaFinestra = true;
+    const std::string file = dir.file("stampata.pdf"), nuovo = dir.file("nuova.pdf");
+    dialogs->printed = file;
+    f.cmdPrint->click();
+    ASSERT_TRUE(stampato);
+    const std::string prima = contenuto(file);
+    ASSERT_EQ(prima.substr(0, 5), "%PDF-");
+    for (const std::string& stampa : {file, nuovo}) {
+        dialogs->printed = stampa;
+        const DiscoPieno pieno(prima.size() / 2);
+        f.cmdPrint->click();
+        EXPECT_FALSE(stampato) << stampa;
+    }
+    EXPECT_TRUE(contenuto(file) == prima);
+    EXPECT_FALSE(fs::exists(nuovo));
+    const std::string pieno = "The disk is full; free some space and try again. File: ";
+    EXPECT_EQ(ui->shown, (std::vector<std::string>{"The document was not saved.\n" + pieno + file,
+                                                   "The document was not saved.\n" + pieno + nuovo}));
+
+    const std::string cartella = dir.file("cartella.pdf"), giro = dir.file("giro.pdf"), manca = dir.file("manca/x.pdf");
+    fs::create_directory(cartella);
+    fs::create_symlink(giro, giro);
+    ui->shown.clear();
+    for (const std::string& stampa : {cartella, giro, manca}) {
+        dialogs->printed = stampa;
+        f.cmdPrint->click();
+        EXPECT_FALSE(stampato) << stampa;
+    }
+    EXPECT_EQ(ui->shown,
+              (std::vector<std::string>{
+                  "The document was not saved.\nA folder stands where the file should be; choose another name. "
+                  "Folder: " + cartella,
+                  "The document was not saved.\nThe link leads round in a loop (back to itself, or through too many "
+                  "links) and reaches no file; mend the link or choose another name. Link: " + giro,
+                  "The document was not saved.\nThe folder of the file does not exist: " + manca}));
+
+    // The sheet just shown, printed by an ordinary user into a read-only folder.
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+    const fs::path chiusa = dir.path() / "chiusa";
+    fs::create_directory(chiusa);
+    fs::permissions(chiusa, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const std::string inChiusa = (chiusa / "x.pdf").string();
+    dialogs->printed = inChiusa;
+    const std::string detto = comeUtenteComune([&] {
+        ui->shown.clear();
+        Form1 vista(nullptr);
+        vista.CrystalActiveXReportViewer1->setDocument(documento);
+        const bool fatto = vista.CrystalActiveXReportViewer1->printReport();
+        return (fatto ? std::string("printed\n") : std::string()) + (ui->shown.empty() ? "" : ui->shown.back());
+    });
+    EXPECT_EQ(detto, "The document was not saved.\nThe folder of the file is read-only, so the file cannot be "
+                     "written: " + inChiusa);
+    EXPECT_FALSE(fs::exists(inChiusa));
+
+    // The exports' print: the same.
+    printer::clsReport_11 rep;
+    rep.Report = std::make_shared<platform::report::Report>(platform::report::openReport(dir.file("SchedaTecnica.rpt")));
+    rep.SetReport({205}, "");
+    rep.Export = 3;
+    dialogs->printed = file;
+    ui->shown.clear();
+    {
+        const DiscoPieno disco(prima.size() / 2);
+        rep.esportaReport(nullptr);
+    }
+    EXPECT_TRUE(contenuto(file) == prima);
+    EXPECT_EQ(ui->shown, std::vector<std::string>{"The report was not printed.\n" + pieno + file});
+
+    // Written, its folder's entry not confirmed.
+    ui->shown.clear();
+    dialogs->printed = nuovo;
+    {
+        const SyncCartellaFallito sync;
+        f.cmdPrint->click();
+    }
+    EXPECT_TRUE(stampato);
+    EXPECT_EQ(contenuto(nuovo).substr(0, 5), "%PDF-");
+    EXPECT_EQ(ui->shown, std::vector<std::string>{
+                             "The document was written, but the disk did not confirm that its folder records it: if "
+                             "the computer stops now, the earlier file may come back. Save it again to be sure. "
+                             "File: " + nuovo});
 }
 
 // The viewer's "Save as PDF" box and its print dialog's "Print to file"
