@@ -6,7 +6,11 @@
 #include "aircond/frmgrafico.h"
 #include "didascalie.h"
 
+#include "engine/caricabatterie.h"
+#include "engine/metodobatteria.h"
 #include "engine/risultati.h"
+#include "exchangers/datibatteria.h"
+#include "exchangers/getkcorr.h"
 #include "frame/core/globals.h"
 #include "frame/core/readers.h"
 #include "offers/frmprint.h"
@@ -27,6 +31,7 @@
 #include <algorithm>
 
 #include <cmath>
+#include <iostream>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -249,6 +254,90 @@ TEST_F(FrmCondizionatoriLumidar, DualCoilsRatesTheSecondCoilBesideOrBehindTheFir
     ASSERT_EQ(f.flxResa->grid().rows(), 1);
     EXPECT_EQ(cella(0, 5), "-");
     EXPECT_EQ(engine::vRisultati[0].PfDC, 0);
+}
+
+// Dual Coils in series, every VKD size in four rooms, each model rated
+// alone: the second coil takes the air that the main coil leaves as the row
+// lists it (its correction factors included: where the two coils' shares
+// of the unit's capacities put it), and lists within 8 % below to 5 % above
+// the catalogue's coil method rated on that air with the same water (box 19
+// at the main coil's flow). Measured: 0.942 to 0.982 of the method; fed the
+// main coil's raw outlet (up to 0.54 K off the listed one) it listed 0.866 to
+// 0.985, every VKD28, VKD42 and VKD57 below 0.92. What keeps the listing
+// below the method is the second coil's factor (0.94-0.95 on those sizes),
+// calibrated on the room air where the coil model rates above the method.
+TEST_F(FrmCondizionatoriLumidar, SeriesSecondCoilTakesTheListedMainCoilsAirAndFollowsTheMethod)
+{
+    const struct {
+        const char *tai, *ur;
+    } stanze[] = {{"25", "52"}, {"24", "50"}, {"27", "60"}, {"22", "40"}};
+    auto& f = apri(Variante::DualCoils);
+    f.OptTipoBatt(1)->setValue(true);
+    f.lstSerie->setListIndex(0);
+    const int modelli = f.lstModelli->listCount();
+    ASSERT_GE(modelli, 2);
+    double minimo = 1e9, massimo = -1e9, scartoIngresso = 0;
+    std::string misure;
+    for (const auto& s : stanze)
+        for (int m = 0; m < modelli; ++m) {
+            f.txtCondizioni(10)->setText(s.tai);
+            f.txtCondizioni(12)->setText(s.ur);
+            f.lstSerie->setListIndex(0);
+            f.cmdNoModelli_Click();
+            f.lstModelli->setSelected(m, true);
+            f.txtPfnom->setText("");
+            f.cmdSeleziona_Click();
+            ASSERT_TRUE(ui->messaggi.empty()) << ui->messaggi[0].prompt;
+            ASSERT_EQ(f.flxResa->grid().rows(), 1);
+            const auto& r = engine::vRisultati[0];
+            const std::string nome = engine::vCodRisultati[0] + " " + s.tai + " °C " + s.ur + " %";
+            SCOPED_TRACE(nome);
+            ASSERT_GT(r.PfDC, 0);
+            // The second coil's inlet: the main coil's outlet as the row
+            // states it (to its tenth of a degree), and where the listed
+            // main coil takes the room air: both coils cool one air flow, so
+            // the main coil's share of the unit's sensible and total
+            // capacity sets its outlet's dry bulb and enthalpy.
+            const auto& b1 = exchangers::Batteria; // the main coil, leaving the listed air
+            const auto& b2 = exchangers::Batteria2;
+            ASSERT_GT(r.UrOutPrincipale, 0);
+            EXPECT_NEAR(b1.Taout, r.TbsOutPrincipale, 0.051);
+            EXPECT_NEAR(b1.URout, r.UrOutPrincipale, 1e-4);
+            EXPECT_NEAR(b2.Tain, b1.Taout, 1e-4);
+            EXPECT_NEAR(b2.URin, b1.URout, 1e-4);
+            const double tMedia = r.TbsInBatt - (r.TbsInBatt - r.TbsOutBatt) * r.Ps / (r.Ps + r.PsDC);
+            const double hIn = properties::psyEntalpia(r.TbsInBatt, r.UrInBatt);
+            const double hOut = properties::psyEntalpia(r.TbsOutBatt, r.UrOutBatt);
+            const double hMedia = hIn - (hIn - hOut) * r.Pf / (r.Pf + r.PfDC);
+            EXPECT_NEAR(b1.Taout, tMedia, 0.12);
+            EXPECT_NEAR(properties::psyEntalpia(b1.Taout, b1.URout), hMedia, 0.03); // kcal/kg
+            scartoIngresso = std::max(scartoIngresso, std::fabs(b1.Taout - tMedia));
+            auto riga = frame::dbRefrigeratori.openQuery(
+                "SELECT * FROM Condizionatori WHERE Cod = ?", {engine::vCodRisultati[0]});
+            // The catalogue's method on one coil, on that air and that water.
+            exchangers::DatiBatteria g;
+            ASSERT_TRUE(engine::leggiGeometria(frame::leggiCampoTesto(riga, "BattAggFcDual"), g, false));
+            const metodo::Batteria coil(g.Geometria.c_str(), g.Lunghezza, g.Altezza, g.NRanghi, g.NCircuiti,
+                                        g.PassoAlette);
+            const double n = frame::leggiCampoNumero(riga, "nBattAggFcDual");
+            const auto metodo = metodo::valuta(coil, b2.qAria, b1.Taout, b1.URout, b2.Twin, b2.qw / 1000);
+            ASSERT_GT(metodo.Qt, 0);
+            // The listing unrounded: the coil's rating with its factor.
+            const double elencata = b2.Qt / 1000 * exchangers::getKCorr(riga, "kCorrPfDual");
+            EXPECT_NEAR(elencata, r.PfDC, 0.051);
+            const double rapporto = elencata / metodo.Qt;
+            minimo = std::min(minimo, rapporto);
+            massimo = std::max(massimo, rapporto);
+            misure += nome + ": " + std::to_string(elencata) + " kW listed, method " + std::to_string(metodo.Qt) +
+                      " (k " + std::to_string(exchangers::getKCorr(riga, "kCorrPfDual")) + ", in " + std::to_string(b2.Tain) + " " + std::to_string(b2.URin) + ", listed main outlet " +
+                      std::to_string(b1.Taout) + " " + std::to_string(b1.URout) +
+                      ", mid by shares " + std::to_string(tMedia) + ")\n";
+            EXPECT_GE(rapporto, 0.92) << elencata << " kW listed, the method " << metodo.Qt;
+            EXPECT_LE(rapporto, 1.05) << elencata << " kW listed, the method " << metodo.Qt;
+        }
+    std::cout << "listed / method: " << minimo << " to " << massimo << "; inlet off the shares by "
+              << scartoIngresso << " K at most\n"
+              << misure;
 }
 
 TEST_F(FrmCondizionatoriLumidar, BadSecondCoilWaterStopsTheRunNamingTheRow)
