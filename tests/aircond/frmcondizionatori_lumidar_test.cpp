@@ -17,6 +17,7 @@
 #include "offers/modofferte.h"
 #include "platform/basic/regional.h"
 #include "platform/basic/ui.h"
+#include "platform/cad/drawing.h"
 #include "platform/dao/database.h"
 #include "platform/report/reportviewer.h"
 #include "properties/psy.h"
@@ -261,7 +262,7 @@ TEST_F(FrmCondizionatoriLumidar, DualCoilsRatesTheSecondCoilBesideOrBehindTheFir
 // lists it (its correction factors included: where the two coils' shares
 // of the unit's capacities put it), and lists within 8 % below to 5 % above
 // the catalogue's coil method rated on that air with the same water (box 19
-// at the main coil's flow). Measured: 0.942 to 0.982 of the method; fed the
+// at the main coil's flow). Measured: 0.949 to 0.981 of the method; fed the
 // main coil's raw outlet (up to 0.54 K off the listed one) it listed 0.866 to
 // 0.985, every VKD28, VKD42 and VKD57 below 0.92. What keeps the listing
 // below the method is the second coil's factor (0.94-0.95 on those sizes),
@@ -277,7 +278,6 @@ TEST_F(FrmCondizionatoriLumidar, SeriesSecondCoilTakesTheListedMainCoilsAirAndFo
     const int modelli = f.lstModelli->listCount();
     ASSERT_GE(modelli, 2);
     double minimo = 1e9, massimo = -1e9, scartoIngresso = 0;
-    std::string misure;
     for (const auto& s : stanze)
         for (int m = 0; m < modelli; ++m) {
             f.txtCondizioni(10)->setText(s.tai);
@@ -319,7 +319,6 @@ TEST_F(FrmCondizionatoriLumidar, SeriesSecondCoilTakesTheListedMainCoilsAirAndFo
             ASSERT_TRUE(engine::leggiGeometria(frame::leggiCampoTesto(riga, "BattAggFcDual"), g, false));
             const metodo::Batteria coil(g.Geometria.c_str(), g.Lunghezza, g.Altezza, g.NRanghi, g.NCircuiti,
                                         g.PassoAlette);
-            const double n = frame::leggiCampoNumero(riga, "nBattAggFcDual");
             const auto metodo = metodo::valuta(coil, b2.qAria, b1.Taout, b1.URout, b2.Twin, b2.qw / 1000);
             ASSERT_GT(metodo.Qt, 0);
             // The listing unrounded: the coil's rating with its factor.
@@ -328,16 +327,11 @@ TEST_F(FrmCondizionatoriLumidar, SeriesSecondCoilTakesTheListedMainCoilsAirAndFo
             const double rapporto = elencata / metodo.Qt;
             minimo = std::min(minimo, rapporto);
             massimo = std::max(massimo, rapporto);
-            misure += nome + ": " + std::to_string(elencata) + " kW listed, method " + std::to_string(metodo.Qt) +
-                      " (k " + std::to_string(exchangers::getKCorr(riga, "kCorrPfDual")) + ", in " + std::to_string(b2.Tain) + " " + std::to_string(b2.URin) + ", listed main outlet " +
-                      std::to_string(b1.Taout) + " " + std::to_string(b1.URout) +
-                      ", mid by shares " + std::to_string(tMedia) + ")\n";
             EXPECT_GE(rapporto, 0.92) << elencata << " kW listed, the method " << metodo.Qt;
             EXPECT_LE(rapporto, 1.05) << elencata << " kW listed, the method " << metodo.Qt;
         }
     std::cout << "listed / method: " << minimo << " to " << massimo << "; inlet off the shares by "
-              << scartoIngresso << " K at most\n"
-              << misure;
+              << scartoIngresso << " K at most\n";
 }
 
 TEST_F(FrmCondizionatoriLumidar, BadSecondCoilWaterStopsTheRunNamingTheRow)
@@ -928,6 +922,50 @@ TEST_F(FrmCondizionatoriLumidar, ChartShowsThePickedRowsTreatment)
     }
     platform::forms::Form::setModalRunner(nullptr);
     platform::forms::SharedForm<aircond::frmgrafico>::unload();
+}
+
+// Dual Coils in series: the chart command draws the main coil from the room
+// air to the air it leaves and the second coil on from there to the row's
+// supply air, and tells the room air and the supply air.
+TEST_F(FrmCondizionatoriLumidar, ChartDrawsBothCoilsInSeries)
+{
+    struct Mostrato {
+        std::string in, out;
+        std::vector<platform::cad::Entity> linee;
+    };
+    std::vector<Mostrato> mostrati;
+    platform::forms::Form::setModalRunner([&](platform::forms::Form& g) {
+        if (auto* grafico = qobject_cast<aircond::frmgrafico*>(&g))
+            mostrati.push_back({grafico->LbTbsIn->caption(), grafico->LbTbsOut->caption(),
+                                grafico->dbPsycro->drawing().entities(2)});
+    });
+    auto& f = apri(Variante::DualCoils);
+    f.OptTipoBatt(1)->setValue(true);
+    seleziona("");
+    ASSERT_GE(f.flxResa->grid().rows(), 1);
+    f.flxResa->grid().setRow(0);
+    f.flxResa_Click();
+    f.CmdDiagramma->click();
+    platform::forms::Form::setModalRunner(nullptr);
+    platform::forms::SharedForm<aircond::frmgrafico>::unload();
+    ASSERT_EQ(mostrati.size(), 1u);
+    const auto& r = engine::vRisultati[0];
+    // Each treatment is drawn when added and again when the chart redraws.
+    std::vector<platform::cad::Entity> linee;
+    for (const auto& e : mostrati[0].linee)
+        if (std::none_of(linee.begin(), linee.end(), [&](const platform::cad::Entity& l) {
+                return l.x1 == e.x1 && l.y1 == e.y1 && l.x2 == e.x2 && l.y2 == e.y2;
+            }))
+            linee.push_back(e);
+    ASSERT_EQ(linee.size(), 2u);
+    EXPECT_EQ(linee[0].x1, 24);
+    EXPECT_FLOAT_EQ(linee[0].x2, r.TbsOutPrincipale);
+    EXPECT_EQ(linee[1].x1, linee[0].x2);
+    EXPECT_EQ(linee[1].y1, linee[0].y2);
+    EXPECT_FLOAT_EQ(linee[1].x2, r.TbsOutBatt);
+    EXPECT_LT(r.TbsOutBatt, r.TbsOutPrincipale - 1);
+    EXPECT_EQ(mostrati[0].in, "24°C \\ 50.0 %");
+    EXPECT_EQ(mostrati[0].out.substr(0, mostrati[0].out.find('\\')), std::to_string(std::lround(r.TbsOutBatt)) + "°C ");
 }
 
 // Dual Coils: every version and accessory keeps the second coil's fluid list
