@@ -720,6 +720,18 @@ TEST_F(SchedeBilanci, DualCoilsInSeries)
         EXPECT_NEAR(exchangers::Batteria2.Tain, a.TBS2, 0.1);
         EXPECT_NEAR(exchangers::Batteria2.URin, a.UR2, 1.0);
     }
+    // The same figures in Italian, each under its own label.
+    const Scheda inglese = scheda;
+    frame::linguaCorrente = frame::linguaStampa = 0;
+    f.cmbPosizioni->setEditText("VKD57 in serie IT");
+    f.cmdSalvaOfferta_Click();
+    ristampa(f);
+    nessunaSovrapposizione();
+    EXPECT_NEAR(scheda.numero("Potenza frigorifera totale dell'unità"), totale, 1e-9);
+    EXPECT_NEAR(scheda.numero("Potenza frigorifera batteria principale"), principale, 1e-9);
+    EXPECT_NEAR(scheda.numero("Aria di mandata dell'unità"), inglese.numero("Unit supply air temperature"), 1e-9);
+    EXPECT_NEAR(scheda.numero("Umidità relativa aria di mandata dell'unità"),
+                inglese.numero("Unit supply air relative humidity"), 1e-9);
 }
 
 // Dual Coils as backup: the sheet prints what it printed before the series
