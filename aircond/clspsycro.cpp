@@ -290,8 +290,17 @@ void clsPsycro::addTrattamento(platform::vb::Integer Tipo, double TBSin, double 
         h = diagramma->lastHandle();
         diagramma->setColour(h, t.color);
     }
-    if (Tipo == 1 && mostraStatiFreddo)
-        mostraStatiFreddo(testoStato(t.TBS1, t.UR1), testoStato(t.TBS2, t.UR2));
+    if (Tipo == 1 && mostraStatiFreddo) {
+        // A cooling line that goes on from where the last one ended (coils
+        // in series) shows the air that entered the first of them.
+        double tIn = t.TBS1, urIn = t.UR1;
+        for (auto p = vTrattamenti.rbegin();
+             p != vTrattamenti.rend() && p->Tipo == 1 && p->TBS2 == tIn && p->UR2 == urIn; ++p) {
+            tIn = p->TBS1;
+            urIn = p->UR1;
+        }
+        mostraStatiFreddo(testoStato(tIn, urIn), testoStato(t.TBS2, t.UR2));
+    }
     t.ID = h;
     vTrattamenti.push_back(t);
 }

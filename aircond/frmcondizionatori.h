@@ -119,12 +119,15 @@ protected:
     virtual Label* rigaCondizione(int box) const;
     // Extra checks of the inputs of a run; false after a message.
     virtual bool altreCondizioniValide() { return true; }
-    // Hooks of the run for a form that rates more than the unit: right
-    // after the chilled-water coil's rating (Batteria as rated); after the
-    // unit's water flow (m³/h) and pressure drop are worked out; and when
-    // a kept row is written, after the accessory column.
-    virtual void batteriaPrincipaleCalcolata() {}
-    virtual void dopoAcquaRefrigerata(platform::dao::Recordset&, double& /*qw*/, double& /*dpw*/) {}
+    // Hooks of the run for a form that rates more than the unit: after the
+    // chilled-water coil is listed (Batteria leaving the listed supply air)
+    // with the unit's water flow (m³/h), pressure drop and supply air (°C,
+    // %), which a coil behind it may change; and when a kept row is written,
+    // after the accessory column.
+    virtual void dopoAcquaRefrigerata(platform::dao::Recordset&, double& /*qw*/, double& /*dpw*/,
+                                      double& /*TaoutMandata*/, double& /*URoutMandata*/)
+    {
+    }
     virtual void scriviAggiuntive(engine::RisultatoSelezione&, int /*riga*/) {}
     // Right after a direct-expansion rating (`rating` as the series code
     // chose it); qw the condenser water flow, m³/h, of a water-cooled one.

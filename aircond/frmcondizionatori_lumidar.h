@@ -64,8 +64,8 @@ protected:
     void Form_Unload() override;
     Label* rigaCondizione(int box) const override;
     bool altreCondizioniValide() override;
-    void batteriaPrincipaleCalcolata() override;
-    void dopoAcquaRefrigerata(platform::dao::Recordset& rs, double& qw, double& dpw) override;
+    void dopoAcquaRefrigerata(platform::dao::Recordset& rs, double& qw, double& dpw, double& TaoutMandata,
+                              double& URoutMandata) override;
     void scriviAggiuntive(engine::RisultatoSelezione& ris, int riga) override;
     void dopoEspansioneDiretta(platform::dao::Recordset& rs, engine::RatingCDZ rating, double qw) override;
     platform::vb::Integer fluidoCondensatore() const override;
@@ -90,7 +90,7 @@ private:
         double Pf = 0, Ps = 0, qw = 0, dpw = 0;
         bool valutata = false;
     };
-    void calcolaSecondaBatteria(platform::dao::Recordset& rs, double qw);
+    void calcolaSecondaBatteria(platform::dao::Recordset& rs, double qw, double TaoutMandata, double URoutMandata);
     static Aggiuntiva conFattori(const platform::dao::Recordset& rs, double Qt, double Qs, double qwLH, double dpw,
                                  bool flussoTrovato, const exchangers::IngressoFreddo& ingresso);
     static double uscitaAcqua(const Aggiuntiva& a, double Twin, platform::vb::Integer codice);
@@ -104,7 +104,8 @@ private:
     bool conFreeCooling() const { return optBatt(8)->value() || optTip(2)->value(); }
 
     Aggiuntiva dualFluid_, freeCooling_, dualCoils_;
-    // Air leaving the main chilled-water coil as its rating left it.
+    // Dual Coils in series: the air that the listed main coil leaves and the
+    // second coil takes (°C, %); 0 when no second coil cools behind it.
     double TaoutPrincipale_ = 0, URoutPrincipale_ = 0;
 };
 

@@ -167,33 +167,40 @@ frmCondizionatori_Lumidar::Aggiuntiva frmCondizionatori_Lumidar::calcolaFreeCool
     return conFattori(rs, b.QtBCAgg, b.QsBCAgg, b.qwBCAgg, b.dpwBCAgg, false, exchangers::ingressoBatteria(b, n));
 }
 
-void frmCondizionatori_Lumidar::batteriaPrincipaleCalcolata()
-{
-    TaoutPrincipale_ = Batteria.Taout;
-    URoutPrincipale_ = Batteria.URout;
-}
-
 // The unit's water as the standard form lists it (the flow follows the
-// corrected capacity, the drop is the coil's at that flow), and the second coil.
-void frmCondizionatori_Lumidar::dopoAcquaRefrigerata(platform::dao::Recordset& rs, double& qw, double& /*dpw*/)
+// corrected capacity, the drop is the coil's at that flow), and the second
+// coil; in series the unit supplies the air that the second coil leaves.
+void frmCondizionatori_Lumidar::dopoAcquaRefrigerata(platform::dao::Recordset& rs, double& qw, double& /*dpw*/,
+                                                     double& TaoutMandata, double& URoutMandata)
 {
     dualCoils_ = {};
-    if (optBatt(9)->value())
-        calcolaSecondaBatteria(rs, qw);
+    TaoutPrincipale_ = URoutPrincipale_ = 0;
+    if (!optBatt(9)->value())
+        return;
+    calcolaSecondaBatteria(rs, qw, TaoutMandata, URoutMandata);
+    if (dualCoils_.valutata && disposizioneBatterie == "Serie") {
+        TaoutPrincipale_ = TaoutMandata;
+        URoutPrincipale_ = URoutMandata;
+        TaoutMandata = Batteria2.Taout;
+        URoutMandata = Batteria2.URout;
+    }
 }
 
 // The second chilled-water coil of a Dual Coils unit: beside the main coil
 // on the indoor air, finding its own water flow ("Backup"), or behind it on
-// the air the main coil leaves, with the main coil's water ("In serie"). A
-// coil missing from the catalogue, or a count of no coils, shows no capacity.
-void frmCondizionatori_Lumidar::calcolaSecondaBatteria(platform::dao::Recordset& rs, double qw)
+// the air the main coil leaves as listed (`TaoutMandata`, `URoutMandata`:
+// its correction factors included), with the main coil's water ("In
+// serie"). A coil missing from the catalogue, or a count of no coils, shows
+// no capacity.
+void frmCondizionatori_Lumidar::calcolaSecondaBatteria(platform::dao::Recordset& rs, double qw, double TaoutMandata,
+                                                       double URoutMandata)
 {
     const double nBatterie = std::nearbyint(frame::leggiCampoNumero(rs, "nBattAggFcDual"));
     if (nBatterie < 1)
         return;
     const bool inSerie = disposizioneBatterie == "Serie";
-    const double Tain = inSerie ? TaoutPrincipale_ : get_TaInterna();
-    const double URin = inSerie ? URoutPrincipale_ : get_URInterna();
+    const double Tain = inSerie ? TaoutMandata : get_TaInterna();
+    const double URin = inSerie ? URoutMandata : get_URInterna();
     if (!engine::setBatteriaBFA2(frame::leggiCampoTesto(rs, "BattAggFcDual"), get_TwInDcoils(), get_TwOutDcoils(),
                                  Tain, URin, frame::leggiCampoNumero(rs, "PortataAriaIndoor"),
                                  static_cast<platform::vb::Integer>(std::max(0, cmbFluidi->listIndex())), nBatterie,
@@ -244,6 +251,10 @@ void frmCondizionatori_Lumidar::scriviAggiuntive(engine::RisultatoSelezione& ris
     inUnita(dualFluid_, ris.PfDF, ris.PsDF, ris.qwDF, ris.dpwDF);
     inUnita(freeCooling_, ris.Pfc, ris.PsFC, ris.qwFC, ris.dpwFC);
     inUnita(dualCoils_, ris.PfDC, ris.PsDC, ris.qwDC, ris.dpwDC);
+    if (URoutPrincipale_ > 0) {
+        ris.TbsOutPrincipale = static_cast<float>(inUnitaUtente("TEMP", TaoutPrincipale_));
+        ris.UrOutPrincipale = static_cast<float>(URoutPrincipale_);
+    }
     const Aggiuntiva& a = aggiuntivaMostrata();
     const double Twin = conFreeCooling() ? get_TwInFC() : get_TwInDcoils();
     const auto fluido = optBatt(9)->value() && !conFreeCooling()

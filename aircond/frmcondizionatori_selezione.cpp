@@ -171,7 +171,6 @@ void frmCondizionatori::calcSelezione(double richiesta)
         } else if (rating == engine::RatingCDZ::AcquaRefrigerata) {
             if (!calcolaBatteriaFredda(rs))
                 continue;
-            batteriaPrincipaleCalcolata();
             Pf = Batteria.Qt / 1000 * kPf;
             Ps = exchangers::sensibileCorretta(Batteria.Qt / 1000, Batteria.Qs / 1000, kPf, kPs,
                                                exchangers::ingressoBatteria(Batteria, 1));
@@ -182,9 +181,9 @@ void frmCondizionatori::calcSelezione(double richiesta)
             // coil's at that flow.
             qw = Batteria.qw * kPf / 1000;
             dpw = exchangers::perditaAcqua(Batteria, Batteria.qw * kPf);
-            dopoAcquaRefrigerata(rs, qw, dpw);
             TaoutMandata = Batteria.Taout;
             URoutMandata = Batteria.URout;
+            dopoAcquaRefrigerata(rs, qw, dpw, TaoutMandata, URoutMandata);
         }
 
         if (!nelMargine(Pf, richiesta))

@@ -33,18 +33,33 @@ std::unique_ptr<clsPsycro> initPsycro(const std::string& nomeFoglio, frmgrafico&
     return grafico;
 }
 
+void tracciaTrattamentoFreddo(clsPsycro& grafico, const TrattamentoFreddo& t)
+{
+    if (t.URPrincipale > 0) {
+        grafico.addTrattamento(1, t.Tain, t.URin, t.TaPrincipale, t.URPrincipale, "Freddo");
+        grafico.addTrattamento(1, t.TaPrincipale, t.URPrincipale, t.Taout, t.URout, "Freddo");
+    } else {
+        grafico.addTrattamento(1, t.Tain, t.URin, t.Taout, t.URout, "Freddo");
+    }
+}
+
 void addTrattamentoFreddo(clsPsycro& grafico, const TrattamentoFreddo& t)
 {
     grafico.clearTrattamenti("");
-    grafico.addTrattamento(1, t.Tain, t.URin, t.Taout, t.URout, "Freddo");
+    tracciaTrattamentoFreddo(grafico, t);
     grafico.redraw();
 }
 
 TrattamentoFreddo trattamentoRiga(int riga)
 {
     const engine::RisultatoSelezione& r = engine::vRisultati.at(static_cast<size_t>(riga));
-    return {frame::daUnitaUtente(r.TbsInBatt, "TEMP"), r.UrInBatt, frame::daUnitaUtente(r.TbsOutBatt, "TEMP"),
-            r.UrOutBatt};
+    TrattamentoFreddo t{frame::daUnitaUtente(r.TbsInBatt, "TEMP"), r.UrInBatt,
+                        frame::daUnitaUtente(r.TbsOutBatt, "TEMP"), r.UrOutBatt};
+    if (r.UrOutPrincipale > 0) {
+        t.TaPrincipale = frame::daUnitaUtente(r.TbsOutPrincipale, "TEMP");
+        t.URPrincipale = r.UrOutPrincipale;
+    }
+    return t;
 }
 
 void mostraDiagramma(const platform::GridModel& flxResa, const std::string& nomeFile)

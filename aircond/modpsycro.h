@@ -11,9 +11,11 @@ namespace aircond {
 class clsPsycro;
 class frmgrafico;
 
-// A cooling treatment: inlet and outlet dry bulb (°C) and RH (%).
+// A cooling treatment: inlet and outlet dry bulb (°C) and RH (%); for two
+// coils in series also the air between them (URPrincipale 0: one coil).
 struct TrattamentoFreddo {
     double Tain = 0, URin = 0, Taout = 0, URout = 0;
+    double TaPrincipale = 0, URPrincipale = 0;
 };
 
 // The chart command of every air-conditioner selection form: the cooling
@@ -44,5 +46,9 @@ std::unique_ptr<clsPsycro> initPsycro(const std::string& nomeFoglio, frmgrafico&
 
 // Replaces the chart's treatments by the cooling treatment `t`.
 void addTrattamentoFreddo(clsPsycro& grafico, const TrattamentoFreddo& t);
+
+// Adds the lines of the cooling treatment `t` to the chart: one for each
+// coil the air goes through.
+void tracciaTrattamentoFreddo(clsPsycro& grafico, const TrattamentoFreddo& t);
 
 } // namespace aircond

@@ -80,6 +80,10 @@ struct RisultatoSelezione {
     float UrOutBatt = 0;
     float TbsInBatt = 0;         // the room air the supply air was worked out from
     float UrInBatt = 0;
+    // Dual Coils in series: the air leaving the main coil, which the second
+    // coil cools on to the supply air (display unit, and %); 0 otherwise.
+    float TbsOutPrincipale = 0;
+    float UrOutPrincipale = 0;
     std::string Disegno;
     std::string DisegnoCond;
     std::string TipoCompr;       // "SCROLL" or "INVERTER"

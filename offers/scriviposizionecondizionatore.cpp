@@ -251,7 +251,9 @@ void scriviPosizioneCondizionatore(Recordset& rs, FormCondizionatoreOfferta& frm
             rs.set("TwinBattAggFCdual", box(21));
             rs.set("TwOutBattAggFCdual", ris.TwOutBattAgg);
         } else if (frm.optTip(3)) {
-            rs.set("UsoBattFCdual", "DC");
+            // "DCS": the second coil behind the main one, which the sheet
+            // then lists apart from the unit it makes up with it.
+            rs.set("UsoBattFCdual", ris.UrOutPrincipale > 0 ? "DCS" : "DC");
             rs.set("PfBattFCdual", ris.PfDC);
             rs.set("PsBattFCdual", ris.PsDC);
             rs.set("qwBattFCdual", ris.qwDC);

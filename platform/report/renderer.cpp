@@ -144,13 +144,28 @@ std::string valueText(const Value& v, const std::string& format)
     return reg.text(static_cast<float>(v.real()));
 }
 
+// The sum of a place's number fields; empty when one of them is.
+Value somma(const Record& rec, const TemplatePart& part)
+{
+    double totale = 0;
+    for (size_t i = 0; i <= part.addenda.size(); ++i) {
+        const Value v = recordValue(rec, i == 0 ? *part.field : part.addenda[i - 1]);
+        if (v.isNull() || v.isText())
+            return {};
+        totale += v.toDouble();
+    }
+    return Value(totale);
+}
+
 // Fills the {Table.Field[:format]} places of a text; page numbers stay
 // places until the pages are counted.
 std::string fill(const std::string& tpl, const Record& rec)
 {
     std::string out;
     for (const auto& part : parseTemplate(tpl)) {
-        if (part.field)
+        if (part.field && !part.addenda.empty())
+            out += valueText(somma(rec, part), part.format);
+        else if (part.field)
             out += valueText(recordValue(rec, *part.field), part.format);
         else if (!part.pagePlace.empty())
             out += "{" + part.pagePlace + "}";

@@ -416,7 +416,7 @@ std::vector<TemplatePart> parseTemplate(const std::string& tpl)
     std::string literal;
     const auto flush = [&] {
         if (!literal.empty())
-            parts.push_back({literal, std::nullopt, {}, {}});
+            parts.push_back({literal, std::nullopt, {}, {}, {}});
         literal.clear();
     };
     for (size_t i = 0; i < tpl.size(); ++i) {
@@ -435,7 +435,7 @@ std::vector<TemplatePart> parseTemplate(const std::string& tpl)
         i = close;
         flush();
         if (name == "PageNumber" || name == "TotalPages") {
-            parts.push_back({{}, std::nullopt, {}, name});
+            parts.push_back({{}, std::nullopt, {}, {}, name});
             continue;
         }
         std::string format;
@@ -443,10 +443,21 @@ std::vector<TemplatePart> parseTemplate(const std::string& tpl)
             format = name.substr(colon + 1);
             name.resize(colon);
         }
-        const auto dot = name.find('.');
-        if (dot == std::string::npos)
-            throw ReportError("text \"" + tpl + "\": field {" + name + "} lacks its table");
-        parts.push_back({{}, FieldRef{name.substr(0, dot), name.substr(dot + 1)}, format, {}});
+        std::vector<FieldRef> campi;
+        for (size_t da = 0;;) {
+            const auto piu = name.find('+', da);
+            const std::string campo = name.substr(da, piu == std::string::npos ? std::string::npos : piu - da);
+            const auto dot = campo.find('.');
+            if (dot == std::string::npos)
+                throw ReportError("text \"" + tpl + "\": field {" + campo + "} lacks its table");
+            campi.push_back({campo.substr(0, dot), campo.substr(dot + 1)});
+            if (piu == std::string::npos)
+                break;
+            da = piu + 1;
+        }
+        TemplatePart part{{}, campi.front(), {}, format, {}};
+        part.addenda.assign(campi.begin() + 1, campi.end());
+        parts.push_back(std::move(part));
     }
     flush();
     return parts;
@@ -457,8 +468,10 @@ std::vector<FieldRef> fieldsOf(const Report& r)
     std::vector<FieldRef> out;
     const auto ofText = [&](const std::string& tpl) {
         for (const auto& part : parseTemplate(tpl))
-            if (part.field)
+            if (part.field) {
                 out.push_back(*part.field);
+                out.insert(out.end(), part.addenda.begin(), part.addenda.end());
+            }
     };
     for (const auto& s : r.sections) {
         if (s.when)

@@ -146,11 +146,13 @@ private:
 };
 
 // One piece of a text template: literal text, a field place
-// {Table.Field[:format]} or a page place {PageNumber} / {TotalPages}; "{{" and
-// "}}" are literal braces. A field place without its table throws ReportError.
+// {Table.Field[:format]}, a sum of number fields {T.A+T.B[:format]} or a page
+// place {PageNumber} / {TotalPages}; "{{" and "}}" are literal braces. A field
+// place without its table throws ReportError.
 struct TemplatePart {
     std::string literal;
     std::optional<FieldRef> field;
+    std::vector<FieldRef> addenda; // fields added to `field`'s value
     std::string format;
     std::string pagePlace;
 };

@@ -6,13 +6,18 @@
 #include "aircond/frmgrafico.h"
 #include "didascalie.h"
 
+#include "engine/caricabatterie.h"
+#include "engine/metodobatteria.h"
 #include "engine/risultati.h"
+#include "exchangers/datibatteria.h"
+#include "exchangers/getkcorr.h"
 #include "frame/core/globals.h"
 #include "frame/core/readers.h"
 #include "offers/frmprint.h"
 #include "offers/modofferte.h"
 #include "platform/basic/regional.h"
 #include "platform/basic/ui.h"
+#include "platform/cad/drawing.h"
 #include "platform/dao/database.h"
 #include "platform/report/reportviewer.h"
 #include "properties/psy.h"
@@ -27,6 +32,7 @@
 #include <algorithm>
 
 #include <cmath>
+#include <iostream>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -249,6 +255,83 @@ TEST_F(FrmCondizionatoriLumidar, DualCoilsRatesTheSecondCoilBesideOrBehindTheFir
     ASSERT_EQ(f.flxResa->grid().rows(), 1);
     EXPECT_EQ(cella(0, 5), "-");
     EXPECT_EQ(engine::vRisultati[0].PfDC, 0);
+}
+
+// Dual Coils in series, every VKD size in four rooms, each model rated
+// alone: the second coil takes the air that the main coil leaves as the row
+// lists it (its correction factors included: where the two coils' shares
+// of the unit's capacities put it), and lists within 8 % below to 5 % above
+// the catalogue's coil method rated on that air with the same water (box 19
+// at the main coil's flow). Measured: 0.949 to 0.981 of the method; fed the
+// main coil's raw outlet (up to 0.54 K off the listed one) it listed 0.866 to
+// 0.985, every VKD28, VKD42 and VKD57 below 0.92. What keeps the listing
+// below the method is the second coil's factor (0.94-0.95 on those sizes),
+// calibrated on the room air where the coil model rates above the method.
+TEST_F(FrmCondizionatoriLumidar, SeriesSecondCoilTakesTheListedMainCoilsAirAndFollowsTheMethod)
+{
+    const struct {
+        const char *tai, *ur;
+    } stanze[] = {{"25", "52"}, {"24", "50"}, {"27", "60"}, {"22", "40"}};
+    auto& f = apri(Variante::DualCoils);
+    f.OptTipoBatt(1)->setValue(true);
+    f.lstSerie->setListIndex(0);
+    const int modelli = f.lstModelli->listCount();
+    ASSERT_GE(modelli, 2);
+    double minimo = 1e9, massimo = -1e9, scartoIngresso = 0;
+    for (const auto& s : stanze)
+        for (int m = 0; m < modelli; ++m) {
+            f.txtCondizioni(10)->setText(s.tai);
+            f.txtCondizioni(12)->setText(s.ur);
+            f.lstSerie->setListIndex(0);
+            f.cmdNoModelli_Click();
+            f.lstModelli->setSelected(m, true);
+            f.txtPfnom->setText("");
+            f.cmdSeleziona_Click();
+            ASSERT_TRUE(ui->messaggi.empty()) << ui->messaggi[0].prompt;
+            ASSERT_EQ(f.flxResa->grid().rows(), 1);
+            const auto& r = engine::vRisultati[0];
+            const std::string nome = engine::vCodRisultati[0] + " " + s.tai + " °C " + s.ur + " %";
+            SCOPED_TRACE(nome);
+            ASSERT_GT(r.PfDC, 0);
+            // The second coil's inlet: the main coil's outlet as the row
+            // states it (to its tenth of a degree), and where the listed
+            // main coil takes the room air: both coils cool one air flow, so
+            // the main coil's share of the unit's sensible and total
+            // capacity sets its outlet's dry bulb and enthalpy.
+            const auto& b1 = exchangers::Batteria; // the main coil, leaving the listed air
+            const auto& b2 = exchangers::Batteria2;
+            ASSERT_GT(r.UrOutPrincipale, 0);
+            EXPECT_NEAR(b1.Taout, r.TbsOutPrincipale, 0.051);
+            EXPECT_NEAR(b1.URout, r.UrOutPrincipale, 1e-4);
+            EXPECT_NEAR(b2.Tain, b1.Taout, 1e-4);
+            EXPECT_NEAR(b2.URin, b1.URout, 1e-4);
+            const double tMedia = r.TbsInBatt - (r.TbsInBatt - r.TbsOutBatt) * r.Ps / (r.Ps + r.PsDC);
+            const double hIn = properties::psyEntalpia(r.TbsInBatt, r.UrInBatt);
+            const double hOut = properties::psyEntalpia(r.TbsOutBatt, r.UrOutBatt);
+            const double hMedia = hIn - (hIn - hOut) * r.Pf / (r.Pf + r.PfDC);
+            EXPECT_NEAR(b1.Taout, tMedia, 0.12);
+            EXPECT_NEAR(properties::psyEntalpia(b1.Taout, b1.URout), hMedia, 0.03); // kcal/kg
+            scartoIngresso = std::max(scartoIngresso, std::fabs(b1.Taout - tMedia));
+            auto riga = frame::dbRefrigeratori.openQuery(
+                "SELECT * FROM Condizionatori WHERE Cod = ?", {engine::vCodRisultati[0]});
+            // The catalogue's method on one coil, on that air and that water.
+            exchangers::DatiBatteria g;
+            ASSERT_TRUE(engine::leggiGeometria(frame::leggiCampoTesto(riga, "BattAggFcDual"), g, false));
+            const metodo::Batteria coil(g.Geometria.c_str(), g.Lunghezza, g.Altezza, g.NRanghi, g.NCircuiti,
+                                        g.PassoAlette);
+            const auto metodo = metodo::valuta(coil, b2.qAria, b1.Taout, b1.URout, b2.Twin, b2.qw / 1000);
+            ASSERT_GT(metodo.Qt, 0);
+            // The listing unrounded: the coil's rating with its factor.
+            const double elencata = b2.Qt / 1000 * exchangers::getKCorr(riga, "kCorrPfDual");
+            EXPECT_NEAR(elencata, r.PfDC, 0.051);
+            const double rapporto = elencata / metodo.Qt;
+            minimo = std::min(minimo, rapporto);
+            massimo = std::max(massimo, rapporto);
+            EXPECT_GE(rapporto, 0.92) << elencata << " kW listed, the method " << metodo.Qt;
+            EXPECT_LE(rapporto, 1.05) << elencata << " kW listed, the method " << metodo.Qt;
+        }
+    std::cout << "listed / method: " << minimo << " to " << massimo << "; inlet off the shares by "
+              << scartoIngresso << " K at most\n";
 }
 
 TEST_F(FrmCondizionatoriLumidar, BadSecondCoilWaterStopsTheRunNamingTheRow)
@@ -839,6 +922,50 @@ TEST_F(FrmCondizionatoriLumidar, ChartShowsThePickedRowsTreatment)
     }
     platform::forms::Form::setModalRunner(nullptr);
     platform::forms::SharedForm<aircond::frmgrafico>::unload();
+}
+
+// Dual Coils in series: the chart command draws the main coil from the room
+// air to the air it leaves and the second coil on from there to the row's
+// supply air, and tells the room air and the supply air.
+TEST_F(FrmCondizionatoriLumidar, ChartDrawsBothCoilsInSeries)
+{
+    struct Mostrato {
+        std::string in, out;
+        std::vector<platform::cad::Entity> linee;
+    };
+    std::vector<Mostrato> mostrati;
+    platform::forms::Form::setModalRunner([&](platform::forms::Form& g) {
+        if (auto* grafico = qobject_cast<aircond::frmgrafico*>(&g))
+            mostrati.push_back({grafico->LbTbsIn->caption(), grafico->LbTbsOut->caption(),
+                                grafico->dbPsycro->drawing().entities(2)});
+    });
+    auto& f = apri(Variante::DualCoils);
+    f.OptTipoBatt(1)->setValue(true);
+    seleziona("");
+    ASSERT_GE(f.flxResa->grid().rows(), 1);
+    f.flxResa->grid().setRow(0);
+    f.flxResa_Click();
+    f.CmdDiagramma->click();
+    platform::forms::Form::setModalRunner(nullptr);
+    platform::forms::SharedForm<aircond::frmgrafico>::unload();
+    ASSERT_EQ(mostrati.size(), 1u);
+    const auto& r = engine::vRisultati[0];
+    // Each treatment is drawn when added and again when the chart redraws.
+    std::vector<platform::cad::Entity> linee;
+    for (const auto& e : mostrati[0].linee)
+        if (std::none_of(linee.begin(), linee.end(), [&](const platform::cad::Entity& l) {
+                return l.x1 == e.x1 && l.y1 == e.y1 && l.x2 == e.x2 && l.y2 == e.y2;
+            }))
+            linee.push_back(e);
+    ASSERT_EQ(linee.size(), 2u);
+    EXPECT_EQ(linee[0].x1, 24);
+    EXPECT_FLOAT_EQ(linee[0].x2, r.TbsOutPrincipale);
+    EXPECT_EQ(linee[1].x1, linee[0].x2);
+    EXPECT_EQ(linee[1].y1, linee[0].y2);
+    EXPECT_FLOAT_EQ(linee[1].x2, r.TbsOutBatt);
+    EXPECT_LT(r.TbsOutBatt, r.TbsOutPrincipale - 1);
+    EXPECT_EQ(mostrati[0].in, "24°C \\ 50.0 %");
+    EXPECT_EQ(mostrati[0].out.substr(0, mostrati[0].out.find('\\')), std::to_string(std::lround(r.TbsOutBatt)) + "°C ");
 }
 
 // Dual Coils: every version and accessory keeps the second coil's fluid list

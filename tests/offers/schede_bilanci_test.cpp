@@ -4,6 +4,8 @@
 // used; no two rows are drawn over each other; and the water flows, the
 // supply air and the electrical data follow from the printed capacities by a
 // mass and energy balance worked out here by plain arithmetic.
+#include "aircond/clspsycro.h"
+#include "aircond/diagrammascheda.h"
 #include "aircond/frmcondizionatori.h"
 #include "aircond/frmcondizionatori_lumidar.h"
 #include "aircond/frmcondizionatori_m.h"
@@ -23,6 +25,7 @@
 #include "offers/modofferte.h"
 #include "platform/basic/regional.h"
 #include "platform/basic/ui.h"
+#include "platform/cad/drawing.h"
 #include "platform/dao/database.h"
 #include "platform/report/renderer.h"
 #include "platform/report/rtfwriter.h"
@@ -368,12 +371,19 @@ protected:
     // The supply air after the cooling coil: the sensible and the total
     // capacity printed take the room air to the supply air printed with one
     // and the same air mass flow, the unit's own.
-    void bilancioAria(double portataAria)
+    // The rows of a balance of the air: total and sensible capacity, supply
+    // dry bulb and relative humidity.
+    struct RigheAria {
+        const char *totale, *sensibile, *temperatura, *umidita;
+    };
+    static constexpr RigheAria righeUnita{"Total cooling capacity", "Sensible cooling capacity",
+                                          "Supply air temperature", "Supply air relative humidity"};
+    void bilancioAria(double portataAria, const RigheAria& righe = righeUnita)
     {
-        const double Pf = scheda.numero("Total cooling capacity");
-        const double Ps = scheda.numero("Sensible cooling capacity");
+        const double Pf = scheda.numero(righe.totale);
+        const double Ps = scheda.numero(righe.sensibile);
         const double tIn = scheda.numero("Room air, cooling"), urIn = scheda.numero("Room relative humidity");
-        const double tOut = scheda.numero("Supply air temperature"), urOut = scheda.numero("Supply air relative humidity");
+        const double tOut = scheda.numero(righe.temperatura), urOut = scheda.numero(righe.umidita);
         EXPECT_LE(Ps, Pf + 0.005);
         const double dh = entalpia(tIn, urIn) - entalpia(tOut, urOut);
         ASSERT_GT(dh, 0);
@@ -633,6 +643,134 @@ TEST_F(SchedeBilanci, DualCoils)
     bilancioSecondaBatteria();
     bilancioAria(catalogo("Condizionatori", "PortataAriaIndoor"));
     bilancioElettricoCdz();
+}
+
+// Dual Coils in series (VKD57 at 25 °C / 52 %): the second coil cools on
+// the air that the main coil leaves. The sheet lists the main coil, the
+// second coil and the unit they make up, whose total and sensible capacity
+// take the room air to the supply air it prints with the unit's air flow;
+// the second coil took the air that the listed main coil leaves; and the
+// chart draws the two coils, one after the other, from the room air to the
+// supply air.
+TEST_F(SchedeBilanci, DualCoilsInSeries)
+{
+    aircond::registraDiagrammaScheda(); // the sheet's chart, as the program draws it
+    auto& f = apriLumidar(9);
+    f.OptTipoBatt(1)->setValue(true);
+    f.txtCondizioni(10)->setText("25");
+    f.txtCondizioni(12)->setText("52");
+    int vkd57 = -1;
+    scegliSerie(*f.lstSerie, "VKD");
+    for (int i = 0; i < f.lstModelli->listCount(); ++i)
+        if (f.lstModelli->listText(i).find("57") != std::string::npos)
+            vkd57 = i;
+    ASSERT_GE(vkd57, 0);
+    selezionaEStampa(f, "VKD", "VKD57 in serie", vkd57);
+    ASSERT_EQ(engine::vCodRisultati[0].substr(0, 5), "VKD57");
+    nessunaSovrapposizione();
+    condizioniUsate({{"Room air, cooling", {25}},
+                     {"Room relative humidity", {52}},
+                     {"Chilled water in", {box(f, 0)}},
+                     {"Chilled water out", {box(f, 1)}},
+                     {"Fluid", {}, "Water"}});
+    // Which figures are the main coil's, which the unit's.
+    EXPECT_FALSE(scheda.ha("Total cooling capacity"));
+    EXPECT_FALSE(scheda.ha("Supply air temperature"));
+    const double principale = scheda.numero("Main coil cooling capacity");
+    const double seconda = scheda.numero("Second coil cooling capacity");
+    const double totale = scheda.numero("Unit total cooling capacity");
+    EXPECT_NEAR(totale, principale + seconda, 0.011);
+    EXPECT_NEAR(scheda.numero("Unit sensible cooling capacity"),
+                scheda.numero("Main coil sensible capacity") + scheda.numero("Second coil sensible capacity"), 0.011);
+    EXPECT_GT(seconda, 0.2 * principale);
+    // The unit's supply air by balance; the main coil's water carries the
+    // main coil, the second coil's its own.
+    bilancioAria(catalogo("Condizionatori", "PortataAriaIndoor"),
+                 {"Unit total cooling capacity", "Unit sensible cooling capacity", "Unit supply air temperature",
+                  "Unit supply air relative humidity"});
+    bilancioAcqua("chilled water", principale, scheda.numero("Chilled water flow"), box(f, 0), box(f, 1));
+    bilancioSecondaBatteria();
+
+    // The chart of the sheet: two cooling lines, the second going on where
+    // the first ends, from the room air to the supply air.
+    const platform::report::PageItem* disegno = nullptr;
+    for (const auto& p : documento.pages)
+        for (const auto& it : p.items)
+            if (it.kind == platform::report::PageItem::Kind::Drawing)
+                disegno = &it;
+    ASSERT_TRUE(disegno);
+    const auto t = aircond::trattamentoScheda(disegno->values);
+    platform::cad::Drawing d;
+    {
+        aircond::clsPsycro grafico;
+        grafico.diagramma = &d;
+        grafico.ApriFoglioSchema("Psycro1", 255, 255, 255);
+        grafico.drawDiagramma();
+        aircond::tracciaTrattamentoFreddo(grafico, t);
+        ASSERT_EQ(grafico.vTrattamenti.size(), 2u);
+        const auto& a = grafico.vTrattamenti[0];
+        const auto& b = grafico.vTrattamenti[1];
+        EXPECT_NEAR(a.TBS1, 25, 1e-6);
+        EXPECT_NEAR(a.UR1, 52, 1e-6);
+        EXPECT_EQ(a.TBS2, b.TBS1);
+        EXPECT_EQ(a.UR2, b.UR1);
+        EXPECT_NEAR(b.TBS2, scheda.numero("Unit supply air temperature"), 0.051);
+        EXPECT_NEAR(b.UR2, scheda.numero("Unit supply air relative humidity"), 0.51);
+        EXPECT_LT(b.TBS2, a.TBS2);
+        EXPECT_LT(a.TBS2, a.TBS1);
+        // The air between the coils, as the chart draws it from the printed
+        // capacities, is the air the second coil was rated on.
+        EXPECT_NEAR(exchangers::Batteria2.Tain, a.TBS2, 0.1);
+        EXPECT_NEAR(exchangers::Batteria2.URin, a.UR2, 1.0);
+    }
+    // The same figures in Italian, each under its own label.
+    const Scheda inglese = scheda;
+    frame::linguaCorrente = frame::linguaStampa = 0;
+    f.cmbPosizioni->setEditText("VKD57 in serie IT");
+    f.cmdSalvaOfferta_Click();
+    ristampa(f);
+    nessunaSovrapposizione();
+    EXPECT_NEAR(scheda.numero("Potenza frigorifera totale dell'unità"), totale, 1e-9);
+    EXPECT_NEAR(scheda.numero("Potenza frigorifera batteria principale"), principale, 1e-9);
+    EXPECT_NEAR(scheda.numero("Aria di mandata dell'unità"), inglese.numero("Unit supply air temperature"), 1e-9);
+    EXPECT_NEAR(scheda.numero("Umidità relativa aria di mandata dell'unità"),
+                inglese.numero("Unit supply air relative humidity"), 1e-9);
+}
+
+// Dual Coils as backup: the sheet prints what it printed before the series
+// arrangement was listed apart, the main coil as the unit and the second
+// coil on the room air.
+TEST_F(SchedeBilanci, DualCoilsBackupKeepsItsSheet)
+{
+    auto& f = apriLumidar(9);
+    f.txtCondizioni(10)->setText("25");
+    f.txtCondizioni(12)->setText("52");
+    selezionaEStampa(f, "VKD", "VKD backup");
+    nessunaSovrapposizione();
+    const std::vector<std::string> prestazioni{"Total cooling capacity", "Sensible cooling capacity",
+                                               "Total power input", "Supply air temperature",
+                                               "Supply air relative humidity", "Chilled water flow",
+                                               "Chilled water pressure drop", "Second coil cooling capacity",
+                                               "Second coil sensible capacity", "Second coil water flow",
+                                               "Second coil pressure drop", "Second coil water in",
+                                               "Second coil water out"};
+    EXPECT_EQ(scheda.etichette("Performances"), prestazioni);
+    const auto& g = f.flxResa->grid();
+    const int r = g.rowSel();
+    EXPECT_NEAR(scheda.numero("Total cooling capacity"), std::stod(g.textMatrix(r, 1)), 0.051);
+    EXPECT_NEAR(scheda.numero("Second coil cooling capacity"), std::stod(g.textMatrix(r, 5)), 0.051);
+    bilancioAria(catalogo("Condizionatori", "PortataAriaIndoor"));
+    bilancioSecondaBatteria();
+    // The supply air is the main coil's: the second coil stands beside it.
+    const auto& x = engine::vRisultati[static_cast<size_t>(r)];
+    EXPECT_EQ(x.UrOutPrincipale, 0);
+    EXPECT_NEAR(exchangers::Batteria2.Tain, 25, 1e-4);
+    EXPECT_NEAR(exchangers::Batteria2.URin, 52, 1e-4);
+    // The chart draws the one treatment.
+    for (const auto& p : documento.pages)
+        for (const auto& it : p.items)
+            if (it.kind == platform::report::PageItem::Kind::Drawing)
+                EXPECT_EQ(aircond::trattamentoScheda(it.values).URPrincipale, 0);
 }
 
 // The full-load data of an air-cooled unit in every version, at the design

@@ -458,6 +458,42 @@ section Detail height 30
     platform::Regional::useSystemLocale();
 }
 
+// A place may sum number fields (a unit's total from its parts): the sum is
+// a figure in the place's format; a text or missing operand leaves it empty.
+TEST(Render, APlaceSumsItsNumberFields)
+{
+    platform::Regional::setCurrent({'.', ','});
+    TempFolder dir;
+    const auto file = offerte(dir);
+    {
+        auto db = platform::dao::Database::open(file, kKey);
+        db.execute("DELETE FROM Posizioni");
+        db.execute("INSERT INTO Posizioni VALUES ('A', '1', 21.5, '3,0')");
+        db.execute("INSERT INTO Posizioni VALUES ('B', '2', NULL, NULL)");
+    }
+    Report r = parseReport(R"(
+report Somme
+table Posizioni
+order {Posizioni.Offerta}
+section Detail height 12
+  text 0 0 60 5 "{Posizioni.Pf+Posizioni.Pf:0.00} kW"
+  text 60 0 60 5 "[{Posizioni.Pf+Posizioni.Testo:0.0}]"
+)");
+    const auto campi = fieldsOf(r);
+    EXPECT_EQ(std::count_if(campi.begin(), campi.end(), [](const FieldRef& f) { return f.field == "Testo"; }), 1);
+    r.tables[0].add("Database Name", file);
+    r.tables[0].add("Database Password", kKey);
+    const auto doc = renderReport(r, dir.path().string());
+    ASSERT_EQ(doc.pages.size(), 1u);
+    std::vector<std::pair<std::string, bool>> testi;
+    for (const PageItem& it : doc.pages[0].items)
+        testi.emplace_back(it.text, it.figure);
+    const std::vector<std::pair<std::string, bool>> attesi{
+        {"43.00 kW", true}, {"[]", false}, {"kW", false}, {"[]", false}};
+    EXPECT_EQ(testi, attesi);
+    platform::Regional::useSystemLocale();
+}
+
 TEST(Render, AlternativeRowsAtOneHeightMoveWhatFollowsOnce)
 {
     TempFolder dir;
