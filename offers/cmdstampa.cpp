@@ -175,7 +175,7 @@ bool stampaPosizione(const std::string& offerta, const std::string& posizione, c
     if (!nomiEntroLimite(offerta, posizione))
         return false;
     std::optional<platform::Hourglass> clessidra(std::in_place);
-    const std::string formula = formulaStampa(offerta, posizione);
+    std::string formula;
 
     bool trovata = false;
     bool inTransazione = false;
@@ -185,9 +185,13 @@ bool stampaPosizione(const std::string& offerta, const std::string& posizione, c
     DatiDocumento documento{titoloDocumento(offerta, posizione), {}};
     try {
         apriOfferte();
-        rsPosizioni.seek("=", {offerta, posizione});
+        // The stored names, blanks around them or not, are the ones the
+        // marks and the report's selection use.
+        const ChiaviPosizione chiavi = chiaviPosizione(dbOfferte, offerta, posizione);
+        rsPosizioni.seek("=", {chiavi.offerta, chiavi.posizione});
         trovata = !rsPosizioni.noMatch() && frame::leggiCampoTesto(rsPosizioni, "Tipo") == valori.tipoPosizione;
         if (trovata) {
+            formula = formulaStampa(chiavi.offerta, chiavi.posizione);
             const std::string cod = frame::leggiCampoTesto(rsPosizioni, "Cod");
             const std::string codDescr = frame::leggiCampoTesto(rsPosizioni, "codDescr");
             const std::string valuta = getValutaListino();
@@ -200,12 +204,12 @@ bool stampaPosizione(const std::string& offerta, const std::string& posizione, c
                     [&] {
                         dbOfferte.beginTrans();
                         inTransazione = true;
-                        segnaOfferta(offerta, valori.report, valuta);
-                        rsPosizioni.seek("=", {offerta, posizione});
+                        segnaOfferta(chiavi.offerta, valori.report, valuta);
+                        rsPosizioni.seek("=", {chiavi.offerta, chiavi.posizione});
                         rsPosizioni.edit();
                         rsPosizioni.set("Lingua", frame::linguaCorrente);
                         rsPosizioni.update();
-                        aggiornaFluidiPosizione(offerta, posizione);
+                        aggiornaFluidiPosizione(chiavi.offerta, chiavi.posizione);
                         dbOfferte.commitTrans();
                         inTransazione = false;
                     },
