@@ -29,7 +29,7 @@ const ValoriStampa stampaCondizionatori{16, false, "Condizionatori", "Cdz", setL
 const ValoriStampa stampaCondizionatoriM{16, false, "Condizionatori", "Cdz", setLinguaDisegnoCondizionatore,
                                          "Condizionatori_A"};
 const ValoriStampa stampaRefrigeratori{206, true, "SchedaTecnica", "", setLinguaDisegnoRefrigeratore,
-                                       "Refrigeratori"};
+                                       "Refrigeratori", "Refrigeratori"};
 
 namespace {
 
@@ -111,6 +111,23 @@ void segnaSeSiPuo(const std::function<void()>& segna, const std::function<void()
     }
 }
 
+// Whether the position in rsPosizioni is of the family the form prints: its
+// Tipo is the form's, or its model is in the form's catalogue (earlier
+// builds left "Cdz" on a chiller position that replaced an air
+// conditioner's).
+bool posizioneDelModulo(const ValoriStampa& valori)
+{
+    if (frame::leggiCampoTesto(rsPosizioni, "Tipo") == valori.tipoPosizione)
+        return true;
+    if (!valori.tabellaModelli)
+        return false;
+    const auto cat = frame::apriDatabase("Refrigeratori.mdb");
+    auto modello = cat.openTable(valori.tabellaModelli);
+    modello.setIndex("PrimaryKey");
+    modello.seek("=", {frame::leggiCampoTesto(rsPosizioni, "Cod")});
+    return !modello.noMatch();
+}
+
 // The title of a position's document: its offer and position, as typed.
 std::string titoloDocumento(const std::string& offerta, const std::string& posizione)
 {
@@ -189,7 +206,7 @@ bool stampaPosizione(const std::string& offerta, const std::string& posizione, c
         // marks and the report's selection use.
         const ChiaviPosizione chiavi = chiaviPosizione(dbOfferte, offerta, posizione);
         rsPosizioni.seek("=", {chiavi.offerta, chiavi.posizione});
-        trovata = !rsPosizioni.noMatch() && frame::leggiCampoTesto(rsPosizioni, "Tipo") == valori.tipoPosizione;
+        trovata = !rsPosizioni.noMatch() && posizioneDelModulo(valori);
         if (trovata) {
             formula = formulaStampa(chiavi.offerta, chiavi.posizione);
             const std::string cod = frame::leggiCampoTesto(rsPosizioni, "Cod");

@@ -16,6 +16,9 @@ struct ValoriStampa {
     std::string tipoPosizione;                  // Posizioni.Tipo the form prints; "" those without one
     void (*linguaDisegno)(const std::string& cod, int lingua) = nullptr;
     std::string fileReport;                     // layout in the program folder
+    // The catalogue table whose models are the form's whatever their Tipo
+    // (earlier builds left "Cdz" on chiller positions); nullptr: none.
+    const char* tabellaModelli = nullptr;
 };
 
 // frmCondizionatori and frmCondizionatori_Lumidar.

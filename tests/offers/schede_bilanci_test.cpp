@@ -997,6 +997,29 @@ TEST_F(SchedeBilanci, EachFormPrintsOnlyItsOwnFamilysPositions)
     rifiutata(cdz, "CDZ");
 }
 
+// A position that a chiller or condensing-unit form filed prints there also
+// where an earlier build left the type "Cdz" on it (it replaced an air
+// conditioner's position, as the old program did).
+TEST_F(SchedeBilanci, AChillerPositionLeftTypedCdzPrintsOnTheChillerForms)
+{
+    auto tipoCdz = [](const std::string& posizione) {
+        offers::chiudiOfferte(true);
+        frame::apriDatabase("Offerte.mdb").execute("UPDATE Posizioni SET Tipo = 'Cdz' WHERE Posizione = ?", {posizione});
+    };
+    auto& chi = apriChiller<chillers::frmRefrigeratoriAGE>();
+    selezionaEStampa(chi, "ORA", "ORA");
+    tipoCdz("ORA");
+    ristampa(chi);
+    EXPECT_TRUE(scheda.ha("User water in / out, cooling"));
+
+    auto& mc = apriChiller<chillers::frmMotocond>();
+    mc.optRefr(2)->setValue(true);
+    selezionaEStampa(mc, "OCA", "OCA");
+    tipoCdz("OCA");
+    ristampa(mc);
+    EXPECT_TRUE(scheda.ha("Evaporating temperature"));
+}
+
 // A store the program cannot write still prints the price list's currency,
 // whatever currency its offer header holds, on both families' sheets.
 TEST_F(SchedeBilanci, AStoreThatCannotBeWrittenPrintsTheListsCurrency)
