@@ -215,7 +215,9 @@ bool stampaPosizione(const std::string& offerta, const std::string& posizione, c
             documento.valori.push_back({{"Offerte", "Valuta"}, valuta});
 
             // The marks tell the report the print language; a store that
-            // cannot be written is printed as it stands.
+            // cannot be written is printed as it stands, in the language
+            // its position is marked with, paragraphs and drawing alike.
+            int linguaFoglio = platform::vb::CInt(frame::leggiCampoNumero(rsPosizioni, "Lingua"));
             if (!dbOfferte.isReadOnly()) {
                 segnaSeSiPuo(
                     [&] {
@@ -229,6 +231,7 @@ bool stampaPosizione(const std::string& offerta, const std::string& posizione, c
                         aggiornaFluidiPosizione(chiavi.offerta, chiavi.posizione);
                         dbOfferte.commitTrans();
                         inTransazione = false;
+                        linguaFoglio = frame::linguaCorrente;
                     },
                     [&] {
                         inTransazione = false;
@@ -236,8 +239,8 @@ bool stampaPosizione(const std::string& offerta, const std::string& posizione, c
                     });
             }
 
-            segnaSeSiPuo([&] { valori.linguaDisegno(cod, frame::linguaCorrente); });
-            segnaSeSiPuo([&] { setLinguaParagrafi(codDescr, frame::linguaCorrente); });
+            segnaSeSiPuo([&] { valori.linguaDisegno(cod, linguaFoglio); });
+            segnaSeSiPuo([&] { setLinguaParagrafi(codDescr, linguaFoglio); });
         }
     } catch (const std::exception& e) {
         if (inTransazione) {

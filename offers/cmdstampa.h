@@ -41,8 +41,10 @@ std::string formulaStampa(const std::string& offerta, const std::string& posizio
 // missing gets it back. The marks in the offer store are one transaction. A
 // store, drawings register or texts database that is read-only gets no
 // marks and the position prints as stored, its prices in the price list's
-// currency all the same. The document's title names the offer and the
-// position. Leaves dbOfferte open. True when the data sheet was shown.
+// currency all the same; the drawing and the paragraphs, where they can be
+// marked, follow the language the position is marked with. The
+// document's title names the offer and the position. Leaves dbOfferte open.
+// True when the data sheet was shown.
 bool stampaPosizione(const std::string& offerta, const std::string& posizione, const ValoriStampa& valori);
 
 // Marks the drawing of catalogue model `cod` (table Condizionatori or
