@@ -171,18 +171,29 @@ ChiaviPosizione chiaviPosizione(const Database& db, const std::string& offerta, 
     const std::string p = QString::fromStdString(posizione).trimmed().toStdString();
     // ?1 the blanks, ?2 the offer, ?3 the position; a name stored without
     // blanks sorts first.
-    const std::vector<platform::dao::Value> nomi{bianchiAttorno(), o, p};
-    auto rs = db.openQuery("SELECT Offerta, Posizione FROM Posizioni"
-                           " WHERE trim(Offerta, ?1) = ?2 COLLATE NOCASE AND trim(Posizione, ?1) = ?3 COLLATE NOCASE"
-                           " ORDER BY Offerta = ?2 DESC, Posizione = ?3 DESC, Offerta, Posizione LIMIT 1",
-                           nomi);
+    const std::string stessaOfferta = "trim(Offerta, ?1) = ?2 COLLATE NOCASE";
+    auto offerte = [&](const char* tabella) {
+        return db.openQuery(std::string("SELECT Offerta FROM ") + tabella + " WHERE " + stessaOfferta +
+                                " ORDER BY Offerta = ?2 DESC, Offerta LIMIT 1",
+                            {bianchiAttorno(), o});
+    };
+    auto rs = offerte("Offerte");
+    const std::string testata = rs.eof() ? std::string() : frame::leggiCampoTesto(rs, "Offerta");
+    // The positions of an offer with a header are found through the key's
+    // index, under every header so named; those of an offer without one
+    // (it went missing) by reading every position's names.
+    const std::string dove =
+        testata.empty() ? stessaOfferta
+                        : "Offerta IN (SELECT Offerta FROM Offerte WHERE " + stessaOfferta + " UNION SELECT ?2)";
+    rs = db.openQuery("SELECT Offerta, Posizione FROM Posizioni WHERE " + dove +
+                          " AND trim(Posizione, ?1) = ?3 COLLATE NOCASE"
+                          " ORDER BY Offerta = ?2 DESC, Posizione = ?3 DESC, Offerta, Posizione LIMIT 1",
+                      {bianchiAttorno(), o, p});
     if (!rs.eof())
         return {frame::leggiCampoTesto(rs, "Offerta"), frame::leggiCampoTesto(rs, "Posizione"), true};
-    rs = db.openQuery("SELECT Offerta FROM (SELECT Offerta, 0 AS Orfana FROM Offerte"
-                      " UNION ALL SELECT Offerta, 1 FROM Posizioni)"
-                      " WHERE trim(Offerta, ?1) = ?2 COLLATE NOCASE"
-                      " ORDER BY Orfana, Offerta = ?2 COLLATE NOCASE DESC, Offerta COLLATE NOCASE LIMIT 1",
-                      {bianchiAttorno(), o});
+    if (!testata.empty())
+        return {testata, posizione, false};
+    rs = offerte("Posizioni");
     return {rs.eof() ? offerta : frame::leggiCampoTesto(rs, "Offerta"), posizione, false};
 }
 
