@@ -161,9 +161,18 @@ void frmCondizionatoriBase::loadOfferte() { offers::caricaOfferte(*cmbOfferte); 
 
 void frmCondizionatoriBase::loadItem(const std::string& offerta)
 {
-    offers::caricaPosizioni(*cmbPosizioni, offerta);
-    cmbPosizioni->setEditText({});
+    const bool scelta = voceScelta(*cmbPosizioni);
+    ricaricaConTesto(*cmbPosizioni, [&] { offers::caricaPosizioni(*cmbPosizioni, offerta); });
+    if (scelta)
+        cmbPosizioni->setEditText({});
     offertaElencata_ = offerta;
+}
+
+void frmCondizionatoriBase::aggiornaListeOfferte()
+{
+    ricaricaConTesto(*cmbOfferte, [this] { loadOfferte(); });
+    offertaElencata_ = nomeDigitato(*cmbOfferte);
+    ricaricaConTesto(*cmbPosizioni, [this] { offers::caricaPosizioni(*cmbPosizioni, offertaElencata_); });
 }
 
 void frmCondizionatoriBase::cmbOfferte_Click()

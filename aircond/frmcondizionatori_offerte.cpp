@@ -84,7 +84,8 @@ void frmCondizionatoriBase::cmdSalvaOfferta_Click()
         return;
     }
     FormOffertaCdz form(*this);
-    offers::salvaPosizioneCondizionatore(form.testoOfferta(), form.testoPosizione(), form);
+    if (offers::salvaPosizioneCondizionatore(form.testoOfferta(), form.testoPosizione(), form))
+        aggiornaListeOfferte();
 }
 
 void frmCondizionatoriBase::cmdStampa_Click()

@@ -91,6 +91,8 @@ public:
     // ---- offer and position lists
     void loadOfferte();
     void loadItem(const std::string& offerta);
+    // After a save: both lists as the store holds them, the names in the boxes kept.
+    void aggiornaListeOfferte();
 
     // ---- events (code raises them as a user's action does)
     virtual void cmdSeleziona_Click() = 0;

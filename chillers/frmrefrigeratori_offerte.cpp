@@ -14,9 +14,18 @@ void frmRefrigeratoriBase::loadOfferte() { offers::caricaOfferte(*cmbOfferte); }
 
 void frmRefrigeratoriBase::loadItem(const std::string& nomeOfferta)
 {
-    offers::caricaPosizioni(*cmbPosizioni, nomeOfferta);
-    cmbPosizioni->setEditText({});
+    const bool scelta = voceScelta(*cmbPosizioni);
+    ricaricaConTesto(*cmbPosizioni, [&] { offers::caricaPosizioni(*cmbPosizioni, nomeOfferta); });
+    if (scelta)
+        cmbPosizioni->setEditText({});
     offertaElencata_ = nomeOfferta;
+}
+
+void frmRefrigeratoriBase::aggiornaListeOfferte()
+{
+    ricaricaConTesto(*cmbOfferte, [this] { loadOfferte(); });
+    offertaElencata_ = nomeDigitato(*cmbOfferte);
+    ricaricaConTesto(*cmbPosizioni, [this] { offers::caricaPosizioni(*cmbPosizioni, offertaElencata_); });
 }
 
 void frmRefrigeratoriBase::cmbOfferte_Click()
@@ -32,7 +41,8 @@ void frmRefrigeratoriBase::cmdSalvaOfferta_Click()
         platform::Beep();
         return;
     }
-    offers::salvaPosizioneRefrigeratore(nomeDigitato(*cmbOfferte), nomeDigitato(*cmbPosizioni), contratto());
+    if (offers::salvaPosizioneRefrigeratore(nomeDigitato(*cmbOfferte), nomeDigitato(*cmbPosizioni), contratto()))
+        aggiornaListeOfferte();
     flxResa_Click();
 }
 

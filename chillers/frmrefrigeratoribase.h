@@ -87,6 +87,8 @@ public:
     // ---- offer lists
     void loadOfferte();
     void loadItem(const std::string& nomeOfferta);
+    // After a save: both lists as the store holds them, the names in the boxes kept.
+    void aggiornaListeOfferte();
 
     // ---- events (code raises them as a user's action does)
     virtual void optTip_Click(int i);

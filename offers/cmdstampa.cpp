@@ -29,7 +29,7 @@ const ValoriStampa stampaCondizionatori{16, false, "Condizionatori", "Cdz", setL
 const ValoriStampa stampaCondizionatoriM{16, false, "Condizionatori", "Cdz", setLinguaDisegnoCondizionatore,
                                          "Condizionatori_A"};
 const ValoriStampa stampaRefrigeratori{206, true, "SchedaTecnica", "", setLinguaDisegnoRefrigeratore,
-                                       "Refrigeratori"};
+                                       "Refrigeratori", "Refrigeratori"};
 
 namespace {
 
@@ -111,6 +111,23 @@ void segnaSeSiPuo(const std::function<void()>& segna, const std::function<void()
     }
 }
 
+// Whether the position in rsPosizioni is of the family the form prints: its
+// Tipo is the form's, or its model is in the form's catalogue (earlier
+// builds left "Cdz" on a chiller position that replaced an air
+// conditioner's).
+bool posizioneDelModulo(const ValoriStampa& valori)
+{
+    if (frame::leggiCampoTesto(rsPosizioni, "Tipo") == valori.tipoPosizione)
+        return true;
+    if (!valori.tabellaModelli)
+        return false;
+    const auto cat = frame::apriDatabase("Refrigeratori.mdb");
+    auto modello = cat.openTable(valori.tabellaModelli);
+    modello.setIndex("PrimaryKey");
+    modello.seek("=", {frame::leggiCampoTesto(rsPosizioni, "Cod")});
+    return !modello.noMatch();
+}
+
 // The title of a position's document: its offer and position, as typed.
 std::string titoloDocumento(const std::string& offerta, const std::string& posizione)
 {
@@ -175,7 +192,7 @@ bool stampaPosizione(const std::string& offerta, const std::string& posizione, c
     if (!nomiEntroLimite(offerta, posizione))
         return false;
     std::optional<platform::Hourglass> clessidra(std::in_place);
-    const std::string formula = formulaStampa(offerta, posizione);
+    std::string formula;
 
     bool trovata = false;
     bool inTransazione = false;
@@ -185,29 +202,36 @@ bool stampaPosizione(const std::string& offerta, const std::string& posizione, c
     DatiDocumento documento{titoloDocumento(offerta, posizione), {}};
     try {
         apriOfferte();
-        rsPosizioni.seek("=", {offerta, posizione});
-        trovata = !rsPosizioni.noMatch() && frame::leggiCampoTesto(rsPosizioni, "Tipo") == valori.tipoPosizione;
+        // The stored names, blanks around them or not, are the ones the
+        // marks and the report's selection use.
+        const ChiaviPosizione chiavi = chiaviPosizione(dbOfferte, offerta, posizione);
+        rsPosizioni.seek("=", {chiavi.offerta, chiavi.posizione});
+        trovata = !rsPosizioni.noMatch() && posizioneDelModulo(valori);
         if (trovata) {
+            formula = formulaStampa(chiavi.offerta, chiavi.posizione);
             const std::string cod = frame::leggiCampoTesto(rsPosizioni, "Cod");
             const std::string codDescr = frame::leggiCampoTesto(rsPosizioni, "codDescr");
             const std::string valuta = getValutaListino();
             documento.valori.push_back({{"Offerte", "Valuta"}, valuta});
 
             // The marks tell the report the print language; a store that
-            // cannot be written is printed as it stands.
+            // cannot be written is printed as it stands, in the language
+            // its position is marked with, paragraphs and drawing alike.
+            int linguaFoglio = platform::vb::CInt(frame::leggiCampoNumero(rsPosizioni, "Lingua"));
             if (!dbOfferte.isReadOnly()) {
                 segnaSeSiPuo(
                     [&] {
                         dbOfferte.beginTrans();
                         inTransazione = true;
-                        segnaOfferta(offerta, valori.report, valuta);
-                        rsPosizioni.seek("=", {offerta, posizione});
+                        segnaOfferta(chiavi.offerta, valori.report, valuta);
+                        rsPosizioni.seek("=", {chiavi.offerta, chiavi.posizione});
                         rsPosizioni.edit();
                         rsPosizioni.set("Lingua", frame::linguaCorrente);
                         rsPosizioni.update();
-                        aggiornaFluidiPosizione(offerta, posizione);
+                        aggiornaFluidiPosizione(chiavi.offerta, chiavi.posizione);
                         dbOfferte.commitTrans();
                         inTransazione = false;
+                        linguaFoglio = frame::linguaCorrente;
                     },
                     [&] {
                         inTransazione = false;
@@ -215,8 +239,8 @@ bool stampaPosizione(const std::string& offerta, const std::string& posizione, c
                     });
             }
 
-            segnaSeSiPuo([&] { valori.linguaDisegno(cod, frame::linguaCorrente); });
-            segnaSeSiPuo([&] { setLinguaParagrafi(codDescr, frame::linguaCorrente); });
+            segnaSeSiPuo([&] { valori.linguaDisegno(cod, linguaFoglio); });
+            segnaSeSiPuo([&] { setLinguaParagrafi(codDescr, linguaFoglio); });
         }
     } catch (const std::exception& e) {
         if (inTransazione) {

@@ -16,6 +16,9 @@ struct ValoriStampa {
     std::string tipoPosizione;                  // Posizioni.Tipo the form prints; "" those without one
     void (*linguaDisegno)(const std::string& cod, int lingua) = nullptr;
     std::string fileReport;                     // layout in the program folder
+    // The catalogue table whose models are the form's whatever their Tipo
+    // (earlier builds left "Cdz" on chiller positions); nullptr: none.
+    const char* tabellaModelli = nullptr;
 };
 
 // frmCondizionatori and frmCondizionatori_Lumidar.
@@ -30,13 +33,16 @@ extern const ValoriStampa stampaRefrigeratori;
 // literals of the formula syntax, exactly as given.
 std::string formulaStampa(const std::string& offerta, const std::string& posizione);
 
-// The print command with the texts of cmbOfferte and cmbPosizioni as typed;
-// look-ups and formula use the same texts. A position that is missing (or
-// of another family than the form prints) gives message 207 and changes
-// nothing; a position whose offer header is missing gets it back. The marks
-// in the offer store are one transaction. A store, drawings register or
-// texts database that is read-only gets no marks and the position prints as
-// stored, its prices in the price list's currency all the same. The
+// The print command with the texts of cmbOfferte and cmbPosizioni; the
+// position is the stored one so named, blanks around the stored names aside
+// (chiaviPosizione), and the marks and the formula use its stored keys. A
+// position that is missing (or of another family than the form prints)
+// gives message 207 and changes nothing; a position whose offer header is
+// missing gets it back. The marks in the offer store are one transaction. A
+// store, drawings register or texts database that is read-only gets no
+// marks and the position prints as stored, its prices in the price list's
+// currency all the same; the drawing and the paragraphs, where they can be
+// marked, follow the language the position is marked with. The
 // document's title names the offer and the position. Leaves dbOfferte open.
 // True when the data sheet was shown.
 bool stampaPosizione(const std::string& offerta, const std::string& posizione, const ValoriStampa& valori);

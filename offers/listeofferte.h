@@ -11,9 +11,12 @@ namespace offers {
 
 constexpr std::int16_t msgElencoOfferteIlleggibile = 6204;
 
+// The names are listed without the blanks around them that earlier builds
+// stored, each once ("X" and "X " stored are one offer).
 // The distinct offer names, in the order of the offers' key.
 void caricaOfferte(platform::FillableList& lista);
-// The positions of `offerta`, in the order of their names.
+// The positions of `offerta` (stored with or without blanks around its
+// name), in the order of their names.
 void caricaPosizioni(platform::FillableList& lista, const std::string& offerta);
 
 } // namespace offers

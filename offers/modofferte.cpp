@@ -7,6 +7,7 @@
 #include "frame/core/globals.h"
 #include "frame/core/guastifile.h"
 #include "frame/core/messaggi.h"
+#include "frame/core/readers.h"
 #include "platform/basic/ui.h"
 #include "platform/dao/guasto.h"
 
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace offers {
 
@@ -151,6 +153,50 @@ std::optional<int> quantitaDigitata(const std::string& testo)
     return n;
 }
 
+const std::string& bianchiAttorno()
+{
+    static const std::string bianchi = [] {
+        QString s;
+        for (char32_t c = 0; c <= 0x3000; ++c)
+            if (QChar::isSpace(c))
+                s += QString::fromUcs4(&c, 1);
+        return s.toStdString();
+    }();
+    return bianchi;
+}
+
+ChiaviPosizione chiaviPosizione(const Database& db, const std::string& offerta, const std::string& posizione)
+{
+    const std::string o = QString::fromStdString(offerta).trimmed().toStdString();
+    const std::string p = QString::fromStdString(posizione).trimmed().toStdString();
+    // ?1 the blanks, ?2 the offer, ?3 the position; a name stored without
+    // blanks sorts first.
+    const std::string stessaOfferta = "trim(Offerta, ?1) = ?2 COLLATE NOCASE";
+    auto offerte = [&](const char* tabella) {
+        return db.openQuery(std::string("SELECT Offerta FROM ") + tabella + " WHERE " + stessaOfferta +
+                                " ORDER BY Offerta = ?2 DESC, Offerta LIMIT 1",
+                            {bianchiAttorno(), o});
+    };
+    auto rs = offerte("Offerte");
+    const std::string testata = rs.eof() ? std::string() : frame::leggiCampoTesto(rs, "Offerta");
+    // The positions of an offer with a header are found through the key's
+    // index, under every header so named; those of an offer without one
+    // (it went missing) by reading every position's names.
+    const std::string dove =
+        testata.empty() ? stessaOfferta
+                        : "Offerta IN (SELECT Offerta FROM Offerte WHERE " + stessaOfferta + " UNION SELECT ?2)";
+    rs = db.openQuery("SELECT Offerta, Posizione FROM Posizioni WHERE " + dove +
+                          " AND trim(Posizione, ?1) = ?3 COLLATE NOCASE"
+                          " ORDER BY Offerta = ?2 DESC, Posizione = ?3 DESC, Offerta, Posizione LIMIT 1",
+                      {bianchiAttorno(), o, p});
+    if (!rs.eof())
+        return {frame::leggiCampoTesto(rs, "Offerta"), frame::leggiCampoTesto(rs, "Posizione"), true};
+    if (!testata.empty())
+        return {testata, posizione, false};
+    rs = offerte("Posizioni");
+    return {rs.eof() ? offerta : frame::leggiCampoTesto(rs, "Offerta"), posizione, false};
+}
+
 void apriOfferte()
 {
     chiudiOfferte(true);
@@ -192,6 +238,19 @@ void segnalaErrore(const std::exception& e)
         frame::mostraMessaggio(2401, frame::descriviGuasto(e, offerte));
 }
 
+// The stored name `memorizzato` with its text as `digitato` gives it (the
+// same name, maybe in another letter case); the blanks stored around it stay.
+std::string comeDigitato(const std::string& memorizzato, const std::string& digitato)
+{
+    const QString m = QString::fromStdString(memorizzato);
+    qsizetype inizio = 0, fine = m.size();
+    while (inizio < fine && m.at(inizio).isSpace())
+        ++inizio;
+    while (fine > inizio && m.at(fine - 1).isSpace())
+        --fine;
+    return (m.left(inizio) + QString::fromStdString(digitato).trimmed() + m.mid(fine)).toStdString();
+}
+
 } // namespace
 
 bool salvaPosizione(const std::string& offerta, const std::string& posizione, FormOfferta& frm,
@@ -223,10 +282,12 @@ bool salvaPosizione(const std::string& offerta, const std::string& posizione, Fo
         // save into it too). The question is asked outside any transaction,
         // so no lock waits on the user, and with the normal pointer.
         std::optional<bool> sovrascrivi;
+        ChiaviPosizione chiavi;
         for (;;) {
             dbOfferte.beginTrans();
             inTransazione = true;
-            rsPosizioni.seek("=", {offerta, posizione});
+            chiavi = chiaviPosizione(dbOfferte, offerta, posizione);
+            rsPosizioni.seek("=", {chiavi.offerta, chiavi.posizione});
             const bool esiste = !rsPosizioni.noMatch();
             if (!esiste || sovrascrivi)
                 break;
@@ -239,16 +300,16 @@ bool salvaPosizione(const std::string& offerta, const std::string& posizione, Fo
 
         if (rsPosizioni.noMatch()) {
             rsPosizioni.addNew();
-            rsPosizioni.set("Offerta", offerta);
-            rsPosizioni.set("Posizione", posizione);
+            rsPosizioni.set("Offerta", chiavi.offerta);
+            rsPosizioni.set("Posizione", chiavi.posizione);
             famiglia.scriviPosizione(rsPosizioni);
             rsPosizioni.update();
             scritta = true;
         } else if (*sovrascrivi) {
             rsPosizioni.edit();
             if (famiglia.chiaviInSovrascrittura) {
-                rsPosizioni.set("Offerta", offerta);
-                rsPosizioni.set("Posizione", posizione);
+                rsPosizioni.set("Offerta", comeDigitato(chiavi.offerta, offerta));
+                rsPosizioni.set("Posizione", comeDigitato(chiavi.posizione, posizione));
             }
             if (famiglia.linguaInSovrascrittura)
                 rsPosizioni.set("Lingua", frame::linguaStampa);
@@ -259,7 +320,7 @@ bool salvaPosizione(const std::string& offerta, const std::string& posizione, Fo
 
         // The header of a new offer, or of a position whose header went
         // missing, is added here.
-        const bool nuova = rigaOfferta(offerta);
+        const bool nuova = rigaOfferta(chiavi.offerta);
         rsOfferte.set("Moltiplicatore", 1);
         rsOfferte.set("Arrot", 1);
         // The currency of the prices just written, from the price list the

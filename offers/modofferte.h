@@ -10,8 +10,11 @@
 
 // The offer store "Offerte.mdb": table Offerte (one header row per offer, key
 // Offerta) and table Posizioni (one row per filed unit, key Offerta,
-// Posizione), and the saving of a selected result row as a position. Names
-// are stored as the user typed them; only the blank test trims them.
+// Posizione), and the saving of a selected result row as a position. The
+// boxes take names without the blanks around them; earlier builds stored
+// them as typed, blanks included, and those stored names stay as they are:
+// a stored name is found by the name without its blanks (and, as the keys
+// compare, without regard to letter case).
 namespace offers {
 
 // The store's handles, opened afresh by every save and print command (both
@@ -47,6 +50,25 @@ bool nomiEntroLimite(const std::string& offerta, const std::string& posizione);
 // otherwise a whole number from 1 to 32767, nullopt when it is not one.
 std::optional<int> quantitaDigitata(const std::string& testo);
 
+// The characters that the boxes take off the ends of a name (white space),
+// as one text for SQL's trim(name, characters).
+const std::string& bianchiAttorno();
+
+// The keys under which the store holds the position named `offerta` and
+// `posizione`, with or without blanks around either stored name. Of several
+// rows so named (an earlier build could file "X" beside "X ") the one stored
+// without blanks comes first. A position not stored keeps the name given,
+// under the stored offer so named (again the one without blanks first; a
+// header that went missing is found through its positions), else under the
+// offer's name given.
+struct ChiaviPosizione {
+    std::string offerta;
+    std::string posizione;
+    bool trovata = false;
+};
+ChiaviPosizione chiaviPosizione(const platform::dao::Database& db, const std::string& offerta,
+                                const std::string& posizione);
+
 // Opens the three handles, replacing any earlier ones.
 void apriOfferte();
 // Closes rsPosizioni and rsOfferte (and dbOfferte too with `tutto`).
@@ -56,7 +78,9 @@ void chiudiOfferte(bool tutto);
 struct SalvataggioFamiglia {
     std::function<void()> nomeMancante;                               // a name is blank
     std::function<void(platform::dao::Recordset&)> scriviPosizione;   // the record writer
-    bool chiaviInSovrascrittura = false; // an overwrite rewrites Offerta and Posizione as passed
+    // An overwrite gives Offerta and Posizione the letter case passed (the
+    // blanks stored around them stay).
+    bool chiaviInSovrascrittura = false;
     bool linguaInSovrascrittura = false; // an overwrite sets Lingua to the print language
     std::string report;                  // Offerte.Report
     std::function<std::string()> testoQuantita; // the quantity box, checked before anything is written
@@ -65,7 +89,9 @@ struct SalvataggioFamiglia {
 // Saves the row selected in the form's grid (its RowSel) as position
 // `posizione` of offer `offerta`: creates the offer and the position, or
 // overwrites a stored position when the user does not answer No to message
-// 18, then rewrites the offer header. The whole save is one transaction,
+// 18, then rewrites the offer header. An offer or position stored with
+// blanks around its name is the one named (chiaviPosizione): the position
+// goes under its stored header and a stored position keeps its keys. The whole save is one transaction,
 // which also decides whether the position is new. A read-only or damaged
 // store is told before any question (messages 6201, 6202); any other
 // database or writer error shows message 2401 with its description and

@@ -184,6 +184,18 @@ void FormSelezione::maiuscoleDigitate(ComboBox* c)
     });
 }
 
+void FormSelezione::ricaricaConTesto(ComboBox& c, const std::function<void()>& carica)
+{
+    const QString testo = c.currentText();
+    carica();
+    c.setEditText(testo);
+}
+
+bool FormSelezione::voceScelta(const ComboBox& c)
+{
+    return c.currentIndex() >= 0 && c.currentText() == c.itemText(c.currentIndex());
+}
+
 void FormSelezione::copiaGriglia(platform::GridModel& g)
 {
     if (g.rows() <= 0) {

@@ -3,6 +3,7 @@
 #include "platform/forms/form.h"
 #include "platform/grid/gridmodel.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,9 +73,13 @@ protected:
     // Offer and position names are typed in capitals; pasted text stays as it is.
     static void maiuscoleDigitate(platform::forms::ComboBox* c);
     // The offer whose positions the position list holds. Leaving the offer
-    // box, or picking an offer, refills the list and clears the position
-    // typed only when the box names another offer.
+    // box, or picking an offer, refills the list when the box names another
+    // offer: a position picked from the old list goes, one typed stays.
     std::string offertaElencata_;
+    // Refills the list of box `c` by `carica`, keeping the text in the box.
+    static void ricaricaConTesto(platform::forms::ComboBox& c, const std::function<void()>& carica);
+    // Whether box `c` shows the entry picked from its list, not a text typed.
+    static bool voceScelta(const platform::forms::ComboBox& c);
     // The whole grid to the clipboard as tab-separated rows, the current
     // row highlighted whole again afterwards; an empty grid only beeps.
     static void copiaGriglia(platform::GridModel& g);

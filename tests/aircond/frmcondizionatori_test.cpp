@@ -734,7 +734,7 @@ TEST_F(FrmCondizionatori, OfferNamesAreTypedInCapitals)
     EXPECT_EQ(f.cmbPosizioni->currentText(), "P'1");
     f.loadItem("O'HARA"); // a quote in the name is a parameter, not SQL
     EXPECT_EQ(f.cmbPosizioni->count(), 0);
-    EXPECT_EQ(f.cmbPosizioni->currentText(), "");
+    EXPECT_EQ(f.cmbPosizioni->currentText(), "P'1"); // typed, it stays with another offer
 }
 
 // A run rates the models as the catalogue file holds them now: a model that

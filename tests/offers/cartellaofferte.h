@@ -46,6 +46,16 @@ struct Risposte : platform::UiService {
     void beep() override { ++beeps; }
 };
 
+// A list the offer lists fill.
+struct ListaProva : platform::FillableList {
+    std::vector<std::string> voci;
+    void clear() override { voci.clear(); }
+    void addItem(const std::string& t) override { voci.push_back(t); }
+    void setListIndex(int) override {}
+    int listCount() const override { return static_cast<int>(voci.size()); }
+    std::string listText(int i) const override { return voci.at(static_cast<std::size_t>(i)); }
+};
+
 struct Casella : platform::ValueControl {
     std::string testo;
     std::string valueText() const override { return testo; }

@@ -1,7 +1,9 @@
 // The offer and position boxes of every selection form, air conditioners
 // and chillers alike: going back into the offer box keeps the position
-// typed unless the offer changes, and the names are taken without the
-// blanks around them, for the save, the print and the position list.
+// typed, also where the offer changes; the names are taken without the
+// blanks around them, for the save, the print and the position list, and
+// find the offers and positions that earlier builds stored with blanks; a
+// save shows in both lists at once.
 #include "aircond/frmcondizionatori.h"
 #include "aircond/frmcondizionatori_lumidar.h"
 #include "aircond/frmcondizionatori_m.h"
@@ -42,6 +44,7 @@ struct Modulo {
     std::unique_ptr<platform::forms::Form> form;
     ComboBox* offerte = nullptr;
     ComboBox* posizioni = nullptr;
+    QWidget* cmdSalva = nullptr;
     std::function<bool()> seleziona;
     std::function<void()> salva, stampa;
 };
@@ -56,6 +59,7 @@ Modulo modulo(std::unique_ptr<F> f)
     Modulo m;
     m.offerte = r.cmbOfferte;
     m.posizioni = r.cmbPosizioni;
+    m.cmdSalva = r.cmdSalvaOfferta;
     m.seleziona = [&r] { return selezionaPrimaRiga(r); };
     m.salva = [&r] { r.cmdSalvaOfferta_Click(); };
     m.stampa = [&r] { r.cmdStampa_Click(); };
@@ -174,11 +178,136 @@ TEST_F(CaselleOfferta, GoingBackIntoTheOfferBoxKeepsThePositionUnlessTheOfferCha
             EXPECT_EQ(ss(m.posizioni->currentText()), "P3") << "the same offer picked";
         }
 
+        // Another offer: the position typed stays, one picked from the old
+        // offer's list goes.
         m.offerte->setEditText("BIANCHI");
         lascia();
         EXPECT_EQ(voci(*m.posizioni), std::vector<std::string>{"B1"});
-        EXPECT_EQ(ss(m.posizioni->currentText()), "");
+        EXPECT_EQ(ss(m.posizioni->currentText()), "P3") << "typed";
+        m.posizioni->setCurrentIndex(0);
+        m.offerte->setEditText("ROSSI");
+        lascia();
+        EXPECT_EQ(voci(*m.posizioni), (std::vector<std::string>{"P1", "P2"}));
+        EXPECT_EQ(ss(m.posizioni->currentText()), "") << "picked from the old list";
         EXPECT_TRUE(ui->messaggi.empty()) << ui->messaggi[0];
+    }
+}
+
+// The offer's name typed wrong, the position typed, the offer corrected by
+// keys: the save files the position under the corrected offer.
+TEST_F(CaselleOfferta, CorrectingTheOfferKeepsThePositionTyped)
+{
+    int n = 0;
+    for (const auto& c : forme) {
+        SCOPED_TRACE(c.nome);
+        const std::string numero = std::to_string(++n);
+        Modulo m = c.apri();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m.form.get()));
+        ASSERT_TRUE(m.seleziona());
+        ui->messaggi.clear();
+        m.offerte->setFocus();
+        QTest::keyClicks(m.offerte->lineEdit(), QString::fromStdString(numero + " uffici rosi"));
+        m.posizioni->setFocus();
+        QTest::keyClicks(m.posizioni->lineEdit(), QString::fromStdString("p1" + numero));
+        m.offerte->setFocus();
+        QTest::keyClick(m.offerte->lineEdit(), Qt::Key_End);
+        QTest::keyClick(m.offerte->lineEdit(), Qt::Key_Backspace);
+        QTest::keyClicks(m.offerte->lineEdit(), "si");
+        ASSERT_EQ(ss(m.offerte->currentText()), numero + " UFFICI ROSSI");
+        m.cmdSalva->setFocus();
+        QApplication::processEvents();
+        QTest::mouseClick(m.cmdSalva, Qt::LeftButton);
+
+        EXPECT_TRUE(ui->messaggi.empty()) << ui->messaggi[0];
+        EXPECT_EQ(ss(m.posizioni->currentText()), "P1" + numero);
+        EXPECT_EQ(nomi("SELECT Offerta || '/' || Posizione FROM Posizioni", numero + " UFFICI"),
+                  std::vector<std::string>{numero + " UFFICI ROSSI/P1" + numero});
+    }
+}
+
+// Filed positions are in the position list, and a new offer in the offer
+// list, as soon as the save ends; the boxes keep the names saved.
+TEST_F(CaselleOfferta, ASavedPositionIsInBothListsAtOnce)
+{
+    int n = 0;
+    for (const auto& c : forme) {
+        SCOPED_TRACE(c.nome);
+        const std::string offerta = "ROSSI " + std::to_string(++n);
+        Modulo m = c.apri();
+        ASSERT_TRUE(m.seleziona());
+        ui->messaggi.clear();
+        m.offerte->setEditText(QString::fromStdString(offerta));
+        m.posizioni->setEditText("P1");
+        m.salva();
+        EXPECT_EQ(voci(*m.posizioni), std::vector<std::string>{"P1"}) << "a new offer";
+        const auto offerteElencate = voci(*m.offerte);
+        EXPECT_EQ(std::count(offerteElencate.begin(), offerteElencate.end(), offerta), 1);
+        m.posizioni->setEditText("P3");
+        m.salva();
+        EXPECT_EQ(voci(*m.posizioni), (std::vector<std::string>{"P1", "P3"}));
+        EXPECT_EQ(ss(m.offerte->currentText()), offerta);
+        EXPECT_EQ(ss(m.posizioni->currentText()), "P3");
+        EXPECT_TRUE(ui->messaggi.empty()) << ui->messaggi[0];
+    }
+}
+
+// A store as earlier builds wrote it, names as typed with blanks around
+// them: the offer and its positions are listed, printed and saved into
+// under their names without the blanks; the stored names stay.
+TEST_F(CaselleOfferta, OffersAndPositionsStoredWithBlanksAreReached)
+{
+    int n = 0;
+    for (const auto& c : forme) {
+        SCOPED_TRACE(c.nome);
+        const std::string offerta = "VECCHIO " + std::to_string(++n);
+        {
+            Modulo m = c.apri();
+            ASSERT_TRUE(m.seleziona());
+            m.offerte->setEditText(QString::fromStdString(offerta));
+            for (const char* p : {"P1", "P9"}) {
+                m.posizioni->setEditText(p);
+                m.salva();
+            }
+        }
+        offers::chiudiOfferte(true);
+        const auto db = offerte();
+        db.execute("UPDATE Offerte SET Offerta = Offerta || ' ' WHERE Offerta = ?", {offerta});
+        db.execute("UPDATE Posizioni SET Offerta = Offerta || ' ' WHERE Offerta = ?", {offerta});
+        db.execute("UPDATE Posizioni SET Posizione = ' P9 ' WHERE Posizione = 'P9' AND Offerta = ?", {offerta + " "});
+
+        Modulo m = c.apri();
+        ASSERT_TRUE(m.seleziona());
+        ui->messaggi.clear();
+        m.offerte->setFocus();
+        m.offerte->setEditText(QString::fromStdString(offerta));
+        m.posizioni->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(voci(*m.posizioni), (std::vector<std::string>{"P1", "P9"}));
+
+        for (const char* p : {"P1", "P9"}) {
+            SCOPED_TRACE(p);
+            m.posizioni->setEditText(p);
+            const int prima = anteprime;
+            m.stampa();
+            EXPECT_EQ(anteprime, prima + 1);
+        }
+        EXPECT_EQ(mostrati(207), 0);
+
+        // A new position goes under the offer's one header; a stored one is
+        // the one asked about.
+        m.posizioni->setEditText("P2");
+        m.salva();
+        m.posizioni->setEditText("P9");
+        m.salva();
+        EXPECT_EQ(mostrati(18), 1);
+        EXPECT_EQ(ui->messaggi.size(), 1u) << ui->messaggi[0];
+        EXPECT_EQ(nomi("SELECT Offerta FROM Offerte", offerta), std::vector<std::string>{offerta + " "});
+        auto posizioni = nomi("SELECT Offerta || '/' || Posizione FROM Posizioni", offerta);
+        std::sort(posizioni.begin(), posizioni.end());
+        EXPECT_EQ(posizioni, (std::vector<std::string>{offerta + " / P9 ", offerta + " /P1", offerta + " /P2"}));
+        const auto offerteElencate = voci(*m.offerte);
+        EXPECT_EQ(std::count(offerteElencate.begin(), offerteElencate.end(), offerta), 1);
+        EXPECT_EQ(voci(*m.posizioni), (std::vector<std::string>{"P1", "P2", "P9"}));
     }
 }
 

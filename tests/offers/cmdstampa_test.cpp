@@ -147,12 +147,12 @@ TEST_F(Stampa, EachPositionProposesItsOwnFileName)
 }
 
 // Nothing is marked and nothing printed when there is no position of this
-// family to print.
+// family to print (a name with blanks around it is the name without them).
 TEST_F(Stampa, MissingPositionGivesMessage207AndMarksNothing)
 {
     ASSERT_TRUE(offers::salvaPosizioneCondizionatore("OFF", "1", form));
     esegui("INSERT INTO Posizioni (Offerta, Posizione, Cod) VALUES ('OFF', 'FRIGO', 'VKB40')");
-    for (const char* pos : {"2", "FRIGO", " 1", ""}) {
+    for (const char* pos : {"2", "FRIGO", " 2", ""}) {
         SCOPED_TRACE(pos);
         ui->mostrati.clear();
         EXPECT_FALSE(offers::stampaPosizione("OFF", pos, offers::stampaCondizionatori));
@@ -162,6 +162,8 @@ TEST_F(Stampa, MissingPositionGivesMessage207AndMarksNothing)
         EXPECT_EQ(ui->clessidre, 0);
     }
     EXPECT_TRUE(posizioneSalvata("OFF", "FRIGO").at("Lingua").isNull());
+    EXPECT_TRUE(offers::stampaPosizione("OFF ", " 1", offers::stampaCondizionatori));
+    EXPECT_EQ(anteprime, 1);
 }
 
 // A position whose offer header went missing is printed, with its header

@@ -28,15 +28,6 @@ using namespace testofferte;
 
 namespace {
 
-struct ListaProva : platform::FillableList {
-    std::vector<std::string> voci;
-    void clear() override { voci.clear(); }
-    void addItem(const std::string& t) override { voci.push_back(t); }
-    void setListIndex(int) override {}
-    int listCount() const override { return static_cast<int>(voci.size()); }
-    std::string listText(int i) const override { return voci.at(static_cast<std::size_t>(i)); }
-};
-
 enum class Azione { Salva, Stampa, Elenco };
 
 struct CasoFile {

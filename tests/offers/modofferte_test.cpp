@@ -2,6 +2,7 @@
 // position record it writes.
 #include "cartellaofferte.h"
 
+#include "offers/listeofferte.h"
 #include "offers/scriviposizionecondizionatore.h"
 
 #include <cmath>
@@ -181,6 +182,60 @@ TEST_F(Salvataggio, HeaderOfAPositionWhoseOfferWentMissingIsRestored)
     ui->risposta18 = platform::vbNo;
     EXPECT_FALSE(offers::salvaPosizioneCondizionatore("OFF", "P1", form));
     confronta(offertaSalvata("OFF"), {{"Offerta", "OFF"}, {"Moltiplicatore", 1}, {"Report", "Condizionatori"}});
+}
+
+// A store in which earlier builds filed names as typed, blanks included, and
+// the last one filed "X" beside "X " by the name without them: both are the
+// one offer "X". A stored position is found by its name under either
+// header, the one stored without blanks first; a new one goes under the
+// header "X" (under "Z " where only its positions are left); the lists
+// hold each name once, without blanks.
+TEST_F(Salvataggio, NamesStoredWithBlanksAroundThemAreTheNamesWithout)
+{
+    esegui("INSERT INTO Offerte (Offerta) VALUES ('X '), ('X'), ('  Y')");
+    esegui("INSERT INTO Posizioni (Offerta, Posizione) VALUES ('X ', 'P1'), ('X ', 'P2 '), ('X', 'P2'),"
+           " ('  Y', ' P7 '), ('Z ', 'P8')");
+    const auto db = frame::apriDatabase("Offerte.mdb");
+    const struct {
+        const char* offerta;
+        const char* posizione;
+        offers::ChiaviPosizione chiavi;
+    } casi[] = {
+        {"X", "P1", {"X ", "P1", true}},
+        {"x", "p2", {"X", "P2", true}},
+        {"X", "P3", {"X", "P3", false}},
+        {"Y", "P7", {"  Y", " P7 ", true}},
+        {"Y", "P6", {"  Y", "P6", false}},
+        {"Z", "P8", {"Z ", "P8", true}},
+        {"Z", "P9", {"Z ", "P9", false}},
+        {"W", "P1", {"W", "P1", false}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.offerta) + "/" + c.posizione);
+        const auto k = offers::chiaviPosizione(db, c.offerta, c.posizione);
+        EXPECT_EQ(k.offerta, c.chiavi.offerta);
+        EXPECT_EQ(k.posizione, c.chiavi.posizione);
+        EXPECT_EQ(k.trovata, c.chiavi.trovata);
+    }
+
+    ListaProva lista;
+    offers::caricaOfferte(lista);
+    EXPECT_EQ(lista.voci, (std::vector<std::string>{"X", "Y"}));
+    offers::caricaPosizioni(lista, "X");
+    EXPECT_EQ(lista.voci, (std::vector<std::string>{"P1", "P2"}));
+    offers::caricaPosizioni(lista, "Y ");
+    EXPECT_EQ(lista.voci, std::vector<std::string>{"P7"});
+
+    // Saved: no header is added, the stored keys stay.
+    ui->risposta18 = platform::vbYes;
+    for (const char* p : {"P1", "P3"})
+        ASSERT_TRUE(offers::salvaPosizioneCondizionatore("X", p, form));
+    ASSERT_TRUE(offers::salvaPosizioneCondizionatore("Y", "P7", form));
+    EXPECT_EQ(messaggiMostrati(), (std::vector<int>{18, 18}));
+    EXPECT_EQ(righe("Offerte"), 3);
+    EXPECT_EQ(righe("Posizioni"), 6);
+    EXPECT_EQ(posizioneSalvata("X", "P3").at("Cod").toString(), "VKB40");
+    EXPECT_EQ(posizioneSalvata("  Y", " P7 ").at("Cod").toString(), "VKB40");
 }
 
 TEST_F(Salvataggio, BlankNamesWriteNothing)

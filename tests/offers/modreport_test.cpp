@@ -499,6 +499,22 @@ TEST_F(Report, NamesOfEveryLengthPrintWholeInTheHeaderAndFooter)
     }
 }
 
+// The heater's current prints with one decimal, as every current on the
+// sheet does, whether the position writer stored "13" or "8.7".
+TEST_F(Report, HeaterCurrentsPrintWithOneDecimal)
+{
+    platform::Regional::setCurrent({'.', ','});
+    auto db = platform::dao::Database::open(dir.file("Offerte.mdb"), password());
+    const std::pair<const char*, const char*> casi[] = {{"13", "13.0"}, {"8.7", "8.7"}, {"19.5", "19.5"}};
+    for (const auto& [memorizzata, stampata] : casi) {
+        SCOPED_TRACE(memorizzata);
+        posizione(db, "ROSSI", memorizzata, "VKB 20", 1);
+        db.execute("UPDATE Posizioni SET Corrassorbita = ? WHERE Posizione = ?", {memorizzata, memorizzata});
+        ASSERT_TRUE(stampaReport(0, "Condizionatori", formula("ROSSI", memorizzata)));
+        EXPECT_TRUE(contains(std::string("[kW] - ") + stampata + " A")) << stampata;
+    }
+}
+
 // An accessory text longer than its box wraps, and its figure stays whole
 // on the last line, in both languages.
 TEST_F(Report, LongAccessoryTextsKeepTheirFigure)

@@ -1139,6 +1139,85 @@ TEST_F(SchedeBilanci, EachFormPrintsOnlyItsOwnFamilysPositions)
     rifiutata(cdz, "CDZ");
 }
 
+// A position that a chiller or condensing-unit form filed prints there also
+// where an earlier build left the type "Cdz" on it (it replaced an air
+// conditioner's position, as the old program did).
+TEST_F(SchedeBilanci, AChillerPositionLeftTypedCdzPrintsOnTheChillerForms)
+{
+    auto tipoCdz = [](const std::string& posizione) {
+        offers::chiudiOfferte(true);
+        frame::apriDatabase("Offerte.mdb").execute("UPDATE Posizioni SET Tipo = 'Cdz' WHERE Posizione = ?", {posizione});
+    };
+    auto& chi = apriChiller<chillers::frmRefrigeratoriAGE>();
+    selezionaEStampa(chi, "ORA", "ORA");
+    tipoCdz("ORA");
+    ristampa(chi);
+    EXPECT_TRUE(scheda.ha("User water in / out, cooling"));
+
+    auto& mc = apriChiller<chillers::frmMotocond>();
+    mc.optRefr(2)->setValue(true);
+    selezionaEStampa(mc, "OCA", "OCA");
+    tipoCdz("OCA");
+    ristampa(mc);
+    EXPECT_TRUE(scheda.ha("Evaporating temperature"));
+}
+
+// A store the program cannot write prints a position in the language it was
+// filed in, the description paragraphs too, whatever the interface
+// language: one sheet, one language.
+TEST_F(SchedeBilanci, AStoreThatCannotBeWrittenPrintsOneLanguage)
+{
+    auto& cdz = apriCdz(true, false, false);
+    selezionaEStampa(cdz, "VKA", "CDZ", 0);
+    auto& chi = apriChiller<chillers::frmRefrigeratoriAGE>();
+    selezionaEStampa(chi, "ORA", "ORA");
+    offers::chiudiOfferte(true);
+    platform::dao::releaseIdleConnections();
+    const fs::path store = dir.path() / "Offerte.db";
+    fs::permissions(store, fs::perms::owner_read | fs::perms::group_read);
+    frame::linguaCorrente = frame::linguaStampa = 0;
+    // The titles of the position's paragraphs in each language.
+    auto titoli = [](const std::string& posizione, int lingua) {
+        const auto offerte = frame::apriDatabase("Offerte.mdb");
+        const std::string codDescr =
+            offerte.openQuery("SELECT codDescr FROM Posizioni WHERE Posizione = ?", {posizione}).value(0).toString();
+        std::set<std::string> t;
+        for (auto rs = frame::apriDatabase("testi.mdb")
+                           .openQuery("SELECT p.Titolo FROM Paragrafi_2015 s JOIN Paragrafi p"
+                                      " ON p.CodParagrafo = s.CodParagrafi WHERE s.Codice = ? AND p.Lingua = ?",
+                                      {codDescr, lingua});
+             !rs.eof(); rs.moveNext())
+            t.insert(rs.value(0).toString());
+        return t;
+    };
+    for (const bool condizionatore : {true, false}) {
+        const std::string posizione = condizionatore ? "CDZ" : "ORA";
+        SCOPED_TRACE(posizione);
+        if (condizionatore) {
+            cdz.cmbPosizioni->setEditText(QString::fromStdString(posizione));
+            ristampa(cdz);
+        } else {
+            chi.cmbPosizioni->setEditText(QString::fromStdString(posizione));
+            ristampa(chi);
+        }
+        if (HasFatalFailure())
+            break;
+        const auto testi = documento.texts();
+        const std::set<std::string> stampati(testi.begin(), testi.end());
+        EXPECT_TRUE(stampati.count("Description"));
+        const auto inglesi = titoli(posizione, 1), italiani = titoli(posizione, 0);
+        ASSERT_FALSE(inglesi.empty());
+        for (const auto& t : inglesi)
+            EXPECT_TRUE(stampati.count(t)) << t;
+        for (const auto& t : italiani)
+            if (!inglesi.count(t))
+                EXPECT_FALSE(stampati.count(t)) << t;
+    }
+    offers::chiudiOfferte(true);
+    platform::dao::releaseIdleConnections();
+    fs::permissions(store, fs::perms::owner_write, fs::perm_options::add);
+}
+
 // A store the program cannot write still prints the price list's currency,
 // whatever currency its offer header holds, on both families' sheets.
 TEST_F(SchedeBilanci, AStoreThatCannotBeWrittenPrintsTheListsCurrency)
