@@ -64,6 +64,11 @@ void Connection::commit()
     exec("COMMIT");
     writtenInTransaction = false;
     afterWrite();
+    // Remembered at once, as at close: another program of the user's that
+    // finds the file as this commit left it need not read it whole before
+    // its own save (it would, after each save of each other program).
+    if (check.checked && check.damage.empty() && !check.othersWrote && check.ownPrint)
+        rememberSound(file, key, *check.ownPrint, check.runsSinceCheck);
 }
 
 void Connection::rollback()
