@@ -335,6 +335,27 @@ TEST(VerdettoAltro, DISABLED_ProvaIlLock)
     sqlite3_close(db);
 }
 
+const char* const kTieniFile = "ORVISEL_TIENI_FILE";
+const char* const kTieniPronto = "ORVISEL_TIENI_PRONTO";
+
+// Another program that holds the store's write lock for a second and a half,
+// telling the test by a file once it holds it, and ends.
+TEST(VerdettoAltro, DISABLED_TieniIlLock)
+{
+    const char* file = std::getenv(kTieniFile);
+    const char* pronto = std::getenv(kTieniPronto);
+    ASSERT_TRUE(file && pronto);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file, &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    const std::string chiave = std::string("PRAGMA key = '") + kKey + "'";
+    ASSERT_EQ(sqlite3_exec(db, chiave.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    scriviFile(pronto, "p");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
 // Starts the test `nome` of VerdettoAltro as another program, with
 // `variabili` added to its environment; its process, or -1.
 pid_t avviaAltroProgramma(const std::string& nome, std::vector<std::string> variabili)
@@ -580,6 +601,51 @@ TEST_F(Verdetto, TheCheckAfterAnotherProgramsSaveHoldsNoWriteLock)
         EXPECT_EQ(db.openQuery("SELECT COUNT(*) AS n FROM Altro").value("n").toDouble(), 2);
     }
     releaseIdleConnections();
+}
+
+// Another program holds the store's write lock when the run writes; while the
+// run waits for it, a third program garbles a page of `Posizioni`. The write,
+// a single one or a transaction, looks at the file once it holds the lock,
+// reads it whole and is refused as into a damaged file; nothing is written,
+// and the store is not remembered as sound.
+TEST_F(Verdetto, DamageWrittenWhileTheWriteWaitsForTheLockIsFound)
+{
+    for (const bool transazione : {false, true}) {
+        SCOPED_TRACE(transazione ? "a transaction" : "a single write");
+        const std::string nome = transazione ? "Transazione" : "Scrittura";
+        const std::string file = negozio(nome + ".db");
+        const std::string pronto = dir.file(nome + "-pronto");
+        {
+            const auto db = Database::open(file, kKey);
+            db.execute("INSERT INTO Altro VALUES (1)"); // checked, and a verdict kept
+            const pid_t tiene = avviaAltroProgramma(
+                "TieniIlLock", {std::string(kTieniFile) + "=" + file, std::string(kTieniPronto) + "=" + pronto});
+            const auto fine = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (!fs::exists(pronto) && std::chrono::steady_clock::now() < fine)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            ASSERT_TRUE(fs::exists(pronto)) << "the other program did not take the lock";
+            std::string guasto;
+            std::thread terzo([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(500)); // the run waits for the lock by then
+                const auto dimensione = static_cast<std::int64_t>(fs::file_size(file));
+                EXPECT_TRUE(guastaDaUnAltroProgramma(file, dimensione / kPagina / 2 * kPagina, kPagina));
+                guasto = leggiFile(file);
+            });
+            rifiutatoComeGuasto([&] {
+                if (transazione)
+                    db.beginTrans();
+                db.execute("INSERT INTO Altro VALUES (2)");
+                if (transazione)
+                    db.commitTrans();
+            });
+            terzo.join();
+            EXPECT_TRUE(finitoBene(tiene));
+            EXPECT_TRUE(stessiByte(file, guasto));
+        }
+        releaseIdleConnections();
+        EXPECT_FALSE(knownSound(file, kKey, improntaDi(file)));
+        rifiutato(file);
+    }
 }
 
 // A pipe, a link to an endless device or a huge file in place of the entry:
