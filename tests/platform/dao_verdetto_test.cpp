@@ -338,7 +338,7 @@ TEST(VerdettoAltro, DISABLED_ProvaIlLock)
 const char* const kTieniFile = "ORVISEL_TIENI_FILE";
 const char* const kTieniPronto = "ORVISEL_TIENI_PRONTO";
 
-// Another program that holds the store's write lock for a second and a half,
+// Another program that holds the store's write lock for three seconds,
 // telling the test by a file once it holds it, and ends.
 TEST(VerdettoAltro, DISABLED_TieniIlLock)
 {
@@ -351,7 +351,7 @@ TEST(VerdettoAltro, DISABLED_TieniIlLock)
     ASSERT_EQ(sqlite3_exec(db, chiave.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     scriviFile(pronto, "p");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
     sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(db);
 }
