@@ -1,5 +1,5 @@
 // Cost of filing one position in the offer store as the store grows: one save
-// (open, transaction, seek, new position, header, commit) with 200 and with
+// (open, transaction, seek, new position, header, commit) with 200, 5 000 and
 // 20 000 positions stored, the same save when another program saved into the
 // store in between, and the first save of a run, which reads the store's
 // tables and, when no verdict on the file can be trusted, the file whole.
@@ -115,7 +115,7 @@ void BM_SalvaPosizione(benchmark::State& state)
     platform::dao::releaseIdleConnections();
     fs::remove_all(dir);
 }
-BENCHMARK(BM_SalvaPosizione)->Arg(200)->Arg(20000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SalvaPosizione)->Arg(200)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Another program saves into the same store between two saves of ours: each
 // of our saves finds the store changed under its copies.

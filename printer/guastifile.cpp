@@ -31,6 +31,8 @@ const char* causa(CausaGuasto c)
     case CausaGuasto::Cartella: return "A folder stands in place of the file:";
     case CausaGuasto::Sostituito: return "Another program put a new file in place of the file while it was in use; "
                                          "try again. File:";
+    case CausaGuasto::InCambiamento: return "The file kept changing while it was checked before writing (another program, "
+                                            "an indexer or a synchronisation tool say, kept touching it); try again. File:";
     case CausaGuasto::Altro: break;
     }
     return "The file could not be read:";

@@ -30,6 +30,7 @@
 --   6427  a folder stands where a document should be written
 --   6428  a document's name is a link that leads round in a loop
 --   6429  a document was written, but the disk did not confirm its folder's entry (a message of its own)
+--   6435  the file kept changing while it was checked before a write (another hand kept touching it)
 -- The causes that the opening of the texts file itself can meet, and 6417
 -- and 6418, are also built into the program (frame/core/testiavvio.cpp),
 -- word for word.
@@ -81,6 +82,8 @@ INSERT INTO Messaggi (Codice, Lingua, Messaggio, Symbol, Titolo) VALUES
 ('6422', 1, 'The settings cannot be read: the settings file must be a plain text file of at most %1 KB; replace it or remove it. File:', 16, 'Orvisel'),
 ('6423', 0, 'Un altro programma ha messo un nuovo file al posto del file mentre era in uso; riprovare. File:', 16, 'Orvisel'),
 ('6423', 1, 'Another program put a new file in place of the file while it was in use; try again. File:', 16, 'Orvisel'),
+('6435', 0, 'Il file è cambiato di continuo mentre lo si controllava prima di scriverlo (un altro programma, ad esempio un indicizzatore o un programma di sincronizzazione, lo toccava senza sosta) e non vi è stato scritto nulla; riprovare. File:', 16, 'Orvisel'),
+('6435', 1, 'The file kept changing while it was checked before writing (another program, an indexer or a synchronisation tool say, kept touching it), and nothing was written to it; try again. File:', 16, 'Orvisel'),
 ('6424', 0, 'Il collegamento porta a un file che non c''è (la sua destinazione è stata spostata o cancellata); correggere il collegamento o scegliere un altro nome. Collegamento:', 16, 'Orvisel'),
 ('6424', 1, 'The link leads to a file that is not there (its target was moved or deleted); mend the link or choose another name. Link:', 16, 'Orvisel'),
 ('6425', 0, 'Il file si può scrivere, ma la sua cartella no, e il nuovo file vi si crea prima di prendere il posto del vecchio; scegliere un''altra cartella o chiederne il permesso all''amministratore del computer. File:', 16, 'Orvisel'),

@@ -30,6 +30,7 @@ std::int16_t messaggioCausa(CausaGuasto c)
     case CausaGuasto::StrutturaDiversa: return msgFileStrutturaDiversa;
     case CausaGuasto::Cartella: return msgCartellaAlPostoDelFile;
     case CausaGuasto::Sostituito: return msgFileSostituito;
+    case CausaGuasto::InCambiamento: return msgFileInCambiamento;
     case CausaGuasto::Altro: break;
     }
     return msgErroreFile;

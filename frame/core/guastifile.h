@@ -28,6 +28,7 @@ constexpr std::int16_t msgFileStrutturaDiversa = 6414;
 constexpr std::int16_t msgCartellaAlPostoDelFile = 6415;
 constexpr std::int16_t msgFileSenzaPermesso = 6419;
 constexpr std::int16_t msgFileSostituito = 6423;
+constexpr std::int16_t msgFileInCambiamento = 6435;
 // "%1" in these stands for the longest path, and for the largest settings file in KB.
 constexpr std::int16_t msgPercorsoTroppoLungo = 6420;
 constexpr std::int16_t msgCartellaSenzaPermesso = 6421;

@@ -30,6 +30,7 @@ public:
         PathTooLong = 3044, // longer than the database library takes
         DatabaseLocked = 3260,
         DatabaseReplaced = 3734, // another program put a new file in its place while it was in use
+        DatabaseChanging = 3197, // it kept changing while it was read whole before a write
     };
     VbError(Code code, const std::string& what) : std::runtime_error(what), code_(code) {}
     Code code() const { return code_; }

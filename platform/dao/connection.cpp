@@ -125,6 +125,8 @@ void Connection::close() noexcept
     db = nullptr;
     if (sound)
         rememberSound(file, key, *print, check.runsSinceCheck); // the next run need not read it whole
+    else if (check.wrote && print && print == check.ownPrint)
+        forgetSound(file); // what our last commit remembered, which cannot be looked at now
 }
 
 void Connection::exec(const std::string& sql)

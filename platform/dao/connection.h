@@ -1,6 +1,7 @@
 #pragma once
 // Internal to the data-access layer: the shared connection of one file, its
 // copies of tables and its kept queries.
+#include "daoerror.h"
 #include "filecheck.h"
 #include "lockwait.h"
 #include "quietfile.h"
@@ -12,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -125,21 +127,41 @@ struct Connection {
 
     // Before any write: a read-only or damaged file is refused with a message
     // naming it, and nothing is written; so is a file no longer at the path
-    // (DatabaseReplaced: the one there now is to be opened and written).
-    // `writeLockFollows`: a transaction takes the write lock next, and its
-    // first write looks again under it, where no other program's commit can
-    // move the file; a file that moved while it was read is left to that look.
-    void beforeWrite(bool writeLockFollows = false);
-    // Before a write outside a transaction, once a transaction's write lock
-    // is taken, and before its commit or rollback: a change to the file since
-    // its verdict that is none of ours (another fingerprint of the file open,
-    // or `version`, its data version now, another) leaves no verdict (the
-    // next write checks the file again).
+    // (DatabaseReplaced: the one there now is to be opened and written), and
+    // one that kept changing while it was read whole (DatabaseChanging).
+    // Outside a transaction the whole read holds only a read lock, so other
+    // programs wait for none of it; begin() then makes sure under the write
+    // lock that the file is still the one read.
+    void beforeWrite();
+    // Once a transaction's write lock is taken, and before its commit or
+    // rollback: a change to the file since its verdict that is none of ours
+    // (another fingerprint of the file open, or `version`, its data version
+    // now, another) leaves no verdict (the next write checks the file again).
     void keepVerdictWhileStill(std::int64_t version);
     // After a write of ours that may have ended its transaction: the file as
     // it then stands is ours, for the verdict remembered at close, when
-    // nothing but our writes changed it since the verdict.
+    // nothing but our writes changed it since the verdict. Bytes that
+    // another hand, taking no lock, writes while our commit runs are taken
+    // as ours too: see commit().
     void afterWrite();
+
+    // A transaction, taking the write lock at once (waiting for another
+    // program's), checked before it as beforeWrite checks: what is read
+    // inside it stays true until the commit. A file that another program
+    // changed between the check and the lock is checked again outside the
+    // lock, a few times, before the last resort of checking it under the
+    // lock (the transaction's first write does). A file put in place by
+    // another program meanwhile is the one the transaction begins on.
+    void begin();
+    // The commit, or the rollback, of begin()'s transaction.
+    void commit();
+    void rollback();
+    bool inTransaction() const;
+    // Runs `write`, a write outside a transaction, inside one of its own, so
+    // that its look at the file comes under its write lock as a
+    // transaction's does; inside a transaction only beforeWrite.
+    template <class Write>
+    auto writeAlone(Write&& write);
 
     // Queries prepared before, by their text, for the next run of the same
     // text (see KeptStatement); finalised before the file is closed
@@ -171,5 +193,32 @@ void closeBeforeTheCryptoLibrary();
 std::uint64_t newStamp();
 // The number of the data run going on (see DataRun), 0 outside one.
 std::uint64_t currentDataRun();
+
+template <class Write>
+auto Connection::writeAlone(Write&& write)
+{
+    if (inTransaction()) {
+        beforeWrite();
+        return write();
+    }
+    begin();
+    try {
+        if constexpr (std::is_void_v<decltype(write())>) {
+            write();
+            commit();
+        } else {
+            auto done = write();
+            commit();
+            return done;
+        }
+    } catch (...) {
+        try {
+            rollback();
+        } catch (const DaoError&) {
+            // undone already (SQLite rolls back by itself on a full disk)
+        }
+        throw;
+    }
+}
 
 } // namespace platform::dao

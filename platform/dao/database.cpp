@@ -225,101 +225,47 @@ Recordset Database::openQuery(const std::string& sql, const std::vector<Value>& 
 int Database::execute(const std::string& sql, const std::vector<Value>& params) const
 {
     Connection& c = live(conn_);
-    const bool alone = sqlite3_get_autocommit(c.db) != 0;
-    for (bool again = true;; again = false) {
-        {
-            Statement st(c.db, sql);
-            const bool writes = sqlite3_stmt_readonly(st.st) == 0;
-            bool replaced = false;
-            try {
-                if (writes)
-                    c.beforeWrite();
-                st.bind(params);
-                while (st.step()) {
-                }
-            } catch (const DaoError& e) {
-                // Another program put a new file in place since the last
-                // look, or while the file was checked: a statement of its
-                // own wrote nothing, and is run once more on the file now at
-                // the path.
-                if (!alone || !again || e.code() != VbError::DatabaseReplaced || !c.replacementAtPath())
-                    throw;
-                replaced = true;
-            }
-            if (!replaced) {
-                if (writes) {
-                    c.invalidateAll();
-                    c.writtenInTransaction = true;
-                    c.afterWrite();
-                }
-                return sqlite3_changes(c.db);
-            }
-        } // the statement on the old file is let go first
-        c.followReplacement();
+    auto run = [&] {
+        Statement st(c.db, sql); // prepared on the file the write goes to (begin() may open a new one)
+        st.bind(params);
+        while (st.step()) {
+        }
+        return sqlite3_changes(c.db);
+    };
+    bool writes = false;
+    {
+        Statement st(c.db, sql);
+        writes = sqlite3_stmt_readonly(st.st) == 0;
     }
+    if (!writes)
+        return run();
+    const int changed = c.writeAlone([&] {
+        c.writtenInTransaction = true;
+        return run();
+    });
+    c.invalidateAll();
+    c.writtenInTransaction = c.inTransaction();
+    c.afterWrite();
+    return changed;
 }
 
 void Database::executeScript(const std::string& sql) const
 {
     Connection& c = live(conn_);
-    c.beforeWrite();
-    c.invalidateAll();
-    c.writtenInTransaction = true;
-    c.exec(sql);
-    c.invalidateAll();
-    c.afterWrite();
-}
-
-void Database::beginTrans() const
-{
-    Connection& c = live(conn_);
-    // The write lock is taken now (waiting for another program's), so what is
-    // read inside the transaction stays true until the commit. A file that
-    // another program put in place before the lock was taken, or while the
-    // file was checked, is the one to write: the transaction begins again on
-    // it.
-    for (int volta = 0;; ++volta) {
-        c.followReplacement();
-        try {
-            c.beforeWrite(true);
-        } catch (const DaoError& e) {
-            if (volta == 3 || e.code() != VbError::DatabaseReplaced || !c.replacementAtPath())
-                throw;
-            continue;
-        }
-        c.exec("BEGIN IMMEDIATE");
-        if (volta == 3 || !c.replacementAtPath())
-            break;
-        c.exec("ROLLBACK");
-    }
-    // What another hand wrote before the lock was taken is none of ours: the
-    // first write of the transaction checks the file again.
-    c.keepVerdictWhileStill(c.readDataVersion());
-    c.writtenInTransaction = false;
-    c.lookForOtherWriters();
-}
-
-void Database::commitTrans() const
-{
-    Connection& c = live(conn_);
-    c.keepVerdictWhileStill(c.readDataVersion());
-    c.exec("COMMIT");
-    c.writtenInTransaction = false;
-    c.afterWrite();
-}
-
-void Database::rollback() const
-{
-    Connection& c = live(conn_);
-    // The copies are dropped first: SQLite may have undone the transaction by
-    // itself already (a full disk), and then ROLLBACK fails.
-    if (c.writtenInTransaction)
+    c.writeAlone([&] {
         c.invalidateAll();
-    c.writtenInTransaction = false;
-    c.keepVerdictWhileStill(c.readDataVersion());
-    c.exec("ROLLBACK");
+        c.writtenInTransaction = true;
+        c.exec(sql);
+    });
+    c.invalidateAll();
     c.afterWrite();
 }
+
+void Database::beginTrans() const { live(conn_).begin(); }
+
+void Database::commitTrans() const { live(conn_).commit(); }
+
+void Database::rollback() const { live(conn_).rollback(); }
 
 bool Database::isReadOnly() const { return sqlite3_db_readonly(live(conn_).db, "main") == 1; }
 

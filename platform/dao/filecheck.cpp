@@ -214,4 +214,11 @@ void rememberSound(const std::string& path, const std::string& key, const OpenFi
         ::unlink(part.c_str());
 }
 
+void forgetSound(const std::string& path)
+{
+    const std::string verdict = verdictFile(path);
+    if (!verdict.empty())
+        ::unlink(verdict.c_str());
+}
+
 } // namespace platform::dao

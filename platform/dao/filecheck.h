@@ -50,4 +50,7 @@ std::optional<int> knownSound(const std::string& path, const std::string& key, c
 // is remembered where the cache folder cannot be used.
 void rememberSound(const std::string& path, const std::string& key, const OpenFilePrint& print, int runs);
 
+// Forgets the verdict on the database at `path`, whatever it says.
+void forgetSound(const std::string& path);
+
 } // namespace platform::dao

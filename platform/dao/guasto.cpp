@@ -242,6 +242,8 @@ CausaGuasto causaGuasto(const std::exception& e, const std::string& percorso, co
         return CausaGuasto::Bloccato;
     case VbError::DatabaseReplaced:
         return CausaGuasto::Sostituito;
+    case VbError::DatabaseChanging:
+        return CausaGuasto::InCambiamento;
     case VbError::ItemNotFound:
         return CausaGuasto::StrutturaDiversa;
     default:

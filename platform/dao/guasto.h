@@ -24,6 +24,7 @@ enum class CausaGuasto {
     StrutturaDiversa,    // it lacks a table or field that the program uses
     Cartella,            // a folder stands in place of the file
     Sostituito,          // another program put a new file in its place while it was in use
+    InCambiamento,       // it kept changing while it was checked before a write (another hand kept touching it)
     Altro,               // anything else
 };
 

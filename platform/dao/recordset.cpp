@@ -6,6 +6,8 @@
 #include <sqlite3.h>
 
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace platform::dao {
 
@@ -504,18 +506,19 @@ void Recordset::update()
         sql = "UPDATE " + quoted(s.tableName) + " SET " + sets + " WHERE rowid = ?";
     }
     const bool adding = s.mode == RecordsetState::Mode::AddNew;
-    s.conn->beforeWrite();
-    if (adding) {
-        KeptStatement st(*s.conn, sql);
-        st->bind(params);
-        st->step();
-    } else {
-        writeSameRow(*s.conn, s.tableName, s.current().rowid, s.read, sql, params);
-    }
-    const std::int64_t rowid = adding ? sqlite3_last_insert_rowid(s.conn->db) : s.current().rowid;
+    const auto [rowid, row] = s.conn->writeAlone([&] {
+        if (adding) {
+            KeptStatement st(*s.conn, sql);
+            st->bind(params);
+            st->step();
+        } else {
+            writeSameRow(*s.conn, s.tableName, s.current().rowid, s.read, sql, params);
+        }
+        const std::int64_t id = adding ? sqlite3_last_insert_rowid(s.conn->db) : s.current().rowid;
+        // The row as stored (defaults, conversions), put in place in the copy.
+        return std::pair<std::int64_t, std::optional<Row>>(id, s.conn->rowWritten(s.tableName, id));
+    });
     s.mode = RecordsetState::Mode::None;
-    // The row as stored (defaults, conversions), put in place in the copy.
-    const std::optional<Row> row = s.conn->rowWritten(s.tableName, rowid);
     if (!row && !adding)
         s.conn->invalidateAll(); // the edit moved the row to another row id
     if (!s.isTable()) {
@@ -550,13 +553,14 @@ void Recordset::deleteRecord()
     if (s.tableName.empty())
         throw DaoError(VbError::DatabaseError, "This recordset cannot be written");
     needCurrent(s);
-    s.conn->beforeWrite();
     const std::int64_t rowid = s.current().rowid;
-    writeSameRow(*s.conn, s.tableName, rowid, s.rowAsRead(), "DELETE FROM " + quoted(s.tableName) + " WHERE rowid = ?",
-                 {Value(static_cast<long long>(rowid))});
+    s.conn->writeAlone([&] {
+        writeSameRow(*s.conn, s.tableName, rowid, s.rowAsRead(),
+                     "DELETE FROM " + quoted(s.tableName) + " WHERE rowid = ?", {Value(static_cast<long long>(rowid))});
+        s.conn->rowWritten(s.tableName, rowid);
+    });
     if (!s.isTable())
         s.ownRows.erase(s.ownRows.begin() + s.pos);
-    s.conn->rowWritten(s.tableName, rowid);
     if (s.isTable()) {
         s.syncGeneration(); // the next row has moved into this place
         s.anchor = -1;

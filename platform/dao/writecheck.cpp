@@ -24,12 +24,6 @@ constexpr int checksWhileChanged = 3;
 std::string quickCheck(sqlite3* db)
 {
     std::string found;
-    const LockWaitScope wait;
-    // The pages this connection holds are dropped first: SQLite keeps
-    // them while bytes 24-39 of the first page stand, which damage
-    // written by another hand into any other page leaves as they were.
-    // The check reads the file itself.
-    sqlite3_db_release_memory(db);
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &st, nullptr);
     if (rc == SQLITE_OK)
@@ -48,6 +42,50 @@ std::string quickCheck(sqlite3* db)
     return found;
 }
 
+// One whole read of the file: what it found, the data version of what it
+// read, and the file's fingerprint as the read began and ended.
+struct WholeRead {
+    std::string damage;
+    std::int64_t version = -2;
+    std::optional<OpenFilePrint> before;
+    std::optional<OpenFilePrint> after;
+};
+
+// Outside a transaction the check is a read of its own: its read lock is
+// taken with the data version, and held until the fingerprint after it is
+// taken, so no other program's commit lands between them (the commit waits
+// for the read to end); only a hand that takes no lock can change the file
+// meanwhile, and that shows in the fingerprint. Other programs go on
+// reading and preparing their saves while it lasts.
+WholeRead readWhole(Connection& c)
+{
+    WholeRead r;
+    const LockWaitScope wait;
+    // The pages this connection holds are dropped first: SQLite keeps
+    // them while bytes 24-39 of the first page stand, which damage
+    // written by another hand into any other page leaves as they were.
+    // The check reads the file itself.
+    sqlite3_db_release_memory(c.db);
+    const bool ownRead = sqlite3_get_autocommit(c.db) != 0;
+    if (ownRead && sqlite3_exec(c.db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail(c.db, "BEGIN");
+    try {
+        r.version = c.readDataVersion();
+        if (r.version == -2)
+            fail(c.db, "PRAGMA data_version"); // a lock held too long is told after one wait
+        r.before = c.openFilePrint();
+        r.damage = quickCheck(c.db);
+        r.after = c.openFilePrint();
+    } catch (...) {
+        if (ownRead)
+            sqlite3_exec(c.db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    if (ownRead)
+        sqlite3_exec(c.db, "ROLLBACK", nullptr, nullptr, nullptr); // ends the read
+    return r;
+}
+
 } // namespace
 
 std::optional<OpenFilePrint> Connection::openFilePrint()
@@ -55,7 +93,7 @@ std::optional<OpenFilePrint> Connection::openFilePrint()
     return db && openedFile ? OpenFilePrint::of(stampAtPath(file), *openedFile) : std::nullopt;
 }
 
-void Connection::beforeWrite(bool writeLockFollows)
+void Connection::beforeWrite()
 {
     refuseWithoutRoom(file);
     if (currentDataRun() != 0 && sqlite3_get_autocommit(db))
@@ -77,39 +115,45 @@ void Connection::beforeWrite(bool writeLockFollows)
         // or its turn for a check comes (damage below the file system
         // leaves the file as it stood). The verdict is on the file open, and
         // holds only when that file stood still from the look's start.
-        const auto before = openFilePrint();
-        if (!before)
+        const auto stamp = openFilePrint();
+        if (!stamp)
             replacedWhileInUse(file);
-        const std::int64_t version = readDataVersion();
         check.runsSinceCheck = 0;
         check.damage.clear();
-        if (const auto runs = knownSound(file, key, *before)) {
+        std::int64_t version = -2;
+        std::optional<OpenFilePrint> seen = stamp;
+        if (const auto runs = knownSound(file, key, *stamp)) {
+            version = readDataVersion();
+            if (version == -2)
+                fail(db, "PRAGMA data_version");
             check.runsSinceCheck = *runs;
         } else {
-            check.damage = quickCheck(db);
-            const auto after = openFilePrint();
-            if (check.damage.empty() && after != before) {
+            const WholeRead r = readWhole(*this);
+            if (!r.before)
+                replacedWhileInUse(file);
+            check.damage = r.damage;
+            version = r.version;
+            seen = r.before;
+            if (check.damage.empty() && r.after != r.before) {
                 // Written while it was read: pages behind the reading point
                 // may be damaged since.
-                if (!after)
+                if (!r.after)
                     replacedWhileInUse(file);
-                if (writeLockFollows)
-                    return;
                 if (look < checksWhileChanged)
                     continue;
-                throw DaoError(VbError::DatabaseLocked,
+                throw DaoError(VbError::DatabaseChanging,
                                "The database " + file +
-                                   " was changed by another program while it was checked: nothing was written to it",
+                                   " kept changing while it was checked: nothing was written to it",
                                file);
             }
         }
         check.checked = true;
-        check.ownPrint = before;
+        check.ownPrint = seen;
         check.checkedVersion = version;
         if (check.damage.empty()) {
             check.othersWrote = false;
             if (check.runsSinceCheck == 0)
-                rememberSound(file, key, *before, 0);
+                rememberSound(file, key, *seen, 0);
         }
     }
     if (!check.damage.empty())

@@ -22,7 +22,7 @@ TEST(ScritturaFile, TheNewMessagesExistInItalianAndEnglish)
 {
     CartellaProgramma cartella;
     const auto testi = apriDatabase("testi.mdb");
-    for (const int numero : {6423, 6424, 6425, 6426, 6427, 6428, 6429}) {
+    for (const int numero : {6423, 6424, 6425, 6426, 6427, 6428, 6429, 6435}) {
         std::string italiano;
         for (const int lingua : {0, 1}) {
             auto rs = testi.openQuery("SELECT Messaggio FROM Messaggi WHERE Codice = ? AND Lingua = ?",

@@ -12,7 +12,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <sstream>
 #include <thread>
 
 using namespace testofferte;
@@ -22,6 +27,19 @@ namespace {
 const char* const kCartella = "ORVISEL_OFFERTE_CONDIVISE";
 const char* const kScrittore = "ORVISEL_SCRITTORE";
 constexpr int kSalvataggi = 25;
+const char* const kFine = "ORVISEL_FINE_SALVATAGGI";
+const char* const kEsiti = "ORVISEL_ESITI";
+// How the store of the four programs below is made and how long they save
+// (a longer run is measured by setting them).
+const char* const kPosizioni = "ORVISEL_POSIZIONI";
+const char* const kSecondi = "ORVISEL_SECONDI";
+const char* const kCacheSeparate = "ORVISEL_CACHE_SEPARATE"; // as on four machines
+
+long numeroDa(const char* variabile, long altrimenti)
+{
+    const QByteArray v = qgetenv(variabile);
+    return v.isEmpty() ? altrimenti : v.toLong();
+}
 
 class DueProcessi : public CartellaOfferte {};
 
@@ -99,6 +117,118 @@ TEST_F(DueProcessi, TwoProgramsSaveIntoOneStoreAndNothingIsLost)
     for (const char* io : {"A", "B"})
         for (int i = 0; i < kSalvataggi; ++i)
             EXPECT_FALSE(posizioneSalvata("OFF" + std::to_string(i % 3), io + std::to_string(i)).empty()) << io << i;
+}
+
+// One of the four programs below: saves a new position of its own every
+// second or so, as a user does, until the time it is given, and writes how
+// each save went ("1 <ms>" saved, "0 <ms> <message>" refused).
+TEST_F(DueProcessi, DISABLED_Salvatore)
+{
+    const std::string cartella = qEnvironmentVariable(kCartella).toStdString();
+    const std::string io = qEnvironmentVariable(kScrittore).toStdString();
+    const auto fine = std::chrono::steady_clock::time_point(std::chrono::milliseconds(numeroDa(kFine, 0)));
+    std::ofstream esiti(qEnvironmentVariable(kEsiti).toStdString());
+    ASSERT_FALSE(cartella.empty());
+    ASSERT_TRUE(esiti);
+    frame::percorsoApp = cartella;
+    std::mt19937 caso(static_cast<unsigned>(::getpid()));
+    for (int i = 0; std::chrono::steady_clock::now() < fine; ++i) {
+        form.griglia.setRowSel(i % 4);
+        ui->mostrati.clear();
+        const auto inizio = std::chrono::steady_clock::now();
+        const bool salvata = offers::salvaPosizioneCondizionatore("Q" + io, io + std::to_string(i), form);
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inizio).count();
+        esiti << salvata << " " << ms;
+        if (!salvata && !ui->mostrati.empty())
+            esiti << " " << ui->mostrati[0].substr(0, 200);
+        esiti << std::endl;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500 + caso() % 1000));
+    }
+}
+
+// Four programs, each with a verdict cache of its own (on four machines),
+// save into one store of 20 000 positions for a while: each save after
+// another program's reads the store whole, and none waits for another's
+// read. None is refused, none is lost, and the median save stays within
+// 0.3 s.
+TEST_F(DueProcessi, FourProgramsSaveIntoALargeStoreAndNoneIsRefused)
+{
+    const long posizioni = numeroDa(kPosizioni, 20000);
+    const long secondi = numeroDa(kSecondi, 12);
+    {
+        auto db = frame::apriDatabase("Offerte.mdb");
+        ASSERT_TRUE(offers::salvaPosizioneCondizionatore("MODELLO", "0", form));
+        db.beginTrans();
+        db.execute("CREATE TEMP TABLE Modello AS SELECT * FROM Posizioni WHERE Offerta = 'MODELLO'");
+        for (long i = 0; i < posizioni; ++i) {
+            db.execute("UPDATE temp.Modello SET Offerta = ?, Posizione = ?",
+                       {"OFFERTA " + std::to_string(i / 10), "POS " + std::to_string(i % 10)});
+            db.execute("INSERT INTO main.Posizioni SELECT * FROM temp.Modello");
+        }
+        db.execute("DROP TABLE temp.Modello");
+        db.commitTrans();
+    }
+    chiudiTenuti();
+    const auto fine = std::chrono::steady_clock::now() + std::chrono::seconds(secondi);
+    const auto fineMs = std::chrono::duration_cast<std::chrono::milliseconds>(fine.time_since_epoch()).count();
+    const std::vector<std::string> nomi{"A", "B", "C", "D"};
+    std::vector<std::unique_ptr<TempFolder>> cache;
+    std::vector<std::unique_ptr<QProcess>> figli;
+    for (const std::string& nome : nomi) {
+        cache.push_back(std::make_unique<TempFolder>());
+        auto p = std::make_unique<QProcess>();
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert(kCartella, QString::fromStdString(frame::percorsoApp));
+        env.insert(kScrittore, QString::fromStdString(nome));
+        env.insert(kFine, QString::number(fineMs));
+        env.insert(kEsiti, QString::fromStdString(dir.file("esiti-" + nome)));
+        if (qEnvironmentVariableIsSet(kCacheSeparate))
+            env.insert("XDG_CACHE_HOME", QString::fromStdString(cache.back()->path().string()));
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::MergedChannels);
+        p->start(QCoreApplication::applicationFilePath(),
+                 {"--gtest_also_run_disabled_tests", "--gtest_filter=DueProcessi.DISABLED_Salvatore"});
+        ASSERT_TRUE(p->waitForStarted(5000));
+        figli.push_back(std::move(p));
+    }
+    for (auto& p : figli) {
+        ASSERT_TRUE(p->waitForFinished(static_cast<int>(secondi * 1000 + 120000))) << "a program did not end";
+        EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();
+    }
+    std::vector<long> tempi;
+    int rifiutati = 0;
+    for (const std::string& nome : nomi) {
+        std::ifstream esiti(dir.file("esiti-" + nome));
+        long salvate = 0;
+        for (std::string riga; std::getline(esiti, riga);) {
+            std::istringstream in(riga);
+            int salvata = 0;
+            long ms = 0;
+            in >> salvata >> ms;
+            tempi.push_back(ms);
+            salvate += salvata;
+            if (!salvata) {
+                ++rifiutati;
+                ADD_FAILURE() << nome << " refused: " << riga;
+            }
+        }
+        EXPECT_GE(salvate, 3) << nome;
+        auto db = frame::apriDatabase("Offerte.mdb");
+        EXPECT_EQ(db.openQuery("SELECT COUNT(*) AS n FROM Posizioni WHERE Offerta = ?", {"Q" + nome})
+                      .value("n")
+                      .toDouble(),
+                  salvate)
+            << nome << ": saves lost or stored twice";
+    }
+    ASSERT_FALSE(tempi.empty());
+    std::sort(tempi.begin(), tempi.end());
+    const long mediana = tempi[tempi.size() / 2];
+    std::cout << tempi.size() << " saves into " << posizioni << " positions, " << rifiutati
+              << " refused; median " << mediana << " ms, slowest " << tempi.back() << " ms\n";
+    EXPECT_EQ(rifiutati, 0);
+    if (posizioni <= 20000)
+        EXPECT_LE(mediana, 300);
 }
 
 // Another program holds the store locked past the save's wait: the save is

@@ -9,12 +9,16 @@
 #include "offers/listeofferte.h"
 #include "platform/basic/quoting.h"
 #include "platform/basic/settings.h"
+#include "frame/core/guastifile.h"
+#include "platform/dao/filecheck.h"
 #include "support/filedanneggiati.h"
+#include "support/letturesorvegliate.h"
 
 #include <chrono>
 #include <functional>
 #include <optional>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -211,6 +215,41 @@ TEST_F(GuastiFile, FailuresOfNoDamageAreToldByTheirCause)
         std::filesystem::copy_file(copia, file);
     }
     riapriTenuti();
+}
+
+// Another program (an indexer, a synchronisation tool) sets the store's times
+// at every page the save's whole read of the store reads: the save is refused,
+// told as a store that kept changing while it was checked, naming it, never as
+// a lock that nobody held.
+TEST_F(GuastiFile, AStoreThatKeepsChangingWhileItIsCheckedIsToldAsThat)
+{
+    ASSERT_TRUE(offers::salvaPosizioneCondizionatore("OFF", "1", form));
+    const std::string file = dir.file("Offerte.db");
+    chiudiTenuti();
+    std::filesystem::remove(platform::dao::verdictFile(std::filesystem::weakly_canonical(file).string()));
+    {
+        LettureSorvegliate letture;
+        int tocchi = 0;
+        std::function<void(std::int64_t, int)> tocca = [&](std::int64_t, int) {
+            ++tocchi;
+            const timespec tempi[2] = {{1000 + tocchi, 0}, {1000 + tocchi, 0}};
+            EXPECT_EQ(::utimensat(AT_FDCWD, file.c_str(), tempi, 0), 0);
+            letture.dopoLaLettura(1, tocca); // at every read past the first page's start
+        };
+        letture.dopoLaLettura(1, tocca);
+        riapriTenuti();
+        ui->mostrati.clear();
+        EXPECT_FALSE(agisci(Azione::Salva, "2"));
+        letture.dopoLaLettura(0, nullptr);
+        ASSERT_EQ(ui->mostrati.size(), 1u);
+        const std::string& testo = ui->mostrati[0];
+        EXPECT_NE(testo.find(frame::testoMessaggio(frame::msgFileInCambiamento) + " " + file), std::string::npos)
+            << testo;
+        EXPECT_EQ(testo.find(frame::testoMessaggio(frame::msgFileBloccato)), std::string::npos) << testo;
+        chiudiTenuti();
+    }
+    riapriTenuti();
+    EXPECT_TRUE(posizioneSalvata("OFF", "2").empty());
 }
 
 // What `f` returns, run in a process of its own; nothing when that process

@@ -5,12 +5,15 @@
 #include "platform/dao/daoerror.h"
 #include "platform/dao/database.h"
 #include "platform/dao/filecheck.h"
+#include "platform/dao/guasto.h"
 #include "support/contenutofile.h"
 #include "support/improntafile.h"
 #include "support/letturesorvegliate.h"
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -19,6 +22,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -64,6 +68,20 @@ private:
     const char* nome_;
     std::optional<std::string> prima_;
 };
+
+// The file still holds `attesi`, byte for byte; when it does not, the first
+// page that differs and the sizes are told, not the bytes of either.
+::testing::AssertionResult stessiByte(const std::string& file, const std::string& attesi)
+{
+    const std::string ora = leggiFile(file);
+    if (ora == attesi)
+        return ::testing::AssertionSuccess();
+    const auto diversi = std::mismatch(ora.begin(), ora.begin() + std::min(ora.size(), attesi.size()), attesi.begin());
+    const auto primo = static_cast<std::size_t>(diversi.first - ora.begin());
+    return ::testing::AssertionFailure() << "written into: " << ora.size() << " bytes (were " << attesi.size()
+                                         << "), the first difference on page " << primo / kPagina + 1 << " (byte "
+                                         << primo << ")";
+}
 
 // A cache folder of the test's own, so that no verdict of another run counts.
 class Verdetto : public ::testing::Test {
@@ -128,7 +146,7 @@ protected:
         const std::string prima = leggiFile(file);
         rifiutatoComeGuasto([&] { scriviUnaVolta(file); });
         releaseIdleConnections();
-        EXPECT_EQ(leggiFile(file), prima);
+        EXPECT_TRUE(stessiByte(file, prima));
     }
 };
 
@@ -199,7 +217,7 @@ TEST_F(Verdetto, ADamagingWriteByAnotherProgramDuringARunIsNotBlessed)
             const std::string guasto = guasta(file);
             if (ancora) {
                 rifiutatoComeGuasto([&] { db.execute("INSERT INTO Altro VALUES (2)"); });
-                EXPECT_EQ(leggiFile(file), guasto);
+                EXPECT_TRUE(stessiByte(file, guasto));
             }
         }
         releaseIdleConnections();
@@ -246,7 +264,7 @@ TEST_F(Verdetto, DamageAfterAnotherProgramsCommitIsFoundBeforeTheNextWrite)
             byte.replace(byte.size() - kPagina, kPagina, byteCasuali(kPagina, 777)); // the last page
             scriviFile(file, byte); // in place: the same inode
             rifiutatoComeGuasto([&] { db.execute("INSERT INTO Altro VALUES (3)"); });
-            EXPECT_EQ(leggiFile(file), byte);
+            EXPECT_TRUE(stessiByte(file, byte));
         }
         releaseIdleConnections();
         EXPECT_FALSE(knownSound(file, kKey, improntaDi(file)));
@@ -284,9 +302,63 @@ TEST(VerdettoAltro, DISABLED_Rinomina)
     fs::rename(da, a);
 }
 
-// Runs the test `nome` of VerdettoAltro as another program, with
-// `variabili` added to its environment; whether it ended, with status 0.
-bool altroProgramma(const std::string& nome, std::vector<std::string> variabili)
+const char* const kSalvaFile = "ORVISEL_SALVA_FILE";
+const char* const kSalvaPronto = "ORVISEL_SALVA_PRONTO";
+
+// Another program that saves into the store: it takes the write lock, writes,
+// tells the test by a file, commits (waiting for the test's read to end)
+// and ends.
+TEST(VerdettoAltro, DISABLED_Salva)
+{
+    const char* file = std::getenv(kSalvaFile);
+    const char* pronto = std::getenv(kSalvaPronto);
+    ASSERT_TRUE(file && pronto);
+    const auto db = Database::open(file, kKey);
+    db.beginTrans();
+    db.execute("INSERT INTO Altro VALUES (2)");
+    scriviFile(pronto, "p");
+    db.commitTrans();
+}
+
+// Another program that asks for the store's write lock without waiting, and
+// ends with 0 when it got it (then lets it go at once).
+TEST(VerdettoAltro, DISABLED_ProvaIlLock)
+{
+    const char* file = std::getenv(kSalvaFile);
+    ASSERT_TRUE(file);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file, &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    const std::string chiave = std::string("PRAGMA key = '") + kKey + "'";
+    ASSERT_EQ(sqlite3_exec(db, chiave.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+const char* const kTieniFile = "ORVISEL_TIENI_FILE";
+const char* const kTieniPronto = "ORVISEL_TIENI_PRONTO";
+
+// Another program that holds the store's write lock for three seconds,
+// telling the test by a file once it holds it, and ends.
+TEST(VerdettoAltro, DISABLED_TieniIlLock)
+{
+    const char* file = std::getenv(kTieniFile);
+    const char* pronto = std::getenv(kTieniPronto);
+    ASSERT_TRUE(file && pronto);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file, &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    const std::string chiave = std::string("PRAGMA key = '") + kKey + "'";
+    ASSERT_EQ(sqlite3_exec(db, chiave.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    scriviFile(pronto, "p");
+    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+// Starts the test `nome` of VerdettoAltro as another program, with
+// `variabili` added to its environment; its process, or -1.
+pid_t avviaAltroProgramma(const std::string& nome, std::vector<std::string> variabili)
 {
     std::vector<char*> env;
     for (std::string& v : variabili)
@@ -304,7 +376,14 @@ bool altroProgramma(const std::string& nome, std::vector<std::string> variabili)
     pid_t figlio = 0;
     const int avvio = ::posix_spawn(&figlio, programma, &azioni, nullptr, argv, env.data());
     posix_spawn_file_actions_destroy(&azioni);
-    if (avvio != 0)
+    return avvio == 0 ? figlio : -1;
+}
+
+// Whether the program `figlio` ended within a minute, with status 0 (it is
+// killed when it did not end).
+bool finitoBene(pid_t figlio)
+{
+    if (figlio < 0)
         return false;
     int stato = 0;
     const auto fine = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -317,6 +396,13 @@ bool altroProgramma(const std::string& nome, std::vector<std::string> variabili)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return WIFEXITED(stato) && WEXITSTATUS(stato) == 0;
+}
+
+// Runs the test `nome` of VerdettoAltro as another program, with
+// `variabili` added to its environment; whether it ended, with status 0.
+bool altroProgramma(const std::string& nome, std::vector<std::string> variabili)
+{
+    return finitoBene(avviaAltroProgramma(nome, std::move(variabili)));
 }
 
 bool guastaDaUnAltroProgramma(const std::string& file, std::int64_t da, int quanti)
@@ -357,7 +443,7 @@ TEST_F(Verdetto, ADamagedFileRenamedOverTheStoreIsRefused)
                 if (transazione)
                     db.commitTrans();
             });
-            EXPECT_TRUE(leggiFile(file) == byte) << "written into";
+            EXPECT_TRUE(stessiByte(file, byte));
         }
         releaseIdleConnections();
         EXPECT_FALSE(knownSound(file, kKey, improntaDi(file)));
@@ -397,7 +483,7 @@ TEST_F(Verdetto, DamageWrittenWhileTheCheckReadsTheFileIsFound)
                 ASSERT_TRUE(letture.eseguito()) << "no check read the store";
                 const std::string guasto = leggiFile(file);
                 rifiutatoComeGuasto([&] { db.execute("INSERT INTO Altro VALUES (4)"); });
-                EXPECT_TRUE(leggiFile(file) == guasto) << "written into";
+                EXPECT_TRUE(stessiByte(file, guasto));
             }
             releaseIdleConnections();
             EXPECT_FALSE(knownSound(file, kKey, improntaDi(file)));
@@ -407,9 +493,10 @@ TEST_F(Verdetto, DamageWrittenWhileTheCheckReadsTheFileIsFound)
 }
 
 // A file that changes during every whole read before a write (here only its
-// times) is never given a verdict: after three reads the write is refused as
-// into a file in use by another program, nothing is written, and nothing is
-// remembered.
+// times, as an indexer or a synchronisation tool sets them) is never given a
+// verdict: after three reads the write is refused, told as what happened
+// (the file kept changing while it was checked), not as a lock nobody held;
+// nothing is written, and nothing is remembered.
 TEST_F(Verdetto, AFileChangingDuringEveryCheckIsRefused)
 {
     const std::string file = negozio("Offerte.db");
@@ -430,13 +517,14 @@ TEST_F(Verdetto, AFileChangingDuringEveryCheckIsRefused)
             db.execute("INSERT INTO Altro VALUES (1)");
             ADD_FAILURE() << "written into a file that changed during each check";
         } catch (const DaoError& e) {
-            EXPECT_EQ(e.code(), platform::VbError::DatabaseLocked) << e.what();
+            EXPECT_EQ(e.code(), platform::VbError::DatabaseChanging) << e.what();
+            EXPECT_EQ(causaGuasto(e, file, kKey), CausaGuasto::InCambiamento) << e.what();
         }
     }
     letture.dopoLaLettura(0, nullptr);
     releaseIdleConnections();
     EXPECT_GE(tocchi, 3);
-    EXPECT_TRUE(leggiFile(file) == prima) << "written into";
+    EXPECT_TRUE(stessiByte(file, prima));
     EXPECT_FALSE(knownSound(file, kKey, improntaDi(file)));
 }
 
@@ -458,7 +546,101 @@ TEST_F(Verdetto, DamageWrittenBeforeOurCommitIsNotTakenAsOurs)
             db.commitTrans();
             const std::string guasto = leggiFile(file);
             rifiutatoComeGuasto([&] { db.execute("INSERT INTO Altro VALUES (2)"); });
-            EXPECT_TRUE(leggiFile(file) == guasto) << "written into";
+            EXPECT_TRUE(stessiByte(file, guasto));
+        }
+        releaseIdleConnections();
+        EXPECT_FALSE(knownSound(file, kKey, improntaDi(file)));
+        rifiutato(file);
+    }
+}
+
+// Another program saves into the store while the run reads it whole before
+// its own save, and commits once that read has ended, before the run has
+// taken the write lock: the run reads the store whole again, as it must after
+// another program's save, but outside the write lock, so that a third program
+// asking for that lock meanwhile gets it at once (other programs' saves never
+// wait for a check). Both saves are kept.
+TEST_F(Verdetto, TheCheckAfterAnotherProgramsSaveHoldsNoWriteLock)
+{
+    const std::string file = negozio("Offerte.db", 20000);
+    fs::remove(verdictFile(file));
+    const std::string pronto = dir.file("pronto");
+    TempFolder altraCache;
+    LettureSorvegliate letture;
+    pid_t salvatore = -1;
+    std::optional<FileStamp> primaDelSalvataggio;
+    std::optional<bool> lockLibero; // at a read after the other program's save
+    std::function<void(std::int64_t, int)> prova = [&](std::int64_t, int) {
+        if (stampAtPath(file) == primaDelSalvataggio) {
+            letture.dopoLaLettura(2 * kPagina, prova); // not saved yet: its commit waits for this read
+            return;
+        }
+        lockLibero = altroProgramma("ProvaIlLock", {std::string(kSalvaFile) + "=" + file});
+    };
+    letture.dopoLaLettura(2 * kPagina, [&](std::int64_t, int) {
+        primaDelSalvataggio = stampAtPath(file);
+        // A program of another user (or machine): no verdict of its own is ours.
+        salvatore = avviaAltroProgramma("Salva", {std::string(kSalvaFile) + "=" + file,
+                                                  std::string(kSalvaPronto) + "=" + pronto,
+                                                  "XDG_CACHE_HOME=" + altraCache.path().string()});
+        const auto fine = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!fs::exists(pronto) && std::chrono::steady_clock::now() < fine)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_TRUE(fs::exists(pronto)) << "the other program did not come to its commit";
+        letture.dopoLaLettura(2 * kPagina, prova);
+    });
+    {
+        const auto db = Database::open(file, kKey);
+        db.beginTrans();
+        db.execute("INSERT INTO Altro VALUES (1)");
+        db.commitTrans();
+        letture.dopoLaLettura(0, nullptr);
+        EXPECT_TRUE(finitoBene(salvatore)) << "the other program's save failed";
+        ASSERT_TRUE(lockLibero.has_value()) << "the store was not read again after the other program's save";
+        EXPECT_TRUE(*lockLibero) << "the check after another program's save held the store's write lock";
+        EXPECT_EQ(db.openQuery("SELECT COUNT(*) AS n FROM Altro").value("n").toDouble(), 2);
+    }
+    releaseIdleConnections();
+}
+
+// Another program holds the store's write lock when the run writes; while the
+// run waits for it, a third program garbles a page of `Posizioni`. The write,
+// a single one or a transaction, looks at the file once it holds the lock,
+// reads it whole and is refused as into a damaged file; nothing is written,
+// and the store is not remembered as sound.
+TEST_F(Verdetto, DamageWrittenWhileTheWriteWaitsForTheLockIsFound)
+{
+    for (const bool transazione : {false, true}) {
+        SCOPED_TRACE(transazione ? "a transaction" : "a single write");
+        const std::string nome = transazione ? "Transazione" : "Scrittura";
+        const std::string file = negozio(nome + ".db");
+        const std::string pronto = dir.file(nome + "-pronto");
+        {
+            const auto db = Database::open(file, kKey);
+            db.execute("INSERT INTO Altro VALUES (1)"); // checked, and a verdict kept
+            const pid_t tiene = avviaAltroProgramma(
+                "TieniIlLock", {std::string(kTieniFile) + "=" + file, std::string(kTieniPronto) + "=" + pronto});
+            const auto fine = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (!fs::exists(pronto) && std::chrono::steady_clock::now() < fine)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            ASSERT_TRUE(fs::exists(pronto)) << "the other program did not take the lock";
+            std::string guasto;
+            std::thread terzo([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(500)); // the run waits for the lock by then
+                const auto dimensione = static_cast<std::int64_t>(fs::file_size(file));
+                EXPECT_TRUE(guastaDaUnAltroProgramma(file, dimensione / kPagina / 2 * kPagina, kPagina));
+                guasto = leggiFile(file);
+            });
+            rifiutatoComeGuasto([&] {
+                if (transazione)
+                    db.beginTrans();
+                db.execute("INSERT INTO Altro VALUES (2)");
+                if (transazione)
+                    db.commitTrans();
+            });
+            terzo.join();
+            EXPECT_TRUE(finitoBene(tiene));
+            EXPECT_TRUE(stessiByte(file, guasto));
         }
         releaseIdleConnections();
         EXPECT_FALSE(knownSound(file, kKey, improntaDi(file)));
