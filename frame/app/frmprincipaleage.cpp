@@ -95,6 +95,7 @@ frmPrincipaleAGE::frmPrincipaleAGE() : Form("frmPrincipaleAGE")
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(twips(11880), twips(9120));
+    setEscapeUnloads(false); // its closing ends the program
     setAutoFillBackground(false);
 
     // Hidden entries and texts carried by the menu.

@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -165,6 +166,30 @@ TEST_F(Menu, ExitWritesTheLanguageAndEndsWithoutClosingTheDatabases)
     EXPECT_EQ(lingua(), "1\r\n");
     EXPECT_TRUE(dbTesti.isOpen());
     EXPECT_TRUE(dbRefrigeratori.isOpen());
+}
+
+// Escape, pressed to leave a list or a box, never ends the program; the
+// chooser and the units form still close on it.
+TEST_F(Menu, EscapeLeavesTheMenuOpen)
+{
+    frmPrincipaleAGE& m = avvia();
+    const QPointer<frmPrincipaleAGE> menu(&m);
+    QTest::keyClick(m.cmbLingue, Qt::Key_Escape);
+    QTest::keyClick(m.lbUM, Qt::Key_Escape);
+    QTest::keyClick(&m, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(menu);
+    EXPECT_FALSE(m.isUnloaded());
+    EXPECT_TRUE(m.isVisible());
+    EXPECT_EQ(ui->fine, 0);
+    EXPECT_TRUE(dbTesti.isOpen());
+
+    for (Form* f : std::initializer_list<Form*>{&FrmFiltro::instance(), &frmUnits::instance()}) {
+        f->showModeless();
+        QTest::keyClick(f, Qt::Key_Escape);
+        EXPECT_TRUE(f->isUnloaded()) << f->name();
+    }
+    EXPECT_EQ(ui->fine, 0);
 }
 
 TEST_F(Menu, ClosingTheWindowClosesEverythingAndEnds)
