@@ -273,6 +273,7 @@ void frmPrincipaleAGE::cmbLingue_Click()
     linguaCorrente = cmbLingue->itemData(i);
     linguaStampa = linguaCorrente;
     caricaTestiForm(static_cast<std::int16_t>(linguaCorrente), *this);
+    caricaTestiFormCaricati(*this);
 }
 
 void frmPrincipaleAGE::lblingua_Click(int index)
@@ -284,6 +285,7 @@ void frmPrincipaleAGE::lblingua_Click(int index)
         coloreTesto(l, rosso);
     linguaStampa = index;
     caricaTestiForm(static_cast<std::int16_t>(linguaCorrente), *this);
+    caricaTestiFormCaricati(*this);
 }
 
 void frmPrincipaleAGE::lbScelta_Click(int index)
