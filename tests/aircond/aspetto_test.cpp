@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 
 using aircond::frmCondizionatori;
 using aircond::frmCondizionatori_Lumidar;
@@ -206,6 +207,60 @@ TEST_F(AspettoCondizionatori, EveryFluidCaptionShowsBesideItsList)
                              std::to_string(lingua));
                 o->setValue(true);
                 EXPECT_EQ(senzaElenco(f), "");
+            }
+        }
+}
+
+// Each heading of the special forms' fluid strip stands over a list of its
+// own, the first one under it, and a heading with no list is not shown: on
+// every variant, for every unit type it offers, in both languages.
+TEST_F(AspettoCondizionatori, EachFluidHeadingStandsOverItsList)
+{
+    auto titoliSenzaElenco = [](frmCondizionatori_Lumidar& f) {
+        const QWidget* terra = didascalie::suolo(f);
+        auto rettangolo = [&](const QWidget* w) { return QRect(w->mapTo(terra, QPoint(0, 0)), w->size()); };
+        std::string errori;
+        std::set<const ComboBox*> titolati;
+        for (auto& [i, l] : f.lblrefr.items()) {
+            if (!l->isVisibleTo(&f))
+                continue;
+            const QRect rl = rettangolo(l);
+            // The nearest list below the heading that lies mostly across it.
+            const ComboBox* sotto = nullptr;
+            for (const ComboBox* c : f.findChildren<ComboBox*>()) {
+                const QRect rc = rettangolo(c);
+                const int comune = std::min(rc.right(), rl.right()) - std::max(rc.left(), rl.left());
+                if (c->isVisibleTo(&f) && rc.top() >= rl.bottom() && 2 * comune >= rc.width() &&
+                    (!sotto || rc.top() < rettangolo(sotto).top()))
+                    sotto = c;
+            }
+            if (!sotto || rettangolo(sotto).top() - rl.bottom() > rl.height())
+                errori += "lblrefr " + std::to_string(i) + " \"" + l->caption() + "\" over no list\n";
+            else if (!titolati.insert(sotto).second)
+                errori += "lblrefr " + std::to_string(i) + " \"" + l->caption() + "\" over a list titled already\n";
+        }
+        return errori;
+    };
+    for (const int lingua : {0, 1})
+        for (const Variante v : {Variante::DualFluid, Variante::FreeCooling, Variante::DualCoils}) {
+            frame::linguaCorrente = lingua;
+            auto& f = varianti(v);
+            f.show();
+            SCOPED_TRACE("variant " + std::to_string(static_cast<int>(v)) + ", language " + std::to_string(lingua));
+            EXPECT_EQ(titoliSenzaElenco(f), "") << "on opening";
+            for (auto& [t, o] : f.optTip.items()) {
+                if (o->isHidden() || !o->isEnabled())
+                    continue;
+                SCOPED_TRACE("type " + std::to_string(t));
+                o->setValue(true);
+                EXPECT_EQ(titoliSenzaElenco(f), "");
+                // A hot-water coil brings the strip on every type.
+                f.optVers(1)->setValue(true);
+                if (f.OptAcc(1)->isEnabled()) {
+                    f.OptAcc(1)->setValue(true);
+                    EXPECT_EQ(titoliSenzaElenco(f), "") << "with a hot-water coil";
+                }
+                f.optVers(0)->setValue(true);
             }
         }
 }
