@@ -265,6 +265,71 @@ TEST_F(AspettoCondizionatori, EachFluidHeadingStandsOverItsList)
         }
 }
 
+// The heaters' and humidifiers' grids show their headings whole, the unit
+// with them, in both languages and in either capacity unit: on the
+// standard form and on the Dual Fluid form, whose English heading is the
+// longest.
+TEST_F(AspettoCondizionatori, AccessoryHeadingsShowTheirUnitWhole)
+{
+    for (const int lingua : {0, 1})
+        for (const int potenza : {1, 0}) // kW, tons
+            for (const bool speciale : {false, true}) {
+                SCOPED_TRACE((speciale ? "Dual Fluid" : "standard") + std::string(", language ") +
+                             std::to_string(lingua) + ", capacity unit " + std::to_string(potenza));
+                frame::linguaCorrente = lingua;
+                frame::umPotenza = static_cast<std::int16_t>(potenza);
+                frmCondizionatori& f = speciale ? varianti(Variante::DualFluid) : standard(Modo::Aria);
+                f.show();
+                f.optVers(2)->setValue(true); // heaters and humidifiers
+                ASSERT_TRUE(selezionaPrimaRiga(f));
+                ASSERT_TRUE(f.GridBattEL->isVisible());
+                ASSERT_TRUE(f.GridUmid->isVisible());
+                QApplication::processEvents(); // the rows take their heights
+                EXPECT_EQ(celleTagliate(f), "");
+            }
+    frame::umPotenza = 1;
+}
+
+// The result grid's headings stand on its columns, edge on edge, and the
+// last heading and the last column reach the grid's right edge (the last
+// column the scroll bar's, when the grid shows one): on every form, after
+// a selection.
+TEST_F(AspettoCondizionatori, TheResultHeadingsStandOnTheirColumnsToTheGridsEdge)
+{
+    const struct {
+        const char* nome;
+        std::function<frmCondizionatoriBase&()> apri;
+    } casi[] = {
+        {"air-cooled", [&]() -> frmCondizionatoriBase& { return standard(Modo::Aria); }},
+        {"monoblock", [&]() -> frmCondizionatoriBase& { return monoblocco(); }},
+        {"Dual Fluid", [&]() -> frmCondizionatoriBase& { return varianti(Variante::DualFluid); }},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto& f = c.apri();
+        f.show();
+        ASSERT_TRUE(selezionaEScegli(f));
+        QApplication::processEvents();
+        const QWidget* terra = didascalie::suolo(f);
+        const platform::FlexGrid& g = *f.flxResa;
+        auto destra = [&](const QWidget* w, int x) { return w->mapTo(terra, QPoint(x, 0)).x(); };
+        int ultima = -1;
+        for (int i = 0; i < g.grid().cols(); ++i) {
+            if (g.isColumnHidden(i))
+                continue;
+            ultima = i;
+            const int colonna = destra(g.viewport(), g.columnViewportPosition(i) + g.columnWidth(i));
+            const int titolo = destra(f.Titolo(i), f.Titolo(i)->width());
+            if (i + 1 < g.grid().cols())
+                EXPECT_NEAR(colonna, titolo, 1) << "column " << i;
+        }
+        ASSERT_GE(ultima, 0);
+        EXPECT_NEAR(destra(f.Titolo(ultima), f.Titolo(ultima)->width()), destra(&g, g.width()), 1);
+        EXPECT_NEAR(destra(g.viewport(), g.columnViewportPosition(ultima) + g.columnWidth(ultima)),
+                    destra(g.viewport(), g.viewport()->width()), 1);
+    }
+}
+
 // The result grid shows each designation whole, a remote condenser's name
 // and size with it: on every form with condensers to choose, after a run
 // of each series with each condenser the form offers.
