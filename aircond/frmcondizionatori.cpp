@@ -10,9 +10,10 @@ namespace aircond {
 using namespace platform::forms;
 
 namespace {
-// Twips: the accessory grids (their two columns and the frame), their
-// height (a heading and three sizes), the width the upper part is drawn for.
-constexpr int larghezzaGrigliaAccessori = 1440 + 1890 + 30, altezzaGrigliaAccessori = 1260;
+// Twips: the accessory grids (their two columns and the frame, which does
+// not shrink with a form shown smaller), their height (a heading on two
+// lines and three sizes), the width the upper part is drawn for.
+constexpr int larghezzaGrigliaAccessori = 1440 + 1890 + 60, altezzaGrigliaAccessori = 1500;
 constexpr int spazioAccessori = 2 * larghezzaGrigliaAccessori + 240;
 constexpr int larghezzaDisegno = 13080;
 } // namespace
@@ -200,6 +201,9 @@ void frmCondizionatori::creaAccessori()
     for (platform::FlexGrid* g : {GridBattEL, GridUmid}) {
         g->grid().setCols(2);
         g->grid().setVisible(false); // the grid widget follows its model's visibility
+        // A heading too long for its column ("Absorbed power [Ton]") goes
+        // on to a second line, its unit with it, rather than being cut.
+        g->setRigheATesto(true);
     }
     const char* umid[][2] = {{"Umidificazione", "d87"}, {"Assorbimento [kW]", "d88"}, {"", nullptr}, {"Modello", "d90"}};
     for (int i : {0, 1, 3}) {

@@ -128,15 +128,59 @@ void frmCondizionatori_Lumidar::creaPannelliFluido()
         Picture9Altro.add(i, nuovo<Label>(PicAltro, "Picture9", i, i * 3720, 0, 3720, 255));
         Picture9Altro(i)->hide();
     }
-    const char* fluidi[][2] = {
-        {"Fluido condensatore", "d73"}, {"Fluido batt. acqua refr.", "d71"}, {"Fluido condizionatore", "d69"}};
+    // Each heading over the column of its list: the unit's and the
+    // condenser's over the lists' own column, the chilled-water coil's over
+    // the column before it, where its list goes beside the unit's.
+    const struct {
+        const char* testo;
+        const char* campo;
+        int left, width;
+    } fluidi[] = {{"Fluido condensatore", "d73", 3120, 3000},
+                  {"Fluido batt. acqua refr.", "d71", 0, 3060},
+                  {"Fluido condizionatore", "d69", 3120, 3000}};
     for (int i = 8; i <= 10; ++i) {
-        lblrefr.add(i, testo(nuovo<Label>(PicAltro, "lblrefr", i, 120 + (i - 8) * 2460, 0, 2400, 255),
-                             fluidi[i - 8][0], fluidi[i - 8][1]));
+        const auto& f = fluidi[i - 8];
+        lblrefr.add(i, testo(nuovo<Label>(PicAltro, "lblrefr", i, f.left, 0, f.width, 255), f.testo, f.campo));
         striscia(lblrefr(i));
         lblrefr(i)->setAutoFillBackground(false);
     }
     PicAltro->hide();
+}
+
+// The list each heading of the strip titles on the unit type checked, or
+// none: the condenser's water is the free-cooling unit's added-coil list,
+// the chilled-water unit's water and its second coil's are its two lists.
+ComboBox* frmCondizionatori_Lumidar::elencoDelTitolo(int i) const
+{
+    const bool condensatoreAdAcqua = optTip(1)->value() || optTip(2)->value();
+    const bool acquaRefrigerata = optTip(3)->value();
+    switch (i) {
+    case 8: return condensatoreAdAcqua ? cmbFluidoBattAgg : nullptr;
+    case 9: return acquaRefrigerata ? cmbFluidi : nullptr;
+    case 10: return acquaRefrigerata ? cmbFluidoPrimario : nullptr;
+    default: return nullptr;
+    }
+}
+
+// A heading shows only over a list in sight, whose caption beside it it
+// then stands for; a strip without a heading is not shown.
+void frmCondizionatori_Lumidar::titolaFluidi()
+{
+    const std::pair<ComboBox*, Label*> didascalie[] = {
+        {cmbFluidoBattAgg, lbDescr(3)}, {cmbFluidi, lbDescr(4)}, {cmbFluidoPrimario, lbAcquaRefr}};
+    bool unTitolo = false;
+    for (int i = 8; i <= 10; ++i) {
+        ComboBox* elenco = elencoDelTitolo(i);
+        const bool mostra = !PicAltro->isHidden() && !PicFC->isHidden() && elenco && !elenco->isHidden();
+        lblrefr(i)->setVisible(mostra);
+        unTitolo = unTitolo || mostra;
+        if (mostra)
+            for (auto [c, l] : didascalie)
+                if (c == elenco)
+                    l->hide();
+    }
+    if (!unTitolo)
+        PicAltro->hide();
 }
 
 // The hot-water coil shows the fluid titles; nothing hides them here.
@@ -151,6 +195,7 @@ void frmCondizionatori_Lumidar::mostraPicAltro()
 {
     PicAltro->show();
     PicAltro->raise();
+    titolaFluidi();
 }
 
 // Every change of a condition box, typed or written by the form, sounds.
@@ -199,16 +244,15 @@ void frmCondizionatori_Lumidar::Form_Load()
         Titoli(5)->setCaption(lblTipo(DualFluid ? 0 : FreeCooling ? 1 : 2)->caption());
     }
     if (DualFluid) {
-        lblrefr(8)->hide();
-        lblrefr(9)->hide();
-        lblrefr(10)->show();
         lblEvaporatore->hide();
         Label4->hide();
         OptTipoFan(1)->setValue(true);
         optCompr(1)->setValue(true);
     } else if (FreeCooling) {
-        for (int i = 8; i <= 10; ++i)
-            lblrefr(i)->show();
+        // The one list, the condenser's and the free-cooling coil's water,
+        // right under its heading.
+        cmbFluidoBattAgg->move(cmbFluidoPrimario->pos());
+        lbDescr(3)->move(lbDryCooler->pos());
         mostraPicAltro();
         lblEvaporatore->hide();
         Label2->hide();
@@ -216,8 +260,10 @@ void frmCondizionatori_Lumidar::Form_Load()
         OptTipoFan(1)->setValue(true);
         optCompr(1)->hide();
     } else if (DualCoils) {
-        // A chilled-water unit: no condenser, so no condenser fluid.
-        lblrefr(8)->hide();
+        // A chilled-water unit: the second coil's list beside the unit's,
+        // each under its heading.
+        cmbFluidi->setGeometry(lblrefr(9)->x(), cmbFluidoPrimario->y(), lblrefr(9)->width() - twips(60),
+                               cmbFluidoPrimario->height());
         Picture7->hide();
         Label4->hide();
         Label2->hide();
@@ -228,6 +274,7 @@ void frmCondizionatori_Lumidar::Form_Load()
     PicFC->raise();
     cmbFluidoPrimario->setListIndex(0);
     lbAcquaRefr->setVisible(DualCoils);
+    titolaFluidi();
 }
 
 void frmCondizionatori_Lumidar::Form_Unload()
@@ -278,6 +325,7 @@ void frmCondizionatori_Lumidar::optTip_Click(int i)
         optBatt(k)->setEnabled(k == variante);
     optBatt(variante)->setValue(true);
     ricostruisciCodice();
+    titolaFluidi();
 }
 
 // The Dual Coils coil keeps its fluid list whatever the version and the
@@ -286,6 +334,7 @@ void frmCondizionatori_Lumidar::dopoAccessorio()
 {
     if (DualCoils)
         mostraVariante(3);
+    titolaFluidi();
 }
 
 // Inputs of the variant's additional coil: boxes 19 and 20 for the Dual

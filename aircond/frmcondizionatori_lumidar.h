@@ -51,7 +51,7 @@ public:
     ControlArray<Label> lblTipo;            // result heading of each variant
     // The fluid lists with their captions, and the fluid titles over them:
     // strips Picture9(0) and (1) with the condenser's (lblrefr 8), the
-    // chilled-water coil's (9) and the unit's (10) fluid.
+    // chilled-water coil's (9) and the unit's (10) fluid, each over its list.
     QWidget* PicFC = nullptr;
     QWidget* PicAltro = nullptr;
     ControlArray<Label> Picture9Altro;
@@ -82,6 +82,8 @@ private:
     void mostraTitoloFluido(bool acquaCalda) override;
     void mostraPicAltro();
     void mostraVariante(int tipo);
+    ComboBox* elencoDelTitolo(int i) const;
+    void titolaFluidi();
 
     // An additional coil of the model rated last: total and sensible
     // capacity kW, water flow m³/h, pressure drop kPa; `valutata` when the

@@ -159,24 +159,34 @@ void frmCondizionatoriBase::creaOfferte()
 
 void frmCondizionatoriBase::creaRisultati(const std::vector<Colonna>& colonne, const std::vector<Gruppo>& gruppi)
 {
-    // Heading labels over the grid columns; column i is as wide as Titolo(i) less 15 twips.
+    // Heading labels over the grid columns; column i is as wide as Titolo(i)
+    // less 15 twips, the line the next heading shares with it, so that each
+    // heading's edges stand on its column's. The grid keeps room for its
+    // scroll bar beside the columns; the last heading, and the grid's last
+    // column, reach its right edge.
     const int x0 = 120, yGruppi = 7200, yTitoli = 7440, hTitoli = 450; // two lines of heading
     int x = x0;
+    for (const Colonna& c : colonne)
+        x += c.larghezza;
+    const int bordo = x + 300;
+    const int ultima = static_cast<int>(colonne.size()) - 1;
     std::vector<int> left;
-    for (int i = 0; i < static_cast<int>(colonne.size()); ++i) {
+    int sinistra = x0;
+    for (int i = 0; i <= ultima; ++i) {
         const Colonna& c = colonne[i];
-        left.push_back(x);
-        auto* l = testo(nuovo<Label>(this, "Titolo", i, x, yTitoli, c.larghezza, hTitoli), c.caption, c.campo);
+        left.push_back(sinistra);
+        const int w = i == ultima ? bordo - sinistra : c.larghezza;
+        auto* l = testo(nuovo<Label>(this, "Titolo", i, sinistra, yTitoli, w, hTitoli), c.caption, c.campo);
         l->setProperty("larghezzaTwips", c.larghezza);
         l->setWordWrap(true);
         l->setAlignment(i == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
         l->setFrameShape(QFrame::Panel);
         Titolo.add(i, l);
-        x += c.larghezza;
+        sinistra += c.larghezza - 15;
     }
     // Group headings; Titoli(2), over the series column, holds the series being rated.
     for (const Gruppo& g : gruppi) {
-        const int w = left[g.a] + colonne[g.a].larghezza - left[g.da];
+        const int w = (g.a == ultima ? bordo : left[g.a] + colonne[g.a].larghezza) - left[g.da];
         auto* l = testo(nuovo<Label>(this, "Titoli", g.indice, left[g.da], yGruppi, w, 240), g.caption, g.campo);
         l->setAlignment(Qt::AlignCenter);
         l->setFrameShape(g.indice == 2 ? QFrame::NoFrame : QFrame::Panel);
@@ -185,8 +195,9 @@ void frmCondizionatoriBase::creaRisultati(const std::vector<Colonna>& colonne, c
     }
 
     flxResa = add(new platform::FlexGrid(this), "flxResa");
-    place(flxResa, x0, yTitoli + hTitoli, x - x0 + 300, 9300 - yTitoli - hTitoli);
-    xDettagli_ = x + 300 + 165;
+    place(flxResa, x0, yTitoli + hTitoli, bordo - x0, 9300 - yTitoli - hTitoli);
+    flxResa->setUltimaColonnaAlBordo(true);
+    xDettagli_ = bordo + 165;
     flxResa->grid().setCols(static_cast<int>(colonne.size()));
     flxResa->grid().setFixedCols(0);
     flxResa->grid().setFixedRows(0);

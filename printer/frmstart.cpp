@@ -18,6 +18,7 @@ frmStart::frmStart() : Form("frmStart")
 {
     setCaption("Form2");
     setSizeTwips(4680, 3195);
+    setEscapeUnloads(false); // its closing ends the program
     Label1 = add(new Label(this), "Label1");
     Label1->setCaption("offerte");
     cmdPrint = add(new CommandButton(this), "cmdPrint");

@@ -95,6 +95,7 @@ frmPrincipaleAGE::frmPrincipaleAGE() : Form("frmPrincipaleAGE")
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(twips(11880), twips(9120));
+    setEscapeUnloads(false); // its closing ends the program
     setAutoFillBackground(false);
 
     // Hidden entries and texts carried by the menu.
@@ -272,6 +273,7 @@ void frmPrincipaleAGE::cmbLingue_Click()
     linguaCorrente = cmbLingue->itemData(i);
     linguaStampa = linguaCorrente;
     caricaTestiForm(static_cast<std::int16_t>(linguaCorrente), *this);
+    caricaTestiFormCaricati(*this);
 }
 
 void frmPrincipaleAGE::lblingua_Click(int index)
@@ -283,6 +285,7 @@ void frmPrincipaleAGE::lblingua_Click(int index)
         coloreTesto(l, rosso);
     linguaStampa = index;
     caricaTestiForm(static_cast<std::int16_t>(linguaCorrente), *this);
+    caricaTestiFormCaricati(*this);
 }
 
 void frmPrincipaleAGE::lbScelta_Click(int index)

@@ -6,6 +6,7 @@
 #include "platform/basic/ui.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QPushButton>
 
 namespace frame {
@@ -58,6 +59,15 @@ bool caricaTestiForm(std::int16_t lingua, Form& frm)
     }
     frm.setCaption(leggiCampoTesto(rs, "d70"));
     return true;
+}
+
+void caricaTestiFormCaricati(const Form& scelta)
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* f = qobject_cast<Form*>(w);
+        if (f && f != &scelta && f->isLoaded() && !f->isUnloaded())
+            caricaTestiForm(static_cast<std::int16_t>(linguaCorrente), *f);
+    }
 }
 
 void impostaCharsetForm(Form& frm)

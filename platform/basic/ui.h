@@ -32,6 +32,9 @@ public:
     virtual void beep() {}
     // Hourglass on (true) or the default pointer back (false).
     virtual void setBusy(bool) {}
+    // During a wait that holds up the command (another program's lock): the
+    // windows repaint and the hourglass shows, the user's input waits.
+    virtual void waitEvents() {}
     // Lets pending events run once.
     virtual void doEvents();
     // Ends the program at once.

@@ -33,6 +33,7 @@ int waitOnce(void*, int tries)
     static const int steps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
     const int step = steps[std::min<std::size_t>(tries, std::size(steps) - 1)];
     sqlite3_sleep(static_cast<int>(std::min<long long>(step, busyTimeoutMs - waited)));
+    ui().waitEvents(); // the hourglass on screen, not only asked for
     return 1;
 }
 

@@ -63,6 +63,14 @@ void DesktopUi::doEvents()
     QCoreApplication::processEvents();
 }
 
+// Only what draws the windows and the pointer runs: a click or a key waits
+// for the command, and so does a request to end the program.
+void DesktopUi::waitEvents()
+{
+    const Application::EventiDiUnComando comando;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 void DesktopUi::beep() { QApplication::beep(); }
 
 void DesktopUi::setBusy(bool on)

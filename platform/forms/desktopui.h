@@ -10,6 +10,7 @@ public:
     int msgBox(const platform::MessageRequest& m) override;
     void beep() override;
     void setBusy(bool on) override;
+    void waitEvents() override;
     // The events of a command that has not returned: a request to end waits.
     void doEvents() override;
     void endProgram() override;

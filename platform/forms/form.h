@@ -127,8 +127,15 @@ protected:
     // design size); it scrolls with the controls when the form does.
     virtual void paintPicture(QPainter& p, const QRect& area) {}
     // Escape unloads the form as its close box does, so that the next use
-    // loads it anew.
-    void reject() override { unload(); }
+    // loads it anew; a window whose closing ends its program stays open.
+    void reject() override
+    {
+        if (escapeUnloads_)
+            unload();
+    }
+    // For a window whose closing ends its program: Escape, easily pressed to
+    // leave a box or a list, does not end it.
+    void setEscapeUnloads(bool b) { escapeUnloads_ = b; }
 
 private:
     friend class FormCanvas;
@@ -147,6 +154,7 @@ private:
     bool fitted_ = false;
     bool unloaded_ = false;
     bool unloadInAttesa_ = false;
+    bool escapeUnloads_ = true;
     std::vector<QWidget*> controls_;
 };
 

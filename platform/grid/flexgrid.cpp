@@ -98,6 +98,8 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), adapter_(new Adapter(g
     setStyle(stile);
     setModel(adapter_);
     horizontalHeader()->hide();
+    // A column as narrow as its twips say, however narrow the style's least.
+    horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     setSelectionMode(QAbstractItemView::NoSelection);
@@ -157,6 +159,8 @@ void FlexGrid::setRigheATesto(bool on)
     refresh();
 }
 
+void FlexGrid::setUltimaColonnaAlBordo(bool on) { horizontalHeader()->setStretchLastSection(on); }
+
 void FlexGrid::refresh()
 {
     adapter_->reset();
@@ -164,10 +168,19 @@ void FlexGrid::refresh()
         setVisible(grid_.visible());
     // Column widths are kept in twips: 15 to a pixel at 96 dots per inch, on
     // a window shown smaller to fit the screen as much smaller.
+    // Each column's right edge is taken where it falls, so that the columns
+    // do not drift from what is drawn in twips beside them, and never past
+    // the room the twips give them.
     const double pxPerTwip = logicalDpiX() / 1440.0 * zoom_;
-    for (int c = 0; c < grid_.cols(); ++c)
+    double bordo = 0;
+    int destra = 0;
+    for (int c = 0; c < grid_.cols(); ++c) {
+        bordo += grid_.colWidth(c) >= 0 ? grid_.colWidth(c) * pxPerTwip : columnWidth(c);
+        const int x = static_cast<int>(std::floor(bordo + 1e-6));
         if (grid_.colWidth(c) >= 0)
-            setColumnWidth(c, static_cast<int>(grid_.colWidth(c) * pxPerTwip));
+            setColumnWidth(c, x - destra);
+        destra = x;
+    }
     // Measuring every cell's text is dear and a fill writes cell by cell:
     // the rows take their heights once, when the fill has returned to the
     // event loop.

@@ -22,6 +22,9 @@ public:
     // Rows as tall as their text: a text wider than its column goes on to
     // further lines of its row rather than being cut.
     void setRigheATesto(bool on);
+    // The last column reaches the right edge of the grid, or of its scroll
+    // bar when it shows one, whatever width it was given.
+    void setUltimaColonnaAlBordo(bool on);
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;

@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 
 using aircond::frmCondizionatori;
 using aircond::frmCondizionatori_Lumidar;
@@ -208,6 +209,125 @@ TEST_F(AspettoCondizionatori, EveryFluidCaptionShowsBesideItsList)
                 EXPECT_EQ(senzaElenco(f), "");
             }
         }
+}
+
+// Each heading of the special forms' fluid strip stands over a list of its
+// own, the first one under it, and a heading with no list is not shown: on
+// every variant, for every unit type it offers, in both languages.
+TEST_F(AspettoCondizionatori, EachFluidHeadingStandsOverItsList)
+{
+    auto titoliSenzaElenco = [](frmCondizionatori_Lumidar& f) {
+        const QWidget* terra = didascalie::suolo(f);
+        auto rettangolo = [&](const QWidget* w) { return QRect(w->mapTo(terra, QPoint(0, 0)), w->size()); };
+        std::string errori;
+        std::set<const ComboBox*> titolati;
+        for (auto& [i, l] : f.lblrefr.items()) {
+            if (!l->isVisibleTo(&f))
+                continue;
+            const QRect rl = rettangolo(l);
+            // The nearest list below the heading that lies mostly across it.
+            const ComboBox* sotto = nullptr;
+            for (const ComboBox* c : f.findChildren<ComboBox*>()) {
+                const QRect rc = rettangolo(c);
+                const int comune = std::min(rc.right(), rl.right()) - std::max(rc.left(), rl.left());
+                if (c->isVisibleTo(&f) && rc.top() >= rl.bottom() && 2 * comune >= rc.width() &&
+                    (!sotto || rc.top() < rettangolo(sotto).top()))
+                    sotto = c;
+            }
+            if (!sotto || rettangolo(sotto).top() - rl.bottom() > rl.height())
+                errori += "lblrefr " + std::to_string(i) + " \"" + l->caption() + "\" over no list\n";
+            else if (!titolati.insert(sotto).second)
+                errori += "lblrefr " + std::to_string(i) + " \"" + l->caption() + "\" over a list titled already\n";
+        }
+        return errori;
+    };
+    for (const int lingua : {0, 1})
+        for (const Variante v : {Variante::DualFluid, Variante::FreeCooling, Variante::DualCoils}) {
+            frame::linguaCorrente = lingua;
+            auto& f = varianti(v);
+            f.show();
+            SCOPED_TRACE("variant " + std::to_string(static_cast<int>(v)) + ", language " + std::to_string(lingua));
+            EXPECT_EQ(titoliSenzaElenco(f), "") << "on opening";
+            for (auto& [t, o] : f.optTip.items()) {
+                if (o->isHidden() || !o->isEnabled())
+                    continue;
+                SCOPED_TRACE("type " + std::to_string(t));
+                o->setValue(true);
+                EXPECT_EQ(titoliSenzaElenco(f), "");
+                // A hot-water coil brings the strip on every type.
+                f.optVers(1)->setValue(true);
+                if (f.OptAcc(1)->isEnabled()) {
+                    f.OptAcc(1)->setValue(true);
+                    EXPECT_EQ(titoliSenzaElenco(f), "") << "with a hot-water coil";
+                }
+                f.optVers(0)->setValue(true);
+            }
+        }
+}
+
+// The heaters' and humidifiers' grids show their headings whole, the unit
+// with them, in both languages and in either capacity unit: on the
+// standard form and on the Dual Fluid form, whose English heading is the
+// longest.
+TEST_F(AspettoCondizionatori, AccessoryHeadingsShowTheirUnitWhole)
+{
+    for (const int lingua : {0, 1})
+        for (const int potenza : {1, 0}) // kW, tons
+            for (const bool speciale : {false, true}) {
+                SCOPED_TRACE((speciale ? "Dual Fluid" : "standard") + std::string(", language ") +
+                             std::to_string(lingua) + ", capacity unit " + std::to_string(potenza));
+                frame::linguaCorrente = lingua;
+                frame::umPotenza = static_cast<std::int16_t>(potenza);
+                frmCondizionatori& f = speciale ? varianti(Variante::DualFluid) : standard(Modo::Aria);
+                f.show();
+                f.optVers(2)->setValue(true); // heaters and humidifiers
+                ASSERT_TRUE(selezionaPrimaRiga(f));
+                ASSERT_TRUE(f.GridBattEL->isVisible());
+                ASSERT_TRUE(f.GridUmid->isVisible());
+                QApplication::processEvents(); // the rows take their heights
+                EXPECT_EQ(celleTagliate(f), "");
+            }
+    frame::umPotenza = 1;
+}
+
+// The result grid's headings stand on its columns, edge on edge, and the
+// last heading and the last column reach the grid's right edge (the last
+// column the scroll bar's, when the grid shows one): on every form, after
+// a selection.
+TEST_F(AspettoCondizionatori, TheResultHeadingsStandOnTheirColumnsToTheGridsEdge)
+{
+    const struct {
+        const char* nome;
+        std::function<frmCondizionatoriBase&()> apri;
+    } casi[] = {
+        {"air-cooled", [&]() -> frmCondizionatoriBase& { return standard(Modo::Aria); }},
+        {"monoblock", [&]() -> frmCondizionatoriBase& { return monoblocco(); }},
+        {"Dual Fluid", [&]() -> frmCondizionatoriBase& { return varianti(Variante::DualFluid); }},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto& f = c.apri();
+        f.show();
+        ASSERT_TRUE(selezionaEScegli(f));
+        QApplication::processEvents();
+        const QWidget* terra = didascalie::suolo(f);
+        const platform::FlexGrid& g = *f.flxResa;
+        auto destra = [&](const QWidget* w, int x) { return w->mapTo(terra, QPoint(x, 0)).x(); };
+        int ultima = -1;
+        for (int i = 0; i < g.grid().cols(); ++i) {
+            if (g.isColumnHidden(i))
+                continue;
+            ultima = i;
+            const int colonna = destra(g.viewport(), g.columnViewportPosition(i) + g.columnWidth(i));
+            const int titolo = destra(f.Titolo(i), f.Titolo(i)->width());
+            if (i + 1 < g.grid().cols())
+                EXPECT_NEAR(colonna, titolo, 1) << "column " << i;
+        }
+        ASSERT_GE(ultima, 0);
+        EXPECT_NEAR(destra(f.Titolo(ultima), f.Titolo(ultima)->width()), destra(&g, g.width()), 1);
+        EXPECT_NEAR(destra(g.viewport(), g.columnViewportPosition(ultima) + g.columnWidth(ultima)),
+                    destra(g.viewport(), g.viewport()->width()), 1);
+    }
 }
 
 // The result grid shows each designation whole, a remote condenser's name

@@ -159,7 +159,10 @@ TEST_F(FrmCondizionatoriLumidar, EachVariantChecksItsCoilAndUnitTypeAlone)
         EXPECT_FALSE(f.PicFC->isHidden());
         EXPECT_EQ(f.PicAltro->isHidden(), !c.titoliFluido);
         EXPECT_EQ(f.lblrefr(8)->isHidden(), !c.fluidoCondensatore);
-        EXPECT_FALSE(f.lblrefr(10)->isHidden());
+        // The chilled-water unit's two lists have their headings; no other
+        // variant shows either list.
+        EXPECT_EQ(f.lblrefr(9)->isHidden(), c.v != Variante::DualCoils);
+        EXPECT_EQ(f.lblrefr(10)->isHidden(), c.v != Variante::DualCoils);
         EXPECT_TRUE(ui->messaggi.empty());
     }
     // Free cooling hides the inverter; its water-cooled types are 1 and 2,
@@ -176,13 +179,18 @@ TEST_F(FrmCondizionatoriLumidar, EachVariantChecksItsCoilAndUnitTypeAlone)
     EXPECT_TRUE(fc.PicAltro->isHidden());
 
     // The hot-water coil brings the fluid titles; no other accessory takes
-    // them away.
+    // them away. On the Dual Fluid unit none of them titles a list in
+    // sight: no strip of headings over nothing.
+    auto& dc = apri(Variante::DualCoils);
+    dc.optVers(1)->setValue(true);
+    dc.OptAcc(1)->setValue(true);
+    EXPECT_FALSE(dc.PicAltro->isHidden());
+    dc.OptAcc(0)->setValue(true);
+    EXPECT_FALSE(dc.PicAltro->isHidden());
     auto& df = apri(Variante::DualFluid);
     df.optVers(1)->setValue(true);
     df.OptAcc(1)->setValue(true);
-    EXPECT_FALSE(df.PicAltro->isHidden());
-    df.OptAcc(0)->setValue(true);
-    EXPECT_FALSE(df.PicAltro->isHidden());
+    EXPECT_TRUE(df.PicAltro->isHidden());
 }
 
 // A version with electric heating offers the hot-water coil only where the
@@ -602,9 +610,8 @@ TEST_F(FrmCondizionatoriLumidar, FreeCoolingBoxAndFluidTitlesAreNotCovered)
     auto& f = apri(Variante::FreeCooling);
     f.show();
     QApplication::processEvents();
-    std::vector<QWidget*> scoperti = {f.txtCondizioni(21), f.lbDescr(0)};
-    for (int i = 8; i <= 10; ++i)
-        scoperti.push_back(f.lblrefr(i));
+    // The strip has the heading of the one list, the condenser's water.
+    std::vector<QWidget*> scoperti = {f.txtCondizioni(21), f.lbDescr(0), f.lblrefr(8)};
     // The canvas of the controls, scrolled or not on a small screen.
     QWidget* tela = f.fraCondizioni->parentWidget();
     for (QWidget* w : scoperti) {
@@ -969,7 +976,7 @@ TEST_F(FrmCondizionatoriLumidar, ChartDrawsBothCoilsInSeries)
 }
 
 // Dual Coils: every version and accessory keeps the second coil's fluid list
-// with its caption, and no condenser fluid is titled over the chilled-water
+// with its heading, and no condenser fluid is titled over the chilled-water
 // unit. Dual Fluid: the accessory change that empties the model list leaves
 // the series to be picked again.
 TEST_F(FrmCondizionatoriLumidar, ChoicesKeepTheVariantsInputsAndTheSeriesPickable)
@@ -984,7 +991,7 @@ TEST_F(FrmCondizionatoriLumidar, ChoicesKeepTheVariantsInputsAndTheSeriesPickabl
             if (versione == 1 || versione == 2)
                 f.OptAcc(accessorio)->setValue(true);
             EXPECT_TRUE(f.cmbFluidi->isVisible());
-            EXPECT_TRUE(f.lbDescr(4)->isVisible());
+            EXPECT_TRUE(f.lblrefr(9)->isVisible());
             EXPECT_FALSE(f.lblrefr(8)->isVisible());
         }
     }

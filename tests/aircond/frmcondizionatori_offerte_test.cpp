@@ -10,9 +10,13 @@
 #include "offers/frmprint.h"
 #include "offers/listini.h"
 #include "offers/modofferte.h"
+#include "platform/basic/quoting.h"
 #include "platform/basic/regional.h"
+#include "platform/basic/settings.h"
 #include "platform/basic/ui.h"
 #include "platform/dao/database.h"
+#include "platform/dao/lockwait.h"
+#include "platform/forms/desktopui.h"
 #include "platform/report/reportviewer.h"
 #include "properties/modfluidi.h"
 #include "support/dialoghiveri.h"
@@ -32,7 +36,12 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -738,4 +747,85 @@ TEST_F(OfferteCondizionatori, ThePreviewProposesTheSameFileToSaveAndToPrint)
     EXPECT_TRUE(inizioPdf(stampati.file("stampa.pdf")));
     EXPECT_EQ(proposte("ROSSI", "2"), stampati.file("ROSSI - 2.pdf"));
     EXPECT_TRUE(ui->messaggi.empty()) << ui->messaggi.front();
+}
+
+
+namespace {
+// The desktop's pointer, the test's message boxes.
+struct UiPuntatore : UiProva {
+    platform::forms::DesktopUi desktop;
+    void setBusy(bool on) override
+    {
+        UiProva::setBusy(on);
+        desktop.setBusy(on);
+    }
+    void waitEvents() override { desktop.waitEvents(); }
+};
+} // namespace
+
+// Another program, a process of its own, holds the offer store locked: the
+// save waits for it with the hourglass on screen all along, then tells the
+// lock, and the pointer is back.
+TEST_F(OfferteCondizionatori, ASaveWaitingForAnotherProgramsLockShowsTheHourglass)
+{
+    auto& f = selezione();
+    nomi("ROSSI", "UTA 1");
+    const std::string file = dir.file("Offerte.db");
+    const std::string chiave = platform::password(platform::PasswordSetting::Database);
+    int pronto[2], rilascia[2];
+    ASSERT_EQ(::pipe(pronto), 0);
+    ASSERT_EQ(::pipe(rilascia), 0);
+    const pid_t altro = ::fork();
+    ASSERT_GE(altro, 0);
+    if (altro == 0) {
+        ::close(pronto[0]);
+        ::close(rilascia[1]);
+        sqlite3* db = nullptr;
+        const std::string pragma = "PRAGMA key = " + platform::quotedText(chiave, '\'');
+        const bool preso = sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
+                           sqlite3_exec(db, pragma.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK &&
+                           sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        const char esito = preso ? 'p' : 'x';
+        if (::write(pronto[1], &esito, 1) != 1 || !preso)
+            ::_exit(1);
+        char c = 0;
+        [[maybe_unused]] const auto n = ::read(rilascia[0], &c, 1); // until the test lets go
+        ::_exit(0);
+    }
+    ::close(pronto[1]);
+    ::close(rilascia[0]);
+    char esito = 0;
+    ASSERT_EQ(::read(pronto[0], &esito, 1), 1);
+    ASSERT_EQ(esito, 'p');
+
+    auto puntatore = std::make_shared<UiPuntatore>();
+    platform::setUi(puntatore);
+    // What the pointer is, every tenth of a second while the save runs.
+    std::vector<Qt::CursorShape> visti;
+    QTimer sonda;
+    QObject::connect(&sonda, &QTimer::timeout, [&] {
+        if (!puntatore->messaggi.empty())
+            return; // the save has told its end
+        const QCursor* c = QApplication::overrideCursor();
+        visti.push_back(c ? c->shape() : Qt::ArrowCursor);
+    });
+    sonda.start(100);
+    const auto inizio = std::chrono::steady_clock::now();
+    QTest::mouseClick(f.cmdSalvaOfferta, Qt::LeftButton);
+    const auto durata = std::chrono::steady_clock::now() - inizio;
+    sonda.stop();
+    ::close(rilascia[1]);
+    int stato = 0;
+    ASSERT_EQ(::waitpid(altro, &stato, 0), altro);
+    ::close(pronto[0]);
+
+    EXPECT_GE(durata, std::chrono::milliseconds(platform::dao::busyTimeoutMs));
+    ASSERT_EQ(puntatore->messaggi.size(), 1u);
+    EXPECT_NE(puntatore->messaggi[0].find(file), std::string::npos) << puntatore->messaggi[0];
+    // Half a second less the tenth the pointer may take to be asked.
+    EXPECT_GE(visti.size(), static_cast<size_t>(platform::dao::busyTimeoutMs / 100 - 5));
+    EXPECT_EQ(std::count(visti.begin(), visti.end(), Qt::WaitCursor), static_cast<long>(visti.size()));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(puntatore->clessidre, 0);
+    EXPECT_TRUE(posizione("ROSSI", "UTA 1").empty());
 }

@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -130,6 +131,33 @@ TEST_F(Menu, ChoosingALanguageSwitchesEveryText)
     EXPECT_EQ(m.lbScelta(3)->caption(), "Esci");
 }
 
+// The units form, loaded hidden by every menu choice and by the chooser,
+// and any other form still loaded, follow a language chosen later.
+TEST_F(Menu, ALanguageChoiceReachesTheFormsAlreadyLoaded)
+{
+    frmPrincipaleAGE& m = avvia();
+    QTest::mouseClick(m.lbScelta(13), Qt::LeftButton); // the chooser, answered by the test
+    ASSERT_TRUE(SharedForm<frmUnits>::exists());
+    frmUnits& u = frmUnits::instance();
+    m.lbScelta_Click(0);
+    auto& chiller = chillers::frmRefrigeratoriAGE::instance();
+    EXPECT_EQ(u.caption(), "Unità di misura");
+    struct Caso { int lingua; const char* titolo; const char* aria; const char* conferma; const char* seleziona; };
+    for (const Caso& c : {Caso{1, "Units", "Air flow", "Confirm", "SELECT"},
+                          Caso{0, "Unità di misura", "Portata aria", "Conferma", "SELEZIONA"}}) {
+        m.cmbLingue->setListIndex(c.lingua);
+        EXPECT_EQ(u.caption(), c.titolo);
+        EXPECT_EQ(u.lbDescr(0)->caption(), c.aria);
+        EXPECT_EQ(ss(u.cmdConfirm->text()), c.conferma);
+        EXPECT_EQ(ss(chiller.cmdSeleziona->text()), c.seleziona);
+    }
+    m.lblingua_Click(1);
+    EXPECT_EQ(u.caption(), "Units");
+    EXPECT_FALSE(u.isVisible()); // still only loaded
+    u.showModeless();
+    EXPECT_EQ(u.lbDescr(6)->caption(), "Air speed");
+}
+
 TEST_F(Menu, TheLanguageListSelectsTheCurrentLanguageByNumber)
 {
     cartella.sql("testi.db", "DELETE FROM Lingue; INSERT INTO Lingue VALUES (1, 'ENGLISH'), (2, 'DEUTSCH'), (3, 'X');");
@@ -165,6 +193,30 @@ TEST_F(Menu, ExitWritesTheLanguageAndEndsWithoutClosingTheDatabases)
     EXPECT_EQ(lingua(), "1\r\n");
     EXPECT_TRUE(dbTesti.isOpen());
     EXPECT_TRUE(dbRefrigeratori.isOpen());
+}
+
+// Escape, pressed to leave a list or a box, never ends the program; the
+// chooser and the units form still close on it.
+TEST_F(Menu, EscapeLeavesTheMenuOpen)
+{
+    frmPrincipaleAGE& m = avvia();
+    const QPointer<frmPrincipaleAGE> menu(&m);
+    QTest::keyClick(m.cmbLingue, Qt::Key_Escape);
+    QTest::keyClick(m.lbUM, Qt::Key_Escape);
+    QTest::keyClick(&m, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(menu);
+    EXPECT_FALSE(m.isUnloaded());
+    EXPECT_TRUE(m.isVisible());
+    EXPECT_EQ(ui->fine, 0);
+    EXPECT_TRUE(dbTesti.isOpen());
+
+    for (Form* f : std::initializer_list<Form*>{&FrmFiltro::instance(), &frmUnits::instance()}) {
+        f->showModeless();
+        QTest::keyClick(f, Qt::Key_Escape);
+        EXPECT_TRUE(f->isUnloaded()) << f->name();
+    }
+    EXPECT_EQ(ui->fine, 0);
 }
 
 TEST_F(Menu, ClosingTheWindowClosesEverythingAndEnds)

@@ -541,6 +541,7 @@ namespace {
 struct ChiusuraDellElenco {
     const char* nome;
     std::function<void(frmStart&)> chiudi;
+    bool chiude = true; // Escape does not end the program
 };
 void PrintTo(const ChiusuraDellElenco& c, std::ostream* os) { *os << c.nome; }
 
@@ -552,7 +553,7 @@ const ChiusuraDellElenco chiusureDellElenco[] = {
          QCoreApplication::sendEvent(f.windowHandle(), &e);
      }},
     {"UnloadFromCode", [](frmStart& f) { f.unload(); }},
-    {"Escape", [](frmStart& f) { QTest::keyClick(&f, Qt::Key_Escape); }},
+    {"Escape", [](frmStart& f) { QTest::keyClick(&f, Qt::Key_Escape); }, false},
 };
 
 class ChiusuraDuranteLaStampa : public Lastrivo, public ::testing::WithParamInterface<ChiusuraDellElenco> {};
@@ -594,12 +595,47 @@ TEST_P(ChiusuraDuranteLaStampa, TheListClosesOnceTheCommandReturns)
     ASSERT_TRUE(finitoDaSe(rieseguiDaSolo(esterna.path())));
     const fs::path programma = cartellaDelProcesso(esterna.path());
     EXPECT_EQ(contenuto((programma / "viewer.txt").string()), "mostrato");
-    EXPECT_EQ(contenuto((programma / "elenco.txt").string()), "chiuso");
+    EXPECT_EQ(contenuto((programma / "elenco.txt").string()), c.chiude ? "chiuso" : "aperto");
     EXPECT_FALSE(fs::exists(programma / "messaggi.txt")) << contenuto((programma / "messaggi.txt").string());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modi, ChiusuraDuranteLaStampa, ::testing::ValuesIn(chiusureDellElenco),
                          [](const auto& info) { return std::string(info.param.nome); });
+
+// Escape, pressed on the list or on the window, never ends the program; on
+// the viewer it closes the viewer, back to the list.
+TEST_F(Lastrivo, EscapeLeavesTheListOpen)
+{
+    platform::forms::Form::setModalRunner(nullptr);
+    auto* f = new frmStart;
+    const QPointer<frmStart> elenco(f);
+    f->showModeless();
+    scegli(*f, "205");
+    f->lstOff->setFocus();
+    QTest::keyClick(f->lstOff, Qt::Key_Escape);
+    QTest::keyClick(f, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(elenco);
+    EXPECT_FALSE(f->isUnloaded());
+    EXPECT_TRUE(f->isVisible());
+
+    // The viewer, once the command shows it, takes the Escape.
+    bool chiuso = false;
+    QTimer sonda;
+    QObject::connect(&sonda, &QTimer::timeout, [&] {
+        if (auto* viewer = qobject_cast<Form1*>(QApplication::activeModalWidget())) {
+            sonda.stop();
+            QTest::keyClick(viewer, Qt::Key_Escape);
+            chiuso = viewer->isUnloaded();
+        }
+    });
+    sonda.start(20);
+    f->cmdPrint->click();
+    EXPECT_TRUE(chiuso);
+    EXPECT_TRUE(ui->shown.empty());
+    EXPECT_TRUE(f->isVisible());
+    f->unload();
+}
 
 // A listed position deleted before it is printed: a message that names it,
 // no viewer; the other positions still print.
