@@ -16,6 +16,7 @@
 #include "properties/modrefr.h"
 
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -41,6 +42,16 @@ bool inCorso = false;
 void sulCatalogo(const std::function<void()>& f)
 {
     platform::dao::suFile(frame::percorsoApp + "Refrigeratori.mdb", f);
+}
+
+// Whether `e` is a failure of the catalogue file itself, of a known cause.
+bool guastoDelCatalogo(const std::exception& e)
+{
+    const std::string catalogo = frame::percorsoApp + "Refrigeratori.mdb";
+    const std::string file = frame::fileDelGuasto(e, catalogo);
+    std::error_code ec;
+    return !file.empty() && std::filesystem::equivalent(file, platform::dao::fileDatabase(catalogo), ec) &&
+           frame::causaDelGuasto(e, catalogo) != platform::dao::CausaGuasto::Altro;
 }
 
 struct Tabella {
@@ -194,6 +205,7 @@ EsitoAllineamento allinea(const Tabella& t)
         }
     } catch (const std::exception& e) {
         esito.errore = frame::descriviGuasto(e);
+        esito.catalogoInutilizzabile = guastoDelCatalogo(e);
     }
 
     if (!esito.errore.empty()) {
@@ -227,6 +239,12 @@ EsitoAllineamento allineaCondizionatori()
                            valutaCondizionatore,
                            "CONDIZIONATORI: Dati aggiornati."};
     return allinea(t);
+}
+
+void allineaCatalogo()
+{
+    if (!allineaRefrigeratori().catalogoInutilizzabile)
+        allineaCondizionatori();
 }
 
 } // namespace engine

@@ -21,6 +21,10 @@ struct EsitoAllineamento {
     // sensible that no coil gives, ": " and that figure with the least one.
     std::vector<std::string> nonAllineati;
     std::string errore;                   // why the run stopped and was undone, "" when it ended
+    // The run stopped because the catalogue file itself cannot be used
+    // (another program holds it locked, it is damaged or read-only, the disk
+    // is full): a run of the other table would meet the same.
+    bool catalogoInutilizzabile = false;
 };
 
 // Calibrate table Refrigeratori (chillers, heat pumps, condensing units) and
@@ -30,5 +34,9 @@ struct EsitoAllineamento {
 // open. A call made while a calibration runs does nothing.
 EsitoAllineamento allineaRefrigeratori();
 EsitoAllineamento allineaCondizionatori();
+// Both, the chillers first, as the calibration command runs them; the air
+// conditioners are not calibrated when the chillers' run stopped because the
+// catalogue file cannot be used: one wait for a lock, one message.
+void allineaCatalogo();
 
 } // namespace engine

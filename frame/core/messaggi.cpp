@@ -37,17 +37,18 @@ Messaggio leggiDaTesti(std::int16_t numero)
     return m;
 }
 
-// A message whose text cannot be read (the texts file itself fails) is
-// told in the words built into the program when it has them, else by its
-// number, so that the failure it tells is still told, with the cause and
-// file that the caller adds.
+// A message whose text cannot be read (the texts file itself fails, or
+// another program holds it locked) is told in the words, buttons and icon
+// built into the program when it has them, else by its number, so that the
+// failure it tells is still told, with the cause and file that the caller
+// adds.
 Messaggio leggiMessaggio(std::int16_t numero)
 {
     try {
         return leggiDaTesti(numero);
     } catch (const std::exception&) {
-        if (auto testo = testoIncorporato(numero, linguaCorrente))
-            return {std::move(*testo), 16, "Orvisel"};
+        if (auto m = messaggioIncorporato(numero, linguaCorrente))
+            return {std::move(m->testo), static_cast<double>(m->symbol), "Orvisel"};
         return {"[" + std::to_string(numero) + "]", 16, "Orvisel", false};
     }
 }

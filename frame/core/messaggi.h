@@ -7,9 +7,10 @@ namespace frame {
 // Shows message `numero` of table Messaggi in the current language (else in
 // language 0) followed by `testo`, with the message's buttons, icon and title;
 // returns the answer (1 OK ... 6 Yes, 7 No). When the texts file cannot be
-// read, a start-up message or a cause of a file that does not open is shown
-// in the words built into the program (testiavvio.h); any other message by
-// its number ("[2402]") with an OK button, and the answer is No.
+// read, a message built into the program (testiavvio.h: the start-up's, the
+// causes of a file that does not open, those of the save and the print, and
+// every question) is shown in those words with its buttons; any other
+// message by its number ("[6700]") with an OK button, and the answer is No.
 std::int16_t mostraMessaggio(std::int16_t numero, const std::string& testo = {});
 
 // The text of message `numero` in the current language (else in language 0);

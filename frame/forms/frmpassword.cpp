@@ -90,8 +90,7 @@ void frmPassword::cmdAllinea_Click()
     // The screen repaints while the catalogue is calibrated; the form takes
     // no input until both calibrations have ended.
     setEnabled(false);
-    engine::allineaRefrigeratori();
-    engine::allineaCondizionatori();
+    engine::allineaCatalogo();
     setEnabled(true);
 }
 

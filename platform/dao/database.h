@@ -82,10 +82,12 @@ std::size_t longestDatabasePath();
 // a file back from disk).
 void releaseIdleConnections();
 
-// While one lives, a failure is being told: a file that stayed locked
-// through an open's wait moments ago is looked at once more without waiting
-// again (the texts file read for the message of its own lock). Every other
-// open waits for a lock, a user's retry of what failed too.
+// While one lives, a failure is being told: a file whose last wait for
+// another program's lock ran out, at its open or at any statement after
+// (the texts file open for the run, locked while it runs), is looked at
+// without waiting again, and the message told in the words built into the
+// program. Every other statement waits for a lock, a user's retry of what
+// failed too, and that wait decides afresh.
 class FailureTelling {
 public:
     FailureTelling();

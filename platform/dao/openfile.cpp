@@ -8,11 +8,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <map>
 
 namespace fs = std::filesystem;
 
@@ -24,27 +22,6 @@ bool readable(sqlite3* db)
 {
     const LockWaitScope wait;
     return sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
-// The files that stayed locked through an open's wait, and when.
-std::map<std::string, std::chrono::steady_clock::time_point>& lockedAtOpen()
-{
-    static std::map<std::string, std::chrono::steady_clock::time_point> files; // the layer runs on one thread
-    return files;
-}
-
-int tellingDepth = 0; // the FailureTelling scopes alive
-
-// Whether an open of `file` looks without waiting: while a failure is told,
-// a file that stayed locked through a wait moments ago would be found as
-// locked again after as long a wait.
-bool lookWithoutWaiting(const std::string& file)
-{
-    if (tellingDepth == 0)
-        return false;
-    const auto it = lockedAtOpen().find(file);
-    return it != lockedAtOpen().end() &&
-           std::chrono::steady_clock::now() - it->second < std::chrono::milliseconds(busyTimeoutMs);
 }
 
 // A file marked read-only opens for reading only, whoever runs the program.
@@ -86,9 +63,6 @@ bool firstPageReads(sqlite3* db)
 }
 
 } // namespace
-
-FailureTelling::FailureTelling() { ++tellingDepth; }
-FailureTelling::~FailureTelling() { --tellingDepth; }
 
 std::size_t longestDatabasePath()
 {
@@ -148,12 +122,7 @@ void Connection::connect()
     if (fs::file_size(file, ec) == 0 && !ec)
         notOpened(file, false);
     sqlite3* opened = openFile(file, key, false, readOnly);
-    const bool withoutWaiting = lookWithoutWaiting(file);
-    if (withoutWaiting)
-        sqlite3_busy_handler(opened, nullptr, nullptr);
     const bool read = readable(opened);
-    if (withoutWaiting)
-        waitForLocks(opened);
     bool unkeyed = false;
     if (!read) {
         // One wait for another program's lock, then it is told as that:
@@ -161,8 +130,6 @@ void Connection::connect()
         const int rc = sqlite3_extended_errcode(opened);
         if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) {
             sqlite3_close(opened);
-            if (!withoutWaiting)
-                lockedAtOpen()[file] = std::chrono::steady_clock::now();
             throw DaoError(VbError::DatabaseLocked, "The database " + file +
                                                         " is in use by another program: it stayed locked for " +
                                                         std::to_string(busyTimeoutMs / 1000) + " s",
@@ -189,7 +156,6 @@ void Connection::connect()
             notOpened(file, keyFits);
         }
     }
-    lockedAtOpen().erase(file);
     if (!unkeyed && !key.empty())
         closeBeforeTheCryptoLibrary(); // the key has been used: the crypto library is set up
     if (db) {

@@ -28,35 +28,37 @@ Application::Descrizione& descrizione()
 // The write end takes a byte in the signal handler; the event loop reads it.
 int finePipe[2] = {-1, -1};
 
-// No request yet; a request the program has not come to yet; one it acts
-// on, closing the windows on top; one waiting for a running command to
-// return; the windows closing.
-enum : int { nessunaRichiesta, richiestaArrivata, richiestaInCorso, richiestaInAttesa, chiusuraInCorso };
+// No request yet; a request the program acts on (it has not come to it yet,
+// it closes the windows on top, or the windows close); one waiting for a
+// running command to return. The signal handler moves from the first to the
+// second; chiudiComeLUtente, on the program's thread, between the other two.
+enum : int { nessunaRichiesta, richiestaInCorso, richiestaInAttesa };
 volatile std::sig_atomic_t statoFine = nessunaRichiesta;
 timespec arrivoRichiesta{};
 
-// How long the program may take to come to a request before a second one
-// takes it for a command that lets no events run: far longer than a service
-// manager's SIGTERM and SIGHUP sent together lie apart.
+// How long after the first a second request is one of its own: far longer
+// than a service manager's SIGTERM and SIGHUP sent together lie apart.
 constexpr long attesaMassimaMs = 1000;
 
-// A second request while the first waits for a command ends a program that
-// does not come back (a run that never returns): at once, without the exit
-// handlers, whose closing of the databases a run cut off needs not (their
-// journals undo what it left unfinished) and which could wait on that run.
-// One that comes with the first, before the program has come to it, or
-// while it closes, changes nothing: the first ends it.
+// A second request while the first waits for a command, or a second or more
+// after the first whatever the program did with it (it has not come to it:
+// a command that lets no events run; it closed a window and the command
+// that opened it goes on and never returns), ends a program that does not
+// come back: at once, without the exit handlers, whose closing of the
+// databases a run cut off needs not (their journals undo what it left
+// unfinished) and which could wait on that run. One that comes with the
+// first changes nothing: the first ends the program.
 void richiestaFine(int segnale)
 {
     timespec ora{};
     ::clock_gettime(CLOCK_MONOTONIC, &ora);
     const long attesaMs =
         (ora.tv_sec - arrivoRichiesta.tv_sec) * 1000 + (ora.tv_nsec - arrivoRichiesta.tv_nsec) / 1000000;
-    if (statoFine == richiestaInAttesa || (statoFine == richiestaArrivata && attesaMs >= attesaMassimaMs))
+    if (statoFine == richiestaInAttesa || (statoFine != nessunaRichiesta && attesaMs >= attesaMassimaMs))
         ::_exit(128 + segnale);
     if (statoFine != nessunaRichiesta)
         return;
-    statoFine = richiestaArrivata;
+    statoFine = richiestaInCorso;
     arrivoRichiesta = ora;
     const int salvato = errno;
     const char c = 1;
@@ -99,7 +101,6 @@ void chiudiComeLUtente()
             return;
         }
     }
-    statoFine = chiusuraInCorso;
     QApplication::closeAllWindows();
     QCoreApplication::exit(0);
 }

@@ -27,9 +27,12 @@ public:
     // closes them (a question so closed is left without a choice), then the
     // others, whose closing writes what the program keeps; the program then
     // returns from its event loop and its exit handlers run. A request that
-    // comes while a command runs is acted on once the command has returned;
-    // a second request while the first waits for a command ends the program
-    // at once, and any other second request is the first one again.
+    // comes while a command runs is acted on once the command has returned.
+    // A second request while the first waits for a command, or a second or
+    // more after the first (whatever it closed: the command that opened the
+    // window may go on and never return), ends the program at once with
+    // status 128 + the signal's number; one that comes with the first is the
+    // first one again.
     static void endOnTermination();
 
     // For its life, the events that run are let run by a command that has

@@ -17,7 +17,9 @@
 #include "platform/basic/settings.h"
 #include "platform/basic/ui.h"
 #include "platform/dao/database.h"
+#include "platform/dao/lockwait.h"
 #include "properties/modrefr.h"
+#include "support/bloccoaltroprogramma.h"
 #include "support/discopieno.h"
 #include "support/programma.h"
 #include "support/tempfolder.h"
@@ -637,6 +639,33 @@ TEST_F(Allineamento, CommandAtTheCalibrationLevelRunsBoth)
     EXPECT_NE(fattori("Condizionatori", fattoriCondizionatori).at("VKA08").at("kCorrPs"), 0.6);
     platform::forms::SharedForm<frame::frmPassword>::unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Another program holds the catalogue locked when the calibration command
+// runs both calibrations: one wait for the lock, one message naming the file
+// in use, and neither table changed.
+TEST_F(Allineamento, ACatalogueLockedByAnotherProgramIsToldOnceAfterOneWait)
+{
+    guastaFattori();
+    const Fattori chillerPrima = fattori("Refrigeratori", fattoriRefrigeratori);
+    const Fattori cdzPrima = fattori("Condizionatori", fattoriCondizionatori);
+    modoAllineamento = true;
+    const std::string file = cartella.file("Refrigeratori.db");
+    std::chrono::steady_clock::duration durata{};
+    {
+        BloccoAltroProgramma blocco(file, platform::password(platform::PasswordSetting::Database));
+        ASSERT_TRUE(blocco.preso());
+        const auto inizio = std::chrono::steady_clock::now();
+        allineaCatalogo();
+        durata = std::chrono::steady_clock::now() - inizio;
+    }
+    ASSERT_EQ(ui->messaggi.size(), 1u);
+    EXPECT_EQ(ui->messaggi[0].prompt.rfind("Allineamento interrotto", 0), 0u) << ui->messaggi[0].prompt;
+    EXPECT_NE(ui->messaggi[0].prompt.find(messaggio(6413) + " " + file), std::string::npos) << ui->messaggi[0].prompt;
+    EXPECT_LT(durata, std::chrono::milliseconds(platform::dao::busyTimeoutMs * 3 / 2));
+    EXPECT_EQ(fattori("Refrigeratori", fattoriRefrigeratori), chillerPrima);
+    EXPECT_EQ(fattori("Condizionatori", fattoriCondizionatori), cdzPrima);
+    EXPECT_EQ(ui->occupato, 0);
 }
 
 // The digits of the series code and the series name that change the nominal

@@ -6,6 +6,7 @@
 #include "frame/core/messaggi.h"
 #include "frame/core/testiavvio.h"
 #include "platform/basic/settings.h"
+#include "platform/basic/ui.h"
 #include "platform/dao/guasto.h"
 #include "support/filedanneggiati.h"
 
@@ -196,7 +197,9 @@ TEST(Avvio, EveryFileUnderAnotherPasswordIsToldAsThat)
 }
 
 // The messages built into the program say what the texts file says, word
-// for word, in both languages.
+// for word, in both languages, with its buttons, icon and title; every
+// question of the texts file (a box with more than an OK button) is one of
+// them, so that none is ever asked without its words.
 TEST(Avvio, TheBuiltInMessagesAreTheTextsOfTheTextsFile)
 {
     CartellaProgramma cartella;
@@ -205,8 +208,29 @@ TEST(Avvio, TheBuiltInMessagesAreTheTextsOfTheTextsFile)
         for (const std::int16_t numero : numeriIncorporati())
             EXPECT_EQ(testoIncorporato(numero, lingua), testoMessaggio(numero)) << numero << " in " << lingua;
     }
+    auto rs = apriDatabase("testi.mdb").openTable("Messaggi");
+    int domande = 0;
+    for (; !rs.eof(); rs.moveNext()) {
+        const std::string codice = rs.value("Codice").toString();
+        if (codice.empty() || codice.find_first_not_of("0123456789") != std::string::npos)
+            continue; // a code of mostraErrore's, never told without the file
+        const auto numero = static_cast<std::int16_t>(std::stoi(codice));
+        const int lingua = static_cast<int>(rs.value("Lingua").toDouble());
+        const int symbol = static_cast<int>(rs.value("Symbol").toDouble());
+        SCOPED_TRACE(codice + " in " + std::to_string(lingua));
+        const bool domanda = (symbol & 0xF) != platform::vbOKOnly;
+        domande += domanda ? 1 : 0;
+        const auto incorporato = messaggioIncorporato(numero, lingua);
+        if (!incorporato) {
+            EXPECT_FALSE(domanda) << "a question without built-in words";
+            continue;
+        }
+        EXPECT_EQ(incorporato->symbol, symbol);
+        EXPECT_EQ(rs.value("Titolo").toString(), "Orvisel");
+    }
+    EXPECT_GT(domande, 0);
     EXPECT_EQ(testoIncorporato(msgAvvioNonRiuscito, 3), testoIncorporato(msgAvvioNonRiuscito, 0));
-    EXPECT_FALSE(testoIncorporato(2402, 0));
+    EXPECT_FALSE(testoIncorporato(6700, 0)); // a message of the calibration
 }
 
 // A folder of the program folder that the user may not enter, and a path

@@ -2,8 +2,9 @@
 // is open inside a running command's events: whatever opened it, and
 // however it waits (the print form's own loop, the file and print dialogs,
 // a message box, a form, a bare event loop), the request closes it, the
-// command returns and the program ends with status 0. Each case is the
-// program in a process of its own, with its real handling of the signal.
+// command returns and the program ends with status 0; a command that does
+// not return after the close is ended by a second request. Each case is the
+// program in a process of its own, with its real handling of the signals.
 #include "offers/frmprint.h"
 #include "platform/basic/ui.h"
 #include "platform/forms/application.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -28,6 +30,7 @@
 #include <fstream>
 #include <functional>
 #include <ostream>
+#include <thread>
 
 namespace {
 
@@ -82,6 +85,40 @@ TEST_P(FineInUnaAttesa, OpenedByARunningCommandIsClosedByTheRequest)
     TempFolder esterna;
     ASSERT_TRUE(finitoDaSe(rieseguiDaSolo(esterna.path(), std::chrono::seconds(30))));
     EXPECT_EQ(leggiFile((cartellaDelProcesso(esterna.path()) / "comando.txt").string()), "ritornato");
+}
+
+// The command goes on after the request closed its window and never returns,
+// letting no events run: a second request a second and more after the first
+// ends the program at once, with status 128 + its number.
+TEST_P(FineInUnaAttesa, ASecondRequestEndsACommandThatGoesOnAfterTheClose)
+{
+    const Attesa& attesa = GetParam();
+    if (eseguitoDaSolo()) {
+        TempFolder cartella;
+        offers::frmPrint::setModalRunner(nullptr);
+        platform::report::setReportDialogs(nullptr);
+        platform::forms::Form::setModalRunner(nullptr);
+        platform::setUi(std::make_shared<platform::forms::DesktopUi>());
+        platform::forms::Application::endOnTermination();
+        QTimer::singleShot(0, [&cartella, &attesa] {
+            ::kill(::getpid(), SIGTERM);
+            attesa.apri();
+            std::ofstream(cartella.file("chiusa.txt")) << "chiusa";
+            const auto poi = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+            while (std::chrono::steady_clock::now() < poi)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            ::kill(::getpid(), SIGHUP);
+            for (;;)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        });
+        std::exit(QApplication::exec());
+    }
+    TempFolder esterna;
+    const int stato = rieseguiDaSolo(esterna.path(), std::chrono::seconds(20));
+    EXPECT_EQ(leggiFile((cartellaDelProcesso(esterna.path()) / "chiusa.txt").string()), "chiusa");
+    ASSERT_NE(stato, -1) << "the second request did not end the program";
+    ASSERT_TRUE(WIFEXITED(stato)) << "ended by signal " << WTERMSIG(stato);
+    EXPECT_EQ(WEXITSTATUS(stato), 128 + SIGHUP);
 }
 
 INSTANTIATE_TEST_SUITE_P(Attese, FineInUnaAttesa, ::testing::ValuesIn(attese),
