@@ -139,6 +139,9 @@ const TestoIncorporato testi[] = {
     {6429, 48,
      "Il documento è stato scritto, ma il disco non ha confermato che la sua cartella lo registri: se il computer si ferma ora, potrebbe tornare il file di prima. Salvarlo di nuovo per esserne sicuri. File:",
      "The document was written, but the disk did not confirm that its folder records it: if the computer stops now, the earlier file may come back. Save it again to be sure. File:"},
+    {6435, 16,
+     "Il file è cambiato di continuo mentre lo si controllava prima di scriverlo (un altro programma, ad esempio un indicizzatore o un programma di sincronizzazione, lo toccava senza sosta) e non vi è stato scritto nulla; riprovare. File:",
+     "The file kept changing while it was checked before writing (another program, an indexer or a synchronisation tool say, kept touching it), and nothing was written to it; try again. File:"},
 };
 
 } // namespace

@@ -10,7 +10,6 @@
 #include "offers/frmprint.h"
 #include "offers/listini.h"
 #include "offers/modofferte.h"
-#include "platform/basic/quoting.h"
 #include "platform/basic/regional.h"
 #include "platform/basic/settings.h"
 #include "platform/basic/ui.h"
@@ -19,6 +18,7 @@
 #include "platform/forms/desktopui.h"
 #include "platform/report/reportviewer.h"
 #include "properties/modfluidi.h"
+#include "support/bloccoaltroprogramma.h"
 #include "support/dialoghiveri.h"
 #include "support/programma.h"
 #include "support/tempfolder.h"
@@ -35,10 +35,6 @@
 #include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
-
-#include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -771,32 +767,8 @@ TEST_F(OfferteCondizionatori, ASaveWaitingForAnotherProgramsLockShowsTheHourglas
     auto& f = selezione();
     nomi("ROSSI", "UTA 1");
     const std::string file = dir.file("Offerte.db");
-    const std::string chiave = platform::password(platform::PasswordSetting::Database);
-    int pronto[2], rilascia[2];
-    ASSERT_EQ(::pipe(pronto), 0);
-    ASSERT_EQ(::pipe(rilascia), 0);
-    const pid_t altro = ::fork();
-    ASSERT_GE(altro, 0);
-    if (altro == 0) {
-        ::close(pronto[0]);
-        ::close(rilascia[1]);
-        sqlite3* db = nullptr;
-        const std::string pragma = "PRAGMA key = " + platform::quotedText(chiave, '\'');
-        const bool preso = sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
-                           sqlite3_exec(db, pragma.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK &&
-                           sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
-        const char esito = preso ? 'p' : 'x';
-        if (::write(pronto[1], &esito, 1) != 1 || !preso)
-            ::_exit(1);
-        char c = 0;
-        [[maybe_unused]] const auto n = ::read(rilascia[0], &c, 1); // until the test lets go
-        ::_exit(0);
-    }
-    ::close(pronto[1]);
-    ::close(rilascia[0]);
-    char esito = 0;
-    ASSERT_EQ(::read(pronto[0], &esito, 1), 1);
-    ASSERT_EQ(esito, 'p');
+    auto altro = std::make_unique<BloccoAltroProgramma>(file, platform::password(platform::PasswordSetting::Database));
+    ASSERT_TRUE(altro->preso());
 
     auto puntatore = std::make_shared<UiPuntatore>();
     platform::setUi(puntatore);
@@ -814,10 +786,7 @@ TEST_F(OfferteCondizionatori, ASaveWaitingForAnotherProgramsLockShowsTheHourglas
     QTest::mouseClick(f.cmdSalvaOfferta, Qt::LeftButton);
     const auto durata = std::chrono::steady_clock::now() - inizio;
     sonda.stop();
-    ::close(rilascia[1]);
-    int stato = 0;
-    ASSERT_EQ(::waitpid(altro, &stato, 0), altro);
-    ::close(pronto[0]);
+    altro.reset();
 
     EXPECT_GE(durata, std::chrono::milliseconds(platform::dao::busyTimeoutMs));
     ASSERT_EQ(puntatore->messaggi.size(), 1u);

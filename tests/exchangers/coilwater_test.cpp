@@ -77,13 +77,20 @@ TEST_F(WaterCoilTest, ChilledWaterWithGivenFlowFindsTheOutlet)
 
 namespace {
 
-// What the coil gives less what its water carries, with the water leaving
-// at t: the balance that a given flow's outlet closes.
-double scartoCalore(DatiBatteria b, double t)
+// What the coil gives at its given flow less what that water carries, with
+// the water leaving at t: the balance that a given flow's outlet closes.
+double scartoCalore(const DatiBatteria& b, double t)
 {
-    double tw = t, qw = b.qw;
-    const double qt = risolviBFA(b, tw, qw, static_cast<Single>(0.1 * b.qw), static_cast<Single>(b.qw));
-    return qt - properties::getPotenzaFluido(b.qw, t, b.Twin, properties::cpFluido, properties::densitaFluido);
+    const auto xSatura = [](double ts) {
+        double ur = 100, x = 0;
+        properties::psyEntalpia(ts, properties::psyNonDato, ur, x);
+        return x;
+    };
+    double ur = b.URin, xIn = 0;
+    properties::psyEntalpia(b.Tain, properties::psyNonDato, ur, xIn);
+    const ResaFredda r =
+        resaFredda(b.Tain, xIn, temperaturaSatura(xSatura, xIn, b.Tain), b.qAria, b.Twin, t, b.qw, b);
+    return r.qt - properties::getPotenzaFluido(b.qw, t, b.Twin, properties::cpFluido, properties::densitaFluido);
 }
 
 } // namespace

@@ -46,7 +46,7 @@ TEST(MessaggiIncorporati, EveryMessageOfTheSaveAndThePrintHasBuiltInWords)
         msgFileMancante, msgFilePasswordErrata, msgFileNonDatabase, msgFileDanneggiato, msgFileSolaLettura,
         msgCartellaSolaLettura, msgDiscoPieno, msgErroreDisco, msgErroreFile, msgFileBloccato,
         msgFileStrutturaDiversa, msgCartellaAlPostoDelFile, msgFileSenzaPermesso, msgFileSostituito,
-        msgPercorsoTroppoLungo, msgCartellaSenzaPermesso, msgImpostazioniIlleggibili,
+        msgPercorsoTroppoLungo, msgCartellaSenzaPermesso, msgImpostazioniIlleggibili, msgFileInCambiamento,
         // the causes of a document that is not written
         msgCartellaMancante, msgCollegamentoSenzaFile, msgCartellaChiusa, msgNomeTroppoLungo,
         msgCartellaAlPostoDelDocumento, msgCollegamentoCircolare, msgCartellaNonConfermata,

@@ -464,34 +464,16 @@ TEST_F(Lastrivo, AFolderTheUserMayNotEnterIsToldAsThat)
     fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                     fs::perms::others_read | fs::perms::others_exec);
     fs::permissions(dir.path() / "Archivi", fs::perms::none);
-    int tubo[2];
-    ASSERT_EQ(::pipe(tubo), 0);
     const std::string selezioni = (dir.path() / "Archivi" / "selezioni.mdb").string();
-    const pid_t figlio = ::fork();
-    ASSERT_GE(figlio, 0);
-    if (figlio == 0) {
-        ::close(tubo[0]);
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(2);
-        std::string testo = "opened";
+    const std::string testo = comeUtenteComune([&] {
         try {
             platform::dao::Database::openReadOnly(selezioni, platform::password(platform::PasswordSetting::Printer));
         } catch (const std::exception& e) {
-            testo = printer::descriviGuasto(e, selezioni);
+            return printer::descriviGuasto(e, selezioni);
         }
-        const bool scritto = ::write(tubo[1], testo.data(), testo.size()) == static_cast<ssize_t>(testo.size());
-        ::_exit(scritto ? 0 : 3);
-    }
-    ::close(tubo[1]);
-    std::string testo;
-    char buf[512];
-    for (ssize_t n; (n = ::read(tubo[0], buf, sizeof buf)) > 0;)
-        testo.append(buf, static_cast<std::size_t>(n));
-    ::close(tubo[0]);
-    int stato = 0;
-    ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+        return std::string("opened");
+    });
     fs::permissions(dir.path() / "Archivi", fs::perms::owner_all);
-    ASSERT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0) << stato;
     EXPECT_EQ(testo, "You have no permission to open a folder on the path of the file: " + database());
 }
 
