@@ -25,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <vector>
 
 using aircond::frmCondizionatori;
 using aircond::frmCondizionatori_Lumidar;
@@ -90,6 +91,19 @@ protected:
         form.reset(f);
         f->load();
         return *f;
+    }
+    // One form of each family: the standard, the monoblock and a special variant.
+    struct FormaConGriglia {
+        const char* nome;
+        std::function<frmCondizionatoriBase&()> apri;
+    };
+    std::vector<FormaConGriglia> formeConGriglia()
+    {
+        return {
+            {"air-cooled", [this]() -> frmCondizionatoriBase& { return standard(Modo::Aria); }},
+            {"monoblock", [this]() -> frmCondizionatoriBase& { return monoblocco(); }},
+            {"Dual Fluid", [this]() -> frmCondizionatoriBase& { return varianti(Variante::DualFluid); }},
+        };
     }
     // A selection that gives rows, the first row picked: the version with
     // the most accessories that the catalogue has series for, its first
@@ -296,14 +310,7 @@ TEST_F(AspettoCondizionatori, AccessoryHeadingsShowTheirUnitWhole)
 // a selection.
 TEST_F(AspettoCondizionatori, TheResultHeadingsStandOnTheirColumnsToTheGridsEdge)
 {
-    const struct {
-        const char* nome;
-        std::function<frmCondizionatoriBase&()> apri;
-    } casi[] = {
-        {"air-cooled", [&]() -> frmCondizionatoriBase& { return standard(Modo::Aria); }},
-        {"monoblock", [&]() -> frmCondizionatoriBase& { return monoblocco(); }},
-        {"Dual Fluid", [&]() -> frmCondizionatoriBase& { return varianti(Variante::DualFluid); }},
-    };
+    const auto casi = formeConGriglia();
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         auto& f = c.apri();
@@ -320,8 +327,9 @@ TEST_F(AspettoCondizionatori, TheResultHeadingsStandOnTheirColumnsToTheGridsEdge
             ultima = i;
             const int colonna = destra(g.viewport(), g.columnViewportPosition(i) + g.columnWidth(i));
             const int titolo = destra(f.Titolo(i), f.Titolo(i)->width());
-            if (i + 1 < g.grid().cols())
+            if (i + 1 < g.grid().cols()) {
                 EXPECT_NEAR(colonna, titolo, 1) << "column " << i;
+            }
         }
         ASSERT_GE(ultima, 0);
         EXPECT_NEAR(destra(f.Titolo(ultima), f.Titolo(ultima)->width()), destra(&g, g.width()), 1);
@@ -335,14 +343,7 @@ TEST_F(AspettoCondizionatori, TheResultHeadingsStandOnTheirColumnsToTheGridsEdge
 // of each series with each condenser the form offers.
 TEST_F(AspettoCondizionatori, EveryDesignationShowsWholeWithItsCondenser)
 {
-    const struct {
-        const char* nome;
-        std::function<frmCondizionatoriBase&()> apri;
-    } casi[] = {
-        {"air-cooled", [&]() -> frmCondizionatoriBase& { return standard(Modo::Aria); }},
-        {"monoblock", [&]() -> frmCondizionatoriBase& { return monoblocco(); }},
-        {"Dual Fluid", [&]() -> frmCondizionatoriBase& { return varianti(Variante::DualFluid); }},
-    };
+    const auto casi = formeConGriglia();
     for (const auto& c : casi) {
         auto& f = c.apri();
         f.show();

@@ -227,8 +227,9 @@ TEST_F(DueProcessi, FourProgramsSaveIntoALargeStoreAndNoneIsRefused)
     std::cout << tempi.size() << " saves into " << posizioni << " positions, " << rifiutati
               << " refused; median " << mediana << " ms, slowest " << tempi.back() << " ms\n";
     EXPECT_EQ(rifiutati, 0);
-    if (posizioni <= 20000)
+    if (posizioni <= 20000) {
         EXPECT_LE(mediana, 300);
+    }
 }
 
 // Another program holds the store locked past the save's wait: the save is

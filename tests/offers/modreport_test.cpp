@@ -780,8 +780,9 @@ TEST_F(Report, AFailedDocumentIsToldInTheInterfaceLanguage)
                                            (numero ? o.inglese : o.italiano) + file;
                 ASSERT_EQ(ui->shown.size(), 1u) << o.nome << ", mode " << modo;
                 EXPECT_EQ(ui->shown[0], atteso) << o.nome << ", mode " << modo;
-                if (!prima.empty())
+                if (!prima.empty()) {
                     EXPECT_EQ(contenuto(file), prima) << o.nome << ", mode " << modo;
+                }
                 ::chmod(file.c_str(), 0644);
                 fs::remove(file, ec);
             }

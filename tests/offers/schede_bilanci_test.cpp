@@ -768,9 +768,11 @@ TEST_F(SchedeBilanci, DualCoilsBackupKeepsItsSheet)
     EXPECT_NEAR(exchangers::Batteria2.URin, 52, 1e-4);
     // The chart draws the one treatment.
     for (const auto& p : documento.pages)
-        for (const auto& it : p.items)
-            if (it.kind == platform::report::PageItem::Kind::Drawing)
+        for (const auto& it : p.items) {
+            if (it.kind == platform::report::PageItem::Kind::Drawing) {
                 EXPECT_EQ(aircond::trattamentoScheda(it.values).URPrincipale, 0);
+            }
+        }
 }
 
 // The full-load data of an air-cooled unit in every version, at the design
@@ -1209,9 +1211,11 @@ TEST_F(SchedeBilanci, AStoreThatCannotBeWrittenPrintsOneLanguage)
         ASSERT_FALSE(inglesi.empty());
         for (const auto& t : inglesi)
             EXPECT_TRUE(stampati.count(t)) << t;
-        for (const auto& t : italiani)
-            if (!inglesi.count(t))
+        for (const auto& t : italiani) {
+            if (!inglesi.count(t)) {
                 EXPECT_FALSE(stampati.count(t)) << t;
+            }
+        }
     }
     offers::chiudiOfferte(true);
     platform::dao::releaseIdleConnections();
