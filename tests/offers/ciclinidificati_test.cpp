@@ -56,6 +56,17 @@ const Attesa attese[] = {
 
 struct FineInUnaAttesa : ::testing::TestWithParam<Attesa> {};
 
+// The program's own windows, dialogs and message boxes, and its answer to a
+// request to end, in place of the tests' stand-ins.
+void finestreVere()
+{
+    offers::frmPrint::setModalRunner(nullptr);
+    platform::report::setReportDialogs(nullptr);
+    platform::forms::Form::setModalRunner(nullptr);
+    platform::setUi(std::make_shared<platform::forms::DesktopUi>());
+    platform::forms::Application::endOnTermination();
+}
+
 } // namespace
 
 TEST_P(FineInUnaAttesa, OpenedByARunningCommandIsClosedByTheRequest)
@@ -63,11 +74,7 @@ TEST_P(FineInUnaAttesa, OpenedByARunningCommandIsClosedByTheRequest)
     const Attesa& attesa = GetParam();
     if (eseguitoDaSolo()) {
         TempFolder cartella;
-        offers::frmPrint::setModalRunner(nullptr);
-        platform::report::setReportDialogs(nullptr);
-        platform::forms::Form::setModalRunner(nullptr);
-        platform::setUi(std::make_shared<platform::forms::DesktopUi>());
-        platform::forms::Application::endOnTermination();
+        finestreVere();
         QTimer::singleShot(0, [&cartella, &attesa] {
             // A command that lets events run; what it runs meanwhile waits for the user.
             bool chiusa = false;
@@ -95,11 +102,7 @@ TEST_P(FineInUnaAttesa, ASecondRequestEndsACommandThatGoesOnAfterTheClose)
     const Attesa& attesa = GetParam();
     if (eseguitoDaSolo()) {
         TempFolder cartella;
-        offers::frmPrint::setModalRunner(nullptr);
-        platform::report::setReportDialogs(nullptr);
-        platform::forms::Form::setModalRunner(nullptr);
-        platform::setUi(std::make_shared<platform::forms::DesktopUi>());
-        platform::forms::Application::endOnTermination();
+        finestreVere();
         QTimer::singleShot(0, [&cartella, &attesa] {
             ::kill(::getpid(), SIGTERM);
             attesa.apri();

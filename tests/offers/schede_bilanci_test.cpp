@@ -437,6 +437,14 @@ protected:
         scheda = leggiScheda(documento);
     }
 
+    // Types position `posizione` on `f`, prints it again and reads its sheet.
+    template <class Form>
+    void ristampaPosizione(Form& f, const std::string& posizione)
+    {
+        f.cmbPosizioni->setEditText(QString::fromStdString(posizione));
+        ristampa(f);
+    }
+
     // Picks the largest entry of each accessory grid showing under the
     // result grid, files the row as position `posizione` and prints it.
     void accessoriMaggiori(aircond::frmCondizionatori& f, const std::string& posizione)
@@ -1195,13 +1203,7 @@ TEST_F(SchedeBilanci, AStoreThatCannotBeWrittenPrintsOneLanguage)
     for (const bool condizionatore : {true, false}) {
         const std::string posizione = condizionatore ? "CDZ" : "ORA";
         SCOPED_TRACE(posizione);
-        if (condizionatore) {
-            cdz.cmbPosizioni->setEditText(QString::fromStdString(posizione));
-            ristampa(cdz);
-        } else {
-            chi.cmbPosizioni->setEditText(QString::fromStdString(posizione));
-            ristampa(chi);
-        }
+        condizionatore ? ristampaPosizione(cdz, posizione) : ristampaPosizione(chi, posizione);
         if (HasFatalFailure())
             break;
         const auto testi = documento.texts();
@@ -1240,13 +1242,7 @@ TEST_F(SchedeBilanci, AStoreThatCannotBeWrittenPrintsTheListsCurrency)
     for (const bool condizionatore : {true, false}) {
         const std::string posizione = condizionatore ? "CDZ" : "ORA";
         SCOPED_TRACE(posizione);
-        if (condizionatore) {
-            cdz.cmbPosizioni->setEditText(QString::fromStdString(posizione));
-            ristampa(cdz);
-        } else {
-            chi.cmbPosizioni->setEditText(QString::fromStdString(posizione));
-            ristampa(chi);
-        }
+        condizionatore ? ristampaPosizione(cdz, posizione) : ristampaPosizione(chi, posizione);
         if (HasFatalFailure())
             break;
         const Riga* r = scheda.riga(condizionatore ? "Unit list price" : "List price of the position");

@@ -320,6 +320,18 @@ TEST(VerdettoAltro, DISABLED_Salva)
     db.commitTrans();
 }
 
+// The store opened with its key straight through the database library, as
+// another program opens it; `db` stays null when it does not open.
+void apriComeAltroProgramma(const char* file, sqlite3*& db)
+{
+    const std::string chiave = std::string("PRAGMA key = '") + kKey + "'";
+    if (sqlite3_open_v2(file, &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+        sqlite3_exec(db, chiave.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        db = nullptr;
+    }
+}
+
 // Another program that asks for the store's write lock without waiting, and
 // ends with 0 when it got it (then lets it go at once).
 TEST(VerdettoAltro, DISABLED_ProvaIlLock)
@@ -327,9 +339,8 @@ TEST(VerdettoAltro, DISABLED_ProvaIlLock)
     const char* file = std::getenv(kSalvaFile);
     ASSERT_TRUE(file);
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(file, &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-    const std::string chiave = std::string("PRAGMA key = '") + kKey + "'";
-    ASSERT_EQ(sqlite3_exec(db, chiave.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    apriComeAltroProgramma(file, db);
+    ASSERT_TRUE(db);
     EXPECT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(db);
@@ -346,9 +357,8 @@ TEST(VerdettoAltro, DISABLED_TieniIlLock)
     const char* pronto = std::getenv(kTieniPronto);
     ASSERT_TRUE(file && pronto);
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(file, &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-    const std::string chiave = std::string("PRAGMA key = '") + kKey + "'";
-    ASSERT_EQ(sqlite3_exec(db, chiave.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    apriComeAltroProgramma(file, db);
+    ASSERT_TRUE(db);
     ASSERT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     scriviFile(pronto, "p");
     std::this_thread::sleep_for(std::chrono::milliseconds(3000));
